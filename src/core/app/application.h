@@ -1,0 +1,54 @@
+#pragma once
+
+#include "controls/component.h"
+
+#include <exception>
+#include <string>
+
+namespace velmora {
+
+class Platform;
+class WindowHost;
+class THomeForm;
+class TDirectoriesForm;
+class TLoadingScreen;
+class TAboutForm;
+class TOptionsForm;
+class TBallparksForm;
+
+// The text the error box shows: the message with "." appended unless its last
+// character is "." or one that sorts before it.
+std::string errorBoxText(const std::string& message);
+
+// The application object: its title, the services it runs on, the one display
+// of errors that no handler catches, and the six windows of the program.
+class TApplication {
+public:
+    TApplication(Platform& platform, WindowHost& windows) : platform_(platform), windows_(windows) {}
+
+    std::string Title = "Velmora";
+
+    Platform& platform() { return platform_; }
+    WindowHost& windows() { return windows_; }
+
+    // ApplicationErrorBox: title, error icon, OK.
+    void showException(const std::exception& error);
+    // Runs an action as the message loop runs a handler: an error escaping it is
+    // shown and the program goes on.
+    void guarded(const Event& action);
+    // A plain message box titled with the application title.
+    void showMessage(const std::string& text);
+
+    // Set by the program entry as it creates them, in its order.
+    THomeForm* HomeForm = nullptr;
+    TDirectoriesForm* DirectoriesForm = nullptr;
+    TAboutForm* AboutForm = nullptr;
+    TOptionsForm* OptionsForm = nullptr;
+    TBallparksForm* BallparksForm = nullptr;
+
+private:
+    Platform& platform_;
+    WindowHost& windows_;
+};
+
+} // namespace velmora

@@ -1,0 +1,172 @@
+#pragma once
+
+#include "app/form.h"
+#include "controls/button.h"
+#include "controls/edit_box.h"
+#include "controls/label.h"
+#include "controls/menu_item.h"
+#include "platform/platform.h"
+#include "settings/settings_file.h"
+#include "teams/team_list.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// One menu of the main menu bar with its items in order.
+struct MenuEntry {
+    MenuItem* menu;
+    std::vector<MenuItem*> items;
+};
+
+// The main window: the program's state, the team list and the menu from which
+// every other feature is reached.
+class THomeForm : public TForm {
+public:
+    explicit THomeForm(TApplication& app);
+
+    // Program state (all texts start empty, all numbers 0).
+    std::string HomeDirectory;
+    std::string DatDirectory;
+    std::string SimulatorProgram;
+    std::string OptionType;
+    std::string CommandSwitches;
+    int VersionIndex = 0;
+    int SortBy = 0;
+    int SortOrder = 0;
+    int ShowLoadingScreen = 0;
+    // The folders of the six companion programs, in the order of their table.
+    std::array<std::string, 6> CompanionFolders;
+    // Team data files counted at the start of the current scan.
+    double TeamFileCount = 0;
+
+    // Controls, top to bottom.
+    Label Label3{this, "Label3", "Home Directory:"};
+    Label HomeDirectoryLabel{this, "HomeDirectoryLabel", "No Info"};
+    Label Label5{this, "Label5", "Team Directory:"};
+    Label TeamDirectoryLabel{this, "TeamDirectoryLabel", "No Info"};
+    Label Label7{this, "Label7", "# of Teams"};
+    Label TeamNumberLabel{this, "TeamNumberLabel", "0"};
+    Label Label9{this, "Label9", "Find Team"};
+    EditBox FindTeamBox{this, "FindTeamBox"};
+    Label Label12{this, "Label12", "Previous Team:"};
+    Label PreviousTeamLabel{this, "PreviousTeamLabel"};
+    Label Label10{this, "Label10", "Current Selection:"};
+    Label CurrentTeamLabel{this, "CurrentTeamLabel"};
+    Label Label14{this, "Label14", "Next Team:"};
+    Label NextTeamLabel{this, "NextTeamLabel"};
+    Button RefreshButton{this, "RefreshButton", "Refresh List"};
+    Button SelectNoneButton{this, "SelectNoneButton", "Select None"};
+    Label Label1{this, "Label1", "Teams in current directory"};
+    TeamListView TeamList{this, "TeamList"};
+
+    // The main menu.
+    MenuItem File1{this, "File1", "&File"};
+    MenuItem LoadZMPB1{this, "LoadZMPB1", "Load ZMPB"};
+    MenuItem N11{this, "N11", "-"};
+    MenuItem RestoreVelmoraini1{this, "RestoreVelmoraini1", "Restore Velmora.ini"};
+    MenuItem N1{this, "N1", "-"};
+    MenuItem Exit1{this, "Exit1", "E&xit"};
+    MenuItem Edit1{this, "Edit1", "&Edit"};
+    MenuItem Teams1{this, "Teams1", "Teams"};
+    MenuItem BaseballcfgFile1{this, "BaseballcfgFile1", "Baseball.cfg File"};
+    MenuItem velmorainifile1{this, "velmorainifile1", "velmora.ini file"};
+    MenuItem N2{this, "N2", "-"};
+    MenuItem TeamFileDirectory1{this, "TeamFileDirectory1", "Team File Directory"};
+    MenuItem LaunchDirectories1{this, "LaunchDirectories1", "Launch Directories", "Ctrl+D"};
+    MenuItem View1{this, "View1", "View"};
+    MenuItem BallparkPictures1{this, "BallparkPictures1", "Ballpark Pictures"};
+    MenuItem Options2{this, "Options2", "&Options"};
+    MenuItem SetOptions1{this, "SetOptions1", "Set Options", "Ctrl+F10"};
+    MenuItem N10{this, "N10", "-"};
+    MenuItem ResetOptions1{this, "ResetOptions1", "Reset Options", "Ctrl+Alt+R"};
+    MenuItem ResetSaveOptions1{this, "ResetSaveOptions1", "Reset && Save Options", "Ctrl+Alt+S"};
+    MenuItem N7{this, "N7", "-"};
+    MenuItem ShowLoadingScreen1{this, "ShowLoadingScreen1", "Show Loading Screen"};
+    MenuItem Launch1{this, "Launch1", "Launch"};
+    MenuItem StatFileViewer1{this, "StatFileViewer1", "Stat File Viewer"};
+    MenuItem ScheduleEditor1{this, "ScheduleEditor1", "Schedule Editor"};
+    MenuItem TeamEditor141{this, "TeamEditor141", "Team Editor 1.4"};
+    MenuItem TeamEditor21{this, "TeamEditor21", "Team Editor 2"};
+    MenuItem AutoSchedule1{this, "AutoSchedule1", "Auto Schedule"};
+    MenuItem ZMPPlayoffs1{this, "ZMPPlayoffs1", "ZMP Playoffs"};
+    MenuItem Action1{this, "Action1", "&Action"};
+    MenuItem RunZMP1{this, "RunZMP1", "Run ZMP", "Ctrl+R"};
+    MenuItem Help1{this, "Help1", "&Help"};
+    MenuItem Contents1{this, "Contents1", "Contents"};
+    MenuItem N3{this, "N3", "-"};
+    MenuItem About1{this, "About1", "About"};
+    // "View .dat Stats" of the hidden "Team List Options" submenu: never shown, and
+    // nothing sets its check mark; the find box reads it.
+    MenuItem ViewdatStats1{this, "ViewdatStats1", "View .dat Stats"};
+
+    // The menu bar in order, for the view.
+    std::vector<MenuEntry> MainMenu1();
+    // The six Launch items in the order of the companion table.
+    std::array<MenuItem*, 6> LaunchItems();
+
+    // The open dialogs the main window owns.
+    FileDialogRequest OpenDialog1() const;
+    static FileDialogRequest OpenPictureDialog1();
+
+    // Settings file: "velmora.ini" in HomeDirectory, taken anew at every access.
+    std::string SettingsPath() const;
+    std::string ReadSettingString(std::string_view section, std::string_view key, std::string_view def) const;
+    int ReadSettingInteger(std::string_view section, std::string_view key, int def) const;
+    void WriteSettingString(std::string_view section, std::string_view key, std::string_view value) const;
+    void WriteSettingInteger(std::string_view section, std::string_view key, int value) const;
+
+    // Start-up and the small handlers of the main window.
+    void FormCreate();
+    void Exit1Click();
+    void SetOptions1Click();
+    void ResetOptions1Click();
+    void ResetSaveOptions1Click();
+    void RestoreVelmoraini1Click();
+    void RunZMP1Click();
+
+    // Simulation options: settings file to the Options dialog and back.
+    void LoadOptions();
+    void SaveOptions();
+    void ClearOptions();
+
+    // Team folder scan and the team list.
+    void ScanTeamFolder();
+    void CountTeamFiles();
+    void SortTeamList();
+    int TeamListCompare(const TeamRow& item1, const TeamRow& item2) const;
+    void RefreshButtonClick();
+    void TeamFileDirectory1Click();
+    void ShowLoadingScreen1Click();
+    void TeamListColumnClick(int column);
+    void FindTeamBoxChange();
+    void TeamListClick();
+    void SelectNoneButtonClick();
+
+    // Running ZMP.
+    void RunSimulator();
+    void ComposeCommandLine();
+    void WriteCommandFiles();
+    void LoadZMPB1Click();
+
+    // Companion programs, file editing, pictures, help.
+    void LaunchDirectories1Click();
+    void ChooseProgramFolder();
+    void ClearProgramFolder();
+    void UpdateLaunchMenu();
+    void StatFileViewer1Click(MenuItem& sender);
+    void Teams1Click();
+    void BaseballcfgFile1Click();
+    void velmorainifile1Click();
+    void BallparkPictures1Click();
+    void About1Click();
+    void Contents1Click();
+
+protected:
+    void FormShow() override;
+};
+
+} // namespace velmora

@@ -1,0 +1,23 @@
+#include "app/program.h"
+
+namespace velmora {
+
+Program::Program(Platform& platform, WindowHost& windows) : app(platform, windows) {}
+
+void Program::CreateForms() {
+    HomeForm = createForm<THomeForm>(app);
+    app.HomeForm = HomeForm.get();
+    // An error in start-up skips its remaining steps; the main window still opens.
+    app.guarded([this] { HomeForm->FormCreate(); });
+    DirectoriesForm = createForm<TDirectoriesForm>(app);
+    app.DirectoriesForm = DirectoriesForm.get();
+    LoadingScreen = createForm<TLoadingScreen>(app);
+    AboutForm = createForm<TAboutForm>(app);
+    app.AboutForm = AboutForm.get();
+    OptionsForm = createForm<TOptionsForm>(app);
+    app.OptionsForm = OptionsForm.get();
+    BallparksForm = createForm<TBallparksForm>(app);
+    app.BallparksForm = BallparksForm.get();
+}
+
+} // namespace velmora

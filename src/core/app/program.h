@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/application.h"
+#include "app/form.h"
+#include "app/home_form.h"
+#include "options/options_form.h"
+#include "teams/loading_screen.h"
+#include "tools/about_form.h"
+#include "tools/ballparks_form.h"
+#include "tools/directories_form.h"
+
+namespace velmora {
+
+class Platform;
+class WindowHost;
+
+// The program entry's work: the application object and its six windows, each
+// made once, in the system's order. Creating the main window runs its start-up.
+class Program {
+public:
+    Program(Platform& platform, WindowHost& windows);
+
+    void CreateForms();
+
+    TApplication app;
+    FormPtr<THomeForm> HomeForm;
+    FormPtr<TDirectoriesForm> DirectoriesForm;
+    FormPtr<TLoadingScreen> LoadingScreen;
+    FormPtr<TAboutForm> AboutForm;
+    FormPtr<TOptionsForm> OptionsForm;
+    FormPtr<TBallparksForm> BallparksForm;
+};
+
+} // namespace velmora

@@ -1,0 +1,43 @@
+#include "controls/combo_box.h"
+
+namespace velmora {
+
+namespace {
+const std::string noText;
+}
+
+void ComboBox::setItems(std::vector<std::string> items) {
+    items_ = std::move(items);
+    itemIndex_ = -1;
+    notifyView();
+}
+
+void ComboBox::addItem(std::string item) {
+    items_.push_back(std::move(item));
+    notifyView();
+}
+
+void ComboBox::clear() {
+    if (items_.empty() && itemIndex_ == -1) return;
+    items_.clear();
+    itemIndex_ = -1;
+    notifyView();
+}
+
+void ComboBox::setItemIndex(int index) {
+    if (index < 0 || index >= static_cast<int>(items_.size())) index = -1;
+    assign(itemIndex_, index);
+}
+
+const std::string& ComboBox::text() const {
+    return itemIndex_ < 0 ? noText : items_[static_cast<size_t>(itemIndex_)];
+}
+
+void ComboBox::userSelect(int index) {
+    userAction([this, index] {
+        setItemIndex(index);
+        raise(OnChange);
+    });
+}
+
+} // namespace velmora

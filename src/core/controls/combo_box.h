@@ -1,0 +1,36 @@
+#pragma once
+
+#include "controls/component.h"
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// A drop-down list to choose from (no typing). Choosing an item from code raises
+// nothing; a user's choice raises OnChange.
+class ComboBox : public Component {
+public:
+    using Component::Component;
+
+    Event OnChange;
+
+    const std::vector<std::string>& items() const { return items_; }
+    void setItems(std::vector<std::string> items);
+    void addItem(std::string item);
+    void clear();
+
+    int itemIndex() const { return itemIndex_; }
+    // A position that is not an item chooses none.
+    void setItemIndex(int index);
+    // The chosen item, or empty when none is chosen.
+    const std::string& text() const;
+
+    void userSelect(int index);
+
+private:
+    std::vector<std::string> items_;
+    int itemIndex_ = -1;
+};
+
+} // namespace velmora

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "controls/component.h"
+
+#include <string>
+
+namespace velmora {
+
+// A one-line edit. Setting its text from code raises OnChange when the text
+// changes; the length limit applies to typing only, as in the real control.
+class EditBox : public Component {
+public:
+    EditBox(ComponentOwner* owner, std::string name, size_t maxLength = 0)
+        : Component(owner, std::move(name)), maxLength_(maxLength) {}
+
+    Event OnChange;
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text) {
+        if (assign(text_, std::move(text))) raise(OnChange);
+    }
+    // 0: no limit.
+    size_t maxLength() const { return maxLength_; }
+
+    void userType(std::string text) {
+        if (maxLength_ > 0 && text.size() > maxLength_) text.resize(maxLength_);
+        userAction([this, text = std::move(text)] { setText(text); });
+    }
+
+private:
+    std::string text_;
+    size_t maxLength_;
+};
+
+} // namespace velmora

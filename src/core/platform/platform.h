@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// What an open dialog shows: its title, the folder it starts in (empty: its own
+// choice), one filter entry and the extension added to a bare name.
+struct FileDialogRequest {
+    std::string title;
+    std::string initialFolder;
+    std::string filterName;
+    std::vector<std::string> patterns;
+    std::string defaultExtension;
+};
+
+// Everything outside the process or in front of a person. The Qt front-end
+// implements it for the program; tests use a recording fake.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    virtual std::string currentFolder() = 0;
+    virtual bool setCurrentFolder(const std::string& folder) = 0;
+
+    // nullopt when the user cancels; an empty text for a pick with no file-system path.
+    virtual std::optional<std::string> browseForFolder(const std::string& title) = 0;
+    virtual std::optional<std::string> openFile(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> openPicture(const FileDialogRequest& request) = 0;
+
+    // A plain message: the title, the text, no icon, one OK button.
+    virtual void showMessage(const std::string& title, const std::string& text) = 0;
+    // The same with the error icon.
+    virtual void showError(const std::string& title, const std::string& text) = 0;
+
+    // Hands a file to the desktop's opener; false when that fails.
+    virtual bool openWithDesktop(const std::string& path) = 0;
+    // Starts a program without waiting for it; a program without "/" is looked up on PATH.
+    virtual bool startProgram(const std::string& program, const std::vector<std::string>& arguments) = 0;
+    // Runs words[0] with the other words as its arguments in the given folder, with
+    // this process's standard streams, and waits until it ends; false when it could
+    // not be started at all.
+    virtual bool runAndWait(const std::vector<std::string>& words, const std::string& folder) = 0;
+
+    // The short form of a path: Linux has no 8.3 names, so the path itself when it
+    // exists, and empty when it does not.
+    virtual std::string shortPath(const std::string& path) = 0;
+};
+
+} // namespace velmora

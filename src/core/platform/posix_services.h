@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The platform services that need no person: the POSIX forms that the Qt
+// front-end, the command-line tool and the tests share.
+namespace velmora::posix {
+
+std::string currentFolder();
+bool setCurrentFolder(const std::string& folder);
+std::string shortPath(const std::string& path);
+
+// The full path of a program: a name with "/" as it stands, otherwise the first
+// executable of that name on PATH; empty when there is none.
+std::string findProgram(const std::string& program);
+
+// Starts words[0] (looked up on PATH when it has no "/") in folder with this
+// process's standard streams; -1 when it could not be started.
+int spawn(const std::vector<std::string>& words, const std::string& folder);
+// Waits for a spawned child; true when it could be waited for.
+bool waitFor(int pid);
+// Starts a program that is not waited for; its exit is reaped in the background.
+bool spawnDetached(const std::string& program, const std::vector<std::string>& arguments);
+
+} // namespace velmora::posix

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Whole text files as 8-bit characters: no code page conversion.
+namespace velmora {
+
+// The bytes of a regular file; nullopt when it cannot be opened or read (a folder,
+// a pipe or a device is never opened, so nothing can hang on it).
+std::optional<std::string> readFileBytes(const std::string& path);
+// Only the first line of a regular file, read no further than its line break.
+std::optional<std::string> readFirstLine(const std::string& path);
+
+// Lines end at CR LF, a lone CR or a lone LF; a break at the very end begins no
+// further line, and an empty text has no lines.
+std::vector<std::string_view> splitLines(std::string_view text);
+
+// A file read as lines, raising "Cannot open file <path>" when it cannot be read.
+class TextLines {
+public:
+    static TextLines read(const std::string& path);
+    static TextLines fromText(std::string text);
+
+    size_t size() const { return lines_.size(); }
+    bool empty() const { return lines_.empty(); }
+    // An empty text for a line at or beyond the last.
+    std::string_view operator[](size_t index) const {
+        return index < lines_.size() ? lines_[index] : std::string_view();
+    }
+    const std::vector<std::string_view>& lines() const { return lines_; }
+
+private:
+    explicit TextLines(std::string text);
+
+    std::string text_;
+    std::vector<std::string_view> lines_;
+};
+
+// Replaces a file's whole content with the lines, each ended by CR LF. The file
+// is written beside its target and renamed over it, so a failure never leaves a
+// half-written file. Raises "Cannot create file <path>".
+void writeTextFile(const std::string& path, const std::vector<std::string>& lines);
+
+// Writes bytes to path through a temporary file in the same folder and a rename;
+// false, with the old file untouched, when any step fails.
+bool replaceFileAtomically(const std::string& path, std::string_view bytes);
+
+// folder + "/" + name, as the system joins them.
+std::string joinPath(std::string_view folder, std::string_view name);
+
+} // namespace velmora

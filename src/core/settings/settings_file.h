@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// One INI file read and written a key at a time, as the Windows profile calls do:
+// every access opens the file, handles its key and closes it, so hand edits are
+// seen at once. Section and key names match without regard to ASCII case; blanks
+// around names and values and one pair of quotes around a value are not part of
+// them; every line a write does not change stays byte for byte.
+class SettingsFile {
+public:
+    static constexpr size_t MaxValueLength = 2047;
+
+    explicit SettingsFile(std::string path) : path_(std::move(path)) {}
+    const std::string& path() const { return path_; }
+
+    // Reads never fail: a missing or unreadable file, section or key gives def.
+    std::string readString(std::string_view section, std::string_view key, std::string_view def) const;
+    int readInteger(std::string_view section, std::string_view key, int def) const;
+
+    // Raises "Unable to write to <path>" when the system refuses; the old file is
+    // then left as it was. A write replaces the file atomically under a lock.
+    void writeString(std::string_view section, std::string_view key, std::string_view value) const;
+    void writeInteger(std::string_view section, std::string_view key, int value) const;
+
+private:
+    std::string path_;
+};
+
+// The rules on a file's text, apart from the file itself.
+namespace ini {
+
+std::optional<std::string> findValue(std::string_view content, std::string_view section, std::string_view key);
+std::string withValue(std::string_view content, std::string_view section, std::string_view key,
+                      std::string_view value);
+// Decimal, or hexadecimal after "0x"/"0X" when longer than two characters; anything
+// else (including a number outside 32 bits) gives def.
+int parseInteger(std::string_view text, int def);
+
+} // namespace ini
+
+} // namespace velmora

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "controls/component.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+enum class ColumnAlignment { Left, Right };
+
+struct TeamListColumn {
+    std::string_view caption;
+    int width;
+    ColumnAlignment alignment;
+    bool numeric; // compared as a number, else as text
+};
+
+inline constexpr size_t TeamListColumnCount = 33;
+extern const std::array<TeamListColumn, TeamListColumnCount> TeamListColumns;
+
+// One row: the team data file's name and the 32 texts of the columns after it.
+struct TeamRow {
+    std::string caption;
+    std::vector<std::string> subItems;
+
+    // Column 0 is the caption, column k the k-th sub-text (empty when missing).
+    const std::string& text(size_t column) const;
+};
+
+// The main window's report list: its rows in display order and at most one
+// selected row. Rows change in batches, so a view redraws once per batch.
+class TeamListView : public Component {
+public:
+    using Component::Component;
+
+    // A click with the mouse in the list; a keyboard move does not raise it.
+    Event OnClick;
+    std::function<void(int column)> OnColumnClick;
+
+    const std::vector<TeamRow>& rows() const { return rows_; }
+    size_t count() const { return rows_.size(); }
+
+    void clear();
+    // Rows added between beginUpdate and endUpdate are shown at endUpdate.
+    void beginUpdate() { ++updating_; }
+    void endUpdate();
+    void addRow(TeamRow row);
+    TeamRow& row(size_t index) { return rows_[index]; }
+
+    // Reorders the rows by a comparison that returns negative, 0 or positive;
+    // rows that compare equal keep their order.
+    void sortRows(const std::function<bool(const TeamRow&, const TeamRow&)>& less);
+    void reorder(const std::vector<size_t>& order);
+
+    // -1 when no row is selected.
+    int selected() const { return selected_; }
+    void setSelected(int index);
+
+    // A mouse click on a row (-1: beside the rows); it selects, then raises OnClick.
+    void userClick(int index);
+    // A keyboard move of the selection: no event.
+    void userSelect(int index);
+    void userColumnClick(int column);
+
+    Observers& rowObservers() { return rowsView_; }
+    Observers& selectionObservers() { return selectionView_; }
+
+private:
+    void rowsChanged();
+
+    std::vector<TeamRow> rows_;
+    int selected_ = -1;
+    int updating_ = 0;
+    bool pending_ = false;
+    Observers rowsView_;
+    Observers selectionView_;
+};
+
+} // namespace velmora

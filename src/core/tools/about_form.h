@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/form.h"
+
+namespace velmora {
+
+class TAboutForm : public TForm {
+public:
+    explicit TAboutForm(TApplication& app);
+};
+
+} // namespace velmora

@@ -1,0 +1,116 @@
+#include "app/error.h"
+#include "platform/file_lookup.h"
+#include "platform/posix_services.h"
+#include "platform/text_file.h"
+#include "support/files.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace velmora {
+namespace {
+
+using testing::readFile;
+using testing::TempFolder;
+using testing::writeFile;
+
+TEST(TextLines, SplitAtCrLfLoneCrAndLoneLf) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\n", {"a"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\rb\nc\r\nd", {"a", "b", "c", "d"}},
+        {"\n\n", {"", ""}},
+        {"a\n\r\nb", {"a", "", "b"}},
+        {"a\r\rb", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
+    };
+    for (const Case& c : cases) {
+        const TextLines lines = TextLines::fromText(c.text);
+        std::vector<std::string> got(lines.lines().begin(), lines.lines().end());
+        EXPECT_EQ(got, c.lines);
+        EXPECT_EQ(lines[c.lines.size()], "");
+    }
+}
+
+TEST(TextLines, ReadingANonFileRaisesCannotOpen) {
+    TempFolder folder;
+    ASSERT_EQ(mkdir((folder / "dir.dat").c_str(), 0755), 0);
+    ASSERT_EQ(mkfifo((folder / "pipe.dat").c_str(), 0644), 0);
+    for (const std::string name : {"dir.dat", "pipe.dat", "missing.dat"}) {
+        try {
+            TextLines::read(folder / name);
+            FAIL() << name;
+        } catch (const Error& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot open file " + (folder / name));
+        }
+        EXPECT_FALSE(readFirstLine(folder / name).has_value());
+    }
+}
+
+TEST(TextLines, FirstLineStopsAtItsBreak) {
+    TempFolder folder;
+    writeFile(folder / "a", "*title\rrest");
+    writeFile(folder / "b", std::string(2000, 'x') + "\nrest");
+    writeFile(folder / "c", "");
+    EXPECT_EQ(readFirstLine(folder / "a"), "*title");
+    EXPECT_EQ(readFirstLine(folder / "b"), std::string(2000, 'x'));
+    EXPECT_EQ(readFirstLine(folder / "c"), "");
+}
+
+TEST(TextFile, WritesLinesWithCrLfAndReplacesTheWholeFile) {
+    TempFolder folder;
+    writeFile(folder / "GAME1", "a much longer old content\r\n");
+    writeTextFile(folder / "GAME1", {" /s:y"});
+    EXPECT_EQ(readFile(folder / "GAME1"), " /s:y\r\n");
+    try {
+        writeTextFile(folder.path(), {"x"});
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot create file " + folder.path());
+    }
+}
+
+TEST(FileLookup, ExactNameFirstThenAnyLetterCase) {
+    TempFolder folder;
+    writeFile(folder / "MILL87.DAT", "x");
+    writeFile(folder / "both.dat", "lower");
+    writeFile(folder / "BOTH.DAT", "upper");
+    EXPECT_EQ(findEntryIgnoringCase(folder.path(), "MILL87.dat"), folder / "MILL87.DAT");
+    EXPECT_EQ(findEntryIgnoringCase(folder.path(), "both.dat"), folder / "both.dat");
+    EXPECT_EQ(findEntryIgnoringCase(folder.path(), "BOTH.DAT"), folder / "BOTH.DAT");
+    EXPECT_EQ(findEntryIgnoringCase(folder.path(), "none.dat"), folder / "none.dat");
+    EXPECT_EQ(findEntryIgnoringCase(folder / "missing", "a.dat"), folder / "missing/a.dat");
+}
+
+TEST(PosixServices, ShortPathIsThePathWhenItExistsAndEmptyOtherwise) {
+    TempFolder folder;
+    writeFile(folder / "with blanks.dat", "x");
+    EXPECT_EQ(posix::shortPath(folder / "with blanks.dat"), folder / "with blanks.dat");
+    EXPECT_EQ(posix::shortPath(folder / "gone.dat"), "");
+    EXPECT_EQ(posix::shortPath(""), "");
+}
+
+TEST(PosixServices, SpawnRunsInTheGivenFolderAndReportsWhatCannotStart) {
+    TempFolder folder;
+    const int pid = posix::spawn({"sh", "-c", "pwd > where"}, folder.path());
+    ASSERT_GE(pid, 0);
+    EXPECT_TRUE(posix::waitFor(pid));
+    EXPECT_EQ(readFile(folder / "where"), folder.path() + "\n");
+    EXPECT_EQ(posix::spawn({"no-such-program-velmora"}, folder.path()), -1);
+    EXPECT_EQ(posix::spawn({}, folder.path()), -1);
+    writeFile(folder / "plain", "not a program");
+    EXPECT_EQ(posix::spawn({folder / "plain"}, folder.path()), -1);
+    EXPECT_EQ(posix::findProgram("sh").empty(), false);
+    EXPECT_EQ(posix::findProgram("no-such-program-velmora"), "");
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,81 @@
+#include "fakes/fake_platform.h"
+
+#include "platform/posix_services.h"
+
+namespace velmora::testing {
+
+namespace {
+
+std::optional<std::string> takeAnswer(std::deque<std::optional<std::string>>& answers) {
+    if (answers.empty()) return std::nullopt;
+    std::optional<std::string> answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+} // namespace
+
+std::vector<std::string> FakePlatform::messageTexts() const {
+    std::vector<std::string> texts;
+    for (const Message& m : messages)
+        if (!m.error) texts.push_back(m.text);
+    return texts;
+}
+
+std::vector<std::string> FakePlatform::errorTexts() const {
+    std::vector<std::string> texts;
+    for (const Message& m : messages)
+        if (m.error) texts.push_back(m.text);
+    return texts;
+}
+
+bool FakePlatform::setCurrentFolder(const std::string& folder) {
+    folderChanges.push_back(folder);
+    if (setFolderFails) return false;
+    cwd = folder;
+    return true;
+}
+
+std::optional<std::string> FakePlatform::browseForFolder(const std::string& title) {
+    folderPrompts.push_back(title);
+    return takeAnswer(folderAnswers);
+}
+
+std::optional<std::string> FakePlatform::openFile(const FileDialogRequest& request) {
+    fileDialogs.push_back(request);
+    return takeAnswer(fileAnswers);
+}
+
+std::optional<std::string> FakePlatform::openPicture(const FileDialogRequest& request) {
+    pictureDialogs.push_back(request);
+    return takeAnswer(pictureAnswers);
+}
+
+void FakePlatform::showMessage(const std::string& title, const std::string& text) {
+    messages.push_back({title, text, false});
+}
+
+void FakePlatform::showError(const std::string& title, const std::string& text) {
+    messages.push_back({title, text, true});
+}
+
+bool FakePlatform::openWithDesktop(const std::string& path) {
+    desktopOpens.push_back(path);
+    return desktopOpenSucceeds;
+}
+
+bool FakePlatform::startProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    starts.push_back({program, arguments});
+    return startSucceeds(starts.back());
+}
+
+bool FakePlatform::runAndWait(const std::vector<std::string>& words, const std::string& folder) {
+    runs.push_back({words, folder});
+    if (onRun) return onRun(runs.back());
+    const int pid = posix::spawn(words, folder);
+    return pid >= 0 && posix::waitFor(pid);
+}
+
+std::string FakePlatform::shortPath(const std::string& path) { return posix::shortPath(path); }
+
+} // namespace velmora::testing

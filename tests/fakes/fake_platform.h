@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/platform.h"
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora::testing {
+
+// Records every call and answers as the test says: queued folder and file
+// answers (an empty queue answers as a cancel), and the outcome of starts.
+class FakePlatform : public Platform {
+public:
+    struct Message {
+        std::string title;
+        std::string text;
+        bool error;
+    };
+    struct Start {
+        std::string program;
+        std::vector<std::string> arguments;
+    };
+    struct Run {
+        std::vector<std::string> words;
+        std::string folder;
+    };
+
+    std::string cwd = "/";
+    bool setFolderFails = false;
+    std::vector<std::string> folderChanges;
+
+    std::deque<std::optional<std::string>> folderAnswers;
+    std::vector<std::string> folderPrompts;
+    std::deque<std::optional<std::string>> fileAnswers;
+    std::vector<FileDialogRequest> fileDialogs;
+    std::deque<std::optional<std::string>> pictureAnswers;
+    std::vector<FileDialogRequest> pictureDialogs;
+
+    std::vector<Message> messages;
+
+    std::vector<std::string> desktopOpens;
+    bool desktopOpenSucceeds = true;
+    std::vector<Start> starts;
+    std::function<bool(const Start&)> startSucceeds = [](const Start&) { return true; };
+    std::vector<Run> runs;
+    // What a run does; by default it really runs the words, waiting for them.
+    std::function<bool(const Run&)> onRun;
+
+    // The texts of the plain messages and of the error boxes, in order.
+    std::vector<std::string> messageTexts() const;
+    std::vector<std::string> errorTexts() const;
+
+    std::string currentFolder() override { return cwd; }
+    bool setCurrentFolder(const std::string& folder) override;
+    std::optional<std::string> browseForFolder(const std::string& title) override;
+    std::optional<std::string> openFile(const FileDialogRequest& request) override;
+    std::optional<std::string> openPicture(const FileDialogRequest& request) override;
+    void showMessage(const std::string& title, const std::string& text) override;
+    void showError(const std::string& title, const std::string& text) override;
+    bool openWithDesktop(const std::string& path) override;
+    bool startProgram(const std::string& program, const std::vector<std::string>& arguments) override;
+    bool runAndWait(const std::vector<std::string>& words, const std::string& folder) override;
+    std::string shortPath(const std::string& path) override;
+};
+
+} // namespace velmora::testing

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/program.h"
+#include "fakes/fake_platform.h"
+#include "fakes/fake_window_host.h"
+#include "support/files.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace velmora::testing {
+
+// A whole program on the fakes, started from a fresh Home Directory.
+class CoreFixture : public ::testing::Test {
+protected:
+    CoreFixture();
+
+    // Writes velmora.ini in the Home Directory.
+    void writeSettings(const std::string& text);
+    std::string readSetting(const std::string& section, const std::string& key, const std::string& def = "") const;
+    std::string settingsText() const;
+
+    // Creates the six forms (start-up runs) and shows the main window.
+    void start();
+
+    THomeForm& homeForm() { return *program->HomeForm; }
+    TOptionsForm& optionsForm() { return *program->OptionsForm; }
+
+    TempFolder homeDir;
+    FakePlatform platform;
+    FakeWindowHost windows;
+    std::unique_ptr<Program> program;
+};
+
+// Runs fn in a child process without root's rights, so that folder permissions
+// bind it as they bind a user; returns the child's exit status.
+int runUnprivileged(const std::function<int()>& fn);
+
+} // namespace velmora::testing
