@@ -64,6 +64,11 @@ bool FakePlatform::openWithDesktop(const std::string& path) {
     return desktopOpenSucceeds;
 }
 
+std::string FakePlatform::findProgram(const std::string& program) {
+    auto found = programsOnPath.find(program);
+    return found == programsOnPath.end() ? std::string() : found->second;
+}
+
 bool FakePlatform::startProgram(const std::string& program, const std::vector<std::string>& arguments) {
     starts.push_back({program, arguments});
     return startSucceeds(starts.back());

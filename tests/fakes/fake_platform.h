@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ public:
 
     std::vector<std::string> desktopOpens;
     bool desktopOpenSucceeds = true;
+    // Names findProgram finds, with the path it gives for each.
+    std::map<std::string, std::string> programsOnPath;
     std::vector<Start> starts;
     std::function<bool(const Start&)> startSucceeds = [](const Start&) { return true; };
     std::vector<Run> runs;
@@ -61,6 +64,7 @@ public:
     void showMessage(const std::string& title, const std::string& text) override;
     void showError(const std::string& title, const std::string& text) override;
     bool openWithDesktop(const std::string& path) override;
+    std::string findProgram(const std::string& program) override;
     bool startProgram(const std::string& program, const std::vector<std::string>& arguments) override;
     bool runAndWait(const std::vector<std::string>& words, const std::string& folder) override;
     std::string shortPath(const std::string& path) override;

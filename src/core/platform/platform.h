@@ -37,6 +37,9 @@ public:
 
     // Hands a file to the desktop's opener; false when that fails.
     virtual bool openWithDesktop(const std::string& path) = 0;
+    // The full path of a program: a name with "/" as it stands when it is an
+    // executable file, else the first of that name on PATH; empty when none.
+    virtual std::string findProgram(const std::string& program) = 0;
     // Starts a program without waiting for it; a program without "/" is looked up on PATH.
     virtual bool startProgram(const std::string& program, const std::vector<std::string>& arguments) = 0;
     // Runs words[0] with the other words as its arguments in the given folder, with
