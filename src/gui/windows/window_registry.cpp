@@ -5,12 +5,17 @@
 #include "teams/loading_screen.h"
 #include "windows/loading_window.h"
 #include "windows/main_window.h"
+#include "windows/options_dialog.h"
+#include "options/options_form.h"
 
 namespace velmora::gui {
 
 void registerWindows(QtWindowHost& host) {
     host.registerWindow("HomeForm", [](TForm& form, QWidget*) -> QWidget* {
         return new MainWindow(static_cast<THomeForm&>(form));
+    });
+    host.registerWindow("OptionsForm", [](TForm& form, QWidget* main) -> QWidget* {
+        return new OptionsDialog(static_cast<TOptionsForm&>(form), main);
     });
     // The loading screen made once at start-up is never shown; each scan makes
     // its own, under the same name.

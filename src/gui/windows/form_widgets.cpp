@@ -1,0 +1,93 @@
+#include "windows/form_widgets.h"
+
+#include "binders/control_binders.h"
+#include "binders/up_down_widget.h"
+#include "controls/button.h"
+#include "controls/check_box.h"
+#include "controls/combo_box.h"
+#include "controls/edit_box.h"
+#include "controls/label.h"
+#include "controls/list_box.h"
+#include "controls/panel.h"
+#include "controls/spin_edit.h"
+#include "controls/up_down.h"
+#include "text.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace velmora::gui {
+
+namespace {
+
+template <class W, class C>
+W* made(QWidget* parent, C& control) {
+    auto* widget = new W(parent);
+    widget->setObjectName(QString::fromStdString(control.name()));
+    bind(widget, control);
+    return widget;
+}
+
+} // namespace
+
+QCheckBox* checkBox(QWidget* parent, CheckBox& control) { return made<QCheckBox>(parent, control); }
+QComboBox* comboBox(QWidget* parent, ComboBox& control) {
+    QComboBox* box = made<QComboBox>(parent, control);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return box;
+}
+QSpinBox* spinBox(QWidget* parent, SpinEdit& control) { return made<QSpinBox>(parent, control); }
+QLineEdit* lineEdit(QWidget* parent, EditBox& control) { return made<QLineEdit>(parent, control); }
+QListWidget* listWidget(QWidget* parent, ListBox& control) {
+    QListWidget* list = made<QListWidget>(parent, control);
+    list->setFont(fixedPitchFont());
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    return list;
+}
+UpDownWidget* upDown(QWidget* parent, UpDown& control) { return made<UpDownWidget>(parent, control); }
+QPushButton* button(QWidget* parent, Button& control) {
+    QPushButton* b = made<QPushButton>(parent, control);
+    b->setAutoDefault(false);
+    return b;
+}
+QLabel* label(QWidget* parent, Label& control) { return made<QLabel>(parent, control); }
+
+QLabel* caption(QWidget* parent, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QWidget* headerPanel(QWidget* parent, Panel& control) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QString::fromStdString(control.name()));
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    panel->setPalette(palette);
+    auto* layout = new QHBoxLayout(panel);
+    auto* title = new QLabel(toQt(control.caption()), panel);
+    QFont font = title->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.3);
+    title->setFont(font);
+    layout->addWidget(title);
+    bind(panel, control);
+    return panel;
+}
+
+QFont fixedPitchFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(12);
+    return font;
+}
+
+} // namespace velmora::gui

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QWidget;
+
+namespace velmora {
+class Button;
+class CheckBox;
+class ComboBox;
+class EditBox;
+class Label;
+class ListBox;
+class Panel;
+class SpinEdit;
+class UpDown;
+} // namespace velmora
+
+// Widgets made for a core control, named after it and bound to it.
+namespace velmora::gui {
+
+class UpDownWidget;
+
+QCheckBox* checkBox(QWidget* parent, CheckBox& control);
+QComboBox* comboBox(QWidget* parent, ComboBox& control);
+QSpinBox* spinBox(QWidget* parent, SpinEdit& control);
+QLineEdit* lineEdit(QWidget* parent, EditBox& control);
+QListWidget* listWidget(QWidget* parent, ListBox& control);
+UpDownWidget* upDown(QWidget* parent, UpDown& control);
+QPushButton* button(QWidget* parent, Button& control);
+QLabel* label(QWidget* parent, Label& control);
+// A label of the layout only, with no state of its own.
+QLabel* caption(QWidget* parent, const QString& text);
+// The white header panel at the top of a page.
+QWidget* headerPanel(QWidget* parent, Panel& control);
+// The fixed-pitch font of the pitcher and batter columns.
+QFont fixedPitchFont();
+
+} // namespace velmora::gui

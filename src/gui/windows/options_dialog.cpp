@@ -1,0 +1,308 @@
+#include "windows/options_dialog.h"
+
+#include "binders/control_binders.h"
+#include "binders/up_down_widget.h"
+#include "options/options_form.h"
+#include "windows/form_widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace velmora::gui {
+
+namespace {
+
+// A page: its header panel on top, then its content.
+QWidget* page(QWidget* parent, Panel& header, QLayout* content) {
+    auto* widget = new QWidget(parent);
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(headerPanel(widget, header));
+    auto* body = new QWidget(widget);
+    body->setLayout(content);
+    layout->addWidget(body);
+    layout->addStretch(1);
+    return widget;
+}
+
+// A letter label with its up-down beside it.
+QWidget* automation(QWidget* parent, Label& letter, UpDown& control) {
+    auto* box = new QWidget(parent);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    QLabel* shown = label(box, letter);
+    shown->setFixedWidth(14);
+    shown->setAlignment(Qt::AlignCenter);
+    QFont font = shown->font();
+    font.setBold(true);
+    shown->setFont(font);
+    layout->addWidget(shown);
+    layout->addWidget(upDown(box, control));
+    layout->addStretch(1);
+    return box;
+}
+
+// A check box with its caption on the left, as "Auto Lineup" has it.
+QCheckBox* captionLeft(QCheckBox* box) {
+    box->setLayoutDirection(Qt::RightToLeft);
+    return box;
+}
+
+QLabel* link(QLabel* l) {
+    QFont font = l->font();
+    font.setUnderline(true);
+    l->setFont(font);
+    l->setCursor(Qt::PointingHandCursor);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Link));
+    l->setPalette(palette);
+    return l;
+}
+
+QLabel* fixedCaption(QWidget* parent, const QString& text) {
+    QLabel* l = caption(parent, text);
+    l->setFont(fixedPitchFont());
+    return l;
+}
+
+} // namespace
+
+OptionsDialog::OptionsDialog(TOptionsForm& form, QWidget* parent) : QDialog(parent), form_(form) {
+    bindCaption(this, form);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 8);
+
+    auto* pages = new QStackedWidget(this);
+    pages->setObjectName("PageControl1");
+    pages->addWidget(optionTypesPage());
+    pages->addWidget(teamOptionsPage());
+    pages->addWidget(scheduleOptionsPage());
+    pages->addWidget(miscOptionsPage());
+    pages->addWidget(statisticFileOptionsPage());
+    pages->addWidget(programOptionsPage());
+    bind(pages, form.PageControl1);
+    layout->addWidget(pages, 1);
+
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(8, 0, 8, 0);
+    for (Button* b : {&form.PreviousButton, &form.NextButton, &form.DoneButton, &form.CancelButton, &form.ClearButton})
+        bar->addWidget(button(this, *b));
+    layout->addLayout(bar);
+    setMinimumSize(form.clientWidth(), form.clientHeight());
+}
+
+QWidget* OptionsDialog::optionTypesPage() {
+    TOptionsForm& f = form_;
+    auto* grid = new QGridLayout;
+    grid->addWidget(caption(nullptr, "Option Type:"), 0, 0);
+    grid->addWidget(comboBox(nullptr, f.OptionTypeBox), 0, 1, 1, 2);
+    grid->addWidget(caption(nullptr, "ZMP Version:"), 1, 0);
+    grid->addWidget(comboBox(nullptr, f.VersionBox), 1, 1);
+    grid->addWidget(button(nullptr, f.AddVersionButton), 1, 2);
+
+    auto* panel = new QFrame;
+    panel->setObjectName("EditVersionsPanel");
+    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    auto* slotGrid = new QGridLayout(panel);
+    slotGrid->addWidget(caption(panel, "ZMP File Name"), 0, 1);
+    slotGrid->addWidget(caption(panel, "File Description"), 0, 2);
+    for (int n = 0; n < 10; ++n) {
+        slotGrid->addWidget(caption(panel, QString("Version Slot %1:").arg(n + 1)), n + 1, 0);
+        slotGrid->addWidget(lineEdit(panel, f.VersionSlot[static_cast<size_t>(n)]), n + 1, 1);
+        slotGrid->addWidget(lineEdit(panel, f.VersionSlotDescription[static_cast<size_t>(n)]), n + 1, 2);
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(button(panel, f.SetVersionsButton));
+    buttons->addWidget(button(panel, f.CancelSetVersionsButton));
+    slotGrid->addLayout(buttons, 11, 0, 1, 3);
+    bind(static_cast<QWidget*>(panel), f.EditVersionsPanel);
+    grid->addWidget(panel, 2, 0, 1, 3);
+    grid->setColumnStretch(1, 1);
+    return page(this, f.HeaderPanel1, grid);
+}
+
+QWidget* OptionsDialog::teamOptionsPage() {
+    TOptionsForm& f = form_;
+    auto* column = new QVBoxLayout;
+
+    auto* teams = new QGridLayout;
+    teams->addWidget(checkBox(nullptr, f.UseVisitorCheck), 0, 0);
+    teams->addWidget(caption(nullptr, "Visitor"), 0, 1);
+    teams->addWidget(comboBox(nullptr, f.VisitingTeamBox), 0, 2);
+    teams->addWidget(button(nullptr, f.EditVisitorButton), 0, 3);
+    teams->addWidget(checkBox(nullptr, f.UseGamesCheck), 1, 0);
+    teams->addWidget(caption(nullptr, "Games"), 1, 1);
+    teams->addWidget(spinBox(nullptr, f.GamesBox), 1, 2, Qt::AlignLeft);
+    teams->addWidget(checkBox(nullptr, f.UseHomeCheck), 2, 0);
+    teams->addWidget(caption(nullptr, "Home"), 2, 1);
+    teams->addWidget(comboBox(nullptr, f.HomeTeamBox), 2, 2);
+    teams->addWidget(button(nullptr, f.EditHomeButton), 2, 3);
+    teams->addWidget(button(nullptr, f.RefreshListsButton), 3, 2, Qt::AlignLeft);
+    teams->setColumnStretch(2, 1);
+    column->addLayout(teams);
+
+    auto* manage = new QGridLayout;
+    manage->addWidget(caption(nullptr, "Visitor"), 0, 1);
+    manage->addWidget(caption(nullptr, "Home"), 0, 2);
+    manage->addWidget(caption(nullptr, "Rotation"), 1, 0);
+    auto rotation = [](SpinEdit& box, CheckBox& check) {
+        auto* w = new QWidget;
+        auto* l = new QHBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(spinBox(w, box));
+        l->addWidget(checkBox(w, check));
+        l->addStretch(1);
+        return w;
+    };
+    manage->addWidget(rotation(f.VisitingRotationBox, f.UseVisitingRotationCheck), 1, 1);
+    manage->addWidget(rotation(f.HomeRotationBox, f.UseHomeRotationCheck), 1, 2);
+    manage->addWidget(caption(nullptr, "Auto Manage"), 2, 0);
+    manage->addWidget(automation(nullptr, f.VisitingAutoManageLabel, f.UseVisitingAutoManage), 2, 1);
+    manage->addWidget(automation(nullptr, f.HomeAutoManageLabel, f.UseHomeAutoManage), 2, 2);
+    manage->addWidget(caption(nullptr, "Auto Lineup"), 3, 0);
+    manage->addWidget(automation(nullptr, f.VisitingAutoLineupLabel, f.UseVisitingAutoLineup), 3, 1);
+    manage->addWidget(automation(nullptr, f.HomeAutoLineupLabel, f.UseHomeAutoLineup), 3, 2);
+    manage->addWidget(caption(nullptr, "Spot Starters"), 4, 0);
+    manage->addWidget(automation(nullptr, f.VisitingSpotStartersLabel, f.UseVisitingSpotStarters), 4, 1);
+    manage->addWidget(automation(nullptr, f.HomeSpotStartersLabel, f.UseHomeSpotStarters), 4, 2);
+    manage->addWidget(checkBox(nullptr, f.UseDHCheck), 1, 3);
+    manage->addWidget(checkBox(nullptr, f.UseConcealStrategyCheck), 2, 3);
+    manage->addWidget(caption(nullptr, "Adjust Batting Order"), 3, 3);
+    auto* adjust = new QHBoxLayout;
+    adjust->addWidget(automation(nullptr, f.VisitingAdjustBattingOrderLabel, f.UseVisitingAdjustBattingOrder));
+    adjust->addWidget(automation(nullptr, f.HomeAdjustBattingOrderLabel, f.UseHomeAdjustBattingOrder));
+    manage->addLayout(adjust, 4, 3);
+    column->addLayout(manage);
+
+    const QString pitcherHeader = "  W-L         ERA      IP     SO  GS       WHIP";
+    auto pitchers = [&](const QString& title, ComboBox& box, Label& clear) {
+        auto* grid = new QGridLayout;
+        grid->addWidget(caption(nullptr, title), 0, 0);
+        grid->addWidget(fixedCaption(nullptr, pitcherHeader), 0, 1);
+        QComboBox* combo = comboBox(nullptr, box);
+        combo->setFont(fixedPitchFont());
+        grid->addWidget(combo, 1, 0, 1, 2);
+        grid->addWidget(link(label(nullptr, clear)), 1, 2);
+        grid->setColumnStretch(1, 1);
+        column->addLayout(grid);
+    };
+    pitchers("Visiting Pitcher", f.VisitingPitcherBox, f.VisitingPitcherClearLabel);
+    pitchers("Home Pitcher", f.HomePitcherBox, f.HomePitcherClearLabel);
+
+    column->addWidget(fixedCaption(nullptr, " Visitor - Name     H  AB   BA RBI HR    ISO"));
+    column->addWidget(listWidget(nullptr, f.VisitingBattersList));
+    column->addWidget(fixedCaption(nullptr, " Home    - Name     H  AB   BA RBI HR    ISO"));
+    column->addWidget(listWidget(nullptr, f.HomeBattersList));
+    return page(this, f.HeaderPanel2, column);
+}
+
+QWidget* OptionsDialog::scheduleOptionsPage() {
+    TOptionsForm& f = form_;
+    auto* grid = new QGridLayout;
+    grid->addWidget(caption(nullptr, "Schedule File"), 0, 0);
+    grid->addWidget(comboBox(nullptr, f.ScheduleFileBox), 0, 1);
+    grid->addWidget(checkBox(nullptr, f.UseScheduleFileCheck), 0, 2);
+    grid->addWidget(caption(nullptr, "Series File"), 1, 0);
+    grid->addWidget(comboBox(nullptr, f.SeriesFileBox), 1, 1);
+    grid->addWidget(checkBox(nullptr, f.UseSeriesFileCheck), 1, 2);
+    grid->addWidget(caption(nullptr, "Pitching Rotation"), 2, 0);
+    grid->addWidget(spinBox(nullptr, f.PitcherRotationBox), 2, 1, Qt::AlignLeft);
+    grid->addWidget(checkBox(nullptr, f.UsePitcherRotationCheck), 2, 2);
+    grid->addWidget(captionLeft(checkBox(nullptr, f.UseAutoLineupCheck)), 3, 0, Qt::AlignLeft);
+    grid->addWidget(captionLeft(checkBox(nullptr, f.UseSpotStartersCheck)), 4, 0, Qt::AlignLeft);
+    auto* dh = new QHBoxLayout;
+    dh->addWidget(caption(nullptr, "DH"));
+    dh->addWidget(checkBox(nullptr, f.UseHomeDHCheck));
+    dh->addWidget(checkBox(nullptr, f.UseAwayDHCheck));
+    dh->addWidget(checkBox(nullptr, f.UseNeverDHCheck));
+    dh->addStretch(1);
+    grid->addLayout(dh, 5, 0, 1, 3);
+    grid->addWidget(checkBox(nullptr, f.UsePauseAfterEachGameCheck), 6, 0, 1, 3);
+    grid->setColumnStretch(1, 1);
+    return page(this, f.HeaderPanel3, grid);
+}
+
+QWidget* OptionsDialog::miscOptionsPage() {
+    TOptionsForm& f = form_;
+    auto* grid = new QGridLayout;
+    grid->addWidget(checkBox(nullptr, f.UseSoundEffectsCheck), 0, 0, 1, 3);
+    grid->addWidget(checkBox(nullptr, f.UseFocusingCheck), 1, 0, 1, 3);
+    grid->addWidget(caption(nullptr, "Delay"), 2, 0);
+    grid->addWidget(spinBox(nullptr, f.DelayBox), 2, 1, Qt::AlignLeft);
+    grid->addWidget(checkBox(nullptr, f.UseDelayCheck), 2, 2);
+    grid->addWidget(caption(nullptr, "Normalization"), 3, 0);
+    grid->addWidget(lineEdit(nullptr, f.NormalizationBox), 3, 1);
+    grid->addWidget(checkBox(nullptr, f.UseNormalizationCheck), 3, 2);
+    grid->setColumnStretch(1, 1);
+    return page(this, f.HeaderPanel4, grid);
+}
+
+QWidget* OptionsDialog::statisticFileOptionsPage() {
+    TOptionsForm& f = form_;
+    auto* grid = new QGridLayout;
+    grid->addWidget(caption(nullptr, "Statistical Files"), 0, 0);
+    grid->addWidget(button(nullptr, f.ViewStatisticFilesButton), 0, 1, Qt::AlignLeft);
+    grid->addWidget(caption(nullptr, "Statistic File Path"), 1, 0);
+    auto* path = new QHBoxLayout;
+    path->addWidget(lineEdit(nullptr, f.StatFilePathBox), 1);
+    path->addWidget(button(nullptr, f.GetStatFilePathButton));
+    path->addWidget(checkBox(nullptr, f.UseStatFilePathCheck));
+    grid->addLayout(path, 1, 1, 1, 3);
+    grid->addWidget(button(nullptr, f.CreateNewStatFileDirectoryButton), 2, 1, Qt::AlignLeft);
+
+    grid->addWidget(caption(nullptr, "Statistic File"), 3, 0);
+    grid->addWidget(caption(nullptr, "Name (8 char max)"), 3, 1);
+    grid->addWidget(caption(nullptr, "Use"), 3, 2);
+    grid->addWidget(caption(nullptr, "Clear Files"), 3, 3);
+    struct Row {
+        const char* title;
+        EditBox& name;
+        CheckBox& use;
+        CheckBox& clear;
+    };
+    const Row rows[] = {{"Statistics File", f.StatFileBox, f.UseStatFileCheck, f.ClearStatFileCheck},
+                        {"Box Score File", f.BoxScoreBox, f.UseBoxScoreCheck, f.ClearBoxScoreCheck},
+                        {"Score Card File", f.ScoreCardBox, f.UseScoreCardCheck, f.ClearScoreCardCheck},
+                        {"Star Box File", f.StarBoxBox, f.UseStarBoxCheck, f.ClearStarBoxCheck}};
+    int r = 4;
+    for (const Row& row : rows) {
+        grid->addWidget(caption(nullptr, row.title), r, 0);
+        grid->addWidget(lineEdit(nullptr, row.name), r, 1);
+        grid->addWidget(checkBox(nullptr, row.use), r, 2, Qt::AlignHCenter);
+        grid->addWidget(checkBox(nullptr, row.clear), r, 3, Qt::AlignHCenter);
+        ++r;
+    }
+    grid->addWidget(lineEdit(nullptr, f.CommandFileBox), r, 1);
+    grid->addWidget(checkBox(nullptr, f.UseCommandFileCheck), r, 2, 1, 2);
+    grid->setColumnStretch(1, 1);
+    return page(this, f.HeaderPanel5, grid);
+}
+
+QWidget* OptionsDialog::programOptionsPage() {
+    TOptionsForm& f = form_;
+    auto* column = new QVBoxLayout;
+    column->addWidget(checkBox(nullptr, f.ClearAllOptionsCheck));
+    column->addWidget(checkBox(nullptr, f.SaveOptionsCheck));
+    auto* detailed = new QHBoxLayout;
+    detailed->addWidget(checkBox(nullptr, f.ShowDetailedErrorsCheck));
+    detailed->addWidget(label(nullptr, f.ShowDetailedErrorsLabel));
+    detailed->addStretch(1);
+    column->addLayout(detailed);
+    column->addWidget(button(nullptr, f.ChangeDATFileDirButton), 0, Qt::AlignLeft);
+    return page(this, f.HeaderPanel6, column);
+}
+
+} // namespace velmora::gui
