@@ -27,8 +27,4 @@ void THomeForm::velmorainifile1Click() {
     if (!app().platform().openWithDesktop(SettingsPath())) app().showMessage("Could not open velmora.ini");
 }
 
-void THomeForm::BallparkPictures1Click() {}
-void THomeForm::About1Click() {}
-void THomeForm::Contents1Click() {}
-
 } // namespace velmora
