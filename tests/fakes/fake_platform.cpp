@@ -51,6 +51,17 @@ std::optional<std::string> FakePlatform::openPicture(const FileDialogRequest& re
     return takeAnswer(pictureAnswers);
 }
 
+std::optional<PictureSize> FakePlatform::loadPicture(const std::string& path, std::string& error) {
+    pictureLoads.push_back(path);
+    auto answer = pictures.find(path);
+    if (answer == pictures.end()) {
+        error = UnreadablePicture;
+        return std::nullopt;
+    }
+    if (!answer->second.size) error = answer->second.error;
+    return answer->second.size;
+}
+
 void FakePlatform::showMessage(const std::string& title, const std::string& text) {
     messages.push_back({title, text, false});
 }

@@ -39,6 +39,15 @@ public:
     std::vector<FileDialogRequest> fileDialogs;
     std::deque<std::optional<std::string>> pictureAnswers;
     std::vector<FileDialogRequest> pictureDialogs;
+    // What loadPicture answers for a path: its size, or the loader's error text.
+    // A path not listed does not load, with UnreadablePicture as the error.
+    struct PictureAnswer {
+        std::optional<PictureSize> size;
+        std::string error;
+    };
+    static constexpr const char* UnreadablePicture = "Unsupported image format";
+    std::map<std::string, PictureAnswer> pictures;
+    std::vector<std::string> pictureLoads;
 
     std::vector<Message> messages;
 
@@ -61,6 +70,7 @@ public:
     std::optional<std::string> browseForFolder(const std::string& title) override;
     std::optional<std::string> openFile(const FileDialogRequest& request) override;
     std::optional<std::string> openPicture(const FileDialogRequest& request) override;
+    std::optional<PictureSize> loadPicture(const std::string& path, std::string& error) override;
     void showMessage(const std::string& title, const std::string& text) override;
     void showError(const std::string& title, const std::string& text) override;
     bool openWithDesktop(const std::string& path) override;

@@ -15,6 +15,7 @@ class TLoadingScreen;
 class TAboutForm;
 class TOptionsForm;
 class TBallparksForm;
+class THelpForm;
 
 // The text the error box shows: the message with "." appended unless its last
 // character is "." or one that sorts before it.
@@ -45,6 +46,8 @@ public:
     TAboutForm* AboutForm = nullptr;
     TOptionsForm* OptionsForm = nullptr;
     TBallparksForm* BallparksForm = nullptr;
+    // The user guide's window, made after the six.
+    THelpForm* HelpForm = nullptr;
 
 private:
     Platform& platform_;

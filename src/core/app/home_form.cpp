@@ -4,6 +4,7 @@
 #include "platform/file_lookup.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
+#include "tools/ballparks_form.h"
 #include "tools/companion_program.h"
 
 namespace velmora {
@@ -64,7 +65,7 @@ FileDialogRequest THomeForm::OpenDialog1() const {
 }
 
 FileDialogRequest THomeForm::OpenPictureDialog1() {
-    return {"View a ballpark picture", "", "", {}, "jpg"};
+    return {"View a ballpark picture", "", "Pictures", BallparkPicturePatterns, "jpg"};
 }
 
 std::string THomeForm::SettingsPath() const { return findEntryIgnoringCase(HomeDirectory, "velmora.ini"); }

@@ -18,6 +18,8 @@ void Program::CreateForms() {
     app.OptionsForm = OptionsForm.get();
     BallparksForm = createForm<TBallparksForm>(app);
     app.BallparksForm = BallparksForm.get();
+    HelpForm = createForm<THelpForm>(app);
+    app.HelpForm = HelpForm.get();
 }
 
 } // namespace velmora

@@ -8,6 +8,7 @@
 #include "tools/about_form.h"
 #include "tools/ballparks_form.h"
 #include "tools/directories_form.h"
+#include "tools/help_form.h"
 
 namespace velmora {
 
@@ -15,7 +16,8 @@ class Platform;
 class WindowHost;
 
 // The program entry's work: the application object and its six windows, each
-// made once, in the system's order. Creating the main window runs its start-up.
+// made once, in the system's order, then the help window. Creating the main
+// window runs its start-up.
 class Program {
 public:
     Program(Platform& platform, WindowHost& windows);
@@ -29,6 +31,7 @@ public:
     FormPtr<TAboutForm> AboutForm;
     FormPtr<TOptionsForm> OptionsForm;
     FormPtr<TBallparksForm> BallparksForm;
+    FormPtr<THelpForm> HelpForm;
 };
 
 } // namespace velmora

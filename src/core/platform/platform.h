@@ -16,6 +16,13 @@ struct FileDialogRequest {
     std::string defaultExtension;
 };
 
+// A picture's natural size in pixels.
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const PictureSize&) const = default;
+};
+
 // Everything outside the process or in front of a person. The Qt front-end
 // implements it for the program; tests use a recording fake.
 class Platform {
@@ -29,6 +36,9 @@ public:
     virtual std::optional<std::string> browseForFolder(const std::string& title) = 0;
     virtual std::optional<std::string> openFile(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> openPicture(const FileDialogRequest& request) = 0;
+    // Decodes a picture file to learn its size; nullopt with the loader's own
+    // account in error when the file is not a picture it reads or is damaged.
+    virtual std::optional<PictureSize> loadPicture(const std::string& path, std::string& error) = 0;
 
     // A plain message: the title, the text, no icon, one OK button.
     virtual void showMessage(const std::string& title, const std::string& text) = 0;

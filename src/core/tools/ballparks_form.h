@@ -1,12 +1,28 @@
 #pragma once
 
 #include "app/form.h"
+#include "controls/image.h"
+
+#include <string>
+#include <vector>
 
 namespace velmora {
 
+// The picture formats the loader reads, offered by the ballpark picture dialog.
+inline const std::vector<std::string> BallparkPicturePatterns{"*.jpg", "*.jpeg", "*.bmp", "*.png", "*.gif"};
+
+// The ballpark picture viewer: one picture at its natural size, the client area
+// fitted to it. Its caption is set before each showing.
 class TBallparksForm : public TForm {
 public:
     explicit TBallparksForm(TApplication& app);
+
+    // Fills the whole client area.
+    Image Image1{this, "Image1"};
+
+    // Loads the picture into Image1 and fits the client area to it; raises the
+    // loader's error, leaving the picture and the size as they were.
+    void loadPicture(const std::string& path);
 };
 
 } // namespace velmora

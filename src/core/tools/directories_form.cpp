@@ -1,7 +1,29 @@
 #include "tools/directories_form.h"
 
+#include "app/home_form.h"
+#include "tools/companion_program.h"
+
 namespace velmora {
 
-TDirectoriesForm::TDirectoriesForm(TApplication& app) : TForm(app, "DirectoriesForm", "Edit Directories") { setClientSize(259, 155); }
+TDirectoriesForm::TDirectoriesForm(TApplication& app) : TForm(app, "DirectoriesForm", "Edit Directories") {
+    setClientSize(259, 155);
+    std::vector<std::string> captions;
+    for (const CompanionProgram& program : CompanionPrograms)
+        captions.emplace_back(program.caption);
+    ProgramBox.setItems(std::move(captions));
+    ProgramBox.OnChange = [this] { ProgramBoxChange(); };
+    ChangeButton.OnClick = [this] { ChangeButtonClick(); };
+    ClearButton.OnClick = [this] { ClearButtonClick(); };
+}
+
+void TDirectoriesForm::ProgramBoxChange() {
+    const int index = ProgramBox.itemIndex();
+    DirectoryLabel.setCaption(index < 0 ? std::string()
+                                        : app().HomeForm->CompanionFolders[static_cast<size_t>(index)]);
+}
+
+void TDirectoriesForm::ChangeButtonClick() { app().HomeForm->ChooseProgramFolder(); }
+
+void TDirectoriesForm::ClearButtonClick() { app().HomeForm->ClearProgramFolder(); }
 
 } // namespace velmora

@@ -5,21 +5,23 @@
 
 namespace velmora {
 
-bool StartTextEditor(THomeForm& home, const std::string& argument) {
-    Platform& platform = home.app().platform();
+std::string chooseTextEditor(THomeForm& home) {
     std::string editor = home.ReadSettingString("Options", "Text Editor", "");
-    if (editor.empty()) {
-        for (const char* candidate : WellKnownTextEditors) {
-            if (!platform.findProgram(candidate).empty()) {
-                editor = candidate;
-                break;
-            }
-        }
+    if (!editor.empty()) return editor;
+    Platform& platform = home.app().platform();
+    for (const char* candidate : WellKnownTextEditors) {
+        std::string found = platform.findProgram(candidate);
+        if (!found.empty()) return found;
     }
+    return {};
+}
+
+bool StartTextEditor(THomeForm& home, const std::string& argument) {
+    const std::string editor = chooseTextEditor(home);
     if (editor.empty()) return false;
     std::vector<std::string> arguments;
     if (!argument.empty()) arguments.push_back(argument);
-    return platform.startProgram(editor, arguments);
+    return home.app().platform().startProgram(editor, arguments);
 }
 
 } // namespace velmora

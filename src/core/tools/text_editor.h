@@ -7,13 +7,17 @@ namespace velmora {
 class THomeForm;
 
 // The desktop text editors looked for, in order, when none is configured.
-inline constexpr const char* WellKnownTextEditors[] = {"gnome-text-editor", "gedit", "kate",  "kwrite",
-                                                       "mousepad",          "pluma", "xed",   "featherpad"};
+inline constexpr const char* WellKnownTextEditors[] = {"gnome-text-editor", "gedit", "kate", "kwrite",
+                                                       "mousepad",          "pluma", "xed",  "featherpad"};
 
-// Starts the text editor that stands in for Notepad: the program named by
-// "Text Editor" in section "Options" of the settings file when set, else the
-// first well-known desktop editor found on PATH. The argument, when not empty,
-// is its one argument (blanks and all). False when no editor could be started.
+// The program that stands in for Notepad: "Text Editor" in section "Options" of
+// the settings file as it stands (a name on PATH or a path) when set, else the
+// path of the first well-known desktop editor on PATH; empty when there is none.
+// Linux has no one editor every desktop has, hence the key.
+std::string chooseTextEditor(THomeForm& home);
+
+// Starts that editor without waiting for it, with the argument, when not empty,
+// as its one argument (blanks and all). False when no editor could be started.
 bool StartTextEditor(THomeForm& home, const std::string& argument);
 
 } // namespace velmora

@@ -121,7 +121,7 @@ TEST_F(StartUp, AnErrorInsideStartUpIsShownSkipsTheRestAndTheWindowStillOpens) {
     EXPECT_EQ(homeForm().HomeDirectoryLabel.caption(), "No Info");
     EXPECT_TRUE(homeForm().visible());
     EXPECT_EQ(windows.created, (std::vector<std::string>{"HomeForm", "DirectoriesForm", "LoadingScreen",
-                                                         "AboutForm", "OptionsForm", "BallparksForm"}));
+                                                         "AboutForm", "OptionsForm", "BallparksForm", "HelpForm"}));
 }
 
 TEST_F(StartUp, TheSettingsFileIsFoundWhateverTheCaseOfItsName) {
