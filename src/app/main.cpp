@@ -4,6 +4,7 @@
 #include "windows/window_registry.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <exception>
 
@@ -11,7 +12,12 @@ int main(int argc, char** argv) {
     // Velmora takes no arguments of its own; Qt's are for Qt.
     QApplication application(argc, argv);
     QApplication::setApplicationName("Velmora");
-    QApplication::setApplicationDisplayName("Velmora");
+    QApplication::setDesktopFileName("org.velmora.Velmora");
+    Q_INIT_RESOURCE(velmora);
+    QIcon icon = QIcon::fromTheme("org.velmora.Velmora");
+    if (icon.isNull())
+        for (int size : {32, 64, 256}) icon.addFile(QString(":/icons/velmora-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
 
     velmora::gui::QtPlatform platform;
     velmora::gui::QtWindowHost windows;

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QProcess>
 #include <QThread>
@@ -92,5 +93,44 @@ bool QtPlatform::runAndWait(const std::vector<std::string>& words, const std::st
 }
 
 std::string QtPlatform::shortPath(const std::string& path) { return posix::shortPath(path); }
+
+} // namespace velmora::gui
+
+namespace velmora::gui {
+
+namespace {
+
+// The decoders' own warnings while one picture is read: a cut JPEG still
+// decodes, grey where data is missing, and says so only as a warning.
+QString decoderWarning;
+QtMessageHandler previousHandler = nullptr;
+
+void catchDecoderWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && context.category && QByteArray(context.category).startsWith("qt.gui.imageio")) {
+        if (decoderWarning.isEmpty()) decoderWarning = message;
+        return;
+    }
+    if (previousHandler) previousHandler(type, context, message);
+}
+
+} // namespace
+
+std::optional<PictureSize> QtPlatform::loadPicture(const std::string& path, std::string& error) {
+    // The whole picture is decoded, so a damaged or cut file fails here.
+    QImageReader reader(QFile::decodeName(path.c_str()));
+    decoderWarning.clear();
+    previousHandler = qInstallMessageHandler(catchDecoderWarnings);
+    const QImage image = reader.read();
+    qInstallMessageHandler(previousHandler);
+    if (image.isNull()) {
+        error = fromQt(reader.errorString());
+        return std::nullopt;
+    }
+    if (!decoderWarning.isEmpty()) {
+        error = "Damaged picture " + path + ": " + fromQt(decoderWarning.trimmed());
+        return std::nullopt;
+    }
+    return PictureSize{image.width(), image.height()};
+}
 
 } // namespace velmora::gui

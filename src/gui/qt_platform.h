@@ -24,6 +24,7 @@ public:
     // under a busy cursor.
     bool runAndWait(const std::vector<std::string>& words, const std::string& folder) override;
     std::string shortPath(const std::string& path) override;
+    std::optional<PictureSize> loadPicture(const std::string& path, std::string& error) override;
 
 private:
     std::optional<std::string> runFileDialog(const FileDialogRequest& request);

@@ -6,6 +6,14 @@
 #include "windows/loading_window.h"
 #include "windows/main_window.h"
 #include "windows/options_dialog.h"
+#include "windows/about_dialog.h"
+#include "windows/ballparks_window.h"
+#include "windows/directories_dialog.h"
+#include "windows/help_window.h"
+#include "tools/about_form.h"
+#include "tools/ballparks_form.h"
+#include "tools/directories_form.h"
+#include "tools/help_form.h"
 #include "options/options_form.h"
 
 namespace velmora::gui {
@@ -16,6 +24,18 @@ void registerWindows(QtWindowHost& host) {
     });
     host.registerWindow("OptionsForm", [](TForm& form, QWidget* main) -> QWidget* {
         return new OptionsDialog(static_cast<TOptionsForm&>(form), main);
+    });
+    host.registerWindow("DirectoriesForm", [](TForm& form, QWidget* main) -> QWidget* {
+        return new DirectoriesDialog(static_cast<TDirectoriesForm&>(form), main);
+    });
+    host.registerWindow("AboutForm", [](TForm& form, QWidget* main) -> QWidget* {
+        return new AboutDialog(static_cast<TAboutForm&>(form), main);
+    });
+    host.registerWindow("BallparksForm", [](TForm& form, QWidget* main) -> QWidget* {
+        return new BallparksWindow(static_cast<TBallparksForm&>(form), main);
+    });
+    host.registerWindow("HelpForm", [](TForm& form, QWidget* main) -> QWidget* {
+        return new HelpWindow(static_cast<THelpForm&>(form), main);
     });
     // The loading screen made once at start-up is never shown; each scan makes
     // its own, under the same name.

@@ -1,0 +1,56 @@
+#include "windows/ballparks_window.h"
+
+#include "binders/control_binders.h"
+#include "text.h"
+#include "tools/ballparks_form.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace velmora::gui {
+
+BallparksWindow::BallparksWindow(TBallparksForm& form, QWidget* parent) : QDialog(parent), form_(form) {
+    bindCaption(this, form);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture_ = new QLabel(scroll_);
+    picture_->setObjectName("Image1");
+    picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scroll_->setWidget(picture_);
+    layout->addWidget(scroll_);
+    formSubscription_ = form.viewObservers().subscribe([this] { fitClientSize(); });
+    imageSubscription_ = form.Image1.viewObservers().subscribe([this] { showPicture(); });
+    fitClientSize();
+}
+
+BallparksWindow::~BallparksWindow() {
+    form_.viewObservers().unsubscribe(formSubscription_);
+    form_.Image1.viewObservers().unsubscribe(imageSubscription_);
+}
+
+void BallparksWindow::showPicture() {
+    QPixmap pixmap(QFile::decodeName(form_.Image1.picturePath().c_str()));
+    picture_->setPixmap(pixmap);
+    picture_->resize(pixmap.size());
+}
+
+void BallparksWindow::fitClientSize() {
+    QSize size(form_.clientWidth(), form_.clientHeight());
+    if (QScreen* screen = QApplication::primaryScreen()) {
+        // Leave room for the frame; beyond the screen the picture scrolls.
+        const QSize room = screen->availableGeometry().size() - QSize(16, 48);
+        size = size.boundedTo(room);
+    }
+    setFixedSize(size);
+}
+
+} // namespace velmora::gui
