@@ -1,0 +1,36 @@
+#include "binders/binding.h"
+
+#include "controls/component.h"
+#include "text.h"
+
+#include <QSignalBlocker>
+
+namespace velmora::gui {
+
+Binding::Binding(QObject* target, Component& component) : QObject(target), component_(component) {
+    listen(component.viewObservers());
+}
+
+Binding::~Binding() {
+    for (auto& [observers, id] : subscriptions_) observers->unsubscribe(id);
+}
+
+void Binding::listen(Observers& observers) {
+    subscriptions_.emplace_back(&observers, observers.subscribe([this] { refresh(); }));
+}
+
+void Binding::refresh() {
+    const QSignalBlocker blocker(parent());
+    sync();
+}
+
+void syncCommon(QWidget* widget, const Component& component) {
+    widget->setEnabled(component.enabled());
+    // A widget not yet placed in a shown window keeps its own shown state.
+    if (widget->parentWidget() && widget->isVisibleTo(widget->parentWidget()) != component.visible())
+        widget->setVisible(component.visible());
+    const QString hint = toQt(component.hint());
+    if (widget->toolTip() != hint) widget->setToolTip(hint);
+}
+
+} // namespace velmora::gui

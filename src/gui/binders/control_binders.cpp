@@ -1,0 +1,240 @@
+#include "binders/control_binders.h"
+
+#include "app/form.h"
+#include "binders/binding.h"
+#include "binders/up_down_widget.h"
+#include "controls/button.h"
+#include "controls/check_box.h"
+#include "controls/combo_box.h"
+#include "controls/edit_box.h"
+#include "controls/label.h"
+#include "controls/list_box.h"
+#include "controls/menu_item.h"
+#include "controls/page_control.h"
+#include "controls/panel.h"
+#include "controls/progress_bar.h"
+#include "controls/spin_edit.h"
+#include "controls/up_down.h"
+#include "text.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QSpinBox>
+#include <QStackedWidget>
+
+namespace velmora::gui {
+
+namespace {
+
+// A binding whose sync is a function of the widget and the control.
+template <class W, class C>
+class SimpleBinding : public Binding {
+public:
+    using Sync = void (*)(W*, C&);
+    SimpleBinding(W* widget, C& control, Sync sync) : Binding(widget, control), widget_(widget), control_(control), sync_(sync) {
+        refresh();
+    }
+    W* widget() const { return widget_; }
+    C& control() const { return control_; }
+
+protected:
+    void sync() override { sync_(widget_, control_); }
+
+private:
+    W* widget_;
+    C& control_;
+    Sync sync_;
+};
+
+template <class W, class C>
+SimpleBinding<W, C>* makeBinding(W* widget, C& control, typename SimpleBinding<W, C>::Sync sync) {
+    return new SimpleBinding<W, C>(widget, control, sync);
+}
+
+QStringList itemsOf(const std::vector<std::string>& items) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(items.size()));
+    for (const std::string& item : items) list << toQt(item);
+    return list;
+}
+
+// Lets a label take a click like a link.
+class ClickFilter : public QObject {
+public:
+    ClickFilter(QLabel* label, Label& control) : QObject(label), control_(control) { label->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            control_.userClick();
+        return false;
+    }
+
+private:
+    Label& control_;
+};
+
+} // namespace
+
+void bind(QCheckBox* widget, CheckBox& control) {
+    auto* b = makeBinding<QCheckBox, CheckBox>(widget, control, [](QCheckBox* w, CheckBox& c) {
+        syncCommon(w, c);
+        if (!c.caption().empty() || !w->text().isEmpty()) w->setText(toQt(c.caption()));
+        w->setChecked(c.checked());
+    });
+    QObject::connect(widget, &QCheckBox::clicked, b, [b] {
+        b->control().userClick();
+        b->refresh();
+    });
+}
+
+void bind(QComboBox* widget, ComboBox& control) {
+    auto* b = makeBinding<QComboBox, ComboBox>(widget, control, [](QComboBox* w, ComboBox& c) {
+        syncCommon(w, c);
+        const QStringList items = itemsOf(c.items());
+        bool same = w->count() == items.size();
+        for (int i = 0; same && i < items.size(); ++i) same = w->itemText(i) == items[i];
+        if (!same) {
+            w->clear();
+            w->addItems(items);
+        }
+        w->setCurrentIndex(c.itemIndex());
+    });
+    QObject::connect(widget, &QComboBox::activated, b, [b](int index) {
+        b->control().userSelect(index);
+        b->refresh();
+    });
+}
+
+void bind(QSpinBox* widget, SpinEdit& control) {
+    widget->setRange(control.minValue(), control.maxValue());
+    widget->setKeyboardTracking(true);
+    auto* b = makeBinding<QSpinBox, SpinEdit>(widget, control, [](QSpinBox* w, SpinEdit& c) {
+        syncCommon(w, c);
+        // What the person is typing stays as typed while it stands for the value.
+        if (c.valueOfText(fromQt(w->cleanText())) != c.value()) w->setValue(c.value());
+    });
+    QLineEdit* edit = widget->findChild<QLineEdit*>();
+    if (edit) {
+        QObject::connect(edit, &QLineEdit::textEdited, b, [b, widget] {
+            b->control().userType(fromQt(widget->cleanText()));
+        });
+    }
+    QObject::connect(widget, &QSpinBox::valueChanged, b, [b](int value) {
+        if (value != b->control().value()) b->control().userType(std::to_string(value));
+    });
+    QObject::connect(widget, &QSpinBox::editingFinished, b, [b, widget] {
+        const QSignalBlocker blocker(widget);
+        widget->setValue(b->control().value());
+    });
+}
+
+void bind(QLineEdit* widget, EditBox& control) {
+    widget->setMaxLength(control.maxLength() > 0 ? static_cast<int>(control.maxLength()) : 32767);
+    auto* b = makeBinding<QLineEdit, EditBox>(widget, control, [](QLineEdit* w, EditBox& c) {
+        syncCommon(w, c);
+        const QString text = toQt(c.text());
+        if (w->text() != text) w->setText(text);
+    });
+    QObject::connect(widget, &QLineEdit::textEdited, b, [b](const QString& text) {
+        b->control().userType(fromQt(text));
+        b->refresh();
+    });
+}
+
+void bind(QListWidget* widget, ListBox& control) {
+    makeBinding<QListWidget, ListBox>(widget, control, [](QListWidget* w, ListBox& c) {
+        syncCommon(w, c);
+        w->clear();
+        w->addItems(itemsOf(c.items()));
+    });
+}
+
+void bind(UpDownWidget* widget, UpDown& control) {
+    auto* b = makeBinding<UpDownWidget, UpDown>(widget, control, [](UpDownWidget* w, UpDown& c) { syncCommon(w, c); });
+    QObject::connect(widget, &UpDownWidget::stepped, b, [b](bool up) {
+        b->control().userClick(up ? UpDownButton::Up : UpDownButton::Down);
+    });
+}
+
+void bind(QAbstractButton* widget, Button& control) {
+    auto* b = makeBinding<QAbstractButton, Button>(widget, control, [](QAbstractButton* w, Button& c) {
+        syncCommon(w, c);
+        w->setText(toQt(c.caption()));
+    });
+    QObject::connect(widget, &QAbstractButton::clicked, b, [b] { b->control().userClick(); });
+}
+
+void bind(QLabel* widget, Label& control) {
+    widget->setTextFormat(Qt::PlainText);
+    makeBinding<QLabel, Label>(widget, control, [](QLabel* w, Label& c) {
+        syncCommon(w, c);
+        const QString text = toQt(c.caption());
+        if (w->text() != text) w->setText(text);
+    });
+    if (control.OnClick) new ClickFilter(widget, control);
+}
+
+void bind(QAction* action, MenuItem& control) {
+    action->setShortcut(QKeySequence::fromString(toQt(control.shortcut())));
+    action->setSeparator(control.isSeparator());
+    auto* b = makeBinding<QAction, MenuItem>(action, control, [](QAction* a, MenuItem& c) {
+        a->setText(toQt(c.caption()));
+        a->setEnabled(c.enabled());
+        a->setVisible(c.visible());
+        if (a->isCheckable()) a->setChecked(c.checked());
+    });
+    QObject::connect(action, &QAction::triggered, b, [b] {
+        b->control().userClick();
+        b->refresh();
+    });
+}
+
+void bind(QWidget* widget, Panel& control) {
+    makeBinding<QWidget, Panel>(widget, control, [](QWidget* w, Panel& c) { syncCommon(w, c); });
+}
+
+void bind(QProgressBar* widget, ProgressBar& control) {
+    widget->setRange(control.minValue(), control.maxValue());
+    makeBinding<QProgressBar, ProgressBar>(widget, control, [](QProgressBar* w, ProgressBar& c) {
+        syncCommon(w, c);
+        w->setValue(c.position());
+    });
+}
+
+void bind(QStackedWidget* widget, PageControl& control) {
+    makeBinding<QStackedWidget, PageControl>(widget, control, [](QStackedWidget* w, PageControl& c) {
+        syncCommon(w, c);
+        w->setCurrentIndex(c.activePage());
+    });
+}
+
+namespace {
+
+class CaptionBinding : public QObject {
+public:
+    CaptionBinding(QWidget* window, TForm& form) : QObject(window), window_(window), form_(form) {
+        id_ = form.viewObservers().subscribe([this] { sync(); });
+        sync();
+    }
+    ~CaptionBinding() override { form_.viewObservers().unsubscribe(id_); }
+    void sync() { window_->setWindowTitle(toQt(form_.caption())); }
+
+private:
+    QWidget* window_;
+    TForm& form_;
+    int id_;
+};
+
+} // namespace
+
+void bindCaption(QWidget* window, TForm& form) { new CaptionBinding(window, form); }
+
+} // namespace velmora::gui

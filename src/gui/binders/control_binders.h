@@ -1,0 +1,55 @@
+#pragma once
+
+class QAbstractButton;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QSpinBox;
+class QStackedWidget;
+class QWidget;
+
+namespace velmora {
+class Button;
+class CheckBox;
+class ComboBox;
+class EditBox;
+class Label;
+class ListBox;
+class MenuItem;
+class PageControl;
+class Panel;
+class ProgressBar;
+class SpinEdit;
+class TForm;
+class UpDown;
+} // namespace velmora
+
+// One binder per kind of control. Each keeps the widget showing the control's
+// state and turns only the signals that mean a person acted into the control's
+// user action.
+namespace velmora::gui {
+
+class UpDownWidget;
+
+void bind(QCheckBox* widget, CheckBox& control);
+void bind(QComboBox* widget, ComboBox& control);
+void bind(QSpinBox* widget, SpinEdit& control);
+void bind(QLineEdit* widget, EditBox& control);
+void bind(QListWidget* widget, ListBox& control);
+void bind(UpDownWidget* widget, UpDown& control);
+void bind(QAbstractButton* widget, Button& control);
+// A label shows its caption as plain text; a label with a click event reacts
+// to a click like a link.
+void bind(QLabel* widget, Label& control);
+void bind(QAction* action, MenuItem& control);
+void bind(QWidget* widget, Panel& control);
+void bind(QProgressBar* widget, ProgressBar& control);
+void bind(QStackedWidget* widget, PageControl& control);
+// The window's title follows the form's caption.
+void bindCaption(QWidget* window, TForm& form);
+
+} // namespace velmora::gui

@@ -1,0 +1,105 @@
+#include "qt_window_host.h"
+
+#include "app/form.h"
+#include "windows/plain_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QScreen>
+
+namespace velmora::gui {
+
+namespace {
+
+// Turns the window's close box into the form's own close, so the form decides.
+class CloseFilter : public QObject {
+public:
+    CloseFilter(QWidget* window, TForm& form) : QObject(window), form_(form) { window->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Close || !form_.visible()) return false;
+        event->ignore();
+        form_.userClose();
+        return true;
+    }
+
+private:
+    TForm& form_;
+};
+
+void centreOver(QWidget* window, QWidget* over) {
+    window->adjustSize();
+    QRect area = over && over->isVisible() ? over->frameGeometry() : QRect();
+    if (area.isEmpty()) {
+        QScreen* screen = QApplication::primaryScreen();
+        if (!screen) return;
+        area = screen->availableGeometry();
+    }
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(area.center());
+    window->move(frame.topLeft());
+}
+
+} // namespace
+
+void QtWindowHost::registerWindow(const std::string& formName, Factory factory) {
+    factories_[formName] = std::move(factory);
+}
+
+QWidget* QtWindowHost::windowOf(TForm& form) const {
+    auto found = windows_.find(&form);
+    return found == windows_.end() ? nullptr : found->second.data();
+}
+
+void QtWindowHost::formCreated(TForm& form) {
+    auto factory = factories_.find(form.name());
+    QWidget* window = factory != factories_.end() ? factory->second(form, main_) : new PlainWindow(form, main_);
+    window->setObjectName(QString::fromStdString(form.name()));
+    if (!main_) main_ = window;
+    new CloseFilter(window, form);
+    windows_[&form] = window;
+}
+
+void QtWindowHost::formDestroyed(TForm& form) {
+    auto found = windows_.find(&form);
+    if (found == windows_.end()) return;
+    delete found->second.data();
+    windows_.erase(found);
+    modal_.erase(&form);
+}
+
+void QtWindowHost::showForm(TForm& form) {
+    QWidget* window = windowOf(form);
+    if (!window) return;
+    if (window != main_) centreOver(window, main_);
+    else centreOver(window, nullptr);
+    window->show();
+    window->raise();
+    // A window shown outside the message loop needs one turn to appear.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtWindowHost::runModal(TForm& form) {
+    auto* dialog = qobject_cast<QDialog*>(windowOf(form));
+    if (!dialog) return;
+    centreOver(dialog, main_);
+    modal_.insert(&form);
+    dialog->exec();
+    modal_.erase(&form);
+    // Escape ends the dialog without a close event: treat it as the close box.
+    if (form.visible()) form.userClose();
+}
+
+void QtWindowHost::hideForm(TForm& form) {
+    QWidget* window = windowOf(form);
+    if (!window) return;
+    auto* dialog = qobject_cast<QDialog*>(window);
+    if (dialog && modal_.count(&form)) dialog->done(QDialog::Accepted);
+    else window->close();
+}
+
+void QtWindowHost::repaintForm(TForm& form) {
+    if (QWidget* window = windowOf(form)) window->repaint();
+}
+
+} // namespace velmora::gui

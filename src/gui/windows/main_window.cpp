@@ -1,0 +1,181 @@
+#include "windows/main_window.h"
+
+#include "app/home_form.h"
+#include "binders/control_binders.h"
+#include "text.h"
+#include "windows/team_list_model.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace velmora::gui {
+
+namespace {
+
+QLabel* label(QWidget* parent, Label& control, bool underline = false, bool bold = false) {
+    auto* widget = new QLabel(parent);
+    widget->setObjectName(QString::fromStdString(control.name()));
+    QFont font = widget->font();
+    font.setUnderline(underline);
+    font.setBold(bold);
+    widget->setFont(font);
+    bind(widget, control);
+    return widget;
+}
+
+QFrame* bevel(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+// A caption above its value, as the row under the folders shows them.
+QVBoxLayout* pair(QWidget* top, QWidget* bottom) {
+    auto* box = new QVBoxLayout;
+    box->setSpacing(2);
+    box->addWidget(top);
+    box->addWidget(bottom);
+    return box;
+}
+
+} // namespace
+
+MainWindow::MainWindow(THomeForm& form) : form_(form) {
+    bindCaption(this, form);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(10, 8, 10, 8);
+    layout->setSpacing(4);
+
+    layout->addWidget(label(central, form.Label3, true));
+    QLabel* home = label(central, form.HomeDirectoryLabel);
+    home->setMinimumWidth(671);
+    layout->addWidget(home);
+    layout->addWidget(label(central, form.Label5, true));
+    layout->addWidget(label(central, form.TeamDirectoryLabel));
+    layout->addWidget(bevel(central));
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(16);
+    QLabel* count = label(central, form.TeamNumberLabel);
+    count->setAlignment(Qt::AlignHCenter);
+    row->addLayout(pair(label(central, form.Label7), count));
+    auto* find = new QLineEdit(central);
+    find->setObjectName("FindTeamBox");
+    find->setFixedWidth(81);
+    bind(find, form.FindTeamBox);
+    row->addLayout(pair(label(central, form.Label9), find));
+    row->addLayout(pair(label(central, form.Label12), label(central, form.PreviousTeamLabel)), 1);
+    row->addLayout(pair(label(central, form.Label10, false, true), label(central, form.CurrentTeamLabel, false, true)), 1);
+    row->addLayout(pair(label(central, form.Label14), label(central, form.NextTeamLabel)), 1);
+    for (Button* control : {&form.RefreshButton, &form.SelectNoneButton}) {
+        auto* button = new QPushButton(central);
+        button->setObjectName(QString::fromStdString(control->name()));
+        button->setMinimumWidth(75);
+        bind(button, *control);
+        row->addWidget(button, 0, Qt::AlignVCenter);
+    }
+    layout->addLayout(row);
+    layout->addWidget(bevel(central));
+    layout->addWidget(label(central, form.Label1));
+
+    teamList_ = new QTableView(central);
+    teamList_->setObjectName("TeamList");
+    teamList_->setMinimumSize(671, 276);
+    layout->addWidget(teamList_, 1);
+    bindTeamList();
+    buildMenu();
+    // A fixed single border: the window keeps the size its contents need.
+    setFixedSize(sizeHint().expandedTo(QSize(688, 434 + menuBar()->sizeHint().height())));
+}
+
+void MainWindow::buildMenu() {
+    for (const MenuEntry& entry : form_.MainMenu1()) {
+        QMenu* menu = menuBar()->addMenu(toQt(entry.menu->caption()));
+        menu->setObjectName(QString::fromStdString(entry.menu->name()));
+        for (MenuItem* item : entry.items) {
+            auto* action = new QAction(this);
+            action->setObjectName(QString::fromStdString(item->name()));
+            action->setCheckable(item == &form_.ShowLoadingScreen1);
+            // The shortcut works whenever the main window is active.
+            action->setShortcutContext(Qt::WindowShortcut);
+            menu->addAction(action);
+            bind(action, *item);
+        }
+    }
+}
+
+void MainWindow::bindTeamList() {
+    TeamListView& list = form_.TeamList;
+    auto* model = new TeamListModel(list, teamList_);
+    teamList_->setModel(model);
+    teamList_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    teamList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    teamList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    teamList_->setSortingEnabled(false);
+    teamList_->setWordWrap(false);
+    teamList_->verticalHeader()->hide();
+    teamList_->verticalHeader()->setDefaultSectionSize(teamList_->fontMetrics().height() + 4);
+    teamList_->horizontalHeader()->setSectionsClickable(true);
+    teamList_->horizontalHeader()->setHighlightSections(false);
+    for (size_t i = 0; i < TeamListColumnCount; ++i)
+        teamList_->horizontalHeader()->resizeSection(static_cast<int>(i), TeamListColumns[i].width);
+    // The selection shows only while the list has the keyboard focus.
+    QPalette palette = teamList_->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Inactive, QPalette::Base));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Inactive, QPalette::Text));
+    teamList_->setPalette(palette);
+
+    connect(teamList_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [&list](int column) { list.userColumnClick(column); });
+    connect(teamList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [&list](const QModelIndex& current) { list.userSelect(current.isValid() ? current.row() : -1); });
+    teamList_->viewport()->installEventFilter(this);
+
+    auto showSelection = [this, &list] {
+        QItemSelectionModel* selection = teamList_->selectionModel();
+        const QSignalBlocker blocker(selection);
+        if (list.selected() < 0) {
+            selection->clear();
+        } else {
+            const QModelIndex index = teamList_->model()->index(list.selected(), 0);
+            selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        }
+        teamList_->viewport()->update();
+    };
+    const int id = list.selectionObservers().subscribe(showSelection);
+    const int rowsId = list.rowObservers().subscribe(showSelection);
+    connect(teamList_, &QObject::destroyed, this, [&list, id, rowsId] {
+        list.selectionObservers().unsubscribe(id);
+        list.rowObservers().unsubscribe(rowsId);
+    });
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Only a click with the mouse counts as a click on the list.
+    if (watched == teamList_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            const QModelIndex index = teamList_->indexAt(mouse->position().toPoint());
+            form_.TeamList.userClick(index.isValid() ? index.row() : -1);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace velmora::gui

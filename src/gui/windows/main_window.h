@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QTableView;
+
+namespace velmora {
+class THomeForm;
+}
+
+namespace velmora::gui {
+
+// The main window: the two folders, the team count and find box, the labels of
+// the selected team, the team list and the main menu, all bound to THomeForm.
+class MainWindow : public QMainWindow {
+public:
+    explicit MainWindow(THomeForm& form);
+
+    QTableView* teamList() const { return teamList_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenu();
+    void bindTeamList();
+
+    THomeForm& form_;
+    QTableView* teamList_ = nullptr;
+};
+
+} // namespace velmora::gui

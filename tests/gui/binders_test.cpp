@@ -1,0 +1,179 @@
+#include "binders/control_binders.h"
+#include "binders/up_down_widget.h"
+#include "controls/button.h"
+#include "controls/check_box.h"
+#include "controls/combo_box.h"
+#include "controls/edit_box.h"
+#include "controls/label.h"
+#include "controls/list_box.h"
+#include "controls/menu_item.h"
+#include "controls/spin_edit.h"
+#include "controls/up_down.h"
+#include "qt_app.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+// The widgets of each test go with its window, declared after the core
+// controls so that the controls outlive them, as the program's forms do.
+class Binders : public ::testing::Test {
+protected:
+    QApplication& app = testing::qtApp();
+};
+
+TEST_F(Binders, CheckBoxClickReachesTheRuleAndARuleShowsWithoutEcho) {
+    CheckBox control(nullptr, "UseDelayCheck", "Delay");
+    CheckBox other(nullptr, "Other");
+    int clicks = 0;
+    control.OnClick = [&] {
+        ++clicks;
+        other.setChecked(control.checked());
+    };
+    QWidget window;
+    auto* widget = new QCheckBox(&window);
+    auto* otherWidget = new QCheckBox(&window);
+    gui::bind(widget, control);
+    gui::bind(otherWidget, other);
+    EXPECT_EQ(widget->text(), "Delay");
+    QTest::mouseClick(widget, Qt::LeftButton);
+    EXPECT_TRUE(control.checked());
+    EXPECT_TRUE(otherWidget->isChecked());
+    EXPECT_EQ(clicks, 1);
+    control.setChecked(false);
+    EXPECT_FALSE(widget->isChecked());
+    EXPECT_EQ(clicks, 2);
+    control.setEnabled(false);
+    EXPECT_FALSE(widget->isEnabled());
+}
+
+TEST_F(Binders, ComboBoxShowsItemsAndOnlyAUsersChoiceRaises) {
+    ComboBox control(nullptr, "VisitingTeamBox");
+    int changes = 0;
+    control.OnChange = [&] { ++changes; };
+    QWidget window;
+    auto* widget = new QComboBox(&window);
+    gui::bind(widget, control);
+    control.setItems({"MILL87", "Caf\xC3\xA9", "Lat\xE9"});
+    EXPECT_EQ(widget->count(), 3);
+    EXPECT_EQ(widget->itemText(1), QString::fromUtf8("Café"));
+    EXPECT_EQ(widget->itemText(2), QString::fromLatin1("Lat\xE9"));
+    control.setItemIndex(1);
+    EXPECT_EQ(widget->currentIndex(), 1);
+    EXPECT_EQ(changes, 0);
+    emit widget->activated(2);
+    EXPECT_EQ(control.itemIndex(), 2);
+    EXPECT_EQ(changes, 1);
+    control.setItemIndex(-1);
+    EXPECT_EQ(widget->currentIndex(), -1);
+}
+
+TEST_F(Binders, SpinBoxTypingKeepsTheTextAndEmptyCountsAsTheMinimum) {
+    SpinEdit control(nullptr, "GamesBox", 1, 7000, 5);
+    std::vector<int> seen;
+    control.OnChange = [&] { seen.push_back(control.value()); };
+    QWidget window;
+    auto* widget = new QSpinBox(&window);
+    gui::bind(widget, control);
+    EXPECT_EQ(widget->value(), 5);
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(widget, Qt::Key_Backspace);
+    QTest::keyClicks(widget, "12");
+    EXPECT_EQ(seen, (std::vector<int>{1, 12}));
+    EXPECT_EQ(widget->cleanText(), "12");
+    control.setValue(3);
+    EXPECT_EQ(widget->value(), 3);
+    EXPECT_EQ(seen.back(), 3);
+    EXPECT_EQ(seen.size(), 3u);
+    QTest::keyClick(widget, Qt::Key_Up);
+    EXPECT_EQ(control.value(), 4);
+}
+
+TEST_F(Binders, LineEditTypingIsLimitedAndCodeUpdatesIt) {
+    EditBox control(nullptr, "StatFileBox", 8);
+    int changes = 0;
+    control.OnChange = [&] { ++changes; };
+    QWidget window;
+    auto* widget = new QLineEdit(&window);
+    gui::bind(widget, control);
+    widget->setFocus();
+    QTest::keyClicks(widget, "season2026");
+    EXPECT_EQ(control.text(), "season20");
+    EXPECT_EQ(changes, 8);
+    control.setText("");
+    EXPECT_EQ(widget->text(), "");
+}
+
+TEST_F(Binders, UpDownButtonLabelListAndMenuItem) {
+    UpDown upDown(nullptr, "UseVisitingAutoManage", 0, 2);
+    Label letter(nullptr, "VisitingAutoManageLabel", "N");
+    upDown.OnClick = [&] { letter.setCaption(upDown.position() == 1 ? "Y" : upDown.position() == 2 ? "C" : "N"); };
+    Label link(nullptr, "VisitingPitcherClearLabel", "Clear");
+    int linkClicks = 0;
+    link.OnClick = [&] { ++linkClicks; };
+    Button button(nullptr, "RefreshButton", "Refresh List");
+    int presses = 0;
+    button.OnClick = [&] { ++presses; };
+    ListBox list(nullptr, "VisitingBattersList");
+    MenuItem item(nullptr, "ShowLoadingScreen1", "Show Loading Screen", "Ctrl+D");
+    item.OnClick = [&] { item.setChecked(!item.checked()); };
+    QWidget window;
+    auto* arrows = new gui::UpDownWidget(&window);
+    auto* letterWidget = new QLabel(&window);
+    gui::bind(arrows, upDown);
+    gui::bind(letterWidget, letter);
+    QTest::mouseClick(arrows->upButton(), Qt::LeftButton);
+    EXPECT_EQ(letterWidget->text(), "Y");
+    QTest::mouseClick(arrows->upButton(), Qt::LeftButton);
+    QTest::mouseClick(arrows->upButton(), Qt::LeftButton);
+    EXPECT_EQ(letterWidget->text(), "C");
+    QTest::mouseClick(arrows->downButton(), Qt::LeftButton);
+    EXPECT_EQ(letterWidget->text(), "Y");
+
+    auto* linkWidget = new QLabel(&window);
+    gui::bind(linkWidget, link);
+    QTest::mouseClick(linkWidget, Qt::LeftButton);
+    EXPECT_EQ(linkWidget->text(), "Clear");
+    EXPECT_EQ(linkClicks, 1);
+
+    auto* buttonWidget = new QPushButton(&window);
+    gui::bind(buttonWidget, button);
+    EXPECT_EQ(buttonWidget->text(), "Refresh List");
+    QTest::mouseClick(buttonWidget, Qt::LeftButton);
+    button.setEnabled(false);
+    QTest::mouseClick(buttonWidget, Qt::LeftButton);
+    EXPECT_EQ(presses, 1);
+
+    auto* listWidget = new QListWidget(&window);
+    gui::bind(listWidget, list);
+    list.addItem("one");
+    list.addItem("two");
+    EXPECT_EQ(listWidget->count(), 2);
+    list.clear();
+    EXPECT_EQ(listWidget->count(), 0);
+
+    auto* action = new QAction(&window);
+    action->setCheckable(true);
+    gui::bind(action, item);
+    EXPECT_EQ(action->shortcut(), QKeySequence("Ctrl+D"));
+    action->trigger();
+    EXPECT_TRUE(item.checked());
+    EXPECT_TRUE(action->isChecked());
+    item.setEnabled(false);
+    EXPECT_FALSE(action->isEnabled());
+}
+
+} // namespace
+} // namespace velmora

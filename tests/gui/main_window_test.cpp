@@ -1,0 +1,103 @@
+#include "app/program.h"
+#include "fakes/fake_platform.h"
+#include "qt_app.h"
+#include "qt_window_host.h"
+#include "support/files.h"
+#include "support/temp_folder.h"
+#include "windows/main_window.h"
+#include "windows/window_registry.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest() {
+        testing::qtApp();
+        platform.cwd = home.path();
+        testing::writeFile(home / "velmora.ini", "[Location]\r\nDAT Directory=" + home.path() + "\r\n");
+        gui::registerWindows(windows);
+        program = std::make_unique<Program>(platform, windows);
+        program->CreateForms();
+        program->HomeForm->Show();
+        window = dynamic_cast<gui::MainWindow*>(windows.windowOf(*program->HomeForm));
+    }
+
+    testing::TempFolder home;
+    testing::FakePlatform platform;
+    gui::QtWindowHost windows;
+    std::unique_ptr<Program> program;
+    gui::MainWindow* window = nullptr;
+};
+
+TEST_F(MainWindowTest, ShowsTheFoldersAndTheWholeMenu) {
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Velmora");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->findChild<QLabel*>("HomeDirectoryLabel")->text(), QString::fromStdString(home.path()));
+    EXPECT_EQ(window->findChild<QLabel*>("HomeDirectoryLabel")->toolTip(), QString::fromStdString(home.path()));
+    EXPECT_EQ(window->findChild<QLabel*>("TeamNumberLabel")->text(), "0");
+    QStringList menus;
+    for (QAction* menu : window->menuBar()->actions()) menus << menu->text();
+    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "View", "&Options", "Launch", "&Action", "&Help"}));
+    auto* setOptions = window->findChild<QAction*>("SetOptions1");
+    ASSERT_NE(setOptions, nullptr);
+    EXPECT_EQ(setOptions->shortcut(), QKeySequence("Ctrl+F10"));
+    EXPECT_EQ(window->findChild<QAction*>("ResetSaveOptions1")->text(), "Reset && Save Options");
+    EXPECT_EQ(window->findChild<QAction*>("ResetOptions1")->shortcut(), QKeySequence("Ctrl+Alt+R"));
+    EXPECT_EQ(window->findChild<QAction*>("RunZMP1")->shortcut(), QKeySequence("Ctrl+R"));
+    EXPECT_FALSE(window->findChild<QAction*>("StatFileViewer1")->isEnabled());
+    EXPECT_TRUE(window->findChild<QAction*>("N11")->isSeparator());
+    auto* loading = window->findChild<QAction*>("ShowLoadingScreen1");
+    EXPECT_TRUE(loading->isCheckable());
+    EXPECT_TRUE(loading->isChecked());
+    EXPECT_EQ(window->findChild<QAction*>("ViewdatStats1"), nullptr);
+}
+
+TEST_F(MainWindowTest, TeamListHasItsColumns) {
+    QTableView* list = window->teamList();
+    ASSERT_EQ(list->model()->columnCount(), 33);
+    const QStringList captions{"Filename", "Year", "Lg", "Div", "ID", "AB", "H", "BA", "2B", "3B", "HR",
+                               "HRP", "TB", "SLG", "ISO", "BB", "SO", "RBI", "SB", "CS", "SBP", "INN",
+                               "H", "2B", "3B", "HR", "BB", "SO", "BA", "WHIP", "W", "L", "S"};
+    const std::vector<int> widths{112, 40, 30, 30, 120, 45, 40, 40, 30, 30, 30, 40, 40, 40, 40, 40, 40,
+                                  40, 40, 40, 40, 45, 40, 30, 30, 30, 40, 40, 40, 45, 30, 30, 30};
+    for (int i = 0; i < 33; ++i) {
+        EXPECT_EQ(list->model()->headerData(i, Qt::Horizontal).toString(), captions[i]);
+        EXPECT_EQ(list->horizontalHeader()->sectionSize(i), widths[static_cast<size_t>(i)]) << i;
+        const auto align = list->model()->headerData(i, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
+        const bool right = i >= 5 && i != 13;
+        EXPECT_EQ(bool(align & Qt::AlignRight), right) << i;
+    }
+}
+
+TEST_F(MainWindowTest, RowsAndSelectionFollowTheCore) {
+    TeamListView& list = program->HomeForm->TeamList;
+    list.beginUpdate();
+    for (const char* name : {"a.dat", "b.dat", "c.dat"}) list.addRow({name, std::vector<std::string>(32, "0")});
+    EXPECT_EQ(window->teamList()->model()->rowCount(), 0);
+    list.endUpdate();
+    EXPECT_EQ(window->teamList()->model()->rowCount(), 3);
+    list.setSelected(1);
+    EXPECT_EQ(window->teamList()->selectionModel()->selectedRows().value(0).row(), 1);
+    list.clear();
+    EXPECT_EQ(window->teamList()->model()->rowCount(), 0);
+    EXPECT_TRUE(window->teamList()->selectionModel()->selectedRows().isEmpty());
+}
+
+TEST_F(MainWindowTest, ExitClosesTheWindow) {
+    window->findChild<QAction*>("Exit1")->trigger();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(program->HomeForm->visible());
+}
+
+} // namespace
+} // namespace velmora
