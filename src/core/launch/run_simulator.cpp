@@ -5,7 +5,6 @@
 #include "launch/command_line.h"
 #include "launch/command_words.h"
 #include "options/options_form.h"
-#include "platform/file_lookup.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
 
@@ -34,7 +33,7 @@ std::string commandFileBase(const std::string& path) {
 
 void THomeForm::RunSimulator() {
     Platform& platform = app().platform();
-    // ZMP still starts in the Home Directory when this fails: it is also its folder.
+    // A failure is ignored: ZMP is given the Home Directory as its folder anyway.
     platform.setCurrentFolder(HomeDirectory);
     ComposeCommandLine();
     std::string program;
@@ -56,9 +55,10 @@ void THomeForm::ComposeCommandLine() {
 void THomeForm::WriteCommandFiles() {
     const std::string name = app().OptionsForm->CommandFileBox.text();
     const std::vector<std::string> lines{CommandSwitches};
-    // Each write replaces its file whole; a failure stops here and keeps the earlier ones.
+    // Each write replaces its file whole; a failure stops here and keeps the earlier
+    // ones. The names are exact, as ZMP opens them by the name it is given.
     for (const char* extension : {".zmpb", ".bak", ""})
-        writeTextFile(findEntryIgnoringCase(HomeDirectory, name + extension), lines);
+        writeTextFile(joinPath(HomeDirectory, name + extension), lines);
     CommandSwitches = " /cmd:" + name;
 }
 
@@ -71,8 +71,8 @@ void THomeForm::LoadZMPB1Click() {
             const TextLines text = TextLines::read(*chosen);
             const std::string base = commandFileBase(*chosen);
             const std::vector<std::string> lines(text.lines().begin(), text.lines().end());
-            writeTextFile(findEntryIgnoringCase(HomeDirectory, base + ".bak"), lines);
-            writeTextFile(findEntryIgnoringCase(HomeDirectory, base + ".zmpb"), lines);
+            writeTextFile(joinPath(HomeDirectory, base + ".bak"), lines);
+            writeTextFile(joinPath(HomeDirectory, base + ".zmpb"), lines);
             platform.setCurrentFolder(HomeDirectory);
             runCommandLine(*this, SimulatorProgram + " /cmd:" + base);
         }

@@ -215,8 +215,10 @@ TEST_F(Launch, AProgramThatCannotBeStartedIsToldPlainly) {
 }
 
 TEST_F(Launch, ACommandFileHoldsTheSwitchesAndZmpIsToldOnlyItsName) {
-    // A later run replaces what an earlier one left.
+    // A later run replaces what an earlier one left; a name in other letters is
+    // another file, which ZMP would not open.
     writeFile(homeDir / "GAME1.zmpb", "an older and much longer line of switches\r\nand a second line\r\n");
+    writeFile(homeDir / "game1", " /s:n\r\n");
     setWorkedExample();
     useCommandFile("GAME1");
     runZmp();
@@ -224,6 +226,7 @@ TEST_F(Launch, ACommandFileHoldsTheSwitchesAndZmpIsToldOnlyItsName) {
     for (const char* name : {"GAME1.zmpb", "GAME1.bak", "GAME1"})
         EXPECT_EQ(readFile(homeDir / name), content) << name;
     EXPECT_EQ(homeForm().CommandSwitches, " /cmd:GAME1");
+    EXPECT_EQ(readFile(homeDir / "game1"), " /s:n\r\n");
     ASSERT_TRUE(zmpRan());
     const Record r = record();
     EXPECT_EQ(r.args, Words{"/cmd:GAME1"});
@@ -233,13 +236,39 @@ TEST_F(Launch, ACommandFileHoldsTheSwitchesAndZmpIsToldOnlyItsName) {
 
 TEST_F(Launch, AnEmptyCommandFileNameWritesTwoFilesFailsOnTheFolderAndRunsNothing) {
     useCommandFile("");
+    optionsForm().ClearAllOptionsCheck.setChecked(true);
     runZmp();
+    // The run stopped before ZMP, so nothing was cleared or saved either.
+    EXPECT_EQ(readSetting("Options", "Clear All After Run", "none"), "none");
     EXPECT_EQ(readFile(homeDir / ".zmpb"), " " + datSwitch() + " /s:n\r\n");
     EXPECT_EQ(readFile(homeDir / ".bak"), " " + datSwitch() + " /s:n\r\n");
     EXPECT_EQ(platform.errorTexts(), Words{"Cannot create file " + homeDir.path() + "/."});
     EXPECT_TRUE(platform.runs.empty());
     EXPECT_FALSE(zmpRan());
     EXPECT_EQ(homeForm().CommandSwitches, " " + datSwitch() + " /s:n");
+}
+
+TEST_F(Launch, ClearAllAfterRunClearsAndSavesTheOptionsOnceZmpHasEnded) {
+    setWorkedExample();
+    optionsForm().ClearAllOptionsCheck.setChecked(true);
+    runZmp();
+    ASSERT_TRUE(zmpRan());
+    EXPECT_EQ(record().args, workedExampleArgs());
+    EXPECT_EQ(readSetting("Options", "Clear All After Run"), "1");
+    EXPECT_EQ(readSetting("Stat File Options", "Use Stats File"), "0");
+    EXPECT_EQ(readSetting("Team Options", "Visiting Pitcher"), "-1");
+    EXPECT_FALSE(optionsForm().UseStatFileCheck.checked());
+    // The file holds exactly the cleared options: clearing and saving again changes nothing.
+    const std::string afterRun = settingsText();
+    homeForm().ResetSaveOptions1Click();
+    EXPECT_EQ(settingsText(), afterRun);
+
+    // A ZMP that could not be started is followed by the clearing all the same.
+    homeForm().WriteSettingString("Options", "Clear All After Run", "0");
+    homeForm().VersionIndex = -1;
+    runZmp();
+    EXPECT_EQ(platform.messageTexts().size(), 1u);
+    EXPECT_EQ(readSetting("Options", "Clear All After Run"), "1");
 }
 
 TEST_F(Launch, ShellCharactersInNamesReachZmpAsPlainArgumentsAndRunNothing) {
