@@ -1,38 +1,193 @@
 #include "options/options_form.h"
 
+#include "app/error.h"
+#include "app/home_form.h"
+#include "options/automation.h"
+#include "platform/file_lookup.h"
+#include "platform/platform.h"
+#include "platform/text_file.h"
+#include "tools/text_editor.h"
+
+#include <algorithm>
+#include <dirent.h>
+#include <optional>
+
 namespace velmora {
+
+namespace {
+
+// The names of a folder's entries whose extension matches ext ignoring ASCII
+// case, in the order the folder lists them. A missing folder lists nothing.
+std::vector<std::string> entriesWithExtension(const std::string& folder, std::string_view ext) {
+    std::vector<std::string> names;
+    DIR* dir = opendir(folder.empty() ? "/" : folder.c_str());
+    if (!dir) return names;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() >= ext.size() && equalsIgnoringAsciiCase(name.substr(name.size() - ext.size()), ext))
+            names.emplace_back(name);
+    }
+    closedir(dir);
+    return names;
+}
+
+} // namespace
+
+std::string TeamBoxName(std::string_view fileName) {
+    if (fileName.size() >= 12) return std::string(fileName.substr(0, 8));
+    return std::string(fileName.substr(0, fileName.size() < 4 ? 0 : fileName.size() - 4));
+}
 
 TOptionsForm::TOptionsForm(TApplication& app) : TForm(app, "OptionsForm", "Options") {
     setClientSize(444, 614);
+
+    // Design-time state.
+    for (Button* button : {&PreviousButton, &NextButton, &DoneButton, &ClearButton})
+        button->setEnabled(false);
+    OptionTypeBox.setItems({"Team Options", "Schedule Options"});
+    VersionBox.setItems({"Version 4.5", "Version 4.6", "Version 4.7"});
+    EditVersionsPanel.setVisible(false);
+
+    PreviousButton.OnClick = [this] { PreviousButtonClick(); };
+    NextButton.OnClick = [this] { NextButtonClick(); };
+    DoneButton.OnClick = [this] { DoneButtonClick(); };
+    CancelButton.OnClick = [this] { CancelButtonClick(); };
+    ClearButton.OnClick = [this] { ClearButtonClick(); };
+
+    OptionTypeBox.OnChange = [this] { OptionTypeBoxChange(); };
+    VersionBox.OnChange = [this] { VersionBoxChange(); };
+    AddVersionButton.OnClick = [this] { AddVersionButtonClick(); };
+    SetVersionsButton.OnClick = [this] { SetVersionsButtonClick(); };
+    CancelSetVersionsButton.OnClick = [this] { CancelSetVersionsButtonClick(); };
+
+    EditVisitorButton.OnClick = [this] { EditVisitorButtonClick(EditVisitorButton); };
+    EditHomeButton.OnClick = [this] { EditVisitorButtonClick(EditHomeButton); };
+    VisitingTeamBox.OnChange = [this] { VisitingTeamBoxChange(VisitingTeamBox); };
+    HomeTeamBox.OnChange = [this] { VisitingTeamBoxChange(HomeTeamBox); };
+    GamesBox.OnChange = [this] { GamesBoxChange(); };
+    RefreshListsButton.OnClick = [this] { RefreshListsButtonClick(); };
+    VisitingPitcherClearLabel.OnClick = [this] { VisitingPitcherClearLabelClick(VisitingPitcherClearLabel); };
+    HomePitcherClearLabel.OnClick = [this] { VisitingPitcherClearLabelClick(HomePitcherClearLabel); };
+
+    GetStatFilePathButton.OnClick = [this] { GetStatFilePathButtonClick(); };
+    CreateNewStatFileDirectoryButton.OnClick = [this] { CreateNewStatFileDirectoryButtonClick(); };
+    ChangeDATFileDirButton.OnClick = [this] { ChangeDATFileDirButtonClick(); };
+
+    bindEnablingRules();
+    bindAutomation();
 }
 
-void TOptionsForm::FormShow() {}
-void TOptionsForm::RefreshFileLists() {}
-void TOptionsForm::OptionTypeBoxChange() {}
-void TOptionsForm::NextButtonClick() {}
-void TOptionsForm::PreviousButtonClick() {}
-void TOptionsForm::DoneButtonClick() {}
-void TOptionsForm::CancelButtonClick() {}
-void TOptionsForm::ClearButtonClick() {}
-void TOptionsForm::RefreshListsButtonClick() {}
-void TOptionsForm::ChangeDATFileDirButtonClick() {}
-void TOptionsForm::UseVisitorCheckClick(CheckBox&) {}
-void TOptionsForm::GamesBoxChange() {}
-void TOptionsForm::OneGameRule() {}
-void TOptionsForm::SeveralGamesRule() {}
-void TOptionsForm::VisitingPitcherClearLabelClick(Label&) {}
-void TOptionsForm::EditVisitorButtonClick(Button&) {}
-void TOptionsForm::VisitingTeamBoxChange(ComboBox&) {}
-void TOptionsForm::UseVisitingAutoManageClick(UpDown&) {}
-void TOptionsForm::ShowAutomationLetters() {}
-void TOptionsForm::GetStatFilePathButtonClick() {}
-void TOptionsForm::CreateNewStatFileDirectoryButtonClick() {}
-void TOptionsForm::ClearStatisticFiles() {}
-void TOptionsForm::LoadVersionSlots() {}
-void TOptionsForm::SaveVersionSlots() {}
-void TOptionsForm::AddVersionButtonClick() {}
-void TOptionsForm::SetVersionsButtonClick() {}
-void TOptionsForm::CancelSetVersionsButtonClick() {}
-void TOptionsForm::VersionBoxChange() {}
+THomeForm& TOptionsForm::homeForm() {
+    return *app().HomeForm;
+}
+
+void TOptionsForm::FormShow() {
+    THomeForm& home = homeForm();
+    RefreshFileLists();
+    home.LoadOptions();
+    const bool known = home.OptionType == "Team" || home.OptionType == "Sch";
+    OptionTypeBox.setItemIndex(home.OptionType == "Team" ? 0 : home.OptionType == "Sch" ? 1 : -1);
+    PreviousButton.setEnabled(false);
+    for (Button* button : {&NextButton, &DoneButton, &ClearButton})
+        button->setEnabled(known);
+    ShowAutomationLetters();
+    ViewStatisticFilesButton.setEnabled(!home.CompanionFolders[0].empty());
+    for (const AutomationSetting& setting : AutomationSettings)
+        (this->*setting.upDown).setMaxValue(2);
+}
+
+void TOptionsForm::FormClose() {}
+
+void TOptionsForm::OptionTypeBoxChange() {
+    for (Button* button : {&NextButton, &DoneButton, &ClearButton})
+        button->setEnabled(true);
+    homeForm().OptionType = OptionTypeBox.text() == "Team Options" ? "Team" : "Sch";
+}
+
+namespace {
+
+void showPage(TOptionsForm& form) {
+    form.PageControl1.setActivePage(form.CurrentPage - 1);
+    form.PreviousButton.setEnabled(form.CurrentPage > 1);
+    form.NextButton.setEnabled(form.CurrentPage < 6);
+}
+
+} // namespace
+
+void TOptionsForm::NextButtonClick() {
+    CurrentPage = std::min(CurrentPage + 1, 6);
+    if (OptionTypeBox.text() == "Team Options" && CurrentPage == 3) CurrentPage = 4;
+    if (OptionTypeBox.text() == "Schedule Options" && CurrentPage == 2) CurrentPage = 3;
+    showPage(*this);
+}
+
+void TOptionsForm::PreviousButtonClick() {
+    CurrentPage = std::max(CurrentPage - 1, 1);
+    if (OptionTypeBox.text() == "Team Options" && CurrentPage == 3) CurrentPage = 2;
+    if (OptionTypeBox.text() == "Schedule Options" && CurrentPage == 2) CurrentPage = 1;
+    showPage(*this);
+}
+
+void TOptionsForm::RefreshFileLists() {
+    const std::string& folder = homeForm().DatDirectory;
+    VisitingTeamBox.clear();
+    HomeTeamBox.clear();
+    // A team file that cannot be read ends the team list there; the other lists
+    // are still filled before the error is raised.
+    std::optional<std::string> unreadable;
+    for (const std::string& name : entriesWithExtension(folder, ".dat")) {
+        const std::string path = joinPath(folder, name);
+        const std::optional<std::string> title = readFirstLine(path);
+        if (!title) {
+            unreadable = path;
+            break;
+        }
+        if (title->size() >= 2 && title->front() == '*') VisitingTeamBox.addItem(TeamBoxName(name));
+    }
+    HomeTeamBox.setItems(VisitingTeamBox.items());
+    ScheduleFileBox.setItems(entriesWithExtension(folder, ".sch"));
+    SeriesFileBox.setItems(entriesWithExtension(folder, ".ser"));
+    if (unreadable) throw Error("Cannot open file " + *unreadable);
+}
+
+void TOptionsForm::RefreshListsButtonClick() {
+    homeForm().RefreshButtonClick();
+    RefreshFileLists();
+}
+
+void TOptionsForm::ChangeDATFileDirButtonClick() {
+    homeForm().TeamFileDirectory1Click();
+    RefreshFileLists();
+}
+
+void TOptionsForm::VisitingPitcherClearLabelClick(Label& sender) {
+    (&sender == &HomePitcherClearLabel ? HomePitcherBox : VisitingPitcherBox).setItemIndex(-1);
+}
+
+void TOptionsForm::EditVisitorButtonClick(Button& sender) {
+    const ComboBox& box = &sender == &EditHomeButton ? HomeTeamBox : VisitingTeamBox;
+    const std::string team = box.text();
+    if (team.empty()) return;
+    THomeForm& home = homeForm();
+    const std::string path = findEntryIgnoringCase(home.DatDirectory, team + ".dat");
+    if (!StartTextEditor(home, app().platform().shortPath(path)))
+        app().showMessage("Could not find " + home.DatDirectory + "/" + team + ".dat");
+}
+
+void TOptionsForm::DoneButtonClick() {
+    THomeForm& home = homeForm();
+    home.VersionIndex = VersionBox.itemIndex();
+    if (SaveOptionsCheck.checked()) home.SaveOptions();
+    ClearStatisticFiles();
+    Close();
+}
+
+void TOptionsForm::CancelButtonClick() {
+    Close();
+}
+
+void TOptionsForm::ClearButtonClick() {
+    homeForm().ClearOptions();
+}
 
 } // namespace velmora

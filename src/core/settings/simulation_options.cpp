@@ -1,9 +1,206 @@
+#include "settings/simulation_options.h"
+
 #include "app/home_form.h"
+#include "options/automation.h"
+#include "platform/file_lookup.h"
+
+#include <initializer_list>
 
 namespace velmora {
 
-void THomeForm::LoadOptions() {}
-void THomeForm::SaveOptions() {}
-void THomeForm::ClearOptions() {}
+namespace {
+
+// The rows that the state of the program and the rosters come between.
+constexpr size_t FirstTeamOption = simulationOptionIndex("UseVisitingTeam");
+constexpr size_t FirstOptionAfterRosters = simulationOptionIndex("HomeTeam") + 1;
+
+// The first entry equal to the text ignoring letter case; none for an empty text.
+int entryIgnoringCase(const ComboBox& box, const std::string& text) {
+    if (text.empty()) return -1;
+    const std::vector<std::string>& items = box.items();
+    for (size_t i = 0; i < items.size(); ++i)
+        if (equalsIgnoringAsciiCase(items[i], text)) return static_cast<int>(i);
+    return -1;
+}
+
+// Sets a control from the settings file as a user's change would, so a check
+// box's rule and the games rule run.
+void loadOption(const THomeForm& home, TOptionsForm& form, const SimulationOption& option) {
+    const auto integer = [&] {
+        return home.ReadSettingInteger(option.section, option.key, option.whenMissing);
+    };
+    const auto text = [&] { return home.ReadSettingString(option.section, option.key, ""); };
+    switch (option.kind) {
+    case OptionKind::Flag:
+        (form.*std::get<CheckBox TOptionsForm::*>(option.control)).setChecked(integer() != 0);
+        break;
+    case OptionKind::Number:
+        (form.*std::get<SpinEdit TOptionsForm::*>(option.control)).setValue(integer());
+        break;
+    case OptionKind::TriState:
+        (form.*std::get<UpDown TOptionsForm::*>(option.control)).setPosition(integer());
+        break;
+    case OptionKind::Choice: {
+        ComboBox& box = form.*std::get<ComboBox TOptionsForm::*>(option.control);
+        box.setItemIndex(entryIgnoringCase(box, text()));
+        break;
+    }
+    case OptionKind::Index:
+        (form.*std::get<ComboBox TOptionsForm::*>(option.control)).setItemIndex(integer());
+        break;
+    case OptionKind::Text:
+        (form.*std::get<EditBox TOptionsForm::*>(option.control)).setText(text());
+        break;
+    }
+}
+
+void saveOption(const THomeForm& home, TOptionsForm& form, const SimulationOption& option) {
+    switch (option.kind) {
+    case OptionKind::Flag:
+        home.WriteSettingInteger(option.section, option.key,
+                                 (form.*std::get<CheckBox TOptionsForm::*>(option.control)).checked() ? 1
+                                                                                                      : 0);
+        break;
+    case OptionKind::Number:
+        home.WriteSettingInteger(option.section, option.key,
+                                 (form.*std::get<SpinEdit TOptionsForm::*>(option.control)).value());
+        break;
+    case OptionKind::TriState:
+        home.WriteSettingInteger(option.section, option.key,
+                                 (form.*std::get<UpDown TOptionsForm::*>(option.control)).position());
+        break;
+    case OptionKind::Choice:
+        home.WriteSettingString(option.section, option.key,
+                                (form.*std::get<ComboBox TOptionsForm::*>(option.control)).text());
+        break;
+    case OptionKind::Index:
+        home.WriteSettingInteger(option.section, option.key,
+                                 (form.*std::get<ComboBox TOptionsForm::*>(option.control)).itemIndex());
+        break;
+    case OptionKind::Text:
+        home.WriteSettingString(option.section, option.key,
+                                (form.*std::get<EditBox TOptionsForm::*>(option.control)).text());
+        break;
+    }
+}
+
+void setChecked(std::initializer_list<CheckBox*> boxes, bool checked) {
+    for (CheckBox* box : boxes)
+        box->setChecked(checked);
+}
+
+void setEnabled(std::initializer_list<Component*> controls, bool enabled) {
+    for (Component* control : controls)
+        control->setEnabled(enabled);
+}
+
+} // namespace
+
+void THomeForm::LoadOptions() {
+    TOptionsForm& form = *app().OptionsForm;
+    HomeDirectory = ReadSettingString("Location", "Home Directory", "");
+    DatDirectory = ReadSettingString("Location", "DAT Directory", "");
+    for (size_t i = 0; i < FirstTeamOption; ++i)
+        loadOption(*this, form, SimulationOptions[i]);
+    OptionType = ReadSettingString("Options", "Option Type", "Team");
+    form.VersionBox.setItemIndex(VersionIndex);
+    for (size_t i = FirstTeamOption; i < FirstOptionAfterRosters; ++i)
+        loadOption(*this, form, SimulationOptions[i]);
+    form.VisitingTeamBoxChange(form.VisitingTeamBox);
+    form.VisitingTeamBoxChange(form.HomeTeamBox);
+    for (size_t i = FirstOptionAfterRosters; i < SimulationOptions.size(); ++i)
+        loadOption(*this, form, SimulationOptions[i]);
+}
+
+void THomeForm::SaveOptions() {
+    TOptionsForm& form = *app().OptionsForm;
+    WriteSettingString("Location", "Home Directory", HomeDirectory);
+    WriteSettingString("Location", "DAT Directory", DatDirectory);
+    for (size_t i = 0; i < FirstTeamOption; ++i)
+        saveOption(*this, form, SimulationOptions[i]);
+    WriteSettingString("Options", "Option Type", OptionType);
+    WriteSettingInteger("ZMPVersions", "Last Used", VersionIndex);
+    for (size_t i = FirstTeamOption; i < SimulationOptions.size(); ++i)
+        saveOption(*this, form, SimulationOptions[i]);
+}
+
+void THomeForm::ClearOptions() {
+    TOptionsForm& f = *app().OptionsForm;
+    // Team page.
+    setChecked({&f.UseVisitorCheck, &f.UseGamesCheck, &f.UseHomeCheck}, true);
+    setChecked({&f.UseVisitingRotationCheck, &f.UseHomeRotationCheck, &f.UseDHCheck}, false);
+    setEnabled({&f.UseVisitorCheck, &f.UseGamesCheck, &f.UseHomeCheck}, true);
+    setEnabled({&f.UseVisitingRotationCheck, &f.UseHomeRotationCheck}, false);
+    setEnabled({&f.UseDHCheck, &f.EditVisitorButton, &f.EditHomeButton, &f.VisitingTeamBox, &f.HomeTeamBox,
+                &f.VisitingPitcherBox, &f.HomePitcherBox, &f.GamesBox},
+               true);
+    setEnabled({&f.VisitingRotationBox, &f.HomeRotationBox}, false);
+    for (const AutomationSetting& setting : AutomationSettings) {
+        (f.*setting.upDown).setPosition(0);
+        (f.*setting.letter).setCaption("N");
+    }
+    setEnabled({&f.UseVisitingAutoManage, &f.UseHomeAutoManage, &f.UseVisitingAutoLineup,
+                &f.UseHomeAutoLineup, &f.UseVisitingAdjustBattingOrder, &f.UseHomeAdjustBattingOrder},
+               true);
+    setEnabled({&f.UseVisitingSpotStarters, &f.UseHomeSpotStarters}, false);
+    f.UseConcealStrategyCheck.setChecked(false);
+    for (ComboBox* box : {&f.VisitingTeamBox, &f.HomeTeamBox, &f.VisitingPitcherBox, &f.HomePitcherBox})
+        box->setItemIndex(-1);
+    f.GamesBox.setValue(1);
+    f.VisitingRotationBox.setValue(5);
+    f.HomeRotationBox.setValue(5);
+    f.VisitingBattersList.clear();
+    f.HomeBattersList.clear();
+    f.VisitingPitcherBox.clear();
+    f.HomePitcherBox.clear();
+
+    // Schedule page.
+    setChecked({&f.UseScheduleFileCheck, &f.UseSeriesFileCheck, &f.UsePitcherRotationCheck,
+                &f.UseAutoLineupCheck, &f.UseSpotStartersCheck},
+               false);
+    f.UseHomeDHCheck.setChecked(true);
+    setChecked({&f.UseAwayDHCheck, &f.UseNeverDHCheck, &f.UsePauseAfterEachGameCheck}, false);
+    setEnabled({&f.ScheduleFileBox, &f.SeriesFileBox, &f.PitcherRotationBox}, false);
+    f.ScheduleFileBox.setItemIndex(-1);
+    f.SeriesFileBox.setItemIndex(-1);
+    f.PitcherRotationBox.setValue(5);
+
+    // Misc page.
+    f.UseSoundEffectsCheck.setChecked(true);
+    f.UseFocusingCheck.setChecked(false);
+    f.UseDelayCheck.setChecked(true);
+    f.UseNormalizationCheck.setChecked(false);
+    setEnabled({&f.UseSoundEffectsCheck, &f.UseFocusingCheck, &f.UseDelayCheck, &f.UseNormalizationCheck},
+               true);
+    f.DelayBox.setEnabled(true);
+    f.NormalizationBox.setEnabled(false);
+    f.DelayBox.setValue(3);
+    f.NormalizationBox.setText("");
+
+    // Statistics page.
+    f.UseStatFilePathCheck.setChecked(false);
+    setEnabled({&f.GetStatFilePathButton, &f.CreateNewStatFileDirectoryButton, &f.StatFilePathBox}, false);
+    f.StatFilePathBox.setText("");
+    setChecked({&f.UseStatFileCheck, &f.ClearStatFileCheck, &f.UseBoxScoreCheck, &f.ClearBoxScoreCheck,
+                &f.UseScoreCardCheck, &f.ClearScoreCardCheck, &f.UseStarBoxCheck, &f.ClearStarBoxCheck,
+                &f.UseCommandFileCheck},
+               false);
+    setEnabled({&f.ClearStatFileCheck, &f.ClearBoxScoreCheck, &f.ClearScoreCardCheck, &f.ClearStarBoxCheck},
+               false);
+    const std::initializer_list<EditBox*> nameBoxes = {&f.StatFileBox, &f.BoxScoreBox, &f.ScoreCardBox,
+                                                       &f.StarBoxBox, &f.CommandFileBox};
+    for (EditBox* box : nameBoxes)
+        box->setEnabled(false);
+    for (EditBox* box : nameBoxes)
+        box->setText("");
+
+    // Program page.
+    f.ClearAllOptionsCheck.setChecked(true);
+    f.SaveOptionsCheck.setChecked(false);
+    f.ShowDetailedErrorsCheck.setChecked(true);
+    f.ShowDetailedErrorsLabel.setEnabled(true);
+
+    OptionType = "Team";
+}
 
 } // namespace velmora

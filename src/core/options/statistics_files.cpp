@@ -1,0 +1,77 @@
+#include "options/statistics_files.h"
+
+#include "app/home_form.h"
+#include "options/options_form.h"
+#include "platform/platform.h"
+#include "platform/text_file.h"
+
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+// The file is opened without following a link and without blocking on a pipe,
+// and only a regular file is ever cut to 0 bytes.
+void truncateRegular(const std::string& path, int openFlags) {
+    struct stat entry {};
+    const bool exists = lstat(path.c_str(), &entry) == 0;
+    if (exists ? !S_ISREG(entry.st_mode) : (openFlags & O_CREAT) == 0) return;
+    const int fd = ::open(path.c_str(), openFlags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) return;
+    struct stat opened {};
+    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) {
+        const int truncated = ftruncate(fd, 0);
+        (void)truncated;
+    }
+    ::close(fd);
+}
+
+// A name box names a file in the statistics folder, never one elsewhere.
+bool isPlainName(const std::string& name) {
+    return name.find('/') == std::string::npos;
+}
+
+} // namespace
+
+// Emptying an existing file needs it readable as well, as reading it back does.
+void EmptyExistingFile(const std::string& path) {
+    truncateRegular(path, O_RDWR);
+}
+
+void WriteEmptyFile(const std::string& path) {
+    truncateRegular(path, O_WRONLY | O_CREAT);
+}
+
+void TOptionsForm::GetStatFilePathButtonClick() {
+    const std::optional<std::string> folder =
+        app().platform().browseForFolder("Select Your ZMP Stat File Backup Folder:");
+    if (folder) StatFilePathBox.setText(*folder);
+}
+
+void TOptionsForm::CreateNewStatFileDirectoryButtonClick() {
+    std::string path = StatFilePathBox.text();
+    if (path.empty() || path.back() != '/') path += '/';
+    const bool created = !StatFilePathBox.text().empty() && ::mkdir(path.c_str(), 0777) == 0;
+    app().showMessage(created ? "Created Directory:  " + path : "Error!  Directory NOT Created");
+}
+
+void TOptionsForm::ClearStatisticFiles() {
+    const auto folder = [this] {
+        return UseStatFilePathCheck.checked() ? StatFilePathBox.text() : homeForm().HomeDirectory;
+    };
+    if (ClearStatFileCheck.checked() && isPlainName(StatFileBox.text()))
+        for (std::string_view extension : StatisticsFileExtensions)
+            EmptyExistingFile(joinPath(folder(), StatFileBox.text() + std::string(extension)));
+    const std::pair<CheckBox*, EditBox*> singleFiles[] = {{&ClearBoxScoreCheck, &BoxScoreBox},
+                                                          {&ClearScoreCardCheck, &ScoreCardBox},
+                                                          {&ClearStarBoxCheck, &StarBoxBox}};
+    for (const auto& [check, box] : singleFiles)
+        if (check->checked() && isPlainName(box->text())) WriteEmptyFile(joinPath(folder(), box->text()));
+}
+
+} // namespace velmora

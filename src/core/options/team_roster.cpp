@@ -1,0 +1,29 @@
+#include "options/options_form.h"
+
+#include "app/home_form.h"
+#include "options/roster_reader.h"
+#include "platform/file_lookup.h"
+#include "platform/text_file.h"
+
+namespace velmora {
+
+void TOptionsForm::VisitingTeamBoxChange(ComboBox& sender) {
+    const bool home = &sender == &HomeTeamBox;
+    ComboBox& pitchers = home ? HomePitcherBox : VisitingPitcherBox;
+    ListBox& batters = home ? HomeBattersList : VisitingBattersList;
+    const std::string team = sender.text();
+    if (team.empty()) return;
+    LastTeamFilePath = findEntryIgnoringCase(homeForm().DatDirectory, team + ".dat");
+    batters.clear();
+    pitchers.clear();
+    const Roster roster = ReadRoster(TextLines::read(LastTeamFilePath), LastTeamFilePath);
+    for (const std::string& entry : roster.pitchers)
+        pitchers.addItem(entry);
+    for (const std::string& entry : roster.batters)
+        batters.addItem(entry);
+    if (ShowDetailedErrorsCheck.checked())
+        for (const std::string& report : roster.reports)
+            app().showMessage(report);
+}
+
+} // namespace velmora

@@ -1,0 +1,400 @@
+#include <dirent.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <sys/stat.h>
+
+#include "support/core_fixture.h"
+
+namespace velmora {
+namespace {
+
+using testing::fileExists;
+using testing::readFile;
+using testing::writeFile;
+using Words = std::vector<std::string>;
+
+const std::string FakeZmp = VELMORA_FAKE_ZMP;
+const std::string RecordName = "fake-zmp-record.txt";
+
+// What the fake ZMP wrote down about its run.
+struct Record {
+    std::string cwd;
+    Words args;
+    std::map<std::string, std::string> files;
+};
+
+std::string unescaped(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            out += text[i];
+            continue;
+        }
+        const char c = text[++i];
+        out += c == 'r' ? '\r' : c == 'n' ? '\n' : c;
+    }
+    return out;
+}
+
+Record readRecord(const std::string& path) {
+    Record record;
+    const std::string text = readFile(path);
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view line = std::string_view(text).substr(start, end - start);
+        if (line.starts_with("cwd ")) record.cwd = unescaped(line.substr(4));
+        if (line.starts_with("arg ")) record.args.push_back(unescaped(line.substr(4)));
+        if (line.starts_with("file ")) {
+            const std::string_view rest = line.substr(5);
+            const size_t blank = rest.find(' ');
+            record.files[unescaped(rest.substr(0, blank))] = unescaped(rest.substr(blank + 1));
+        }
+        start = end + 1;
+    }
+    return record;
+}
+
+std::vector<std::string> folderEntries(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (dirent* entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..") names.push_back(name);
+        }
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A started program whose first version slot is the fake ZMP, with the teams in
+// a folder of their own beside the settings.
+class Launch : public testing::CoreFixture {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(mkdir(dat().c_str(), 0755), 0);
+        writeSettings("[Location]\r\nDAT Directory=" + dat() +
+                      "\r\n[ZMPVersions]\r\nLast Used=0\r\nSlot1File=" + FakeZmp + "\r\n");
+        start();
+        platform.folderChanges.clear();
+    }
+
+    std::string dat() const { return homeDir / "DAT"; }
+    std::string datSwitch() const { return "/p:" + dat() + "/"; }
+    std::string recordPath() const { return homeDir / RecordName; }
+    bool zmpRan() const { return fileExists(recordPath()); }
+    Record record() const { return readRecord(recordPath()); }
+
+    void runZmp() { homeForm().RunZMP1.userClick(); }
+    void loadZmpb(std::optional<std::string> answer) {
+        platform.fileAnswers = {std::move(answer)};
+        homeForm().LoadZMPB1.userClick();
+    }
+
+    // The options of the worked example, set as the dialog would hold them.
+    void setWorkedExample() {
+        TOptionsForm& o = optionsForm();
+        homeForm().OptionType = "Team";
+        o.GamesBox.setValue(1);
+        o.UseVisitorCheck.setChecked(true);
+        o.VisitingTeamBox.setItems({"TEAMA98", "TEAMB98"});
+        o.VisitingTeamBox.setItemIndex(0);
+        o.UseHomeCheck.setChecked(true);
+        o.HomeTeamBox.setItems({"TEAMA98", "TEAMB98"});
+        o.HomeTeamBox.setItemIndex(1);
+        o.UseGamesCheck.setChecked(true);
+        o.UseHomeRotationCheck.setChecked(true);
+        o.HomeRotationBox.setValue(4);
+        o.VisitingAutoManageLabel.setCaption("Y");
+        o.HomeAutoManageLabel.setCaption("C");
+        o.HomeSpotStartersLabel.setCaption("Y");
+        o.VisitingAdjustBattingOrderLabel.setCaption("C");
+        o.UseDHCheck.setChecked(true);
+        o.VisitingPitcherBox.setItems({" 1 One", " 3 Three"});
+        o.VisitingPitcherBox.setItemIndex(1);
+        o.HomePitcherBox.setItems({" 1 One", "12 Twelve"});
+        o.HomePitcherBox.setItemIndex(1);
+        o.UseSoundEffectsCheck.setChecked(true);
+        o.UseDelayCheck.setChecked(true);
+        o.DelayBox.setValue(3);
+        o.UseStatFileCheck.setChecked(true);
+        o.StatFileBox.setText("SEASON");
+    }
+    Words workedExampleArgs() const {
+        return {datSwitch(), "/v:TEAMA98", "/h:TEAMB98", "/n:1",   "/hp:s4", "/vam",   "/ham:C",    "/hspt",
+                "/vbo:C",    "/dh:y",      "/vp:3",      "/hp:12", "/s:y",   "/del:3", "/st:SEASON"};
+    }
+    std::string workedExampleSwitches() const {
+        std::string line;
+        for (const std::string& word : workedExampleArgs())
+            line += " " + word;
+        return line;
+    }
+
+    void useCommandFile(const std::string& name) {
+        optionsForm().UseCommandFileCheck.setChecked(true);
+        optionsForm().CommandFileBox.setText(name);
+    }
+};
+
+TEST_F(Launch, RunZmpRunsTheChosenVersionWithTheSwitchesFromTheHomeDirectory) {
+    setWorkedExample();
+    runZmp();
+    ASSERT_TRUE(zmpRan());
+    const Record r = record();
+    EXPECT_EQ(r.args, workedExampleArgs());
+    EXPECT_EQ(r.cwd, homeDir.path());
+    EXPECT_EQ(platform.folderChanges, Words{homeDir.path()});
+    EXPECT_EQ(homeForm().CommandSwitches, workedExampleSwitches());
+    // ZMP's failing exit status is not looked at.
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(Launch, AFolderThatCannotBeMadeCurrentStillRunsZmpInTheHomeDirectory) {
+    platform.setFolderFails = true;
+    runZmp();
+    ASSERT_TRUE(zmpRan());
+    EXPECT_EQ(record().cwd, homeDir.path());
+    EXPECT_EQ(record().args, (Words{datSwitch(), "/s:n"}));
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(Launch, TheSlotIsReadAnewAndItsTextMayHoldSeveralOrQuotedWords) {
+    homeForm().VersionIndex = 1;
+    homeForm().WriteSettingString("ZMPVersions", "Slot2File", "env " + FakeZmp + " --second");
+    runZmp();
+    ASSERT_TRUE(zmpRan());
+    EXPECT_EQ(record().args, (Words{"--second", datSwitch(), "/s:n"}));
+    EXPECT_EQ(platform.runs.back().words.front(), "env");
+
+    const std::string spaced = homeDir / "my zmp";
+    ASSERT_EQ(mkdir(spaced.c_str(), 0755), 0);
+    std::filesystem::copy_file(FakeZmp, spaced + "/baseball");
+    // The settings file drops a pair of quotes around a whole value, so the word after keeps them.
+    homeForm().WriteSettingString("ZMPVersions", "Slot2File", "\"" + spaced + "/baseball\" --quoted");
+    ASSERT_EQ(unlink(recordPath().c_str()), 0);
+    runZmp();
+    ASSERT_TRUE(zmpRan());
+    EXPECT_EQ(record().args, (Words{"--quoted", datSwitch(), "/s:n"}));
+    EXPECT_EQ(platform.runs.back().words.front(), spaced + "/baseball");
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(Launch, AProgramThatCannotBeStartedIsToldPlainly) {
+    writeFile(homeDir / "zmp.txt", "not a program\n");
+    struct Case {
+        const char* what;
+        int versionIndex;
+        std::string slot;
+    };
+    const Case cases[] = {
+        {"no version chosen", -1, FakeZmp},
+        {"a version beyond the ten slots", 10, FakeZmp},
+        {"an empty slot", 0, ""},
+        {"a missing program", 0, homeDir / "no-such-zmp"},
+        {"a file that is not executable", 0, homeDir / "zmp.txt"},
+        {"a name not found on PATH", 0, "no-such-zmp-anywhere"},
+    };
+    for (const Case& c : cases) {
+        platform.messages.clear();
+        homeForm().VersionIndex = c.versionIndex;
+        homeForm().WriteSettingString("ZMPVersions", "Slot1File", c.slot);
+        runZmp();
+        const std::string program = c.versionIndex == 0 ? c.slot : "";
+        EXPECT_EQ(platform.messageTexts(),
+                  Words{"Could not start ZMP: " + program + " " + datSwitch() + " /s:n"})
+            << c.what;
+        EXPECT_TRUE(platform.errorTexts().empty()) << c.what;
+        EXPECT_FALSE(zmpRan()) << c.what;
+    }
+    // With no version the switches alone are the command line.
+    EXPECT_EQ(platform.runs.front().words, (Words{datSwitch(), "/s:n"}));
+}
+
+TEST_F(Launch, ACommandFileHoldsTheSwitchesAndZmpIsToldOnlyItsName) {
+    // A later run replaces what an earlier one left; a name in other letters is
+    // another file, which ZMP would not open.
+    writeFile(homeDir / "GAME1.zmpb", "an older and much longer line of switches\r\nand a second line\r\n");
+    writeFile(homeDir / "game1", " /s:n\r\n");
+    setWorkedExample();
+    useCommandFile("GAME1");
+    runZmp();
+    const std::string content = workedExampleSwitches() + "\r\n";
+    for (const char* name : {"GAME1.zmpb", "GAME1.bak", "GAME1"})
+        EXPECT_EQ(readFile(homeDir / name), content) << name;
+    EXPECT_EQ(homeForm().CommandSwitches, " /cmd:GAME1");
+    EXPECT_EQ(readFile(homeDir / "game1"), " /s:n\r\n");
+    ASSERT_TRUE(zmpRan());
+    const Record r = record();
+    EXPECT_EQ(r.args, Words{"/cmd:GAME1"});
+    EXPECT_EQ(r.files, (std::map<std::string, std::string>{
+                           {"GAME1", content}, {"GAME1.zmpb", content}, {"GAME1.bak", content}}));
+}
+
+TEST_F(Launch, AnEmptyCommandFileNameWritesTwoFilesFailsOnTheFolderAndRunsNothing) {
+    useCommandFile("");
+    optionsForm().ClearAllOptionsCheck.setChecked(true);
+    runZmp();
+    // The run stopped before ZMP, so nothing was cleared or saved either.
+    EXPECT_EQ(readSetting("Options", "Clear All After Run", "none"), "none");
+    EXPECT_EQ(readFile(homeDir / ".zmpb"), " " + datSwitch() + " /s:n\r\n");
+    EXPECT_EQ(readFile(homeDir / ".bak"), " " + datSwitch() + " /s:n\r\n");
+    EXPECT_EQ(platform.errorTexts(), Words{"Cannot create file " + homeDir.path() + "/."});
+    EXPECT_TRUE(platform.runs.empty());
+    EXPECT_FALSE(zmpRan());
+    EXPECT_EQ(homeForm().CommandSwitches, " " + datSwitch() + " /s:n");
+}
+
+TEST_F(Launch, ClearAllAfterRunClearsAndSavesTheOptionsOnceZmpHasEnded) {
+    setWorkedExample();
+    optionsForm().ClearAllOptionsCheck.setChecked(true);
+    runZmp();
+    ASSERT_TRUE(zmpRan());
+    EXPECT_EQ(record().args, workedExampleArgs());
+    EXPECT_EQ(readSetting("Options", "Clear All After Run"), "1");
+    EXPECT_EQ(readSetting("Stat File Options", "Use Stats File"), "0");
+    EXPECT_EQ(readSetting("Team Options", "Visiting Pitcher"), "-1");
+    EXPECT_FALSE(optionsForm().UseStatFileCheck.checked());
+    // The file holds exactly the cleared options: clearing and saving again changes nothing.
+    const std::string afterRun = settingsText();
+    homeForm().ResetSaveOptions1Click();
+    EXPECT_EQ(settingsText(), afterRun);
+
+    // A ZMP that could not be started is followed by the clearing all the same.
+    homeForm().WriteSettingString("Options", "Clear All After Run", "0");
+    homeForm().VersionIndex = -1;
+    runZmp();
+    EXPECT_EQ(platform.messageTexts().size(), 1u);
+    EXPECT_EQ(readSetting("Options", "Clear All After Run"), "1");
+}
+
+TEST_F(Launch, ShellCharactersInNamesReachZmpAsPlainArgumentsAndRunNothing) {
+    TOptionsForm& o = optionsForm();
+    homeForm().OptionType = "Team";
+    o.UseVisitorCheck.setChecked(true);
+    o.VisitingTeamBox.setItems({"a;touch${IFS}pwned1"});
+    o.VisitingTeamBox.setItemIndex(0);
+    o.UseHomeCheck.setChecked(true);
+    o.HomeTeamBox.setItems({"$(touch${IFS}pwned2)"});
+    o.HomeTeamBox.setItemIndex(0);
+    o.UseStatFileCheck.setChecked(true);
+    o.StatFileBox.setText("`>pwned3`");
+    o.UseBoxScoreCheck.setChecked(true);
+    o.BoxScoreBox.setText("|>pwned4");
+    o.UseScoreCardCheck.setChecked(true);
+    o.ScoreCardBox.setText("&>pwned5");
+    o.UseNormalizationCheck.setChecked(true);
+    o.NormalizationBox.setText("1; touch pwned6");
+    runZmp();
+    ASSERT_TRUE(zmpRan());
+    EXPECT_EQ(record().args,
+              (Words{datSwitch(), "/v:a;touch${IFS}pwned1", "/h:$(touch${IFS}pwned2)", "/dh:n", "/s:n",
+                     "/era:1;", "touch", "pwned6", "/st:`>pwned3`", "/bx:|>pwned4", "/sc:&>pwned5"}));
+
+    // A chosen command file's name goes the same way.
+    testing::TempFolder elsewhere;
+    writeFile(elsewhere / ";>pwned7.zmpb", " /s:n\r\n");
+    ASSERT_EQ(unlink(recordPath().c_str()), 0);
+    loadZmpb(elsewhere / ";>pwned7.zmpb");
+    ASSERT_TRUE(zmpRan());
+    EXPECT_EQ(record().args, Words{"/cmd:;>pwned7"});
+
+    EXPECT_EQ(folderEntries(homeDir.path()),
+              (Words{";>pwned7.bak", ";>pwned7.zmpb", "DAT", RecordName, "velmora.ini"}));
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(Launch, LoadZmpbCopiesTheChosenFileUnderItsBaseNameAndRunsTheStartUpProgram) {
+    testing::TempFolder elsewhere;
+    struct Case {
+        std::string file;
+        std::string base;
+    };
+    const Case cases[] = {
+        {"ABCDEFGHIJ.zmpb", "ABCDEFGH"}, {"X.zmpb", "X"}, {"ABCDEFGH.zmpb", "ABCDEFGH"}, {".zmpb", ""}};
+    for (const Case& c : cases) {
+        writeFile(elsewhere / c.file, " /v:A\rsecond\nthird\r\n\r\nlast");
+        platform.folderChanges.clear();
+        platform.fileDialogs.clear();
+        loadZmpb(elsewhere / c.file);
+        const std::string copy = " /v:A\r\nsecond\r\nthird\r\n\r\nlast\r\n";
+        EXPECT_EQ(readFile(homeDir / (c.base + ".bak")), copy) << c.file;
+        EXPECT_EQ(readFile(homeDir / (c.base + ".zmpb")), copy) << c.file;
+        if (!c.base.empty()) {
+            EXPECT_FALSE(fileExists(homeDir / c.base)) << c.file;
+        }
+        ASSERT_TRUE(zmpRan()) << c.file;
+        const Record r = record();
+        EXPECT_EQ(r.args, Words{"/cmd:" + c.base}) << c.file;
+        EXPECT_EQ(r.cwd, homeDir.path());
+        if (!c.base.empty()) {
+            EXPECT_EQ(r.files,
+                      (std::map<std::string, std::string>{{c.base + ".zmpb", copy}, {c.base + ".bak", copy}}))
+                << c.file;
+        }
+        EXPECT_EQ(platform.folderChanges, (Words{homeDir.path(), homeDir.path()})) << c.file;
+        ASSERT_EQ(platform.fileDialogs.size(), 1u);
+        const FileDialogRequest& dialog = platform.fileDialogs[0];
+        EXPECT_EQ(dialog.title, "Load a command line file");
+        EXPECT_EQ(dialog.initialFolder, homeDir.path());
+        EXPECT_EQ(dialog.filterName, "ZMP command line file");
+        EXPECT_EQ(dialog.patterns, Words{"*.zmpb"});
+        ASSERT_EQ(unlink(recordPath().c_str()), 0);
+    }
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(Launch, LoadZmpbOfAFileInTheHomeDirectoryRewritesItInPlaceAndLosesNothing) {
+    writeFile(homeDir / "GAME2.zmpb", " /v:A /h:B\nsecond line\n");
+    loadZmpb(homeDir / "GAME2.zmpb");
+    EXPECT_EQ(readFile(homeDir / "GAME2.zmpb"), " /v:A /h:B\r\nsecond line\r\n");
+    EXPECT_EQ(readFile(homeDir / "GAME2.bak"), " /v:A /h:B\r\nsecond line\r\n");
+    ASSERT_TRUE(zmpRan());
+    EXPECT_EQ(record().args, Words{"/cmd:GAME2"});
+}
+
+TEST_F(Launch, LoadZmpbAfterAnotherVersionWasChosenRunsTheStartUpProgram) {
+    homeForm().VersionIndex = 1;
+    homeForm().WriteSettingString("ZMPVersions", "Slot2File", homeDir / "no-such-zmp");
+    homeForm().WriteSettingString("ZMPVersions", "Last Used", "1");
+    testing::TempFolder elsewhere;
+    writeFile(elsewhere / "X.zmpb", " /s:y\r\n");
+    loadZmpb(elsewhere / "X.zmpb");
+    ASSERT_TRUE(zmpRan());
+    EXPECT_EQ(platform.runs.back().words, (Words{FakeZmp, "/cmd:X"}));
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(Launch, LoadZmpbCancelledOrFailingCopiesNothingRunsNothingAndComesBackHome) {
+    testing::TempFolder elsewhere;
+    ASSERT_EQ(mkdir((homeDir / "Y.bak").c_str(), 0755), 0);
+    writeFile(elsewhere / "Y.zmpb", " /s:y\r\n");
+    struct Case {
+        const char* what;
+        std::optional<std::string> answer;
+        Words errors;
+    };
+    const Case cases[] = {
+        {"cancel", std::nullopt, {}},
+        {"a missing file", elsewhere / "gone.zmpb", {"Cannot open file " + (elsewhere / "gone.zmpb") + "."}},
+        {"a folder chosen", elsewhere.path(), {"Cannot open file " + elsewhere.path() + "."}},
+        {"a copy that cannot be created",
+         elsewhere / "Y.zmpb",
+         {"Cannot create file " + (homeDir / "Y.bak") + "."}},
+    };
+    for (const Case& c : cases) {
+        platform.messages.clear();
+        platform.folderChanges.clear();
+        loadZmpb(c.answer);
+        EXPECT_EQ(platform.errorTexts(), c.errors) << c.what;
+        EXPECT_EQ(platform.folderChanges, Words{homeDir.path()}) << c.what;
+        EXPECT_TRUE(platform.runs.empty()) << c.what;
+        EXPECT_EQ(folderEntries(homeDir.path()), (Words{"DAT", "Y.bak", "velmora.ini"})) << c.what;
+    }
+}
+
+} // namespace
+} // namespace velmora
