@@ -103,12 +103,16 @@ Place locate(const std::vector<Line>& lines, std::string_view section, std::stri
     return place;
 }
 
-// A value must stay on its line: a line break in it would start new keys.
-std::string oneLine(std::string_view value) {
+// The text written for a value so that a read gives it back: a line break
+// would start new keys, so it becomes a blank; blanks at either end and a pair
+// of enclosing quotes, which a read drops, are kept inside one more pair.
+std::string encodeValue(std::string_view value) {
     std::string out(value);
     for (char& c : out)
         if (c == '\r' || c == '\n') c = ' ';
-    return out;
+    const bool blankEnds = !out.empty() && (isBlank(out.front()) || isBlank(out.back()));
+    const bool quoted = out.size() >= 2 && (out.front() == '"' || out.front() == '\'') && out.back() == out.front();
+    return blankEnds || quoted ? "\"" + out + "\"" : out;
 }
 
 } // namespace
@@ -133,12 +137,12 @@ std::string withValue(std::string_view content, std::string_view section, std::s
         out.append(content.substr(0, line.begin));
         out.append(keyLine(line.text)->key);
         out += '=';
-        out += oneLine(value);
+        out += encodeValue(value);
         out += "\r\n";
         out.append(content.substr(line.next));
         return out;
     }
-    const std::string entry = std::string(key) + "=" + oneLine(value) + "\r\n";
+    const std::string entry = std::string(key) + "=" + encodeValue(value) + "\r\n";
     if (place.section) {
         const Line& after = lines[place.lastContent];
         out.append(content.substr(0, after.next));

@@ -98,6 +98,18 @@ TEST(SettingsWrite, ReplacesAddsToItsSectionOrAddsTheSection) {
     for (const Case& c : cases) EXPECT_EQ(ini::withValue(c.before, c.section, c.key, c.value), c.after) << c.name;
 }
 
+TEST(SettingsWrite, EveryWrittenValueReadsBack) {
+    const std::vector<std::string> values{"plain",        "",       " leading",     "trailing ",  "\t tabbed \t",
+                                          "\"/opt/my zmp/baseball\"", "'single'", "\"unpaired", "a \"b\" c",
+                                          "=sign=", "; not a comment", "[not a section]", "\xE9t\xE9"};
+    for (const std::string& value : values) {
+        const std::string file = ini::withValue("[ZMPVersions]\r\nSlot1File=x\r\n", "ZMPVersions", "Slot1File", value);
+        EXPECT_EQ(ini::findValue(file, "ZMPVersions", "Slot1File"), value) << file;
+        EXPECT_EQ(ini::findValue(ini::withValue("", "A", "K", value), "A", "K"), value);
+    }
+    EXPECT_EQ(ini::withValue("", "A", "K", "\"q\""), "[A]\r\nK=\"\"q\"\"\r\n");
+}
+
 TEST(SettingsFile, MissingFileReadsDefaultsAndTheFirstWriteCreatesIt) {
     TempFolder folder;
     const SettingsFile file(folder / "velmora.ini");
