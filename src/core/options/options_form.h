@@ -37,12 +37,6 @@ public:
     // The full path of the team data file last read, for the roster messages.
     std::string LastTeamFilePath;
 
-    // The column headers over the pitcher boxes and the batter lists, shown in a
-    // fixed-pitch font so that they stand over the entries' columns.
-    static constexpr const char* PitcherColumnHeader = "  W-L         ERA      IP     SO  GS       WHIP";
-    static constexpr const char* VisitingBattersHeader = " Visitor - Name     H  AB   BA RBI HR    ISO";
-    static constexpr const char* HomeBattersHeader = " Home    - Name     H  AB   BA RBI HR    ISO";
-
     // The header panels of the six pages.
     Panel HeaderPanel1{this, "HeaderPanel1", "Option Types"};
     Panel HeaderPanel2{this, "HeaderPanel2", "Team Options"};
