@@ -27,7 +27,7 @@ std::string TeamBoxName(std::string_view fileName);
 // The paged dialog in which a run is set up. Its controls are the current
 // simulation options, also while it is hidden.
 class TOptionsForm : public TForm {
-  public:
+public:
     explicit TOptionsForm(TApplication& app);
 
     // The six pages, tabs hidden; page n (TabSheetn) is index n - 1.
@@ -36,12 +36,6 @@ class TOptionsForm : public TForm {
     int CurrentPage = 0;
     // The full path of the team data file last read, for the roster messages.
     std::string LastTeamFilePath;
-
-    // The column headers over the pitcher boxes and the batter lists, shown in a
-    // fixed-pitch font so that they stand over the entries' columns.
-    static constexpr const char* PitcherColumnHeader = "  W-L         ERA      IP     SO  GS       WHIP";
-    static constexpr const char* VisitingBattersHeader = " Visitor - Name     H  AB   BA RBI HR    ISO";
-    static constexpr const char* HomeBattersHeader = " Home    - Name     H  AB   BA RBI HR    ISO";
 
     // The header panels of the six pages.
     Panel HeaderPanel1{this, "HeaderPanel1", "Option Types"};
@@ -64,28 +58,16 @@ class TOptionsForm : public TForm {
     Button AddVersionButton{this, "AddVersionButton", "Add Version"};
     Panel EditVersionsPanel{this, "EditVersionsPanel"};
     std::array<EditBox, 10> VersionSlot{{
-        {this, "VersionSlot1"},
-        {this, "VersionSlot2"},
-        {this, "VersionSlot3"},
-        {this, "VersionSlot4"},
-        {this, "VersionSlot5"},
-        {this, "VersionSlot6"},
-        {this, "VersionSlot7"},
-        {this, "VersionSlot8"},
-        {this, "VersionSlot9"},
-        {this, "VersionSlot10"},
+        {this, "VersionSlot1"}, {this, "VersionSlot2"}, {this, "VersionSlot3"}, {this, "VersionSlot4"},
+        {this, "VersionSlot5"}, {this, "VersionSlot6"}, {this, "VersionSlot7"}, {this, "VersionSlot8"},
+        {this, "VersionSlot9"}, {this, "VersionSlot10"},
     }};
     std::array<EditBox, 10> VersionSlotDescription{{
-        {this, "VersionSlot1Description"},
-        {this, "VersionSlot2Description"},
-        {this, "VersionSlot3Description"},
-        {this, "VersionSlot4Description"},
-        {this, "VersionSlot5Description"},
-        {this, "VersionSlot6Description"},
-        {this, "VersionSlot7Description"},
-        {this, "VersionSlot8Description"},
-        {this, "VersionSlot9Description"},
-        {this, "VersionSlot10Description"},
+        {this, "VersionSlot1Description"}, {this, "VersionSlot2Description"},
+        {this, "VersionSlot3Description"}, {this, "VersionSlot4Description"},
+        {this, "VersionSlot5Description"}, {this, "VersionSlot6Description"},
+        {this, "VersionSlot7Description"}, {this, "VersionSlot8Description"},
+        {this, "VersionSlot9Description"}, {this, "VersionSlot10Description"},
     }};
     Button SetVersionsButton{this, "SetVersionsButton", "Set"};
     Button CancelSetVersionsButton{this, "CancelSetVersionsButton", "Cancel"};
@@ -215,11 +197,11 @@ class TOptionsForm : public TForm {
     void CancelSetVersionsButtonClick();
     void VersionBoxChange();
 
-  protected:
+protected:
     void FormShow() override;
     void FormClose() override;
 
-  private:
+private:
     THomeForm& homeForm();
     // Binds the rule check boxes and the up-downs to their shared handlers.
     void bindEnablingRules();

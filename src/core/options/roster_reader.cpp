@@ -1,7 +1,247 @@
 #include "options/roster_reader.h"
 
-namespace velmora {
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string_view>
 
-Roster ReadRoster(const TextLines&, const std::string&) { return {}; }
+#include "teams/number_text.h"
+
+namespace velmora {
+namespace {
+
+// Raised inside the reading of one line; the LineScan says where it stood.
+struct LineFailure {};
+
+// Takes the columns of a line one character at a time and remembers, for the
+// report of a line that fails, the column last examined and the text of the
+// field being put together.
+class LineScan {
+  public:
+    size_t column() const { return column_; }
+    const std::string& text() const { return text_; }
+
+    // The non-blank characters of columns first-last.
+    std::string field(std::string_view line, size_t first, size_t last) {
+        gather(line, first, last, Blanks::Skip);
+        return complete();
+    }
+    // Columns first-last as they stand.
+    std::string columns(std::string_view line, size_t first, size_t last) {
+        gather(line, first, last, Blanks::Keep);
+        return complete();
+    }
+    // The non-blank characters of columns first-last, kept as the field being
+    // read until number() has read them.
+    const std::string& numberField(std::string_view line, size_t first, size_t last) {
+        gather(line, first, last, Blanks::Skip);
+        return text_;
+    }
+    // Columns first-last with each blank taken as "0", kept until wholeNumber().
+    void zeroFilledField(std::string_view line, size_t first, size_t last) {
+        gather(line, first, last, Blanks::AsZero);
+    }
+
+    // The field gathered last is done with, whether it read or not.
+    void done() { text_.clear(); }
+
+    // The field gathered last, read as a decimal number; an empty field reads as
+    // whenEmpty if given. Anything else that does not read fails the line.
+    double number(std::optional<double> whenEmpty) {
+        const std::optional<double> value = text_.empty() && whenEmpty ? whenEmpty : ReadDecimal(text_);
+        if (!value) throw LineFailure{};
+        text_.clear();
+        return *value;
+    }
+    // The field gathered last, read as a whole number with an optional sign.
+    long wholeNumber() {
+        std::string_view digits = text_;
+        const bool negative = !digits.empty() && digits.front() == '-';
+        if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+        if (digits.empty() || digits.size() > 9) throw LineFailure{};
+        long value = 0;
+        for (const char c : digits) {
+            if (c < '0' || c > '9') throw LineFailure{};
+            value = value * 10 + (c - '0');
+        }
+        text_.clear();
+        return negative ? -value : value;
+    }
+
+  private:
+    enum class Blanks { Skip, Keep, AsZero };
+
+    void gather(std::string_view line, size_t first, size_t last, Blanks blanks) {
+        text_.clear();
+        for (size_t c = first; c <= last; ++c) {
+            column_ = c;
+            if (c > line.size()) throw LineFailure{};
+            const char ch = line[c - 1];
+            if (ch != ' ' || blanks == Blanks::Keep)
+                text_ += ch;
+            else if (blanks == Blanks::AsZero)
+                text_ += '0';
+        }
+    }
+    std::string complete() {
+        std::string done = std::move(text_);
+        text_.clear();
+        return done;
+    }
+
+    size_t column_ = 0;
+    std::string text_;
+};
+
+constexpr size_t kShortestPlayerLine = 36;
+constexpr size_t kFirstPitcherLine = 11;
+constexpr size_t kLastLineupLine = 9;
+
+// A text right-aligned to width; a longer one is written whole.
+std::string alignRight(const std::string& text, size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+// WHIP and ISO take six places; a ratio text of an unexpected length is left out.
+std::string ratioInSix(const std::string& text) {
+    return text.size() >= 4 && text.size() <= 6 ? alignRight(text, 6) : std::string();
+}
+
+bool endsReading(std::string_view line) {
+    return line.size() >= 3 && line.substr(0, 3) == "###";
+}
+
+// Hits over at-bats, rounded up to thousandths.
+std::string battingAverage(double h, double ab) {
+    if (ab == 0) return "";
+    const double r = h / ab;
+    if (r == 0) return ".000";
+    if (r == 1) return "1.000";
+    // Three-column fields keep the value far inside this range; the bound only
+    // keeps the conversion defined.
+    const double up = std::clamp(std::ceil(r * 1000), -9.0e15, 9.0e15);
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.3lld", static_cast<long long>(up));
+    return std::string(".") + digits;
+}
+
+std::string pitcherBoxEntry(LineScan& scan, std::string_view line, size_t k) {
+    struct Shown {
+        size_t first, last, width;
+        char after;
+    };
+    // W-L, then the ERA with its point put back, then the strike-outs.
+    static constexpr Shown kShown[] = {
+        {63, 64, 2, '-'}, {66, 67, 2, ' '}, {55, 56, 2, '.'}, {57, 58, 2, ' '}, {52, 54, 3, ' '}};
+
+    std::string entry = alignRight(std::to_string(k), 2) + ' ';
+    entry += scan.columns(line, 10, 27) + ' ';
+    for (const Shown& f : kShown)
+        entry += alignRight(scan.field(line, f.first, f.last), f.width) + f.after;
+    const std::string ipText = scan.numberField(line, 28, 30);
+    const double ip = scan.number(std::nullopt);
+    entry += alignRight(ipText, 3) + ' ';
+    entry += alignRight(scan.field(line, 77, 78), 2) + ' ';
+    scan.numberField(line, 32, 34);
+    const double h = scan.number(0.0);
+    scan.numberField(line, 48, 50);
+    const double bb = scan.number(0.0);
+    entry += ratioInSix(ip > 0 ? FormatRatio((h + bb) / ip * 1000) : ".000");
+    return entry;
+}
+
+std::string batterListEntry(LineScan& scan, std::string_view line, size_t l,
+                            std::vector<std::string>& reports) {
+    std::string entry = scan.columns(line, 10, 26);
+    const std::string name = entry;
+    entry += ' ';
+
+    // Hits, then at-bats: a value that does not read is reported, counts as 0,
+    // and the entry goes on.
+    struct Counted {
+        size_t first, last;
+        const char* what;
+    };
+    static constexpr Counted kCounted[] = {{32, 34, "total hits"}, {28, 30, "total at bats"}};
+    double counted[2] = {0, 0};
+    for (size_t i = 0; i < 2; ++i) {
+        const std::string text = scan.numberField(line, kCounted[i].first, kCounted[i].last);
+        entry += alignRight(text, 3) + ' ';
+        if (const std::optional<double> value = ReadDecimal(text)) {
+            counted[i] = *value;
+        } else {
+            reports.push_back(std::string("Conversion Error\n\nCould not convert:  ") + kCounted[i].what +
+                              "\nline #:  " + std::to_string(l) + "\nplayer:  " + name +
+                              "\n\nerror data:  " + text);
+        }
+        scan.done();
+    }
+    const double h = counted[0];
+    const double ab = counted[1];
+    const std::string average = battingAverage(h, ab);
+
+    scan.numberField(line, 36, 38);
+    const double doubles = scan.number(0.0);
+    scan.numberField(line, 40, 42);
+    const double triples = scan.number(0.0);
+    scan.numberField(line, 44, 46);
+    const double homeRuns = scan.number(0.0);
+    const double tb = h + doubles + 2 * triples + 3 * homeRuns;
+    const std::string iso = ab > 0 ? FormatRatio((tb - h) / ab * 1000) : ".000";
+
+    entry += alignRight(average, 4) + ' ';
+    entry += alignRight(scan.field(line, 56, 58), 3) + ' ';
+    entry += alignRight(scan.field(line, 45, 46), 2) + ' ';
+    entry += ratioInSix(iso);
+    return entry;
+}
+
+std::string decodingReport(const std::string& path, size_t l, const LineScan& scan, const char* section) {
+    return "Error decoding team:\nFile name:  " + path + "\nin line " + std::to_string(l) + ", position " +
+           std::to_string(static_cast<long long>(scan.column()) - 1) + " --" + scan.text() + "--" +
+           "\n\nThe line may be out of ZMP .dat alignment.  Please check \nthe spacing of the statistics in "
+           "the " +
+           section + " section.";
+}
+
+} // namespace
+
+Roster ReadRoster(const TextLines& lines, const std::string& path) {
+    Roster roster;
+
+    // Pitchers. Without a bench marker or an end line the file's last line ends
+    // this part, and the lineup is still read.
+    for (size_t l = kFirstPitcherLine; l < lines.size(); ++l) {
+        const std::string_view line = lines[l];
+        if (endsReading(line)) return roster;
+        LineScan scan;
+        try {
+            if (line.size() >= kShortestPlayerLine) {
+                scan.zeroFilledField(line, 77, 78);
+                if (scan.wholeNumber() > 0) roster.pitchers.push_back(pitcherBoxEntry(scan, line, l - 10));
+            }
+            const std::string next = scan.columns(lines[l + 1], 1, 6);
+            if (next == "*Bench" || next == "* Benc") break;
+        } catch (const LineFailure&) {
+            roster.reports.push_back(decodingReport(path, l, scan, "Pitcher"));
+        }
+    }
+
+    for (size_t l = 1; l <= kLastLineupLine; ++l) {
+        const std::string_view line = lines[l];
+        if (endsReading(line)) break;
+        LineScan scan;
+        try {
+            if (line.size() >= kShortestPlayerLine) {
+                roster.batters.push_back(batterListEntry(scan, line, l, roster.reports));
+                if (scan.columns(lines[l + 1], 1, 4) == "*Pit") break;
+            }
+        } catch (const LineFailure&) {
+            roster.reports.push_back(decodingReport(path, l, scan, "Batter"));
+        }
+    }
+    return roster;
+}
 
 } // namespace velmora

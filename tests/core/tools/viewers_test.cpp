@@ -109,10 +109,11 @@ TEST_F(Viewers, AClickAnywhereOnTheAboutBoxClosesIt) {
         {"Label5", [](TAboutForm& f) { f.Label5.userClick(); }},
         {"close box", [](TAboutForm& f) { f.userClose(); }},
     };
-    for (const auto& [where, click] : clicks) {
+    for (const auto& entry : clicks) {
+        const auto& [where, click] = entry;
         bool closed = false;
         windows.whileModal["AboutForm"] = [&](TForm& form) {
-            click(static_cast<TAboutForm&>(form));
+            entry.second(static_cast<TAboutForm&>(form));
             closed = !form.visible();
         };
         homeForm().About1.userClick();

@@ -1,0 +1,404 @@
+#include "options_fixture.h"
+
+#include "options/automation.h"
+#include "platform/file_lookup.h"
+
+#include <algorithm>
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velmora {
+namespace {
+
+using testing::OptionsFixture;
+
+class OptionsDialog : public OptionsFixture {
+  protected:
+    // Which of the four bottom buttons that change are enabled: Back, Next, Done, Clear.
+    std::vector<bool> buttons() {
+        return {f().PreviousButton.enabled(), f().NextButton.enabled(), f().DoneButton.enabled(),
+                f().ClearButton.enabled()};
+    }
+    int shownPage() { return f().PageControl1.activePage() + 1; }
+};
+
+TEST_F(OptionsDialog, BeforeItIsFirstShownItHoldsItsInitialState) {
+    writeSettings(settingsWith());
+    program = std::make_unique<Program>(platform, windows);
+    program->CreateForms();
+    EXPECT_EQ(f().caption(), "Options");
+    EXPECT_EQ(f().CurrentPage, 0);
+    EXPECT_EQ(buttons(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_TRUE(f().CancelButton.enabled());
+    EXPECT_EQ(f().OptionTypeBox.items(), (std::vector<std::string>{"Team Options", "Schedule Options"}));
+    EXPECT_EQ(f().OptionTypeBox.itemIndex(), -1);
+    EXPECT_EQ(f().VersionBox.items(),
+              (std::vector<std::string>{"Version 4.5", "Version 4.6", "Version 4.7"}));
+    EXPECT_FALSE(f().EditVersionsPanel.visible());
+    for (Component* c : f().components())
+        if (auto* box = dynamic_cast<CheckBox*>(c)) {
+            EXPECT_FALSE(box->checked()) << box->name();
+        }
+    EXPECT_EQ(f().GamesBox.value(), 1);
+    EXPECT_EQ(f().VisitingRotationBox.value(), 5);
+    EXPECT_EQ(f().HomeRotationBox.value(), 5);
+    EXPECT_EQ(f().PitcherRotationBox.value(), 5);
+    EXPECT_EQ(f().DelayBox.value(), 3);
+    for (const AutomationSetting& s : AutomationSettings) {
+        EXPECT_EQ((f().*s.upDown).position(), 0);
+        EXPECT_EQ((f().*s.upDown).maxValue(), 2);
+        EXPECT_EQ((f().*s.letter).caption(), "N");
+    }
+    EXPECT_EQ(f().StatFileBox.maxLength(), 8u);
+    EXPECT_EQ(f().CommandFileBox.maxLength(), 8u);
+    EXPECT_EQ(f().NormalizationBox.maxLength(), 0u);
+    EXPECT_TRUE(f().VisitingTeamBox.items().empty());
+    EXPECT_EQ(home().OptionType, "");
+    // The main window's show replaces the design-time versions.
+    home().Show();
+    EXPECT_TRUE(f().VersionBox.items().empty());
+}
+
+TEST_F(OptionsDialog, OpeningShowsTheStoredOptionTypeAndSetsTheButtons) {
+    struct Case {
+        const char* stored;
+        int shown;
+        std::vector<bool> buttons;
+    };
+    const Case cases[] = {{"Team", 0, {false, true, true, true}},
+                          {"Sch", 1, {false, true, true, true}},
+                          {"team", -1, {false, false, false, false}},
+                          {"", -1, {false, false, false, false}}};
+    for (const Case& c : cases) {
+        program.reset();
+        startWith("[Options]\r\nOption Type=" + std::string(c.stored) + "\r\n");
+        openOptions([&](TOptionsForm& f) {
+            EXPECT_TRUE(f.visible());
+            EXPECT_EQ(f.OptionTypeBox.itemIndex(), c.shown) << c.stored;
+            EXPECT_EQ(buttons(), c.buttons) << c.stored;
+            EXPECT_EQ(f.CurrentPage, 1);
+            EXPECT_EQ(shownPage(), 1);
+        });
+        EXPECT_EQ(windows.modal.back(), "OptionsForm");
+    }
+}
+
+TEST_F(OptionsDialog, WithNoOptionTypeOnlyCancelWorksUntilATypeIsChosen) {
+    startWith("[Options]\r\nOption Type=\r\n");
+    openOptions([&](TOptionsForm& f) {
+        f.NextButton.userClick();
+        f.DoneButton.userClick();
+        EXPECT_EQ(f.CurrentPage, 1);
+        EXPECT_TRUE(f.visible());
+        f.OptionTypeBox.userSelect(1);
+        EXPECT_EQ(buttons(), (std::vector<bool>{false, true, true, true}));
+        EXPECT_EQ(home().OptionType, "Sch");
+        f.OptionTypeBox.userSelect(0);
+        EXPECT_EQ(home().OptionType, "Team");
+        f.OptionTypeBox.userSelect(1);
+        f.CancelButton.userClick();
+    });
+    // Cancel undoes nothing.
+    EXPECT_EQ(home().OptionType, "Sch");
+}
+
+TEST_F(OptionsDialog, EachOptionTypeHasItsPageInBothDirections) {
+    struct Case {
+        int type;
+        std::vector<int> forward;
+        std::vector<int> back;
+    };
+    const Case cases[] = {{0, {2, 4, 5, 6, 6}, {5, 4, 2, 1, 1}}, {1, {3, 4, 5, 6, 6}, {5, 4, 3, 1, 1}}};
+    for (const Case& c : cases) {
+        program.reset();
+        startWith();
+        openOptions([&](TOptionsForm& f) {
+            f.OptionTypeBox.userSelect(c.type);
+            for (int page : c.forward) {
+                f.NextButton.userClick();
+                EXPECT_EQ(f.CurrentPage, page);
+                EXPECT_EQ(shownPage(), page);
+                EXPECT_TRUE(f.PreviousButton.enabled());
+                EXPECT_EQ(f.NextButton.enabled(), page < 6);
+            }
+            for (int page : c.back) {
+                f.PreviousButton.userClick();
+                EXPECT_EQ(f.CurrentPage, page);
+                EXPECT_EQ(shownPage(), page);
+                EXPECT_EQ(f.PreviousButton.enabled(), page > 1);
+                EXPECT_TRUE(f.NextButton.enabled());
+            }
+        });
+    }
+}
+
+TEST_F(OptionsDialog, WithNoOptionTypeShownNoPageIsSkipped) {
+    startWith();
+    f().CurrentPage = 1;
+    std::vector<int> pages;
+    for (int i = 0; i < 6; ++i) {
+        f().NextButtonClick();
+        pages.push_back(f().CurrentPage);
+    }
+    EXPECT_EQ(pages, (std::vector<int>{2, 3, 4, 5, 6, 6}));
+    f().PreviousButtonClick();
+    f().PreviousButtonClick();
+    f().PreviousButtonClick();
+    EXPECT_EQ(f().CurrentPage, 3);
+}
+
+TEST_F(OptionsDialog, TeamFilesAreListedByTheirTeamBoxNameWhenTheirFirstLineQualifies) {
+    const std::string title = "*A       E1987TEAM\r\n";
+    for (const char* name : {"abc.dat", "abcdefgh.dat", "abcdefghij.dat", "Upper.DAT", "mixed.Dat"})
+        testing::writeFile(datDir / name, title);
+    testing::writeFile(datDir / "star.dat", "*\r\nmore\r\n");
+    testing::writeFile(datDir / "empty.dat", "");
+    testing::writeFile(datDir / "blank.dat", " *A\r\n");
+    testing::writeFile(datDir / "two.dat", "*x");
+    testing::writeFile(datDir / "notes.txt", title);
+    testing::writeFile(datDir / "x.data", title);
+    startWith();
+    f().RefreshFileLists();
+    std::vector<std::string> names = f().VisitingTeamBox.items();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Upper", "abc", "abcdefgh", "abcdefgh", "mixed", "two"}));
+    EXPECT_EQ(f().HomeTeamBox.items(), f().VisitingTeamBox.items());
+}
+
+TEST_F(OptionsDialog, ListsFollowTheFolderOrderAndLeaveNothingChosen) {
+    for (const char* name : {"b.dat", "a.dat", "c.dat", "s2.sch", "s1.SCH", "w.ser", "readme.sch.txt"})
+        testing::writeFile(datDir / name, "*team\r\n");
+    std::vector<std::string> order;
+    DIR* dir = opendir(datDir.path().c_str());
+    while (dirent* e = readdir(dir))
+        order.push_back(e->d_name);
+    closedir(dir);
+    const auto inOrder = [&](const std::string& ext, bool team) {
+        std::vector<std::string> out;
+        for (const std::string& n : order)
+            if (n.size() > 4 && asciiLower(n.substr(n.size() - 4)) == ext)
+                out.push_back(team ? n.substr(0, n.size() - 4) : n);
+        return out;
+    };
+    startWith();
+    f().RefreshFileLists();
+    f().VisitingTeamBox.setItemIndex(0);
+    f().ScheduleFileBox.setItemIndex(0);
+    f().RefreshFileLists();
+    EXPECT_EQ(f().VisitingTeamBox.items(), inOrder(".dat", true));
+    EXPECT_EQ(f().VisitingTeamBox.itemIndex(), -1);
+    EXPECT_EQ(f().ScheduleFileBox.items(), inOrder(".sch", false));
+    EXPECT_EQ(f().ScheduleFileBox.items().size(), 2u);
+    EXPECT_EQ(f().ScheduleFileBox.itemIndex(), -1);
+    EXPECT_EQ(f().SeriesFileBox.items(), std::vector<std::string>{"w.ser"});
+}
+
+TEST_F(OptionsDialog, AFolderWithoutTeamFilesStillListsSchedulesAndSeries) {
+    testing::writeFile(datDir / "season.sch", "");
+    testing::writeFile(datDir / "ws.ser", "");
+    startWith();
+    f().RefreshFileLists();
+    EXPECT_TRUE(f().VisitingTeamBox.items().empty());
+    EXPECT_TRUE(f().HomeTeamBox.items().empty());
+    EXPECT_EQ(f().ScheduleFileBox.items(), std::vector<std::string>{"season.sch"});
+    EXPECT_EQ(f().SeriesFileBox.items(), std::vector<std::string>{"ws.ser"});
+}
+
+TEST_F(OptionsDialog, AnUnreadableTeamFileRaisesItsErrorAfterTheRestOfTheRefresh) {
+    for (const char* name : {"a.dat", "b.dat", "c.dat"})
+        testing::writeFile(datDir / name, "*team\r\n");
+    ASSERT_EQ(mkdir((datDir / "bad.dat").c_str(), 0755), 0);
+    testing::writeFile(datDir / "season.sch", "");
+    testing::writeFile(datDir / "ws.ser", "");
+    // The names listed are those the folder gives before the unreadable one.
+    std::vector<std::string> before;
+    DIR* dir = opendir(datDir.path().c_str());
+    while (dirent* e = readdir(dir)) {
+        const std::string n = e->d_name;
+        if (n == "bad.dat") break;
+        if (n.size() > 4 && n.substr(n.size() - 4) == ".dat") before.push_back(n.substr(0, n.size() - 4));
+    }
+    closedir(dir);
+    startWith();
+    f().RefreshListsButton.userClick();
+    EXPECT_EQ(platform.errorTexts(),
+              (std::vector<std::string>{"Cannot open file " + datDir.path() + "/bad.dat."}));
+    EXPECT_EQ(f().VisitingTeamBox.items(), before);
+    EXPECT_EQ(f().HomeTeamBox.items(), before);
+    EXPECT_EQ(f().ScheduleFileBox.items(), std::vector<std::string>{"season.sch"});
+    EXPECT_EQ(f().SeriesFileBox.items(), std::vector<std::string>{"ws.ser"});
+}
+
+TEST_F(OptionsDialog, AnUnreadableTeamFileWhileOpeningSkipsTheLoad) {
+    ASSERT_EQ(symlink((datDir / "nowhere").c_str(), (datDir / "gone.dat").c_str()), 0);
+    testing::writeFile(datDir / "season.sch", "");
+    startWith("[Team Options]\r\nNumber Of Games=9\r\n");
+    openOptions([](TOptionsForm& f) {
+        EXPECT_TRUE(f.visible());
+        EXPECT_EQ(f.ScheduleFileBox.items(), std::vector<std::string>{"season.sch"});
+    });
+    EXPECT_EQ(platform.errorTexts(),
+              (std::vector<std::string>{"Cannot open file " + datDir.path() + "/gone.dat."}));
+    EXPECT_EQ(f().GamesBox.value(), 1);
+}
+
+TEST_F(OptionsDialog, RefreshListsAndChangeDatDirectoryRefillTheLists) {
+    startWith();
+    testing::writeFile(datDir / "new.dat", "*new\r\n");
+    f().RefreshListsButton.userClick();
+    EXPECT_EQ(f().VisitingTeamBox.items(), std::vector<std::string>{"new"});
+    testing::writeFile(datDir / "old.ser", "");
+    f().ChangeDATFileDirButton.userClick();
+    EXPECT_EQ(f().SeriesFileBox.items(), std::vector<std::string>{"old.ser"});
+}
+
+TEST_F(OptionsDialog, EachClearLabelClearsOnlyThePitcherBoxBesideIt) {
+    startWith();
+    f().VisitingPitcherBox.setItems({"1 a", "2 b"});
+    f().HomePitcherBox.setItems({"1 c"});
+    f().VisitingPitcherBox.setItemIndex(1);
+    f().HomePitcherBox.setItemIndex(0);
+    f().HomePitcherClearLabel.userClick();
+    EXPECT_EQ(f().HomePitcherBox.itemIndex(), -1);
+    EXPECT_EQ(f().VisitingPitcherBox.itemIndex(), 1);
+    f().VisitingPitcherClearLabel.userClick();
+    EXPECT_EQ(f().VisitingPitcherBox.itemIndex(), -1);
+    EXPECT_EQ(f().VisitingPitcherBox.items().size(), 2u);
+}
+
+TEST_F(OptionsDialog, EditOpensTheTeamFileOfItsSideFoundIgnoringCase) {
+    writeTeam("MILL87.DAT", std::vector<int>{5});
+    writeTeam("bos75.dat", std::vector<int>{5});
+    startWith("[Options]\r\nText Editor=myeditor\r\n");
+    f().RefreshFileLists();
+    // Nothing chosen: nothing happens.
+    f().EditVisitorButton.userClick();
+    EXPECT_TRUE(platform.starts.empty());
+    const auto index = [&](const std::string& name) {
+        const auto& items = f().VisitingTeamBox.items();
+        return static_cast<int>(std::find(items.begin(), items.end(), name) - items.begin());
+    };
+    f().VisitingTeamBox.setItemIndex(index("MILL87"));
+    f().HomeTeamBox.setItemIndex(index("bos75"));
+    f().EditVisitorButton.userClick();
+    f().EditHomeButton.userClick();
+    ASSERT_EQ(platform.starts.size(), 2u);
+    EXPECT_EQ(platform.starts[0].program, "myeditor");
+    EXPECT_EQ(platform.starts[0].arguments, std::vector<std::string>{datDir / "MILL87.DAT"});
+    EXPECT_EQ(platform.starts[1].arguments, std::vector<std::string>{datDir / "bos75.dat"});
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(OptionsDialog, EditOfAMissingFileStartsTheEditorEmptyAndAFailedStartIsReported) {
+    writeTeam("abcdefghij.dat", std::vector<int>{5});
+    startWith("[Options]\r\nText Editor=myeditor\r\n");
+    f().RefreshFileLists();
+    f().VisitingTeamBox.setItemIndex(0);
+    f().EditVisitorButton.userClick();
+    ASSERT_EQ(platform.starts.size(), 1u);
+    EXPECT_TRUE(platform.starts[0].arguments.empty());
+    EXPECT_TRUE(platform.messages.empty());
+    platform.startSucceeds = [](const testing::FakePlatform::Start&) { return false; };
+    f().EditVisitorButton.userClick();
+    EXPECT_EQ(platform.messageTexts(),
+              (std::vector<std::string>{"Could not find " + datDir.path() + "/abcdefgh.dat"}));
+}
+
+TEST_F(OptionsDialog, DoneTakesTheVersionSavesWhenAskedClearsStatisticsAndCloses) {
+    startWith("[ZMPVersions]\r\nSlot1Description=a\r\nSlot2Description=b\r\n");
+    testing::writeFile(homeDir / "season.sts", "old");
+    openOptions([](TOptionsForm& f) {
+        f.VersionBox.userSelect(1);
+        f.UseStatFileCheck.userClick();
+        f.StatFileBox.userType("season");
+        f.ClearStatFileCheck.userClick();
+        f.SaveOptionsCheck.userClick();
+        f.DoneButton.userClick();
+        EXPECT_FALSE(f.visible());
+    });
+    EXPECT_EQ(home().VersionIndex, 1);
+    EXPECT_EQ(readSetting("ZMPVersions", "Last Used"), "1");
+    EXPECT_EQ(readSetting("Stat File Options", "Stats File"), "season");
+    EXPECT_EQ(readSetting("Options", "Save All Options"), "1");
+    EXPECT_EQ(testing::readFile(homeDir / "season.sts"), "");
+}
+
+TEST_F(OptionsDialog, DoneWithoutSaveWritesNothingAndNoVersionGivesMinusOne) {
+    startWith();
+    const std::string before = settingsText();
+    openOptions([](TOptionsForm& f) {
+        f.UseGamesCheck.userClick();
+        f.GamesBox.userType("40");
+        f.DoneButton.userClick();
+    });
+    EXPECT_EQ(home().VersionIndex, -1);
+    EXPECT_EQ(settingsText(), before);
+    EXPECT_EQ(f().GamesBox.value(), 40);
+}
+
+TEST_F(OptionsDialog, CancelAndTheCloseBoxHideTheDialogAndSaveNothing) {
+    startWith("[ZMPVersions]\r\nLast Used=0\r\nSlot1Description=a\r\n");
+    const std::string before = settingsText();
+    for (bool closeBox : {false, true}) {
+        openOptions([&](TOptionsForm& f) {
+            f.SaveOptionsCheck.userClick();
+            f.VersionBox.setItemIndex(-1);
+            if (closeBox)
+                f.userClose();
+            else
+                f.CancelButton.userClick();
+            EXPECT_FALSE(f.visible());
+        });
+        EXPECT_EQ(home().VersionIndex, 0);
+        EXPECT_EQ(settingsText(), before);
+    }
+}
+
+TEST_F(OptionsDialog, ClearResetsTheOptionsButNotThePageTypeOrButtons) {
+    startWith("[Options]\r\nOption Type=Sch\r\n");
+    openOptions([&](TOptionsForm& f) {
+        f.NextButton.userClick();
+        f.UseFocusingCheck.userClick();
+        f.ClearButton.userClick();
+        EXPECT_FALSE(f.UseFocusingCheck.checked());
+        EXPECT_EQ(home().OptionType, "Team");
+        EXPECT_EQ(f.OptionTypeBox.text(), "Schedule Options");
+        EXPECT_EQ(f.CurrentPage, 3);
+        EXPECT_EQ(buttons(), (std::vector<bool>{true, true, true, true}));
+        // The path still follows the item shown.
+        f.PreviousButton.userClick();
+        EXPECT_EQ(f.CurrentPage, 1);
+    });
+}
+
+TEST_F(OptionsDialog, OpeningEnablesViewStatisticFilesOnlyWithAViewerFolderAndResetsTheUpDownRange) {
+    for (const std::string& folder : {std::string(), std::string("/opt/stats")}) {
+        program.reset();
+        startWith("Stat File Viewer=" + folder + "\r\n");
+        f().UseHomeAdjustBattingOrder.setMaxValue(1);
+        openOptions();
+        EXPECT_EQ(f().ViewStatisticFilesButton.enabled(), !folder.empty());
+        EXPECT_EQ(f().UseHomeAdjustBattingOrder.maxValue(), 2);
+    }
+}
+
+TEST_F(OptionsDialog, OpeningClearsFirstThenRefreshesAndLoads) {
+    writeTeam("a.dat", std::vector<int>{5, 0, 5});
+    startWith("[Team Options]\r\nVisiting Team=A\r\nVisiting Pitcher=1\r\nUse Conceal Strategy=1\r\n");
+    f().UseFocusingCheck.setChecked(true);
+    openOptions();
+    EXPECT_EQ(f().VisitingTeamBox.items(), std::vector<std::string>{"a"});
+    EXPECT_EQ(f().VisitingTeamBox.text(), "a");
+    ASSERT_EQ(f().VisitingPitcherBox.items().size(), 2u);
+    EXPECT_EQ(f().VisitingPitcherBox.itemIndex(), 1);
+    EXPECT_EQ(f().VisitingPitcherBox.text().substr(0, 3), " 3 ");
+    EXPECT_TRUE(f().UseConcealStrategyCheck.checked());
+    EXPECT_FALSE(f().UseFocusingCheck.checked());
+    EXPECT_EQ(f().HomeTeamBox.itemIndex(), -1);
+    EXPECT_TRUE(f().HomePitcherBox.items().empty());
+}
+
+} // namespace
+} // namespace velmora
