@@ -133,7 +133,8 @@ void TOptionsForm::RefreshFileLists() {
     VisitingTeamBox.clear();
     HomeTeamBox.clear();
     // A team file that cannot be read ends the team list there; the other lists
-    // are still filled before the error is raised.
+    // are still filled, and the error is shown without ending the caller, so an
+    // opening dialog still loads the saved options.
     std::optional<std::string> unreadable;
     for (const std::string& name : entriesWithExtension(folder, ".dat")) {
         const std::string path = joinPath(folder, name);
@@ -147,7 +148,7 @@ void TOptionsForm::RefreshFileLists() {
     HomeTeamBox.setItems(VisitingTeamBox.items());
     ScheduleFileBox.setItems(entriesWithExtension(folder, ".sch"));
     SeriesFileBox.setItems(entriesWithExtension(folder, ".ser"));
-    if (unreadable) throw Error("Cannot open file " + *unreadable);
+    if (unreadable) app().showException(Error("Cannot open file " + *unreadable));
 }
 
 void TOptionsForm::RefreshListsButtonClick() {

@@ -206,7 +206,7 @@ TEST_F(OptionsDialog, AFolderWithoutTeamFilesStillListsSchedulesAndSeries) {
     EXPECT_EQ(f().SeriesFileBox.items(), std::vector<std::string>{"ws.ser"});
 }
 
-TEST_F(OptionsDialog, AnUnreadableTeamFileRaisesItsErrorAfterTheRestOfTheRefresh) {
+TEST_F(OptionsDialog, AnUnreadableTeamFileIsShownAfterTheRestOfTheRefresh) {
     for (const char* name : {"a.dat", "b.dat", "c.dat"})
         testing::writeFile(datDir / name, "*team\r\n");
     ASSERT_EQ(mkdir((datDir / "bad.dat").c_str(), 0755), 0);
@@ -231,7 +231,7 @@ TEST_F(OptionsDialog, AnUnreadableTeamFileRaisesItsErrorAfterTheRestOfTheRefresh
     EXPECT_EQ(f().SeriesFileBox.items(), std::vector<std::string>{"ws.ser"});
 }
 
-TEST_F(OptionsDialog, AnUnreadableTeamFileWhileOpeningSkipsTheLoad) {
+TEST_F(OptionsDialog, AnUnreadableTeamFileWhileOpeningIsShownAndTheLoadGoesOn) {
     ASSERT_EQ(symlink((datDir / "nowhere").c_str(), (datDir / "gone.dat").c_str()), 0);
     testing::writeFile(datDir / "season.sch", "");
     startWith("[Team Options]\r\nNumber Of Games=9\r\n");
@@ -241,7 +241,8 @@ TEST_F(OptionsDialog, AnUnreadableTeamFileWhileOpeningSkipsTheLoad) {
     });
     EXPECT_EQ(platform.errorTexts(),
               (std::vector<std::string>{"Cannot open file " + datDir.path() + "/gone.dat."}));
-    EXPECT_EQ(f().GamesBox.value(), 1);
+    EXPECT_EQ(f().GamesBox.value(), 9);
+    EXPECT_TRUE(f().DoneButton.enabled());
 }
 
 TEST_F(OptionsDialog, RefreshListsAndChangeDatDirectoryRefillTheLists) {
