@@ -97,10 +97,15 @@ OptionsDialog::OptionsDialog(TOptionsForm& form, QWidget* parent) : QDialog(pare
 
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(8, 0, 8, 0);
-    for (Button* b : {&form.PreviousButton, &form.NextButton, &form.DoneButton, &form.CancelButton, &form.ClearButton})
-        bar->addWidget(button(this, *b));
+    for (Button* b : {&form.PreviousButton, &form.NextButton, &form.DoneButton, &form.CancelButton, &form.ClearButton}) {
+        QPushButton* widget = button(this, *b);
+        // Enter means Done, as in any dialog.
+        if (b == &form.DoneButton) widget->setDefault(true);
+        bar->addWidget(widget);
+    }
     layout->addLayout(bar);
-    setMinimumSize(form.clientWidth(), form.clientHeight());
+    // A fixed size: as the form's, or larger where the contents need it.
+    setFixedSize(sizeHint().expandedTo(QSize(form.clientWidth(), form.clientHeight())));
 }
 
 QWidget* OptionsDialog::optionTypesPage() {
@@ -190,13 +195,17 @@ QWidget* OptionsDialog::teamOptionsPage() {
     const QString pitcherHeader = "  W-L         ERA      IP     SO  GS       WHIP";
     auto pitchers = [&](const QString& title, ComboBox& box, Label& clear) {
         auto* grid = new QGridLayout;
+        grid->setVerticalSpacing(1);
         grid->addWidget(caption(nullptr, title), 0, 0);
-        grid->addWidget(fixedCaption(nullptr, pitcherHeader), 0, 1);
+        // The column heads stand over the entries' own characters.
+        QLabel* heads = fixedCaption(nullptr, pitcherHeader);
+        heads->setContentsMargins(5, 0, 0, 0);
+        grid->addWidget(heads, 1, 0);
         QComboBox* combo = comboBox(nullptr, box);
         combo->setFont(fixedPitchFont());
-        grid->addWidget(combo, 1, 0, 1, 2);
-        grid->addWidget(link(label(nullptr, clear)), 1, 2);
-        grid->setColumnStretch(1, 1);
+        grid->addWidget(combo, 2, 0);
+        grid->addWidget(link(label(nullptr, clear)), 2, 1);
+        grid->setColumnStretch(0, 1);
         column->addLayout(grid);
     };
     pitchers("Visiting Pitcher", f.VisitingPitcherBox, f.VisitingPitcherClearLabel);
@@ -258,7 +267,9 @@ QWidget* OptionsDialog::statisticFileOptionsPage() {
     grid->addWidget(caption(nullptr, "Statistic File Path"), 1, 0);
     auto* path = new QHBoxLayout;
     path->addWidget(lineEdit(nullptr, f.StatFilePathBox), 1);
-    path->addWidget(button(nullptr, f.GetStatFilePathButton));
+    QPushButton* browse = button(nullptr, f.GetStatFilePathButton);
+    browse->setFixedWidth(browse->fontMetrics().horizontalAdvance("...") + 24);
+    path->addWidget(browse);
     path->addWidget(checkBox(nullptr, f.UseStatFilePathCheck));
     grid->addLayout(path, 1, 1, 1, 3);
     grid->addWidget(button(nullptr, f.CreateNewStatFileDirectoryButton), 2, 1, Qt::AlignLeft);

@@ -1,0 +1,167 @@
+#include "app/program.h"
+#include "fakes/fake_platform.h"
+#include "qt_app.h"
+#include "qt_window_host.h"
+#include "support/files.h"
+#include "support/temp_folder.h"
+#include "windows/window_registry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+class OptionsDialogWidgets : public ::testing::Test {
+protected:
+    OptionsDialogWidgets() {
+        testing::qtApp();
+        platform.cwd = home.path();
+        gui::registerWindows(windows);
+    }
+
+    void start(const std::string& optionType) {
+        testing::writeFile(home / "velmora.ini", "[Location]\r\nHome Directory=" + home.path() +
+                                                     "\r\nDAT Directory=" + home.path() + "\r\n[Options]\r\nOption Type=" +
+                                                     optionType + "\r\n");
+        program = std::make_unique<Program>(platform, windows);
+        program->CreateForms();
+    }
+
+    // Opens the dialog with "Set Options" and runs the person's part while it is open.
+    void whileOpen(const std::function<void(QWidget&)>& person) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = windows.windowOf(*program->OptionsForm);
+            person(*dialog);
+            ran = true;
+            if (program->OptionsForm->visible()) program->OptionsForm->Close();
+        });
+        program->HomeForm->SetOptions1.userClick();
+        EXPECT_TRUE(ran);
+    }
+
+    template <class W>
+    static W* find(QWidget& dialog, const char* name) {
+        W* widget = dialog.findChild<W*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    // The page shown, 1 to 6, with the enabled state of Back and Next.
+    static std::tuple<int, bool, bool> place(QWidget& dialog) {
+        return {find<QStackedWidget>(dialog, "PageControl1")->currentIndex() + 1,
+                find<QPushButton>(dialog, "PreviousButton")->isEnabled(),
+                find<QPushButton>(dialog, "NextButton")->isEnabled()};
+    }
+
+    // A click on a check box's box, where a person clicks.
+    static void toggle(QCheckBox* box) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
+    }
+
+    static void click(QWidget& dialog, const char* name) {
+        QTest::mouseClick(find<QAbstractButton>(dialog, name), Qt::LeftButton);
+    }
+
+    testing::TempFolder home;
+    testing::FakePlatform platform;
+    gui::QtWindowHost windows;
+    std::unique_ptr<Program> program;
+};
+
+TEST_F(OptionsDialogWidgets, TeamOptionsPathPagesForwardAndBack) {
+    start("Team");
+    whileOpen([&](QWidget& dialog) {
+        EXPECT_EQ(find<QComboBox>(dialog, "OptionTypeBox")->currentText(), "Team Options");
+        EXPECT_EQ(place(dialog), std::make_tuple(1, false, true));
+        EXPECT_TRUE(find<QPushButton>(dialog, "DoneButton")->isEnabled());
+        const std::vector<std::tuple<int, bool, bool>> forward{{2, true, true}, {4, true, true}, {5, true, true},
+                                                               {6, true, false}};
+        for (const auto& expected : forward) {
+            click(dialog, "NextButton");
+            EXPECT_EQ(place(dialog), expected);
+        }
+        const std::vector<std::tuple<int, bool, bool>> back{{5, true, true}, {4, true, true}, {2, true, true},
+                                                            {1, false, true}};
+        for (const auto& expected : back) {
+            click(dialog, "PreviousButton");
+            EXPECT_EQ(place(dialog), expected);
+        }
+    });
+}
+
+TEST_F(OptionsDialogWidgets, ChoosingScheduleOptionsTakesTheOtherPath) {
+    start("nothing known");
+    whileOpen([&](QWidget& dialog) {
+        auto* type = find<QComboBox>(dialog, "OptionTypeBox");
+        EXPECT_EQ(type->currentIndex(), -1);
+        for (const char* name : {"PreviousButton", "NextButton", "DoneButton", "ClearButton"})
+            EXPECT_FALSE(find<QPushButton>(dialog, name)->isEnabled()) << name;
+        EXPECT_TRUE(find<QPushButton>(dialog, "CancelButton")->isEnabled());
+        type->setCurrentIndex(1);
+        emit type->activated(1);
+        EXPECT_EQ(program->HomeForm->OptionType, "Sch");
+        click(dialog, "NextButton");
+        EXPECT_EQ(place(dialog), std::make_tuple(3, true, true));
+        click(dialog, "PreviousButton");
+        EXPECT_EQ(place(dialog), std::make_tuple(1, false, true));
+    });
+}
+
+TEST_F(OptionsDialogWidgets, ARulesEffectShowsInTheWidgets) {
+    start("Team");
+    whileOpen([&](QWidget& dialog) {
+        click(dialog, "NextButton");
+        auto* games = find<QSpinBox>(dialog, "GamesBox");
+        auto* useGames = find<QCheckBox>(dialog, "UseGamesCheck");
+        ASSERT_TRUE(useGames->isChecked() || !useGames->isChecked());
+        if (!useGames->isChecked()) toggle(useGames);
+        games->setFocus();
+        QTest::keyClick(games, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(games, "5");
+        EXPECT_EQ(program->OptionsForm->GamesBox.value(), 5);
+        EXPECT_TRUE(find<QSpinBox>(dialog, "VisitingRotationBox")->isEnabled());
+        EXPECT_TRUE(find<QWidget>(dialog, "UseVisitingSpotStarters")->isEnabled());
+        // Unchecking "Games" puts the games back to 1, which runs the one-game rule.
+        toggle(useGames);
+        EXPECT_EQ(games->value(), 1);
+        EXPECT_FALSE(games->isEnabled());
+        EXPECT_FALSE(find<QSpinBox>(dialog, "VisitingRotationBox")->isEnabled());
+        EXPECT_FALSE(find<QWidget>(dialog, "UseVisitingSpotStarters")->isEnabled());
+        EXPECT_EQ(find<QLabel>(dialog, "VisitingAutoManageLabel")->text(), "N");
+        // The DH trio: checking "Never" leaves only it checked.
+        program->OptionsForm->PageControl1.setActivePage(2);
+        auto* never = find<QCheckBox>(dialog, "UseNeverDHCheck");
+        toggle(never);
+        EXPECT_TRUE(never->isChecked());
+        EXPECT_FALSE(find<QCheckBox>(dialog, "UseHomeDHCheck")->isChecked());
+        EXPECT_FALSE(find<QCheckBox>(dialog, "UseAwayDHCheck")->isChecked());
+    });
+}
+
+TEST_F(OptionsDialogWidgets, DoneClosesTheDialogAndSavesWhenAsked) {
+    start("Team");
+    whileOpen([&](QWidget& dialog) {
+        for (int i = 0; i < 4; ++i) click(dialog, "NextButton");
+        EXPECT_EQ(std::get<0>(place(dialog)), 6);
+        auto* save = find<QCheckBox>(dialog, "SaveOptionsCheck");
+        if (!save->isChecked()) toggle(save);
+        EXPECT_FALSE(find<QCheckBox>(dialog, "ClearAllOptionsCheck")->isChecked());
+        click(dialog, "DoneButton");
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_FALSE(program->OptionsForm->visible());
+    EXPECT_EQ(testing::readFile(home / "velmora.ini").find("Save All Options=1") != std::string::npos, true);
+}
+
+} // namespace
+} // namespace velmora
