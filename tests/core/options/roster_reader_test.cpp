@@ -421,6 +421,9 @@ TEST(RosterReader, PitcherLineFailures) {
         {{.ip = "1x"}, 29, "1x"},
         {{.h = " a "}, 33, "a"},
         {{.bb = "1.."}, 49, "1.."},
+        // The first field in reading order is the one reported.
+        {{.ip = "   ", .gs = "x5"}, 77, "x5"},
+        {{.ip = "1x", .h = " a "}, 29, "1x"},
     };
     for (const Case& c : cases) {
         TeamFile team;
@@ -481,6 +484,7 @@ TEST(RosterReader, BatterLineFailures) {
         {{.doubles = "x"}, 37, "x"},
         {{.triples = "1.."}, 41, "1.."},
         {{.hr = " +-"}, 45, "+-"},
+        {{.doubles = "x", .width = 57}, 37, "x"},
     };
     for (const Case& c : cases) {
         TeamFile team;
