@@ -7,6 +7,14 @@
 
 namespace velmora {
 
+namespace {
+
+// A damaged file can fail on every one of thousands of lines; past this many
+// message boxes one last one says the rest are not shown.
+constexpr size_t MaxReportsShown = 20;
+
+} // namespace
+
 void TOptionsForm::VisitingTeamBoxChange(ComboBox& sender) {
     const bool home = &sender == &HomeTeamBox;
     ComboBox& pitchers = home ? HomePitcherBox : VisitingPitcherBox;
@@ -21,9 +29,11 @@ void TOptionsForm::VisitingTeamBoxChange(ComboBox& sender) {
         pitchers.addItem(entry);
     for (const std::string& entry : roster.batters)
         batters.addItem(entry);
-    if (ShowDetailedErrorsCheck.checked())
-        for (const std::string& report : roster.reports)
-            app().showMessage(report);
+    if (!ShowDetailedErrorsCheck.checked()) return;
+    for (size_t i = 0; i < roster.reports.size() && i < MaxReportsShown; ++i)
+        app().showMessage(roster.reports[i]);
+    if (roster.reports.size() > MaxReportsShown)
+        app().showMessage("Further errors in " + LastTeamFilePath + " are not shown.");
 }
 
 } // namespace velmora

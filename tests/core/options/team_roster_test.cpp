@@ -58,6 +58,20 @@ TEST_F(TeamRoster, ANewPickReplacesTheSidesEntriesAndAFileThatCannotBeOpenedLeav
     EXPECT_TRUE(f().HomeBattersList.items().empty());
 }
 
+TEST_F(TeamRoster, AFileFailingOnThousandsOfLinesShowsTwentyReportsAndSaysSo) {
+    std::string text = "*damaged\r\n";
+    for (int i = 0; i < 5000; ++i) text += "x\r\n";
+    writeTeam("wreck.dat", text);
+    startWith();
+    f().RefreshFileLists();
+    f().ShowDetailedErrorsCheck.setChecked(true);
+    pick(f().VisitingTeamBox, "wreck");
+    const std::vector<std::string> shown = platform.messageTexts();
+    ASSERT_EQ(shown.size(), 21u);
+    EXPECT_EQ(shown[0].substr(0, 21), "Error decoding team:\n");
+    EXPECT_EQ(shown.back(), "Further errors in " + datDir.path() + "/wreck.dat are not shown.");
+}
+
 TEST_F(TeamRoster, ABoxShowingNoTeamLeavesItsSideAlone) {
     writeTeam("a.dat", std::vector<int>{5});
     startWith();
