@@ -1,12 +1,13 @@
 #include "app/home_form.h"
 
-#include <algorithm>
-
 #include "launch/command_line.h"
+#include "launch/command_preview.h"
 #include "launch/command_words.h"
 #include "options/options_form.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -36,10 +37,7 @@ void THomeForm::RunSimulator() {
     // A failure is ignored: ZMP is given the Home Directory as its folder anyway.
     platform.setCurrentFolder(HomeDirectory);
     ComposeCommandLine();
-    std::string program;
-    if (VersionIndex >= 0 && VersionIndex <= 9)
-        program = ReadSettingString("ZMPVersions", "Slot" + std::to_string(VersionIndex + 1) + "File", "");
-    runCommandLine(*this, program + CommandSwitches);
+    runCommandLine(*this, SlotProgramText(*this) + CommandSwitches);
     if (app().OptionsForm->ClearAllOptionsCheck.checked()) {
         ClearOptions();
         SaveOptions();

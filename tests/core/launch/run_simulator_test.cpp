@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "support/core_fixture.h"
+#include "support/fake_zmp_record.h"
 
 namespace velmora {
 namespace {
@@ -12,51 +13,12 @@ namespace {
 using testing::fileExists;
 using testing::readFile;
 using testing::writeFile;
+using testing::readRecord;
+using testing::Record;
+using testing::RecordName;
 using Words = std::vector<std::string>;
 
 const std::string FakeZmp = VELMORA_FAKE_ZMP;
-const std::string RecordName = "fake-zmp-record.txt";
-
-// What the fake ZMP wrote down about its run.
-struct Record {
-    std::string cwd;
-    Words args;
-    std::map<std::string, std::string> files;
-};
-
-std::string unescaped(std::string_view text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\' || i + 1 == text.size()) {
-            out += text[i];
-            continue;
-        }
-        const char c = text[++i];
-        out += c == 'r' ? '\r' : c == 'n' ? '\n' : c;
-    }
-    return out;
-}
-
-Record readRecord(const std::string& path) {
-    Record record;
-    const std::string text = readFile(path);
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string_view line = std::string_view(text).substr(start, end - start);
-        if (line.starts_with("cwd ")) record.cwd = unescaped(line.substr(4));
-        if (line.starts_with("arg ")) record.args.push_back(unescaped(line.substr(4)));
-        if (line.starts_with("file ")) {
-            const std::string_view rest = line.substr(5);
-            const size_t blank = rest.find(' ');
-            record.files[unescaped(rest.substr(0, blank))] = unescaped(rest.substr(blank + 1));
-        }
-        start = end + 1;
-    }
-    return record;
-}
-
 std::vector<std::string> folderEntries(const std::string& folder) {
     std::vector<std::string> names;
     if (DIR* dir = opendir(folder.c_str())) {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace velmora {
+
+class THomeForm;
+class TOptionsForm;
+
+// The program text of the version slot a run uses now: the slot of
+// VersionIndex, read anew from the settings file; empty for no slot.
+std::string SlotProgramText(const THomeForm& home);
+
+// The command line "Run ZMP" would run now: the slot's program text and the
+// switches, or " /cmd:" and the command file's name when one is used. Nothing
+// is written.
+std::string PreviewCommandLine(THomeForm& home, const TOptionsForm& options);
+
+} // namespace velmora
