@@ -6,7 +6,10 @@
 #include "support/temp_folder.h"
 #include "windows/window_registry.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -161,6 +164,22 @@ TEST_F(OptionsDialogWidgets, DoneClosesTheDialogAndSavesWhenAsked) {
     });
     EXPECT_FALSE(program->OptionsForm->visible());
     EXPECT_EQ(testing::readFile(home / "velmora.ini").find("Save All Options=1") != std::string::npos, true);
+}
+
+TEST_F(OptionsDialogWidgets, ThePreviewFollowsEveryChangeAndCopies) {
+    start("Team");
+    whileOpen([&](QWidget& dialog) {
+        auto* preview = find<QLineEdit>(dialog, "CommandPreviewBox");
+        QApplication::processEvents();
+        EXPECT_TRUE(preview->isReadOnly());
+        EXPECT_TRUE(preview->text().contains(" /dh:n /s:n")) << preview->text().toStdString();
+        click(dialog, "NextButton");
+        toggle(find<QCheckBox>(dialog, "UseDHCheck"));
+        QApplication::processEvents();
+        EXPECT_TRUE(preview->text().contains(" /dh:y /s:n")) << preview->text().toStdString();
+        click(dialog, "CopyCommandButton");
+        EXPECT_EQ(QApplication::clipboard()->text(), preview->text());
+    });
 }
 
 } // namespace

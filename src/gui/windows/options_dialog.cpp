@@ -2,10 +2,16 @@
 
 #include "binders/control_binders.h"
 #include "binders/up_down_widget.h"
+#include "app/home_form.h"
+#include "launch/command_preview.h"
 #include "options/options_form.h"
+#include "text.h"
 #include "windows/form_widgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QTimer>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -94,6 +100,7 @@ OptionsDialog::OptionsDialog(TOptionsForm& form, QWidget* parent) : QDialog(pare
     pages->addWidget(programOptionsPage());
     bind(pages, form.PageControl1);
     layout->addWidget(pages, 1);
+    layout->addWidget(commandPreview());
 
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(8, 0, 8, 0);
@@ -106,6 +113,51 @@ OptionsDialog::OptionsDialog(TOptionsForm& form, QWidget* parent) : QDialog(pare
     layout->addLayout(bar);
     // A fixed size: as the form's, or larger where the contents need it.
     setFixedSize(sizeHint().expandedTo(QSize(form.clientWidth(), form.clientHeight())));
+}
+
+OptionsDialog::~OptionsDialog() {
+    for (auto& [observers, id] : previewSubscriptions_) observers->unsubscribe(id);
+}
+
+// The command line "Run ZMP" would run now, kept up to date as any control
+// changes, with a button that copies it.
+QWidget* OptionsDialog::commandPreview() {
+    auto* bar = new QWidget(this);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 4, 8, 4);
+    row->addWidget(caption(bar, "ZMP command line:"));
+    preview_ = new QLineEdit(bar);
+    preview_->setObjectName("CommandPreviewBox");
+    preview_->setReadOnly(true);
+    preview_->setFont(fixedPitchFont());
+    row->addWidget(preview_, 1);
+    auto* copy = new QPushButton("Copy", bar);
+    copy->setObjectName("CopyCommandButton");
+    copy->setAutoDefault(false);
+    row->addWidget(copy);
+    connect(copy, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(preview_->text()); });
+    for (Component* component : form_.components())
+        previewSubscriptions_.emplace_back(&component->viewObservers(),
+                                           component->viewObservers().subscribe([this] { schedulePreview(); }));
+    previewSubscriptions_.emplace_back(&form_.viewObservers(),
+                                       form_.viewObservers().subscribe([this] { schedulePreview(); }));
+    schedulePreview();
+    return bar;
+}
+
+// A rule changes many controls at once: the line is composed once afterwards.
+void OptionsDialog::schedulePreview() {
+    if (previewPending_) return;
+    previewPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        previewPending_ = false;
+        if (!form_.app().HomeForm) return;
+        const QString line = toQt(PreviewCommandLine(*form_.app().HomeForm, form_));
+        if (preview_->text() != line) {
+            preview_->setText(line);
+            preview_->setCursorPosition(0);
+        }
+    });
 }
 
 QWidget* OptionsDialog::optionTypesPage() {

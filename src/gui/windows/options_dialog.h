@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QDialog>
+#include <utility>
+#include <vector>
+
+class QLineEdit;
 
 namespace velmora {
+class Observers;
 class TOptionsForm;
-}
+} // namespace velmora
 
 namespace velmora::gui {
 
@@ -15,6 +20,8 @@ public:
     OptionsDialog(TOptionsForm& form, QWidget* parent);
 
 private:
+    QWidget* commandPreview();
+    void schedulePreview();
     QWidget* optionTypesPage();
     QWidget* teamOptionsPage();
     QWidget* scheduleOptionsPage();
@@ -23,6 +30,12 @@ private:
     QWidget* programOptionsPage();
 
     TOptionsForm& form_;
+    QLineEdit* preview_ = nullptr;
+    bool previewPending_ = false;
+    std::vector<std::pair<Observers*, int>> previewSubscriptions_;
+
+public:
+    ~OptionsDialog() override;
 };
 
 } // namespace velmora::gui
