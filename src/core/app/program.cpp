@@ -4,11 +4,11 @@ namespace velmora {
 
 Program::Program(Platform& platform, WindowHost& windows) : app(platform, windows) {}
 
-void Program::CreateForms() {
+void Program::CreateForms(StartUp startUp) {
     HomeForm = createForm<THomeForm>(app);
     app.HomeForm = HomeForm.get();
     // An error in start-up skips its remaining steps; the main window still opens.
-    app.guarded([this] { HomeForm->FormCreate(); });
+    if (startUp == StartUp::Run) app.guarded([this] { HomeForm->FormCreate(); });
     DirectoriesForm = createForm<TDirectoriesForm>(app);
     app.DirectoriesForm = DirectoriesForm.get();
     LoadingScreen = createForm<TLoadingScreen>(app);

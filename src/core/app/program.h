@@ -22,7 +22,10 @@ class Program {
 public:
     Program(Platform& platform, WindowHost& windows);
 
-    void CreateForms();
+    enum class StartUp { Run, Skip };
+    // Skip makes the windows without the main window's start-up: no settings
+    // written, no folder asked for, no scan (for the command-line tool).
+    void CreateForms(StartUp startUp = StartUp::Run);
 
     TApplication app;
     FormPtr<THomeForm> HomeForm;

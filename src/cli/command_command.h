@@ -1,0 +1,14 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace velmora::cli {
+
+// `velmora-cli command [HOME] [--run]`: loads the options saved in HOME's
+// velmora.ini as the Options dialog does when it is shown, and prints the
+// command line "Run ZMP" would then run; with run, runs it as "Run ZMP" does.
+// Returns the exit status: 0, or 1 when an error was reported.
+int commandCommand(const std::string& home, bool run, std::ostream& out, std::ostream& messages);
+
+} // namespace velmora::cli

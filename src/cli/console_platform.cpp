@@ -1,0 +1,41 @@
+#include "console_platform.h"
+
+#include "platform/posix_services.h"
+
+#include <ostream>
+
+namespace velmora::cli {
+
+std::string ConsolePlatform::currentFolder() { return posix::currentFolder(); }
+bool ConsolePlatform::setCurrentFolder(const std::string& folder) { return posix::setCurrentFolder(folder); }
+std::optional<std::string> ConsolePlatform::browseForFolder(const std::string&) { return std::nullopt; }
+std::optional<std::string> ConsolePlatform::openFile(const FileDialogRequest&) { return std::nullopt; }
+std::optional<std::string> ConsolePlatform::openPicture(const FileDialogRequest&) { return std::nullopt; }
+
+void ConsolePlatform::showMessage(const std::string&, const std::string& text) { messages_ << text << '\n'; }
+
+void ConsolePlatform::showError(const std::string&, const std::string& text) {
+    failed_ = true;
+    messages_ << text << '\n';
+}
+
+bool ConsolePlatform::openWithDesktop(const std::string&) { return false; }
+std::string ConsolePlatform::findProgram(const std::string& program) { return posix::findProgram(program); }
+
+bool ConsolePlatform::startProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    return posix::spawnDetached(program, arguments);
+}
+
+bool ConsolePlatform::runAndWait(const std::vector<std::string>& words, const std::string& folder) {
+    const int pid = posix::spawn(words, folder);
+    return pid >= 0 && posix::waitFor(pid);
+}
+
+std::string ConsolePlatform::shortPath(const std::string& path) { return posix::shortPath(path); }
+
+std::optional<PictureSize> ConsolePlatform::loadPicture(const std::string& path, std::string& error) {
+    error = "Cannot open file " + path;
+    return std::nullopt;
+}
+
+} // namespace velmora::cli

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/window_host.h"
+#include "platform/platform.h"
+
+#include <iosfwd>
+
+namespace velmora::cli {
+
+// The platform for the command-line tool: nobody to ask, so every dialog is a
+// cancel; messages go to standard error; programs run as the window runs them.
+class ConsolePlatform : public Platform {
+public:
+    explicit ConsolePlatform(std::ostream& messages) : messages_(messages) {}
+
+    // Whether an error reached the error box.
+    bool failed() const { return failed_; }
+
+    std::string currentFolder() override;
+    bool setCurrentFolder(const std::string& folder) override;
+    std::optional<std::string> browseForFolder(const std::string& title) override;
+    std::optional<std::string> openFile(const FileDialogRequest& request) override;
+    std::optional<std::string> openPicture(const FileDialogRequest& request) override;
+    void showMessage(const std::string& title, const std::string& text) override;
+    void showError(const std::string& title, const std::string& text) override;
+    bool openWithDesktop(const std::string& path) override;
+    std::string findProgram(const std::string& program) override;
+    bool startProgram(const std::string& program, const std::vector<std::string>& arguments) override;
+    bool runAndWait(const std::vector<std::string>& words, const std::string& folder) override;
+    std::string shortPath(const std::string& path) override;
+    std::optional<PictureSize> loadPicture(const std::string& path, std::string& error) override;
+
+private:
+    std::ostream& messages_;
+    bool failed_ = false;
+};
+
+// No windows: showing a form runs its show handler and returns at once.
+class NoWindows : public WindowHost {
+public:
+    void formCreated(TForm&) override {}
+    void formDestroyed(TForm&) override {}
+    void showForm(TForm&) override {}
+    void runModal(TForm&) override {}
+    void hideForm(TForm&) override {}
+    void repaintForm(TForm&) override {}
+};
+
+} // namespace velmora::cli

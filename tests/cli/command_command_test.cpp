@@ -1,0 +1,81 @@
+#include "launch/command_preview.h"
+#include "support/core_fixture.h"
+#include "support/fake_zmp_record.h"
+#include "support/run_program.h"
+#include "support/team_file_text.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace velmora {
+namespace {
+
+const std::string Cli = VELMORA_CLI;
+const std::string FakeZmp = VELMORA_FAKE_ZMP;
+
+class CommandCommand : public testing::CoreFixture {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(mkdir(dat().c_str(), 0755), 0);
+        testing::writeFile(dat() + "/Visitors.dat", testing::teamFileText(std::vector<int>{0, 5, 5}));
+        testing::writeFile(dat() + "/HOMERS.DAT", testing::teamFileText(std::vector<int>{5, 5}));
+        writeSettings("[Location]\r\nHome Directory=" + homeDir.path() + "\r\nDAT Directory=" + dat() +
+                      "\r\n[ZMPVersions]\r\nLast Used=0\r\nSlot1File=" + FakeZmp +
+                      "\r\nSlot1Description=Fake\r\n[Options]\r\nOption Type=Team\r\n"
+                      "[Team Options]\r\nUse Visiting Team=1\r\nVisiting Team=visitors\r\nUse Home Team=1\r\n"
+                      "Home Team=HOMERS\r\nUse Games=1\r\nNumber Of Games=3\r\nVisiting Pitcher=1\r\n"
+                      "Use Auto Lineup Home=2\r\n[Misc Options]\r\nUse Delay Factor=1\r\nDelay Factor=6\r\n");
+    }
+    std::string dat() const { return homeDir / "DAT"; }
+
+    // What the window would run: "Set Options", then the preview, in this process.
+    std::string windowLine() {
+        start();
+        std::string line;
+        windows.whileModal["OptionsForm"] = [&](TForm& form) {
+            line = PreviewCommandLine(homeForm(), static_cast<TOptionsForm&>(form));
+        };
+        homeForm().SetOptions1.userClick();
+        return line;
+    }
+};
+
+TEST_F(CommandCommand, PrintsWhatTheWindowWouldRunAndChangesNothing) {
+    const std::string before = settingsText();
+    const testing::ProgramOutput printed = testing::runProgram({Cli, "command", homeDir.path()});
+    EXPECT_EQ(printed.status, 0) << printed.err;
+    EXPECT_EQ(printed.err, "");
+    EXPECT_EQ(settingsText(), before);
+    EXPECT_FALSE(testing::fileExists(homeDir / testing::RecordName));
+    const std::string expected = windowLine();
+    EXPECT_EQ(printed.out, expected + "\n");
+    EXPECT_NE(expected.find(" /v:Visitors /h:HOMERS /n:3"), std::string::npos) << expected;
+    EXPECT_NE(expected.find(" /vp:3"), std::string::npos) << expected;
+}
+
+TEST_F(CommandCommand, TheHomeDefaultsToTheCurrentFolderAndRunRunsIt) {
+    const testing::ProgramOutput printed = testing::runProgram({Cli, "command", "--run"}, homeDir.path());
+    EXPECT_EQ(printed.status, 0) << printed.err;
+    const testing::Record record = testing::readRecord(homeDir / testing::RecordName);
+    EXPECT_EQ(record.cwd, homeDir.path());
+    std::string line = FakeZmp;
+    for (const std::string& arg : record.args) line += " " + arg;
+    EXPECT_EQ(printed.out, line + "\n");
+}
+
+TEST_F(CommandCommand, AnUnreadableTeamIsReportedAndNothingRuns) {
+    std::remove((dat() + "/HOMERS.DAT").c_str());
+    ASSERT_EQ(mkdir((dat() + "/HOMERS.DAT").c_str(), 0755), 0);
+    const testing::ProgramOutput printed = testing::runProgram({Cli, "command", "--run", homeDir.path()});
+    EXPECT_EQ(printed.status, 1);
+    EXPECT_EQ(printed.err, "Cannot open file " + dat() + "/HOMERS.DAT.\n");
+    EXPECT_FALSE(testing::fileExists(homeDir / testing::RecordName));
+}
+
+TEST_F(CommandCommand, AUsageErrorExitsWithTwo) {
+    EXPECT_EQ(testing::runProgram({Cli, "command", "--no-such-flag"}).status, 2);
+    EXPECT_EQ(testing::runProgram({Cli}).status, 2);
+}
+
+} // namespace
+} // namespace velmora
