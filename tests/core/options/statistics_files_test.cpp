@@ -109,6 +109,9 @@ TEST_F(StatisticsFiles, NeverAFolderALinkOrAFileOutsideTheFolder) {
     ASSERT_EQ(mkdir((stats / "card").c_str(), 0755), 0);
     writeFile(stats / "card/inside", "keep");
     ASSERT_EQ(mkfifo((stats / "star").c_str(), 0644), 0);
+    ASSERT_EQ(symlink(outside.path().c_str(), (stats / "folderlink").c_str()), 0);
+    WriteEmptyFile(stats / "folderlink");
+    EmptyExistingFile(stats / "folderlink");
     useRow(f().UseBoxScoreCheck, f().BoxScoreBox, f().ClearBoxScoreCheck, "box1");
     useRow(f().UseScoreCardCheck, f().ScoreCardBox, f().ClearScoreCardCheck, "card");
     useRow(f().UseStarBoxCheck, f().StarBoxBox, f().ClearStarBoxCheck, "star");
@@ -120,6 +123,8 @@ TEST_F(StatisticsFiles, NeverAFolderALinkOrAFileOutsideTheFolder) {
     struct stat st {};
     ASSERT_EQ(lstat((stats / "star").c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    ASSERT_EQ(lstat((stats / "folderlink").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
 
     // Names holding a path separator empty nothing, wherever they point.
     f().BoxScoreBox.setText("../" + std::string(outside.path().substr(outside.path().rfind('/') + 1)) +
