@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Drives the real program on a virtual X display with the mouse and keyboard, as
+# a person would: the team list shows the sample teams, Ctrl+F10 opens the
+# Options dialog, Enter is Done, Ctrl+R runs the fake ZMP, which records what it
+# received. Exits 77 (skipped) where no virtual display can be had.
+set -u
+velmora=$1
+fake_zmp=$2
+demo=$3
+
+skip() { echo "SKIPPED: $*"; exit 77; }
+fail() { echo "FAILED: $*"; [ -f "$work/app.log" ] && sed 's/^/  velmora: /' "$work/app.log"; exit 1; }
+
+command -v Xvfb >/dev/null || skip "Xvfb is not installed"
+command -v xdotool >/dev/null || skip "xdotool is not installed"
+
+work=$(mktemp -d)
+app=""
+xvfb=""
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# wait_for SECONDS COMMAND...: polls until the command succeeds, at most that long.
+wait_for() {
+  local end=$((SECONDS + $1))
+  shift
+  until "$@" >/dev/null 2>&1; do
+    [ "$SECONDS" -ge "$end" ] && return 1
+    sleep 0.1
+  done
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+wait_for 10 test -s "$work/display" || skip "Xvfb could not start"
+export DISPLAY=":$(cat "$work/display")"
+export QT_QPA_PLATFORM=xcb
+
+home="$work/home"
+mkdir -p "$home"
+cat >"$work/editor" <<EDITOR
+#!/bin/sh
+printf '%s\n' "\$@" > "$work/editor-args"
+EDITOR
+chmod +x "$work/editor"
+printf '%s\r\n' \
+  "[Location]" "Home Directory=$home" "DAT Directory=$demo" \
+  "[ZMPVersions]" "Last Used=0" "Slot1File=$fake_zmp" "Slot1Description=Fake ZMP" \
+  "[Options]" "Option Type=Team" "Save All Options=1" "Clear All After Run=0" "Text Editor=$work/editor" \
+  "[Team Options]" "Use Visiting Team=1" "Visiting Team=87SALTMA" "Use Home Team=1" "Home Team=87ashgro" \
+  "Use Games=1" "Number Of Games=3" "Visiting Pitcher=-1" "Home Pitcher=-1" >"$home/velmora.ini"
+
+cd "$home"
+"$velmora" >"$work/app.log" 2>&1 &
+app=$!
+
+window() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }
+wait_for 30 test -n "$(window Velmora)" || fail "the main window did not appear"
+main=$(window Velmora)
+
+# The list holds the sample teams: a click selects one, and Edit > Teams opens
+# its file in the text editor.
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove --sync $((X + 60)) $((Y + HEIGHT - 100)) click 1
+xdotool windowfocus --sync "$main"
+xdotool key alt+e
+sleep 0.3
+xdotool key Return
+wait_for 10 test -s "$work/editor-args" || fail "Edit > Teams opened nothing"
+grep -q "^$demo/8[567][a-z]*\.dat\$" "$work/editor-args" || fail "Edit > Teams opened $(cat "$work/editor-args")"
+
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+F10
+wait_for 15 test -n "$(window Options)" || fail "Ctrl+F10 did not open the Options dialog"
+options=$(window Options)
+xdotool windowfocus --sync "$options"
+xdotool key Return
+wait_for 10 test -z "$(window Options)" || fail "Enter (Done) did not close the Options dialog"
+
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+r
+record="$home/fake-zmp-record.txt"
+wait_for 20 test -s "$record" || fail "Ctrl+R did not run ZMP"
+
+received=$(sed -n 's/^arg //p' "$record" | paste -sd ' ')
+expected="/p:$demo/ /v:87saltma /h:87ashgro /n:3 /dh:n /s:n"
+[ "$received" = "$expected" ] || fail "ZMP received '$received', expected '$expected'"
+[ "$(sed -n 's/^cwd //p' "$record")" = "$home" ] || fail "ZMP ran in $(sed -n 's/^cwd //p' "$record")"
+
+# Done saved the options as the dialog held them.
+grep -q $'^Visiting Team=87saltma\r$' "$home/velmora.ini" || fail "the visiting team was not saved"
+grep -q $'^Last Used=0\r$' "$home/velmora.ini" || fail "the version was not saved"
+echo "passed: $received"
