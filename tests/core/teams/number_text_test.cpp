@@ -1,5 +1,6 @@
 #include "teams/number_text.h"
 
+#include <clocale>
 #include <gtest/gtest.h>
 
 namespace velmora {
@@ -50,6 +51,35 @@ TEST(NumberText, DecimalReading) {
                           {"1e", std::nullopt}, {"a", std::nullopt}, {" 7", std::nullopt}, {"7 ", std::nullopt},
                           {"0x10", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}};
     for (const Case& c : cases) EXPECT_EQ(ReadDecimal(c.text), c.value) << '"' << c.text << '"';
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(NumberText, WholeNumbersAreWrittenExactlyUpTo15Digits) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {{1, "1"},
+                          {-1, "-1"},
+                          {999999999999999, "999999999999999"},
+                          {-999999999999999, "-999999999999999"},
+                          {1e15, "1000000000000000"},
+                          {1234567890123456, "1234567890123460"}};
+    for (const Case& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
+}
+
+TEST(NumberText, DecimalReadingIgnoresTheProcessLocale) {
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    const std::optional<double> value = ReadDecimal("1.5");
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(value, 1.5);
 }
 
 } // namespace
