@@ -1,13 +1,20 @@
+#include "teams_command.h"
+
 #include <CLI/CLI.hpp>
+#include <iostream>
 
 int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
     CLI::App app{"velmora-cli: Velmora's team folder and ZMP tools for the shell"};
     app.require_subcommand(1);
+    velmora::cli::TeamsOptions teams;
+    CLI::App* teamsCommand = velmora::cli::addTeamsCommand(app, teams);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         const int code = app.exit(e);
         return code == 0 ? 0 : 2;
     }
+    if (teamsCommand->parsed()) return velmora::cli::runTeamsCommand(teams, std::cout, std::cerr);
     return 0;
 }
