@@ -179,15 +179,13 @@ std::string lowerStem(std::string_view city) {
 
 } // namespace
 
-std::vector<MadeTeam> MakeTeams(const TeamMakerOptions& options) {
+void MakeTeams(const TeamMakerOptions& options, const std::function<void(MadeTeam)>& made) {
     const int leagueSize = std::clamp(options.leagueSize, 1, static_cast<int>(Franchises[0].size()));
     const int seasonSize = 2 * leagueSize;
     const int seasons = (options.count + seasonSize - 1) / seasonSize;
     // Two-digit years name the files while they cannot repeat.
     const bool shortYears = seasons <= 100;
     Random random(options.seed);
-    std::vector<MadeTeam> teams;
-    teams.reserve(static_cast<size_t>(std::max(options.count, 0)));
     for (int i = 0; i < options.count; ++i) {
         const int season = i / seasonSize;
         const int league = (i / leagueSize) % 2;
@@ -228,25 +226,32 @@ std::vector<MadeTeam> MakeTeams(const TeamMakerOptions& options) {
                         lowerStem(franchise.city) + ".dat";
         for (const std::string& line : lines)
             team.text += line + "\r\n";
-        teams.push_back(std::move(team));
+        made(std::move(team));
     }
+}
+
+std::vector<MadeTeam> MakeTeams(const TeamMakerOptions& options) {
+    std::vector<MadeTeam> teams;
+    MakeTeams(options, [&teams](MadeTeam team) { teams.push_back(std::move(team)); });
     return teams;
 }
 
-bool WriteTeams(const std::string& folder, const std::vector<MadeTeam>& teams, std::string& error) {
+bool WriteTeams(const std::string& folder, const TeamMakerOptions& options, std::string& error) {
     std::error_code code;
     std::filesystem::create_directories(folder, code);
-    for (const MadeTeam& team : teams) {
+    bool written = true;
+    MakeTeams(options, [&](const MadeTeam& team) {
+        if (!written) return;
         const std::string path = folder + "/" + team.fileName;
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << team.text;
         out.close();
         if (!out) {
             error = "Cannot write " + path;
-            return false;
+            written = false;
         }
-    }
-    return true;
+    });
+    return written;
 }
 
 } // namespace velmora::maker

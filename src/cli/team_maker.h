@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,12 @@ struct MadeTeam {
     std::string text;
 };
 
+// Hands each team over as it is made, so that many need not be held at once.
+void MakeTeams(const TeamMakerOptions& options, const std::function<void(MadeTeam)>& made);
 std::vector<MadeTeam> MakeTeams(const TeamMakerOptions& options);
 
-// Writes the teams into folder (made when missing); false with a message when a
+// Makes the teams into folder (made when missing); false with a message when a
 // file cannot be written.
-bool WriteTeams(const std::string& folder, const std::vector<MadeTeam>& teams, std::string& error);
+bool WriteTeams(const std::string& folder, const TeamMakerOptions& options, std::string& error);
 
 } // namespace velmora::maker

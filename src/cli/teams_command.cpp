@@ -18,14 +18,8 @@ std::string folderWithoutTrailingSlash(std::string folder) {
     return folder;
 }
 
-// The texts of one line: the captions, or a row's caption and 32 sub-texts.
-
-std::string caption(size_t column) {
-    return std::string(TeamListColumns[column].caption);
-}
-
-void appendCsvField(std::string& line, const std::string& field) {
-    if (field.find_first_of(",\"\r\n") == std::string::npos) {
+void appendCsvField(std::string& line, std::string_view field) {
+    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
         line += field;
         return;
     }
@@ -51,12 +45,40 @@ std::vector<std::string> jsonKeys() {
     return keys;
 }
 
-void writeDelimited(std::ostream& out, const std::vector<TeamRow>& rows, const std::vector<size_t>& order,
-                    bool csv) {
-    const char* end = csv ? "\r\n" : "\n";
-    std::string line;
-    auto writeLine = [&](const auto& text) {
-        line.clear();
+// Writes each team as its line when it is read, so that only the lines are kept
+// until the list is sorted, not the rows of 33 texts.
+class ListFormat {
+  public:
+    explicit ListFormat(TeamsFormat format) : format_(format) {
+        if (format_ == TeamsFormat::Json) keys_ = jsonKeys();
+    }
+
+    std::string header() const {
+        if (format_ == TeamsFormat::Json) return "[\n";
+        return delimited([](size_t column) { return TeamListColumns[column].caption; });
+    }
+
+    std::string team(const TeamRow& row) const {
+        if (format_ != TeamsFormat::Json)
+            return delimited([&row](size_t column) { return std::string_view(row.text(column)); });
+        nlohmann::ordered_json team = nlohmann::ordered_json::object();
+        for (size_t column = 0; column < TeamListColumnCount; ++column)
+            team[keys_[column]] = row.text(column);
+        // Names and IDs are bytes of the file; what is not UTF-8 is shown as U+FFFD.
+        return team.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    }
+
+    // What comes between two teams, and after the last.
+    std::string_view separator() const { return format_ == TeamsFormat::Json ? ",\n" : ""; }
+    std::string_view footer(bool empty) const {
+        if (format_ != TeamsFormat::Json) return "";
+        return empty ? "]\n" : "\n]\n";
+    }
+
+  private:
+    template <class Text> std::string delimited(const Text& text) const {
+        const bool csv = format_ == TeamsFormat::Csv;
+        std::string line;
         for (size_t column = 0; column < TeamListColumnCount; ++column) {
             if (column > 0) line += csv ? ',' : '\t';
             if (csv)
@@ -64,26 +86,13 @@ void writeDelimited(std::ostream& out, const std::vector<TeamRow>& rows, const s
             else
                 line += text(column);
         }
-        line += end;
-        out << line;
-    };
-    writeLine([](size_t column) { return caption(column); });
-    for (size_t index : order)
-        writeLine([&](size_t column) -> const std::string& { return rows[index].text(column); });
-}
-
-void writeJson(std::ostream& out, const std::vector<TeamRow>& rows, const std::vector<size_t>& order) {
-    const std::vector<std::string> keys = jsonKeys();
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (size_t index : order) {
-        nlohmann::ordered_json team = nlohmann::ordered_json::object();
-        for (size_t column = 0; column < TeamListColumnCount; ++column)
-            team[keys[column]] = rows[index].text(column);
-        list.push_back(std::move(team));
+        line += csv ? "\r\n" : "\n";
+        return line;
     }
-    // Names and IDs are bytes of the file; what is not UTF-8 is shown as U+FFFD.
-    out << list.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-}
+
+    TeamsFormat format_;
+    std::vector<std::string> keys_;
+};
 
 } // namespace
 
@@ -102,23 +111,37 @@ CLI::App* addTeamsCommand(CLI::App& app, TeamsOptions& options) {
 int runTeamsCommand(const TeamsOptions& options, std::ostream& out, std::ostream& err) {
     const std::string folder =
         options.folder.empty() ? posix::currentFolder() : folderWithoutTrailingSlash(options.folder);
-    std::vector<TeamRow> rows;
+    const ListFormat format(options.format);
+    // Only the captions are kept as rows, for the list's own order.
+    std::vector<TeamRow> captions;
+    std::vector<std::string> lines;
+    std::vector<std::string> messages;
     TeamScanEvents events;
-    events.messageShown = [&err](const std::string& text) { err << text << '\n'; };
-    events.rowAdded = [&rows](TeamRow row) { rows.push_back(std::move(row)); };
+    events.messageShown = [&messages](const std::string& text) { messages.push_back(text); };
+    events.rowAdded = [&](TeamRow row) {
+        lines.push_back(format.team(row));
+        captions.push_back({std::move(row.caption), {}});
+    };
+    // The window counts the team files first, for its progress, and so an entry
+    // that cannot be opened ends its scan before any row or message. With no
+    // progress to show, one pass does: its messages wait until it has finished,
+    // and an error leaves them unshown, as the count would have.
     try {
-        // As in the window: an entry that cannot be opened ends the scan before any row.
-        CountTeamDataFiles(folder);
         ScanTeamDataFiles(folder, events);
     } catch (const std::exception& error) {
         err << errorBoxText(error.what()) << '\n';
         return 1;
     }
-    const std::vector<size_t> order = TeamRowOrder(rows, 0, 0);
-    if (options.format == TeamsFormat::Json)
-        writeJson(out, rows, order);
-    else
-        writeDelimited(out, rows, order, options.format == TeamsFormat::Csv);
+    for (const std::string& message : messages)
+        err << message << '\n';
+    out << format.header();
+    bool first = true;
+    for (size_t index : TeamRowOrder(captions, 0, 0)) {
+        if (!first) out << format.separator();
+        out << lines[index];
+        first = false;
+    }
+    out << format.footer(lines.empty());
     out.flush();
     if (!out) {
         err << "velmora-cli: cannot write the team list\n";

@@ -23,7 +23,7 @@ std::string NumberText(double value) {
     }
     // The 15 significant digits and the decimal exponent, then laid out plainly.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    *std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value), std::chars_format::scientific, 14).ptr = 0;
     std::string digits;
     digits += buffer[0];
     digits.append(buffer + 2, 14);

@@ -60,12 +60,39 @@ struct DecodeFailure {
     bool operator==(const DecodeFailure&) const = default;
 };
 
+// A file's text as lines, split as TextLines splits them but only as they are
+// asked for, best in increasing order: a file of many millions of lines costs no memory.
+class TeamFileLines {
+  public:
+    explicit TeamFileLines(std::string_view text);
+
+    // Counting walks the whole text once more; only the progress report needs it.
+    size_t size();
+    bool has(size_t index) { return reach(index); }
+    // An empty text at or beyond the last line.
+    std::string_view operator[](size_t index);
+
+  private:
+    // Walks to line index, from the start when it lies behind; false when there is none.
+    bool reach(size_t index);
+    size_t lineEnd(size_t start) const;
+
+    std::string_view text_;
+    size_t count_ = 0;
+    bool counted_ = false;
+    size_t index_ = 0;
+    size_t start_ = 0;
+    size_t end_ = 0;
+};
+
 // Told before each line the scan takes up: its number and the file's line count.
 using LineProgress = std::function<void(size_t line, size_t lineCount)>;
 
 // Reads the title fields and adds the player lines of a team data file into the
 // summary's sums (which start at zero). On a failure the sums added so far stay.
 std::optional<DecodeFailure> SumTeamFile(std::span<const std::string_view> lines, TeamSummary& summary,
+                                         const LineProgress& progress = {});
+std::optional<DecodeFailure> SumTeamFile(TeamFileLines& lines, TeamSummary& summary,
                                          const LineProgress& progress = {});
 
 } // namespace velmora

@@ -41,8 +41,7 @@ int ScanTeamDataFiles(const std::string& folder, const TeamScanEvents& events);
 // The row of one team data file (lines already known to be one): summed, its
 // figures computed and written as the list shows them. A decoding failure or a
 // math error reports its message to messageShown first.
-TeamRow ReadTeamRow(const std::string& name, std::span<const std::string_view> lines,
-                    const LineProgress& progress,
+TeamRow ReadTeamRow(const std::string& name, TeamFileLines& lines, const LineProgress& progress,
                     const std::function<void(const std::string&)>& messageShown);
 
 // The message of a decoding failure of file name, whose title gave id.

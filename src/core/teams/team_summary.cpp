@@ -63,39 +63,43 @@ std::optional<MathError> ComputeTeamStatistics(TeamSummary& s) {
 TeamRow TeamSummaryRow(const TeamSummary& s) {
     const BattingSums& b = s.Batting;
     const PitchingSums& p = s.Pitching;
-    return {s.FileName,
-            {s.Year,
-             s.Lg,
-             s.Div,
-             s.ID,
-             NumberText(b.AB),
-             NumberText(b.H),
-             s.BA,
-             NumberText(b.Doubles),
-             NumberText(b.Triples),
-             NumberText(b.HR),
-             s.HRP,
-             NumberText(s.TB),
-             s.SLG,
-             s.ISO,
-             NumberText(b.BB),
-             NumberText(b.SO),
-             NumberText(b.RBI),
-             NumberText(b.SB),
-             NumberText(b.CS),
-             s.SBP,
-             NumberText(p.IP),
-             NumberText(p.H),
-             NumberText(p.Doubles),
-             NumberText(p.Triples),
-             NumberText(p.HR),
-             NumberText(p.BB),
-             NumberText(p.SO),
-             s.PitchingBA,
-             s.WHIP,
-             NumberText(p.W),
-             NumberText(p.L),
-             NumberText(p.S)}};
+    TeamRow row{s.FileName, {}};
+    row.subItems.reserve(TeamListColumnCount - 1);
+    // Added one by one: a braced list would copy each text once more.
+    auto add = [&row](std::string text) { row.subItems.push_back(std::move(text)); };
+    add(s.Year);
+    add(s.Lg);
+    add(s.Div);
+    add(s.ID);
+    add(NumberText(b.AB));
+    add(NumberText(b.H));
+    add(s.BA);
+    add(NumberText(b.Doubles));
+    add(NumberText(b.Triples));
+    add(NumberText(b.HR));
+    add(s.HRP);
+    add(NumberText(s.TB));
+    add(s.SLG);
+    add(s.ISO);
+    add(NumberText(b.BB));
+    add(NumberText(b.SO));
+    add(NumberText(b.RBI));
+    add(NumberText(b.SB));
+    add(NumberText(b.CS));
+    add(s.SBP);
+    add(NumberText(p.IP));
+    add(NumberText(p.H));
+    add(NumberText(p.Doubles));
+    add(NumberText(p.Triples));
+    add(NumberText(p.HR));
+    add(NumberText(p.BB));
+    add(NumberText(p.SO));
+    add(s.PitchingBA);
+    add(s.WHIP);
+    add(NumberText(p.W));
+    add(NumberText(p.L));
+    add(NumberText(p.S));
+    return row;
 }
 
 TeamRow FailedTeamRow(const TeamSummary& s) {

@@ -26,7 +26,7 @@ struct Read {
 
 Read readRow(const std::string& text) {
     Read result;
-    const std::vector<std::string_view> lines = splitLines(text);
+    TeamFileLines lines(text);
     result.row =
         ReadTeamRow("bad.dat", lines, {}, [&](const std::string& m) { result.messages.push_back(m); });
     return result;

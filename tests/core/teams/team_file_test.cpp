@@ -1,5 +1,6 @@
 #include "teams/team_file.h"
 
+#include "platform/text_file.h"
 #include "team_lines.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 namespace velmora {
 namespace {
 
+using testing::fileText;
 using testing::markerLine;
 using testing::playerLine;
 using testing::titleLine;
@@ -289,6 +291,82 @@ TEST(TeamFile, ProgressComesBeforeEachLineTakenUp) {
     EXPECT_EQ(s.progress, expected);
     // A failure ends the announcements at its line.
     EXPECT_EQ(sum({"*X", playerLine({{2830, "x"}}), ""}).progress, (Calls{{1, 3}}));
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(TeamFileLines, SplitAsTextLinesSplitsWhileKeepingNoLine) {
+    const std::string longLine(40, 'x');
+    const std::string texts[] = {"",
+                                 "\r\n",
+                                 "a",
+                                 "a\r\nb\r\n",
+                                 "a\rb\nc\r\nd",
+                                 "\n\n\r\r\n\r",
+                                 "a\n\rb",
+                                 "a\r\r\nb",
+                                 longLine + "\r\n" + longLine + "\r" + longLine + "\n" + longLine,
+                                 longLine + longLine + "\r\n\r\n",
+                                 std::string("nul\0byte\r\nz", 12)};
+    for (const std::string& text : texts) {
+        const std::vector<std::string_view> expected = splitLines(text);
+        TeamFileLines lines(text);
+        std::vector<std::string_view> got;
+        for (size_t i = 0; lines.has(i); ++i)
+            got.push_back(lines[i]);
+        EXPECT_EQ(got, expected) << text;
+        EXPECT_EQ(lines.size(), expected.size()) << text;
+        EXPECT_EQ(lines[expected.size()], "") << text;
+        // Counting from the middle, and going back, keep the lines right.
+        TeamFileLines again(text);
+        if (!expected.empty()) {
+            EXPECT_EQ(again[expected.size() - 1], expected.back()) << text;
+            EXPECT_EQ(again.size(), expected.size()) << text;
+            EXPECT_EQ(again[0], expected.front()) << text;
+        }
+    }
+}
+
+TEST(TeamFileLines, SumTheSameAsTheLinesOfTextLines) {
+    std::string text = fileText({titleLine("A", "E", "1927", "Same"), playerLine({{2830, "3"}}, 71)});
+    for (int i = 0; i < 8; ++i)
+        text += playerLine({{3234, "2"}}, 71) + "\r";
+    text += markerLine("*Pitchers") + "\n" + playerLine({{2830, "9"}}, 40) + "\r\n###";
+    TeamFileLines lazy(text);
+    TeamSummary fromLazy;
+    std::vector<std::pair<size_t, size_t>> lazyProgress;
+    const auto lazyFailure =
+        SumTeamFile(lazy, fromLazy, [&](size_t t, size_t n) { lazyProgress.emplace_back(t, n); });
+    const std::vector<std::string_view> split = splitLines(text);
+    TeamSummary fromSplit;
+    std::vector<std::pair<size_t, size_t>> splitProgress;
+    const auto splitFailure =
+        SumTeamFile(split, fromSplit, [&](size_t t, size_t n) { splitProgress.emplace_back(t, n); });
+    EXPECT_EQ(lazyFailure, splitFailure);
+    EXPECT_EQ(lazyProgress, splitProgress);
+    EXPECT_EQ(fromLazy.Batting.AB, fromSplit.Batting.AB);
+    EXPECT_EQ(fromLazy.Batting.H, 16);
+    EXPECT_EQ(fromLazy.Pitching.IP, fromSplit.Pitching.IP);
+}
+
+TEST(TeamFile, SumsAreTheDoubleSumsInFileOrderWhateverTheFieldsForm) {
+    const char* fields[] = {"  1", "0.1", "  2", "0.1", "0.2", "999", "1e9", "0.3", "  7", "-.1"};
+    std::vector<std::string> lines{titleLine("A", "E", "1927", "Order")};
+    double expected = 0;
+    for (const char* field : fields) {
+        std::string line = playerLine({}, 71);
+        line.replace(27, 3, field);
+        lines.push_back(line);
+        if (std::string(field) != "-.1") expected += std::stod(field);
+        if (lines.size() == 9) break;
+    }
+    const Summed s = sum(lines);
+    EXPECT_FALSE(s.failure);
+    EXPECT_EQ(s.summary.Batting.AB, expected);
 }
 
 } // namespace

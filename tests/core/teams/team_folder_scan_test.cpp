@@ -104,7 +104,41 @@ TEST(TeamFolderScan, AnEntryThatCannotBeOpenedEndsTheCountAndTheScan) {
     }
 }
 
-TEST(TeamFolderScan, AnUnreadableFileEndsTheCount) {
+TEST(TeamFolderScan, OnlyRegularFilesAreReadAndALinkToOneIsFollowed) {
+    TempFolder folder;
+    TempFolder elsewhere;
+    writeFile(elsewhere / "team.dat", teamText("Linked", 3, 1));
+    std::filesystem::create_symlink(elsewhere / "team.dat", folder / "link.dat");
+    EXPECT_EQ(CountTeamDataFiles(folder.path()), 1);
+    const Scan linked = scan(folder.path());
+    ASSERT_EQ(linked.rows.size(), 1u);
+    EXPECT_EQ(linked.rows[0].caption, "link.dat");
+    EXPECT_EQ(linked.rows[0].text(5), "3");
+
+    // A pipe or a device would block or never end: neither is opened.
+    for (const char* name : {"pipe.dat", "zero.dat"}) {
+        TempFolder odd;
+        if (std::string(name) == "pipe.dat")
+            ASSERT_EQ(mkfifo((odd / name).c_str(), 0600), 0);
+        else
+            std::filesystem::create_symlink("/dev/zero", odd / name);
+        const std::string message = "Cannot open file " + (odd / name);
+        try {
+            CountTeamDataFiles(odd.path());
+            ADD_FAILURE() << name;
+        } catch (const Error& e) {
+            EXPECT_EQ(e.what(), message);
+        }
+        try {
+            scan(odd.path());
+            ADD_FAILURE() << name;
+        } catch (const Error& e) {
+            EXPECT_EQ(e.what(), message);
+        }
+    }
+}
+
+TEST(TeamFolderScan, AnUnreadableFileEndsTheCountAndTheScan) {
     TempFolder folder;
     writeFile(folder / "locked.dat", "*X\r\n");
     chmod(folder.path().c_str(), 0755);
@@ -113,10 +147,16 @@ TEST(TeamFolderScan, AnUnreadableFileEndsTheCount) {
     EXPECT_EQ(testing::runUnprivileged([&] {
                   try {
                       CountTeamDataFiles(folder.path());
+                      return 1;
                   } catch (const Error& e) {
-                      return std::string(e.what()) == "Cannot open file " + path ? 0 : 2;
+                      if (std::string(e.what()) != "Cannot open file " + path) return 2;
                   }
-                  return 1;
+                  try {
+                      scan(folder.path());
+                      return 3;
+                  } catch (const Error& e) {
+                      return std::string(e.what()) == "Cannot open file " + path ? 0 : 4;
+                  }
               }),
               0);
 }

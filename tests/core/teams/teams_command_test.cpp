@@ -145,9 +145,10 @@ TEST(TeamsCommand, MessagesGoToStandardErrorAndTheScanGoesOn) {
     EXPECT_EQ(split(output.out, "\n").size(), 4u);
 }
 
-TEST(TeamsCommand, AnEntryThatCannotBeOpenedEndsWithStatus1AndNoList) {
+TEST(TeamsCommand, AnEntryThatCannotBeOpenedEndsWithStatus1AndNoListOrMessage) {
     TempFolder folder;
     writeFile(folder / "good.dat", "*X\r\n");
+    writeFile(folder / "bad.dat", fileText({titleLine("A", "E", "1927", "Bad"), playerLine({{2830, "x"}})}));
     std::filesystem::create_directory(folder / "x.dat");
     const Output output = runBinary("teams '" + folder.path() + "/'");
     EXPECT_EQ(output.status, 1);
