@@ -3,13 +3,37 @@
 #include "app/program.h"
 #include "console_platform.h"
 #include "launch/command_preview.h"
-#include "platform/posix_services.h"
 
+#include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <ostream>
 
 namespace velmora::cli {
 
-int commandCommand(const std::string& home, bool run, std::ostream& out, std::ostream& messages) {
+namespace {
+
+// A folder as the program holds it: absolute, without a trailing "/".
+std::string absoluteFolder(const std::string& folder) {
+    if (char* real = ::realpath(folder.c_str(), nullptr)) {
+        std::string path = real;
+        std::free(real);
+        return path;
+    }
+    return folder;
+}
+
+} // namespace
+
+CLI::App* addCommandCommand(CLI::App& app, CommandOptions& options) {
+    CLI::App* command = app.add_subcommand("command", "Print the ZMP command line \"Run ZMP\" would run");
+    command->add_option("HOME", options.home, "the Home Directory whose velmora.ini is read (default: this folder)");
+    command->add_flag("--run", options.run, "run it, as \"Run ZMP\" does");
+    return command;
+}
+
+int runCommandCommand(const CommandOptions& options, std::ostream& out, std::ostream& messages) {
+    const std::string home = absoluteFolder(options.home);
+    const bool run = options.run;
     ConsolePlatform platform(messages);
     NoWindows windows;
     Program program(platform, windows);

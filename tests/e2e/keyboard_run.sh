@@ -59,7 +59,9 @@ cd "$home"
 app=$!
 
 window() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }
-wait_for 30 test -n "$(window Velmora)" || fail "the main window did not appear"
+shown() { [ -n "$(window "$1")" ]; }
+gone() { [ -z "$(window "$1")" ]; }
+wait_for 30 shown Velmora || fail "the main window did not appear"
 main=$(window Velmora)
 
 # The list holds the sample teams: a click selects one, and Edit > Teams opens
@@ -75,11 +77,11 @@ grep -q "^$demo/8[567][a-z]*\.dat\$" "$work/editor-args" || fail "Edit > Teams o
 
 xdotool windowfocus --sync "$main"
 xdotool key ctrl+F10
-wait_for 15 test -n "$(window Options)" || fail "Ctrl+F10 did not open the Options dialog"
+wait_for 15 shown Options || fail "Ctrl+F10 did not open the Options dialog"
 options=$(window Options)
 xdotool windowfocus --sync "$options"
 xdotool key Return
-wait_for 10 test -z "$(window Options)" || fail "Enter (Done) did not close the Options dialog"
+wait_for 10 gone Options || fail "Enter (Done) did not close the Options dialog"
 
 xdotool windowfocus --sync "$main"
 xdotool key ctrl+r

@@ -8,7 +8,11 @@ void FakeWindowHost::formCreated(TForm& form) { created.push_back(form.name()); 
 
 void FakeWindowHost::formDestroyed(TForm& form) { destroyed.push_back(form.name()); }
 
-void FakeWindowHost::showForm(TForm& form) { shown.push_back(form.name()); }
+void FakeWindowHost::showForm(TForm& form) {
+    shown.push_back(form.name());
+    auto check = onShow.find(form.name());
+    if (check != onShow.end() && check->second) check->second(form);
+}
 
 void FakeWindowHost::runModal(TForm& form) {
     modal.push_back(form.name());

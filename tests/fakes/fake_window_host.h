@@ -23,6 +23,7 @@ public:
     // Keyed by form name.
     std::map<std::string, std::function<void(TForm&)>> whileModal;
     std::map<std::string, std::function<void(TForm&)>> onRepaint;
+    std::map<std::string, std::function<void(TForm&)>> onShow;
 
     void formCreated(TForm& form) override;
     void formDestroyed(TForm& form) override;

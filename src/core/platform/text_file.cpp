@@ -2,8 +2,10 @@
 
 #include "app/error.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,7 +15,7 @@ namespace velmora {
 namespace {
 
 // Opens a regular file for reading without ever blocking on a pipe.
-int openRegular(const std::string& path) {
+int openRegular(const std::string& path, off_t* size = nullptr) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return -1;
     struct stat st{};
@@ -21,18 +23,27 @@ int openRegular(const std::string& path) {
         ::close(fd);
         return -1;
     }
+    if (size) *size = st.st_size;
     return fd;
+}
+
+// The first CR or LF at or after from, or text.size(). memchr for each of the
+// two is far quicker than find_first_of, which searches the set at every byte.
+size_t nextByte(std::string_view text, char byte, size_t from) {
+    if (from >= text.size()) return text.size();
+    const void* found = std::memchr(text.data() + from, byte, text.size() - from);
+    return found ? static_cast<size_t>(static_cast<const char*>(found) - text.data()) : text.size();
 }
 
 } // namespace
 
 std::optional<std::string> readFileBytes(const std::string& path) {
-    const int fd = openRegular(path);
+    off_t size = 0;
+    const int fd = openRegular(path, &size);
     if (fd < 0) return std::nullopt;
-    struct stat st{};
-    fstat(fd, &st);
     std::string bytes;
-    bytes.resize(static_cast<size_t>(st.st_size));
+    // One byte more than the file holds, so that the read meeting its end needs no more room.
+    bytes.resize(static_cast<size_t>(size) + 1);
     size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) bytes.resize(bytes.size() + 65536);
@@ -64,9 +75,9 @@ std::optional<std::string> readFirstLine(const std::string& path) {
         }
         if (n == 0) break;
         const std::string_view part(chunk, static_cast<size_t>(n));
-        const size_t end = part.find_first_of("\r\n");
+        const size_t end = std::min(nextByte(part, '\r', 0), nextByte(part, '\n', 0));
         line.append(part.substr(0, end));
-        if (end != std::string_view::npos) break;
+        if (end != part.size()) break;
     }
     ::close(fd);
     return line;
@@ -74,16 +85,18 @@ std::optional<std::string> readFirstLine(const std::string& path) {
 
 std::vector<std::string_view> splitLines(std::string_view text) {
     std::vector<std::string_view> lines;
+    // The next CR and the next LF, each searched again only once passed.
+    size_t cr = nextByte(text, '\r', 0);
+    size_t lf = nextByte(text, '\n', 0);
     size_t start = 0;
     while (start < text.size()) {
-        const size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
+        if (cr < start) cr = nextByte(text, '\r', start);
+        if (lf < start) lf = nextByte(text, '\n', start);
+        const size_t end = std::min(cr, lf);
         lines.push_back(text.substr(start, end - start));
+        if (end == text.size()) break;
         start = end + 1;
-        if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+        if (end == cr && start < text.size() && text[start] == '\n') ++start;
     }
     return lines;
 }

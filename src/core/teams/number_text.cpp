@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
+#include <charconv>
+#include <locale.h>
 
 namespace velmora {
 
@@ -12,9 +14,16 @@ std::string NumberText(double value) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     if (value == 0) return "0";
+    // Whole numbers below 10 to the 15th have at most 15 digits: written exactly,
+    // without the slower general path. Every sum of whole fields takes this way.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        char whole[24];
+        const auto end = std::to_chars(whole, whole + sizeof whole, static_cast<long long>(value)).ptr;
+        return std::string(whole, end);
+    }
     // The 15 significant digits and the decimal exponent, then laid out plainly.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    *std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value), std::chars_format::scientific, 14).ptr = 0;
     std::string digits;
     digits += buffer[0];
     digits.append(buffer + 2, 14);
@@ -81,7 +90,9 @@ std::optional<double> ReadDecimal(std::string_view text) {
         if (digits() == 0) return std::nullopt;
     }
     if (i != text.size()) return std::nullopt;
-    return std::strtod(std::string(text).c_str(), nullptr);
+    // The C locale's point, whatever locale the GUI toolkit has set for the process.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return strtod_l(std::string(text).c_str(), nullptr, cLocale);
 }
 
 } // namespace velmora

@@ -1,6 +1,9 @@
 #include "teams/team_list.h"
 
+#include "teams/number_text.h"
+
 #include <algorithm>
+#include <climits>
 #include <numeric>
 
 namespace velmora {
@@ -26,6 +29,97 @@ const std::array<TeamListColumn, TeamListColumnCount> TeamListColumns{{
 const std::string& TeamRow::text(size_t column) const {
     if (column == 0) return caption;
     return column - 1 < subItems.size() ? subItems[column - 1] : noText;
+}
+
+size_t TeamListSortColumn(int sortBy) {
+    return sortBy >= 0 && static_cast<size_t>(sortBy) < TeamListColumnCount ? static_cast<size_t>(sortBy) : 0;
+}
+
+namespace {
+
+unsigned char foldLetter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - 32) : byte;
+}
+
+std::string foldLetters(std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded)
+        c = static_cast<char>(foldLetter(c));
+    return folded;
+}
+
+int sign(int c) {
+    return c > 0 ? 1 : c < 0 ? -1 : 0;
+}
+
+} // namespace
+
+int CompareTeamListText(std::string_view a, std::string_view b) {
+    const size_t common = std::min(a.size(), b.size());
+    for (size_t i = 0; i < common; ++i) {
+        const int c = foldLetter(a[i]) - foldLetter(b[i]);
+        if (c != 0) return c;
+    }
+    const long long lengths = static_cast<long long>(a.size()) - static_cast<long long>(b.size());
+    return static_cast<int>(std::clamp<long long>(lengths, INT_MIN, INT_MAX));
+}
+
+double TeamListNumber(std::string_view text) {
+    if (std::optional<double> value = ReadDecimal(text)) return *value;
+    // The thousandths forms begin with their point, which ReadDecimal refuses.
+    const size_t sign = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    if (text.size() > sign && text[sign] == '.') {
+        std::string padded(text.substr(0, sign));
+        padded += '0';
+        padded += text.substr(sign);
+        if (std::optional<double> value = ReadDecimal(padded)) return *value;
+    }
+    return 0;
+}
+
+int CompareTeamRows(const TeamRow& item1, const TeamRow& item2, int sortBy, int sortOrder) {
+    const size_t column = TeamListSortColumn(sortBy);
+    const std::string& a = item1.text(column);
+    const std::string& b = item2.text(column);
+    if (!TeamListColumns[column].numeric) {
+        const int c = CompareTeamListText(a, b);
+        return sortOrder == 0 ? c : -sign(c);
+    }
+    const double x = TeamListNumber(a);
+    const double y = TeamListNumber(b);
+    if (x == y) return 0;
+    const bool firstAbove = sortOrder == 0 ? x > y : x < y;
+    return firstAbove ? -1 : 1;
+}
+
+std::vector<size_t> TeamRowOrder(const std::vector<TeamRow>& rows, int sortBy, int sortOrder) {
+    const size_t column = TeamListSortColumn(sortBy);
+    std::vector<size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    if (!TeamListColumns[column].numeric) {
+        // Folded once, the keys compare as plain bytes in the same order.
+        std::vector<std::string> keys;
+        keys.reserve(rows.size());
+        for (const TeamRow& row : rows)
+            keys.push_back(foldLetters(row.text(column)));
+        if (sortOrder == 0)
+            std::stable_sort(order.begin(), order.end(),
+                             [&](size_t a, size_t b) { return keys[a] < keys[b]; });
+        else
+            std::stable_sort(order.begin(), order.end(),
+                             [&](size_t a, size_t b) { return keys[b] < keys[a]; });
+        return order;
+    }
+    std::vector<double> keys;
+    keys.reserve(rows.size());
+    for (const TeamRow& row : rows)
+        keys.push_back(TeamListNumber(row.text(column)));
+    if (sortOrder == 0)
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a] > keys[b]; });
+    else
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
+    return order;
 }
 
 void TeamListView::rowsChanged() {
@@ -71,7 +165,8 @@ void TeamListView::reorder(const std::vector<size_t>& order) {
 void TeamListView::sortRows(const std::function<bool(const TeamRow&, const TeamRow&)>& less) {
     std::vector<size_t> order(rows_.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return less(rows_[a], rows_[b]); });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return less(rows_[a], rows_[b]); });
     reorder(order);
 }
 

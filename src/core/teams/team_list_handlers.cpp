@@ -1,12 +1,74 @@
 #include "app/home_form.h"
 
+#include "platform/file_lookup.h"
+
 namespace velmora {
 
-void THomeForm::SortTeamList() {}
-int THomeForm::TeamListCompare(const TeamRow&, const TeamRow&) const { return 0; }
-void THomeForm::TeamListColumnClick(int) {}
-void THomeForm::FindTeamBoxChange() {}
-void THomeForm::TeamListClick() {}
-void THomeForm::SelectNoneButtonClick() {}
+namespace {
+
+// What a click puts into the find box: the first 8 characters of a long name,
+// else the name without its 4-character extension.
+std::string shortTeamName(const std::string& caption) {
+    if (caption.size() > 11) return caption.substr(0, 8);
+    return caption.size() >= 4 ? caption.substr(0, caption.size() - 4) : std::string();
+}
+
+} // namespace
+
+void THomeForm::SortTeamList() {
+    TeamList.reorder(TeamRowOrder(TeamList.rows(), SortBy, SortOrder));
+}
+
+int THomeForm::TeamListCompare(const TeamRow& item1, const TeamRow& item2) const {
+    return CompareTeamRows(item1, item2, SortBy, SortOrder);
+}
+
+void THomeForm::TeamListColumnClick(int column) {
+    SortOrder = column == SortBy && SortOrder == 0 ? 1 : 0;
+    SortBy = column;
+    WriteSettingInteger("Options", "Sort By", SortBy);
+    WriteSettingInteger("Options", "Sort Order", SortOrder);
+    SortTeamList();
+}
+
+void THomeForm::FindTeamBoxChange() {
+    if (!ViewdatStats1.checked()) return;
+    const std::string wanted = asciiLower(FindTeamBox.text());
+    if (wanted.empty()) return;
+    const std::vector<TeamRow>& rows = TeamList.rows();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::string& caption = rows[i].caption;
+        if (caption.size() < wanted.size() || asciiLower(caption.substr(0, wanted.size())) != wanted)
+            continue;
+        TeamList.setSelected(static_cast<int>(i));
+        CurrentTeamLabel.setCaption(caption);
+        PreviousTeamLabel.setCaption(i > 0 ? rows[i - 1].caption : std::string());
+        NextTeamLabel.setCaption(i + 1 < rows.size() ? rows[i + 1].caption : std::string());
+        return;
+    }
+}
+
+void THomeForm::TeamListClick() {
+    const int selected = TeamList.selected();
+    if (selected < 0) return;
+    const std::vector<TeamRow>& rows = TeamList.rows();
+    const size_t i = static_cast<size_t>(selected);
+    const std::string caption = rows[i].caption;
+    CurrentTeamLabel.setCaption(caption);
+    PreviousTeamLabel.setCaption(i > 0 ? rows[i - 1].caption : std::string());
+    NextTeamLabel.setCaption(i + 1 < rows.size() ? rows[i + 1].caption : std::string());
+    FindTeamBox.setText(shortTeamName(caption));
+}
+
+void THomeForm::SelectNoneButtonClick() {
+    const bool labelsEmpty = PreviousTeamLabel.caption().empty() && CurrentTeamLabel.caption().empty() &&
+                             NextTeamLabel.caption().empty();
+    if (labelsEmpty || TeamList.selected() < 0) return;
+    TeamList.setSelected(-1);
+    PreviousTeamLabel.setCaption("");
+    CurrentTeamLabel.setCaption("");
+    NextTeamLabel.setCaption("");
+    FindTeamBox.setText("");
+}
 
 } // namespace velmora

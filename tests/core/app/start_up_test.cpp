@@ -180,6 +180,8 @@ TEST_F(StartUp, TheMainMenuHasEveryItemWithItsCaptionShortcutAndState) {
 TEST_F(StartUp, ExitClosesTheMainWindowAndSavesNothing) {
     start();
     const std::string before = settingsText();
+    // Start-up's scan has shown and closed its loading window.
+    windows.hidden.clear();
     homeForm().Exit1.userClick();
     EXPECT_FALSE(homeForm().visible());
     EXPECT_EQ(windows.hidden, (std::vector<std::string>{"HomeForm"}));

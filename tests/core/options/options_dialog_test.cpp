@@ -222,7 +222,9 @@ TEST_F(OptionsDialog, AnUnreadableTeamFileIsShownAfterTheRestOfTheRefresh) {
     }
     closedir(dir);
     startWith();
-    f().RefreshListsButton.userClick();
+    // The main list's scan at start-up met the folder too; here the dialog's own lists.
+    platform.messages.clear();
+    f().RefreshFileLists();
     EXPECT_EQ(platform.errorTexts(),
               (std::vector<std::string>{"Cannot open file " + datDir.path() + "/bad.dat."}));
     EXPECT_EQ(f().VisitingTeamBox.items(), before);
@@ -235,6 +237,7 @@ TEST_F(OptionsDialog, AnUnreadableTeamFileWhileOpeningIsShownAndTheLoadGoesOn) {
     ASSERT_EQ(symlink((datDir / "nowhere").c_str(), (datDir / "gone.dat").c_str()), 0);
     testing::writeFile(datDir / "season.sch", "");
     startWith("[Team Options]\r\nNumber Of Games=9\r\n");
+    platform.messages.clear();
     openOptions([](TOptionsForm& f) {
         EXPECT_TRUE(f.visible());
         EXPECT_EQ(f.ScheduleFileBox.items(), std::vector<std::string>{"season.sch"});

@@ -1,0 +1,183 @@
+// The team catalogue's costs: reading one file, scanning a folder beside the
+// least any scan that opens every entry twice can cost, and sorting the list.
+#include "team_maker.h"
+
+#include "app/home_form.h"
+#include "app/window_host.h"
+#include "platform/platform.h"
+#include "platform/text_file.h"
+#include "teams/team_file.h"
+#include "teams/team_folder_scan.h"
+#include "teams/team_list.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace velmora {
+namespace {
+
+// Generated folders, made once per size and removed when the benchmarks end.
+class Folders {
+  public:
+    ~Folders() {
+        for (const auto& [count, folder] : folders_)
+            std::filesystem::remove_all(folder);
+    }
+    const std::string& of(int count) {
+        auto found = folders_.find(count);
+        if (found != folders_.end()) return found->second;
+        std::string folder = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
+        if (!mkdtemp(folder.data())) std::abort();
+        std::string error;
+        if (!maker::WriteTeams(folder, {.count = count}, error)) std::abort();
+        return folders_[count] = folder;
+    }
+
+  private:
+    std::map<int, std::string> folders_;
+};
+
+Folders folders;
+
+std::vector<TeamRow> scanRows(const std::string& folder) {
+    std::vector<TeamRow> rows;
+    TeamScanEvents events;
+    events.rowAdded = [&rows](TeamRow row) { rows.push_back(std::move(row)); };
+    CountTeamDataFiles(folder);
+    ScanTeamDataFiles(folder, events);
+    return rows;
+}
+
+// Peak memory of a process that holds the 20,000 rows of a scan; first, so
+// that no other benchmark has raised it.
+void PeakMemoryOf20000Rows(benchmark::State& state) {
+    const std::string& folder = folders.of(20000);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scanRows(folder).size());
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(PeakMemoryOf20000Rows)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void SumAndComputeOneFile(benchmark::State& state) {
+    const TextLines lines = TextLines::fromText(maker::MakeTeams({.count = 1}).at(0).text);
+    for (auto _ : state) {
+        TeamSummary summary;
+        benchmark::DoNotOptimize(SumTeamFile(lines.lines(), summary));
+        benchmark::DoNotOptimize(ComputeTeamStatistics(summary));
+        benchmark::DoNotOptimize(summary);
+    }
+}
+BENCHMARK(SumAndComputeOneFile);
+
+// As the scan does it: the sums, the figures and the row's 33 texts.
+void TeamRowOfOneFile(benchmark::State& state) {
+    const std::string text = maker::MakeTeams({.count = 1}).at(0).text;
+    for (auto _ : state) {
+        TeamFileLines lines(text);
+        benchmark::DoNotOptimize(ReadTeamRow("85portal.dat", lines, {}, {}));
+    }
+}
+BENCHMARK(TeamRowOfOneFile);
+
+void ScanFolder(benchmark::State& state) {
+    const std::string& folder = folders.of(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::vector<TeamRow> rows = scanRows(folder);
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(ScanFolder)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The floor: list the folder and open, read and close every ".dat" entry, twice.
+void ReadEveryEntryTwice(benchmark::State& state) {
+    const std::string& folder = folders.of(static_cast<int>(state.range(0)));
+    std::vector<char> buffer(1 << 16);
+    for (auto _ : state) {
+        size_t bytes = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            DIR* dir = opendir(folder.c_str());
+            while (const dirent* entry = readdir(dir)) {
+                const std::string_view name = entry->d_name;
+                if (name.size() < 4 || name.substr(name.size() - 4) != ".dat") continue;
+                const int fd = ::open((folder + "/" + entry->d_name).c_str(), O_RDONLY | O_CLOEXEC);
+                for (ssize_t n; (n = ::read(fd, buffer.data(), buffer.size())) > 0;)
+                    bytes += static_cast<size_t>(n);
+                ::close(fd);
+            }
+            closedir(dir);
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(ReadEveryEntryTwice)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The window's scan with its loading screen on, drawn nowhere.
+class NoPlatform : public Platform {
+  public:
+    std::string currentFolder() override { return "/"; }
+    bool setCurrentFolder(const std::string&) override { return true; }
+    std::optional<std::string> browseForFolder(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> openFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<std::string> openPicture(const FileDialogRequest&) override { return std::nullopt; }
+    void showMessage(const std::string&, const std::string&) override {}
+    void showError(const std::string&, const std::string&) override {}
+    bool openWithDesktop(const std::string&) override { return false; }
+    std::string findProgram(const std::string&) override { return {}; }
+    bool startProgram(const std::string&, const std::vector<std::string>&) override { return false; }
+    bool runAndWait(const std::vector<std::string>&, const std::string&) override { return false; }
+    std::string shortPath(const std::string& path) override { return path; }
+};
+
+class NoWindows : public WindowHost {
+  public:
+    void formCreated(TForm&) override {}
+    void formDestroyed(TForm&) override {}
+    void showForm(TForm&) override {}
+    void runModal(TForm&) override {}
+    void hideForm(TForm&) override {}
+    void repaintForm(TForm&) override {}
+};
+
+void HomeFormScanWithLoadingScreen(benchmark::State& state) {
+    NoPlatform platform;
+    NoWindows windows;
+    TApplication app(platform, windows);
+    THomeForm home(app);
+    home.DatDirectory = folders.of(static_cast<int>(state.range(0)));
+    home.ShowLoadingScreen = 1;
+    for (auto _ : state)
+        home.ScanTeamFolder();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(HomeFormScanWithLoadingScreen)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// Sorting 20,000 rows from a shuffled order, by a text and by a number column.
+void SortRows(benchmark::State& state) {
+    const int column = static_cast<int>(state.range(0));
+    std::vector<TeamRow> rows = scanRows(folders.of(20000));
+    std::shuffle(rows.begin(), rows.end(), std::mt19937(5));
+    TeamListView list(nullptr, "TeamList");
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.clear();
+        for (const TeamRow& row : rows)
+            list.addRow(row);
+        state.ResumeTiming();
+        list.reorder(TeamRowOrder(list.rows(), column, 0));
+    }
+}
+BENCHMARK(SortRows)->Arg(0)->Arg(7)->ArgName("column")->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,153 @@
+#include "teams_command.h"
+
+#include "app/application.h"
+#include "platform/posix_services.h"
+#include "teams/team_folder_scan.h"
+#include "teams/team_list.h"
+
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+namespace velmora::cli {
+
+namespace {
+
+std::string folderWithoutTrailingSlash(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return folder;
+}
+
+void appendCsvField(std::string& line, std::string_view field) {
+    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+        line += field;
+        return;
+    }
+    line += '"';
+    for (char c : field) {
+        if (c == '"') line += '"';
+        line += c;
+    }
+    line += '"';
+}
+
+// The JSON keys: a pitching caption that the batting group also has is prefixed "P".
+std::vector<std::string> jsonKeys() {
+    std::vector<std::string> keys;
+    for (size_t column = 0; column < TeamListColumnCount; ++column) {
+        const std::string_view name = TeamListColumns[column].caption;
+        bool repeated = false;
+        if (column >= 21)
+            for (size_t batting = 5; batting <= 20; ++batting)
+                repeated = repeated || TeamListColumns[batting].caption == name;
+        keys.push_back((repeated ? "P" : "") + std::string(name));
+    }
+    return keys;
+}
+
+// Writes each team as its line when it is read, so that only the lines are kept
+// until the list is sorted, not the rows of 33 texts.
+class ListFormat {
+  public:
+    explicit ListFormat(TeamsFormat format) : format_(format) {
+        if (format_ == TeamsFormat::Json) keys_ = jsonKeys();
+    }
+
+    std::string header() const {
+        if (format_ == TeamsFormat::Json) return "[\n";
+        return delimited([](size_t column) { return TeamListColumns[column].caption; });
+    }
+
+    std::string team(const TeamRow& row) const {
+        if (format_ != TeamsFormat::Json)
+            return delimited([&row](size_t column) { return std::string_view(row.text(column)); });
+        nlohmann::ordered_json team = nlohmann::ordered_json::object();
+        for (size_t column = 0; column < TeamListColumnCount; ++column)
+            team[keys_[column]] = row.text(column);
+        // Names and IDs are bytes of the file; what is not UTF-8 is shown as U+FFFD.
+        return team.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    }
+
+    // What comes between two teams, and after the last.
+    std::string_view separator() const { return format_ == TeamsFormat::Json ? ",\n" : ""; }
+    std::string_view footer(bool empty) const {
+        if (format_ != TeamsFormat::Json) return "";
+        return empty ? "]\n" : "\n]\n";
+    }
+
+  private:
+    template <class Text> std::string delimited(const Text& text) const {
+        const bool csv = format_ == TeamsFormat::Csv;
+        std::string line;
+        for (size_t column = 0; column < TeamListColumnCount; ++column) {
+            if (column > 0) line += csv ? ',' : '\t';
+            if (csv)
+                appendCsvField(line, text(column));
+            else
+                line += text(column);
+        }
+        line += csv ? "\r\n" : "\n";
+        return line;
+    }
+
+    TeamsFormat format_;
+    std::vector<std::string> keys_;
+};
+
+} // namespace
+
+CLI::App* addTeamsCommand(CLI::App& app, TeamsOptions& options) {
+    CLI::App* command = app.add_subcommand("teams", "Print the team list of a folder of ZMP team data files");
+    command->add_option("DIR", options.folder, "Folder of .dat files (default: the current folder)");
+    CLI::Option* csv = command->add_flag_callback(
+        "--csv", [&options] { options.format = TeamsFormat::Csv; }, "Comma-separated values (RFC 4180)");
+    CLI::Option* json = command->add_flag_callback(
+        "--json", [&options] { options.format = TeamsFormat::Json; },
+        "A JSON array of objects keyed by caption");
+    csv->excludes(json);
+    return command;
+}
+
+int runTeamsCommand(const TeamsOptions& options, std::ostream& out, std::ostream& err) {
+    const std::string folder =
+        options.folder.empty() ? posix::currentFolder() : folderWithoutTrailingSlash(options.folder);
+    const ListFormat format(options.format);
+    // Only the captions are kept as rows, for the list's own order.
+    std::vector<TeamRow> captions;
+    std::vector<std::string> lines;
+    std::vector<std::string> messages;
+    TeamScanEvents events;
+    events.messageShown = [&messages](const std::string& text) { messages.push_back(text); };
+    events.rowAdded = [&](TeamRow row) {
+        lines.push_back(format.team(row));
+        captions.push_back({std::move(row.caption), {}});
+    };
+    // The window counts the team files first, for its progress, and so an entry
+    // that cannot be opened ends its scan before any row or message. With no
+    // progress to show, one pass does: its messages wait until it has finished,
+    // and an error leaves them unshown, as the count would have.
+    try {
+        ScanTeamDataFiles(folder, events);
+    } catch (const std::exception& error) {
+        err << errorBoxText(error.what()) << '\n';
+        return 1;
+    }
+    for (const std::string& message : messages)
+        err << message << '\n';
+    out << format.header();
+    bool first = true;
+    for (size_t index : TeamRowOrder(captions, 0, 0)) {
+        if (!first) out << format.separator();
+        out << lines[index];
+        first = false;
+    }
+    out << format.footer(lines.empty());
+    out.flush();
+    if (!out) {
+        err << "velmora-cli: cannot write the team list\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace velmora::cli

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <iosfwd>
+#include <string>
+
+namespace velmora::cli {
+
+enum class TeamsFormat { Tabs, Csv, Json };
+
+struct TeamsOptions {
+    // Empty: the current folder.
+    std::string folder;
+    TeamsFormat format = TeamsFormat::Tabs;
+};
+
+// "teams [DIR] [--csv | --json]": the team list of a folder as the main window shows it.
+CLI::App* addTeamsCommand(CLI::App& app, TeamsOptions& options);
+
+// Prints the list to out and the window's messages to err; 0 when the scan
+// finished, 1 when an error ended it.
+int runTeamsCommand(const TeamsOptions& options, std::ostream& out, std::ostream& err);
+
+} // namespace velmora::cli

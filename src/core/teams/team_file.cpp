@@ -1,0 +1,299 @@
+#include "teams/team_file.h"
+
+#include "teams/number_text.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace velmora {
+
+namespace {
+
+constexpr size_t FieldWidth = 3;
+static_assert([] {
+    for (const PlayerField& f : PlayerFields)
+        if (f.last < f.first || f.last - f.first + 1 != FieldWidth || f.first < 28) return false;
+    return true;
+}());
+
+// Three columns of digits and blanks, by far the common field, read at once.
+inline bool readPlainField(const char* columns, unsigned& value) {
+    auto digit = [](char c) { return c == ' ' ? 0u : static_cast<unsigned char>(c) - unsigned('0'); };
+    const unsigned a = digit(columns[0]);
+    const unsigned b = digit(columns[1]);
+    const unsigned c = digit(columns[2]);
+    value = a * 100 + b * 10 + c;
+    return (a | b | c) <= 9;
+}
+
+// A field of a summed line, its blanks read as "0" (columns from 28 on are
+// blank-converted before any field is taken; no field starts before 28). A
+// flag and an out value rather than an optional keep this hot loop quick.
+inline bool readField(std::string_view line, const PlayerField& field, double& value) {
+    const std::string_view text = ColumnField(line, field.first, field.last);
+    char converted[FieldWidth];
+    bool allDigits = !text.empty();
+    int whole = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i] == ' ' ? '0' : text[i];
+        converted[i] = c;
+        if (c >= '0' && c <= '9')
+            whole = whole * 10 + (c - '0');
+        else
+            allDigits = false;
+    }
+    // Plain digits are by far the common case and read the same without the general reader.
+    if (allDigits) {
+        value = whole;
+        return true;
+    }
+    const std::optional<double> read = ReadDecimal(std::string_view(converted, text.size()));
+    if (read) value = *read;
+    return read.has_value();
+}
+
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
+
+// The line's first three characters, lower-cased, are one of the markers.
+bool beginsWithMarker(std::string_view line, std::initializer_list<std::string_view> markers) {
+    for (std::string_view marker : markers)
+        if (lower(line[0]) == marker[0] && lower(line[1]) == marker[1] && lower(line[2]) == marker[2])
+            return true;
+    return false;
+}
+
+enum class Section { None, Pitchers, Batters };
+
+// One field's sum. Whole fields add up as integers, which gives exactly what
+// adding them as doubles gives; at its first value of another form a field goes
+// on in doubles, in the file's order, so that every sum is the double sum.
+struct FieldSum {
+    std::uint64_t whole = 0;
+    double value = 0;
+    bool inDoubles = false;
+
+    void addWhole(unsigned v) {
+        if (inDoubles)
+            value += v;
+        else
+            whole += v;
+    }
+    void addValue(double v) {
+        if (!inDoubles) {
+            value = static_cast<double>(whole);
+            inDoubles = true;
+        }
+        value += v;
+    }
+    double total() const { return inDoubles ? value : static_cast<double>(whole); }
+};
+using FieldSums = std::array<FieldSum, PlayerFields.size()>;
+
+// Field I of a line of one kind, laid out at compile time so that the fields of
+// a line are read without a loop; false, with code set, when it does not read.
+template <bool Pitcher, size_t I> inline bool addField(std::string_view u, FieldSums& into, int& code) {
+    constexpr PlayerField field = PlayerFields[I];
+    if constexpr (Pitcher ? field.pitcher == nullptr : field.batter == nullptr) {
+        return true;
+    } else {
+        unsigned whole = 0;
+        double value = 0;
+        if (u.size() >= field.last && readPlainField(u.data() + field.first - 1, whole)) {
+            into[I].addWhole(whole);
+        } else if (readField(u, field, value)) {
+            into[I].addValue(value);
+        } else {
+            code = field.code();
+            return false;
+        }
+        code = field.code();
+        return true;
+    }
+}
+
+template <bool Pitcher, size_t... I>
+inline bool addFields(std::string_view u, FieldSums& into, int& code, std::index_sequence<I...>) {
+    return (addField<Pitcher, I>(u, into, code) && ...);
+}
+
+std::string_view lineOf(std::span<const std::string_view> lines, size_t t) {
+    return t < lines.size() ? lines[t] : std::string_view();
+}
+std::string_view lineOf(TeamFileLines& lines, size_t t) {
+    return lines[t];
+}
+
+bool hasLine(std::span<const std::string_view> lines, size_t t) {
+    return t < lines.size();
+}
+bool hasLine(TeamFileLines& lines, size_t t) {
+    return lines.has(t);
+}
+
+} // namespace
+
+TeamFileLines::TeamFileLines(std::string_view text) : text_(text) {
+    if (text_.empty()) {
+        counted_ = true;
+        return;
+    }
+    end_ = lineEnd(0);
+}
+
+size_t TeamFileLines::lineEnd(size_t start) const {
+    // The first CR or LF from start on, sixteen bytes at a time where the
+    // processor allows: lines follow each other, so every byte is looked at once.
+    const char* text = text_.data();
+    const size_t size = text_.size();
+    size_t i = start;
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= size; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        const int breaks =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+        if (breaks != 0) return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(breaks)));
+    }
+#endif
+    for (; i < size; ++i)
+        if (text[i] == '\r' || text[i] == '\n') return i;
+    return size;
+}
+
+bool TeamFileLines::reach(size_t index) {
+    if (counted_ && index >= count_) return false;
+    if (index < index_) {
+        index_ = 0;
+        start_ = 0;
+        end_ = lineEnd(0);
+    }
+    while (index_ < index) {
+        const size_t next =
+            end_ + (end_ + 1 < text_.size() && text_[end_] == '\r' && text_[end_ + 1] == '\n' ? 2 : 1);
+        // A break at the very end begins no further line.
+        if (next >= text_.size()) {
+            count_ = index_ + 1;
+            counted_ = true;
+            return false;
+        }
+        start_ = next;
+        end_ = lineEnd(start_);
+        ++index_;
+    }
+    return true;
+}
+
+size_t TeamFileLines::size() {
+    if (!counted_) {
+        const size_t at = index_;
+        while (reach(index_ + 1)) {
+        }
+        reach(at);
+    }
+    return count_;
+}
+
+std::string_view TeamFileLines::operator[](size_t index) {
+    if (!reach(index)) return {};
+    return text_.substr(start_, end_ - start_);
+}
+
+std::string_view ColumnField(std::string_view line, size_t first, size_t last) {
+    if (first < 1 || last < first || first > line.size()) return {};
+    return line.substr(first - 1, last - first + 1);
+}
+
+bool IsTeamDataFile(std::string_view firstLine) {
+    return firstLine.size() >= 2 && firstLine[0] == '*';
+}
+
+namespace {
+
+template <class Lines>
+std::optional<DecodeFailure> sumLines(Lines& lines, TeamSummary& summary, const LineProgress& progress) {
+    auto line = [&](size_t t) { return lineOf(lines, t); };
+
+    const std::string_view title = line(0);
+    if (title.size() >= TitleLineMinLength) {
+        summary.Year = std::string(ColumnField(title, 11, 14));
+        summary.Lg = std::string(ColumnField(title, 2, 2));
+        summary.Div = std::string(ColumnField(title, 10, 10));
+        summary.ID = std::string(ColumnField(title, 15, 27));
+    }
+
+    // Summed apart from the summary and added to it however the reading ends: a
+    // failure keeps what was added before it.
+    struct Sums {
+        TeamSummary& summary;
+        FieldSums batting{};
+        FieldSums pitching{};
+        ~Sums() {
+            for (size_t i = 0; i < PlayerFields.size(); ++i) {
+                if (PlayerFields[i].batter) summary.Batting.*PlayerFields[i].batter += batting[i].total();
+                if (PlayerFields[i].pitcher) summary.Pitching.*PlayerFields[i].pitcher += pitching[i].total();
+            }
+        }
+    } sums{summary};
+
+    int code = NoFieldCode;
+    auto add = [&](std::string_view u, size_t t, Section section) -> std::optional<DecodeFailure> {
+        constexpr auto fields = std::make_index_sequence<PlayerFields.size()>();
+        const bool added = section == Section::Pitchers ? addFields<true>(u, sums.pitching, code, fields)
+                                                        : addFields<false>(u, sums.batting, code, fields);
+        if (!added) return DecodeFailure{t, code};
+        return std::nullopt;
+    };
+
+    Section section = Section::None;
+    bool ended = false;
+    size_t t = 1;
+    // The body runs once even for a file of its title line alone.
+    do {
+        if (progress) progress(t, lines.size());
+        std::string_view u = line(t);
+        if (u.size() >= 3 && u.starts_with("###")) ended = true;
+        if (u.size() >= SummedLineMinLength && !ended) {
+            if (t <= 9) {
+                if (u[7] != '1')
+                    if (auto failure = add(u, t, Section::Batters)) return failure;
+            } else {
+                // The line after a marker is a player of the new section whatever it holds.
+                if (beginsWithMarker(u, {"*pi", "* p"})) {
+                    section = Section::Pitchers;
+                    u = line(++t);
+                }
+                if (u.size() < 3) return DecodeFailure{t, code};
+                if (beginsWithMarker(u, {"*ba", "* b", "*be"})) {
+                    section = Section::Batters;
+                    u = line(++t);
+                }
+                if (section != Section::None)
+                    if (auto failure = add(u, t, section)) return failure;
+            }
+        }
+        ++t;
+    } while (hasLine(lines, t));
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<DecodeFailure> SumTeamFile(std::span<const std::string_view> lines, TeamSummary& summary,
+                                         const LineProgress& progress) {
+    return sumLines(lines, summary, progress);
+}
+
+std::optional<DecodeFailure> SumTeamFile(TeamFileLines& lines, TeamSummary& summary,
+                                         const LineProgress& progress) {
+    return sumLines(lines, summary, progress);
+}
+
+} // namespace velmora

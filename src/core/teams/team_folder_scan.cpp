@@ -1,0 +1,201 @@
+#include "teams/team_folder_scan.h"
+
+#include "app/error.h"
+#include "platform/file_lookup.h"
+#include "platform/text_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velmora {
+
+namespace {
+
+bool hasTeamFileExtension(std::string_view name) {
+    return name.size() >= 4 && equalsIgnoringAsciiCase(name.substr(name.size() - 4), ".dat");
+}
+
+// A whole count of a ratio, truncated; bounded so that a count that changed
+// since the files were counted (a zero total) cannot overflow.
+int truncatedCount(double value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(std::clamp(std::trunc(value), double(INT_MIN), double(INT_MAX)));
+}
+
+// The ".dat" entries of a folder in its listing order, each opened relative to
+// the folder and read into one buffer kept from file to file: the scan opens
+// every entry twice, so what each opening costs beyond the system's own work
+// decides its speed.
+class TeamFolderReader {
+  public:
+    explicit TeamFolderReader(const std::string& folder)
+        : folder_(folder), dir_(folder.empty() ? nullptr : opendir(folder.c_str())) {}
+    ~TeamFolderReader() {
+        if (dir_) closedir(dir_);
+    }
+    TeamFolderReader(const TeamFolderReader&) = delete;
+    TeamFolderReader& operator=(const TeamFolderReader&) = delete;
+
+    // Moves to the next entry whose name ends in ".dat" in any letter case.
+    bool next() {
+        if (!dir_) return false;
+        while ((entry_ = readdir(dir_)))
+            if (hasTeamFileExtension(entry_->d_name)) return true;
+        return false;
+    }
+    std::string name() const { return entry_->d_name; }
+    std::string path() const { return joinPath(folder_, entry_->d_name); }
+
+    // Whether line 0 has 2 or more characters and begins with "*": the first two
+    // bytes tell. nullopt when the entry cannot be opened or read.
+    std::optional<bool> marksTeamFile() const {
+        const int fd = openEntry();
+        if (fd < 0) return std::nullopt;
+        char first[2];
+        size_t got = 0;
+        bool failed = false;
+        while (got < sizeof first) {
+            const ssize_t n = ::read(fd, first + got, sizeof first - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) failed = true;
+            if (n <= 0) break;
+            got += static_cast<size_t>(n);
+        }
+        ::close(fd);
+        if (failed) return std::nullopt;
+        return got == 2 && first[0] == '*' && first[1] != '\r' && first[1] != '\n';
+    }
+
+    // The entry's whole text, valid until the next read; nullopt when it cannot be
+    // opened or read.
+    std::optional<std::string_view> read() {
+        const int fd = openEntry();
+        if (fd < 0) return std::nullopt;
+        size_t filled = 0;
+        for (;;) {
+            if (filled == capacity_) grow();
+            const ssize_t n = ::read(fd, buffer_.get() + filled, capacity_ - filled);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                ::close(fd);
+                return std::nullopt;
+            }
+            if (n == 0) break;
+            filled += static_cast<size_t>(n);
+        }
+        ::close(fd);
+        return std::string_view(buffer_.get(), filled);
+    }
+
+  private:
+    // Only regular files are read, so nothing can block on a pipe or run on
+    // without end on a device. A name listed as a regular file is opened without
+    // following a link put in its place since; any other is checked once open.
+    int openEntry() const {
+        const bool listedRegular = entry_->d_type == DT_REG;
+        const int fd =
+            openat(dirfd(dir_), entry_->d_name,
+                   O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (listedRegular ? O_NOFOLLOW : 0));
+        if (fd < 0 || listedRegular) return fd;
+        struct stat st {};
+        if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }
+
+    void grow() {
+        const size_t capacity = capacity_ == 0 ? 64 * 1024 : capacity_ * 2;
+        std::unique_ptr<char[]> bigger(new char[capacity]);
+        if (capacity_ > 0) std::copy(buffer_.get(), buffer_.get() + capacity_, bigger.get());
+        buffer_ = std::move(bigger);
+        capacity_ = capacity;
+    }
+
+    std::string folder_;
+    DIR* dir_;
+    const dirent* entry_ = nullptr;
+    std::unique_ptr<char[]> buffer_;
+    size_t capacity_ = 0;
+};
+
+} // namespace
+
+std::vector<std::string> ListTeamFileEntries(const std::string& folder) {
+    std::vector<std::string> names;
+    TeamFolderReader entries(folder);
+    while (entries.next())
+        names.push_back(entries.name());
+    return names;
+}
+
+int CountTeamDataFiles(const std::string& folder) {
+    int count = 0;
+    TeamFolderReader entries(folder);
+    while (entries.next()) {
+        const std::optional<bool> marks = entries.marksTeamFile();
+        if (!marks) throw Error("Cannot open file " + entries.path());
+        if (*marks) ++count;
+    }
+    return count;
+}
+
+std::string DecodingFailureText(const std::string& name, const DecodeFailure& failure,
+                                const std::string& id) {
+    return "Error decoding team:\nFile name:  " + name + "\nin line " + std::to_string(failure.line) +
+           ", error code " + std::to_string(failure.fieldCode) + " --" + id + "--" +
+           "\n\nThis error could be caused by an improper title\n line in the .dat file.";
+}
+
+TeamRow ReadTeamRow(const std::string& name, TeamFileLines& lines, const LineProgress& progress,
+                    const std::function<void(const std::string&)>& messageShown) {
+    TeamSummary summary;
+    summary.FileName = name;
+    if (const std::optional<DecodeFailure> failure = SumTeamFile(lines, summary, progress)) {
+        if (messageShown) messageShown(DecodingFailureText(name, *failure, summary.ID));
+        return FailedTeamRow(summary);
+    }
+    if (const std::optional<MathError> error = ComputeTeamStatistics(summary))
+        if (!error->message.empty() && messageShown) messageShown(error->message);
+    return TeamSummaryRow(summary);
+}
+
+int ScanTeamDataFiles(const std::string& folder, const TeamScanEvents& events) {
+    int teamCount = 0;
+    int processed = 0;
+    TeamFolderReader entries(folder);
+    while (entries.next()) {
+        // Only one file's text is held at a time, and none of its lines.
+        const std::optional<std::string_view> text = entries.read();
+        if (!text) throw Error("Cannot open file " + entries.path());
+        const std::string name = entries.name();
+        TeamFileLines lines(*text);
+        const std::string_view firstLine = lines[0];
+        if (IsTeamDataFile(firstLine)) {
+            if (firstLine.size() >= TitleLineMinLength) ++teamCount;
+            LineProgress progress;
+            if (events.lineStarted)
+                progress = [&](size_t line, size_t lineCount) { events.lineStarted(name, line, lineCount); };
+            TeamRow row = ReadTeamRow(name, lines, progress, events.messageShown);
+            if (events.rowAdded) events.rowAdded(std::move(row));
+            ++processed;
+            if (events.teamFileDone) events.teamFileDone(processed);
+        }
+        if (events.entryDone) events.entryDone(teamCount);
+    }
+    return teamCount;
+}
+
+ScanProgress ScanProgressAfter(double processed, double total) {
+    return {truncatedCount(processed / total * 100), truncatedCount(processed / total * 10000)};
+}
+
+} // namespace velmora

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "teams/team_file.h"
+#include "teams/team_list.h"
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The team folder scan without its windows: the main window and the
+// command-line tool both run it and show its reports their own way.
+namespace velmora {
+
+// The names of the folder's entries that end in ".dat" in any letter case, in the
+// order the folder lists them; nothing for a folder that does not exist.
+std::vector<std::string> ListTeamFileEntries(const std::string& folder);
+
+// The team data files among them, reading only the first line of each. An entry
+// that cannot be opened raises "Cannot open file <path>".
+int CountTeamDataFiles(const std::string& folder);
+
+// What the scan reports, in the order it happens; any may be left empty.
+struct TeamScanEvents {
+    // Before each line a team data file's summing takes up.
+    std::function<void(const std::string& name, size_t line, size_t lineCount)> lineStarted;
+    // A decoding failure's or a math error's message, before the row it concerns.
+    std::function<void(const std::string& text)> messageShown;
+    std::function<void(TeamRow row)> rowAdded;
+    // After each team data file: how many are done.
+    std::function<void(int processed)> teamFileDone;
+    // After each entry, team data file or not: the rows with a complete title so far.
+    std::function<void(int teamCount)> entryDone;
+};
+
+// Reads every entry whole and reports a row for each team data file; returns the
+// team count. An entry that cannot be read raises "Cannot open file <path>".
+int ScanTeamDataFiles(const std::string& folder, const TeamScanEvents& events);
+
+// The row of one team data file (lines already known to be one): summed, its
+// figures computed and written as the list shows them. A decoding failure or a
+// math error reports its message to messageShown first.
+TeamRow ReadTeamRow(const std::string& name, TeamFileLines& lines, const LineProgress& progress,
+                    const std::function<void(const std::string&)>& messageShown);
+
+// The message of a decoding failure of file name, whose title gave id.
+std::string DecodingFailureText(const std::string& name, const DecodeFailure& failure, const std::string& id);
+
+// The loading window's progress after processed of total team data files.
+struct ScanProgress {
+    int percent;
+    int position; // of 0 to 10000
+};
+ScanProgress ScanProgressAfter(double processed, double total);
+
+} // namespace velmora

@@ -1,0 +1,111 @@
+#include "teams/team_summary.h"
+
+#include "teams/number_text.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace velmora {
+
+namespace {
+
+enum class Begun { None, Iso, Whip };
+
+enum class Form { Thousandths, Ratio };
+
+} // namespace
+
+std::optional<MathError> ComputeTeamStatistics(TeamSummary& s) {
+    const BattingSums& b = s.Batting;
+    const PitchingSums& p = s.Pitching;
+    Begun begun = Begun::None;
+
+    // One ratio a / b scaled by 1000 into text; false for a math error.
+    auto ratio = [&](std::string& text, double a, double d, std::string_view fallback, Form form,
+                     Begun begins = Begun::None) {
+        if (!(d > 0)) {
+            text = fallback;
+            return true;
+        }
+        if (begins != Begun::None) begun = begins;
+        const double q = a / d * 1000;
+        const double truncated = std::trunc(q);
+        if (!(truncated >= std::numeric_limits<int32_t>::min() &&
+              truncated <= std::numeric_limits<int32_t>::max()))
+            return false;
+        text = form == Form::Ratio ? FormatRatio(q) : FormatThousandths(static_cast<int32_t>(truncated));
+        return true;
+    };
+    auto failure = [&] {
+        switch (begun) {
+        case Begun::Whip:
+            return MathError{std::string(WhipMathError)};
+        case Begun::Iso:
+            return MathError{std::string(IsoMathError)};
+        case Begun::None:
+            break;
+        }
+        return MathError{};
+    };
+
+    if (!ratio(s.BA, b.H, b.AB, "1.000", Form::Thousandths)) return failure();
+    if (!ratio(s.HRP, b.HR, b.AB, ".000", Form::Thousandths)) return failure();
+    if (!ratio(s.SBP, b.SB, b.SB + b.CS, ".000", Form::Thousandths)) return failure();
+    s.TB = b.H + b.Doubles + 2 * b.Triples + 3 * b.HR;
+    if (!ratio(s.ISO, s.TB - b.H, b.AB, ".000", Form::Ratio, Begun::Iso)) return failure();
+    if (!ratio(s.SLG, s.TB, b.AB, ".000", Form::Ratio)) return failure();
+    if (!ratio(s.PitchingBA, p.H, 3 * p.IP + p.H, ".000", Form::Thousandths)) return failure();
+    if (!ratio(s.WHIP, p.H + p.BB, p.IP, ".000", Form::Ratio, Begun::Whip)) return failure();
+    return std::nullopt;
+}
+
+TeamRow TeamSummaryRow(const TeamSummary& s) {
+    const BattingSums& b = s.Batting;
+    const PitchingSums& p = s.Pitching;
+    TeamRow row{s.FileName, {}};
+    row.subItems.reserve(TeamListColumnCount - 1);
+    // Added one by one: a braced list would copy each text once more.
+    auto add = [&row](std::string text) { row.subItems.push_back(std::move(text)); };
+    add(s.Year);
+    add(s.Lg);
+    add(s.Div);
+    add(s.ID);
+    add(NumberText(b.AB));
+    add(NumberText(b.H));
+    add(s.BA);
+    add(NumberText(b.Doubles));
+    add(NumberText(b.Triples));
+    add(NumberText(b.HR));
+    add(s.HRP);
+    add(NumberText(s.TB));
+    add(s.SLG);
+    add(s.ISO);
+    add(NumberText(b.BB));
+    add(NumberText(b.SO));
+    add(NumberText(b.RBI));
+    add(NumberText(b.SB));
+    add(NumberText(b.CS));
+    add(s.SBP);
+    add(NumberText(p.IP));
+    add(NumberText(p.H));
+    add(NumberText(p.Doubles));
+    add(NumberText(p.Triples));
+    add(NumberText(p.HR));
+    add(NumberText(p.BB));
+    add(NumberText(p.SO));
+    add(s.PitchingBA);
+    add(s.WHIP);
+    add(NumberText(p.W));
+    add(NumberText(p.L));
+    add(NumberText(p.S));
+    return row;
+}
+
+TeamRow FailedTeamRow(const TeamSummary& s) {
+    TeamRow row{s.FileName, {s.Year, s.Lg, s.Div, s.ID}};
+    row.subItems.resize(TeamListColumnCount - 1, "0");
+    return row;
+}
+
+} // namespace velmora

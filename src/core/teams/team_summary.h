@@ -1,0 +1,62 @@
+#pragma once
+
+#include "teams/team_list.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// Sums over the summed BatterLines of a team data file.
+struct BattingSums {
+    double AB = 0, H = 0, Doubles = 0, Triples = 0, HR = 0, BB = 0, SO = 0, RBI = 0, SB = 0, CS = 0;
+};
+
+// Sums over the summed PitcherLines.
+struct PitchingSums {
+    double IP = 0, H = 0, Doubles = 0, Triples = 0, HR = 0, BB = 0, SO = 0, W = 0, L = 0, S = 0;
+};
+
+// What the team list shows for one team data file: its name, the four title
+// fields (empty when the title line is short), the sums and the figures.
+struct TeamSummary {
+    std::string FileName;
+    std::string Year;
+    std::string Lg;
+    std::string Div;
+    std::string ID;
+    BattingSums Batting;
+    PitchingSums Pitching;
+    double TB = 0;
+    std::string BA;
+    std::string HRP;
+    std::string SBP;
+    std::string ISO;
+    std::string SLG;
+    std::string PitchingBA;
+    std::string WHIP;
+};
+
+inline constexpr std::string_view IsoMathError = "Math Error!\n\nOut of range in the ISO function.";
+inline constexpr std::string_view WhipMathError = "Math Error!\n\nOut of range in the WHIP function.";
+
+// A scaled ratio whose truncation does not fit 32 bits ended the figures; the
+// message to show is empty when the failing step shows none.
+struct MathError {
+    std::string message;
+};
+
+// Sets TB and the seven ratio texts from the sums, in their fixed order. A math
+// error stops at the failing step: the texts before it keep their values, that
+// one and the later ones stay empty.
+std::optional<MathError> ComputeTeamStatistics(TeamSummary& summary);
+
+// The row of the team list: caption FileName and 32 sub-texts. A short title
+// line gives four empty title texts, so every figure stands under its heading.
+TeamRow TeamSummaryRow(const TeamSummary& summary);
+// The row of a file that failed to decode: its title texts, then "0" in each of
+// the 28 statistics columns.
+TeamRow FailedTeamRow(const TeamSummary& summary);
+
+} // namespace velmora

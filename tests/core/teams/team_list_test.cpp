@@ -1,0 +1,313 @@
+#include "support/core_fixture.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <random>
+
+namespace velmora {
+namespace {
+
+// A row with its caption and the texts of the columns given (the others empty).
+TeamRow row(const std::string& caption, const std::map<size_t, std::string>& texts = {}) {
+    TeamRow r{caption, std::vector<std::string>(32)};
+    for (const auto& [column, text] : texts)
+        r.subItems[column - 1] = text;
+    return r;
+}
+
+class TeamList : public testing::CoreFixture {
+  protected:
+    // Started on an empty team folder, then given the rows.
+    void startWith(const std::vector<TeamRow>& rows, const std::string& options = "") {
+        writeSettings("[Location]\r\nHome Directory=" + homeDir.path() + "\r\nDAT Directory=" + dat.path() +
+                      "\r\n[Options]\r\n" + options);
+        start();
+        for (const TeamRow& r : rows)
+            homeForm().TeamList.addRow(r);
+    }
+
+    std::vector<std::string> captions() {
+        std::vector<std::string> names;
+        for (const TeamRow& r : homeForm().TeamList.rows())
+            names.push_back(r.caption);
+        return names;
+    }
+
+    std::vector<std::string> labels() {
+        return {homeForm().PreviousTeamLabel.caption(), homeForm().CurrentTeamLabel.caption(),
+                homeForm().NextTeamLabel.caption()};
+    }
+
+    int compare(int sortBy, int sortOrder, const TeamRow& a, const TeamRow& b) {
+        homeForm().SortBy = sortBy;
+        homeForm().SortOrder = sortOrder;
+        return homeForm().TeamListCompare(a, b);
+    }
+
+    testing::TempFolder dat;
+};
+
+TEST_F(TeamList, TextColumnsCompareBytesWithOnlyAToZFolded) {
+    startWith({});
+    struct Case {
+        const char* a;
+        const char* b;
+        int ascending;
+    };
+    const Case cases[] = {{"abc.dat", "ABC.dat", 0},
+                          {"ab.dat", "ab_.dat", '.' - '_'},
+                          {"Z", "_", 'Z' - '_'},
+                          {"z", "_", 'Z' - '_'},
+                          {"ab", "abc", -1},
+                          {"abcde", "ab", 3},
+                          {"", "", 0},
+                          {"\xe9", "\xc9", 0xe9 - 0xc9},
+                          {"\xe9", "a", 0xe9 - 'A'},
+                          {"[", "a", '[' - 'A'}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(compare(0, 0, row(c.a), row(c.b)), c.ascending) << c.a << " " << c.b;
+        const int descending = c.ascending > 0 ? -1 : c.ascending < 0 ? 1 : 0;
+        EXPECT_EQ(compare(0, 1, row(c.a), row(c.b)), descending) << c.a << " " << c.b;
+        EXPECT_EQ(compare(0, 7, row(c.a), row(c.b)), descending) << c.a << " " << c.b;
+        EXPECT_EQ(compare(4, 0, row("x", {{4, c.a}}), row("y", {{4, c.b}})), c.ascending)
+            << c.a << " " << c.b;
+    }
+}
+
+TEST_F(TeamList, NumberColumnsCompareTheValuesOfTheirTexts) {
+    startWith({});
+    struct Case {
+        const char* a;
+        const char* b;
+        int largestFirst; // Compare for order 0
+    };
+    const Case cases[] = {{".500", "0.5", 0},  {".250", "1.000", 1}, {"95", ".250", -1},   {"1.000", "1", 0},
+                          {"12.345", "9", -1}, {"5432", "5433", 1},  {"-3", "0", 1},       {".00-3", "0", 0},
+                          {"", "0", 0},        {"abc", ".001", 1},   {"1.250", ".999", -1}};
+    for (const Case& c : cases) {
+        for (size_t column : {5, 7, 13, 29, 32}) {
+            const TeamRow a = row("a", {{column, c.a}});
+            const TeamRow b = row("b", {{column, c.b}});
+            EXPECT_EQ(compare(static_cast<int>(column), 0, a, b), c.largestFirst) << c.a << " " << c.b;
+            EXPECT_EQ(compare(static_cast<int>(column), 1, a, b), -c.largestFirst) << c.a << " " << c.b;
+        }
+    }
+}
+
+TEST_F(TeamList, ASortColumnOutside0To32SortsByFilename) {
+    startWith({row("b.dat", {{5, "1"}}), row("c.dat", {{5, "3"}}), row("a.dat", {{5, "2"}})},
+              "Sort By=33\r\n");
+    EXPECT_EQ(compare(33, 0, row("b"), row("a")), 1);
+    EXPECT_EQ(compare(-1, 0, row("b"), row("a")), 1);
+    homeForm().SortTeamList();
+    EXPECT_EQ(captions(), (std::vector<std::string>{"a.dat", "b.dat", "c.dat"}));
+    homeForm().SortBy = -7;
+    homeForm().SortOrder = 1;
+    homeForm().SortTeamList();
+    EXPECT_EQ(captions(), (std::vector<std::string>{"c.dat", "b.dat", "a.dat"}));
+}
+
+TEST_F(TeamList, SortingOrdersByTheComparisonAndKeepsEqualRowsInTheirOrder) {
+    std::mt19937 random(7);
+    const char* texts[] = {".250", "0.25", ".300", "1.000", "12", "7", "", "-1", ".045", "abc", "Abc", "aBd"};
+    std::vector<TeamRow> rows;
+    for (int i = 0; i < 300; ++i) {
+        TeamRow r = row("row" + std::to_string(i));
+        for (std::string& text : r.subItems)
+            text = texts[random() % std::size(texts)];
+        rows.push_back(r);
+    }
+    startWith(rows);
+    THomeForm& home = homeForm();
+    for (int sortBy : {0, 1, 4, 5, 7, 13, 21, 32}) {
+        for (int sortOrder : {0, 1}) {
+            // From the filename order, so that equal rows must stay in it.
+            home.SortBy = 0;
+            home.SortOrder = 0;
+            home.SortTeamList();
+            home.SortBy = sortBy;
+            home.SortOrder = sortOrder;
+            home.SortTeamList();
+            const std::vector<TeamRow>& sorted = home.TeamList.rows();
+            for (size_t i = 1; i < sorted.size(); ++i) {
+                const int c = home.TeamListCompare(sorted[i - 1], sorted[i]);
+                ASSERT_LE(c, 0) << sortBy << "/" << sortOrder << " at " << i;
+                if (c == 0) {
+                    ASSERT_LT(CompareTeamListText(sorted[i - 1].caption, sorted[i].caption), 0)
+                        << sortBy << "/" << sortOrder << " at " << i;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(TeamList, ColumnClicksToggleTheOrderAndStoreItEveryTime) {
+    startWith({row("b.dat", {{1, "1927"}, {5, "400"}}), row("a.dat", {{1, "1930"}, {5, "600"}}),
+               row("c.dat", {{1, "1901"}, {5, "500"}})});
+    THomeForm& home = homeForm();
+    home.TeamList.userColumnClick(1);
+    EXPECT_EQ(captions(), (std::vector<std::string>{"c.dat", "b.dat", "a.dat"}));
+    EXPECT_EQ(readSetting("Options", "Sort By"), "1");
+    EXPECT_EQ(readSetting("Options", "Sort Order"), "0");
+    home.TeamList.userColumnClick(1);
+    EXPECT_EQ(captions(), (std::vector<std::string>{"a.dat", "b.dat", "c.dat"}));
+    EXPECT_EQ(readSetting("Options", "Sort Order"), "1");
+    home.TeamList.userColumnClick(1);
+    EXPECT_EQ(readSetting("Options", "Sort Order"), "0");
+    home.TeamList.userColumnClick(5);
+    EXPECT_EQ(readSetting("Options", "Sort By"), "5");
+    EXPECT_EQ(readSetting("Options", "Sort Order"), "0");
+    EXPECT_EQ(captions(), (std::vector<std::string>{"a.dat", "c.dat", "b.dat"}));
+    home.TeamList.userColumnClick(5);
+    EXPECT_EQ(captions(), (std::vector<std::string>{"b.dat", "c.dat", "a.dat"}));
+}
+
+TEST_F(TeamList, AStoredSortOrderOf7SortsLike1AndTheNextClickStores0) {
+    startWith({row("a.dat"), row("c.dat"), row("b.dat")}, "Sort Order=7\r\n");
+    EXPECT_EQ(homeForm().SortOrder, 7);
+    homeForm().SortTeamList();
+    EXPECT_EQ(captions(), (std::vector<std::string>{"c.dat", "b.dat", "a.dat"}));
+    homeForm().TeamList.userColumnClick(0);
+    EXPECT_EQ(readSetting("Options", "Sort Order"), "0");
+    EXPECT_EQ(captions(), (std::vector<std::string>{"a.dat", "b.dat", "c.dat"}));
+}
+
+TEST_F(TeamList, AnEmptyListStillTogglesAndStoresTheSortAndFindsNothing) {
+    startWith({});
+    homeForm().TeamList.userColumnClick(0);
+    EXPECT_EQ(readSetting("Options", "Sort Order"), "1");
+    homeForm().ViewdatStats1.setChecked(true);
+    homeForm().FindTeamBox.userType("a");
+    EXPECT_EQ(homeForm().TeamList.selected(), -1);
+    homeForm().SelectNoneButton.userClick();
+    EXPECT_EQ(labels(), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(homeForm().FindTeamBox.text(), "a");
+}
+
+TEST_F(TeamList, FindDoesNothingWhileViewDatStatsCarriesNoMark) {
+    startWith({row("80akansa.dat"), row("80ATLANT.dat")});
+    homeForm().FindTeamBox.userType("80A");
+    EXPECT_EQ(homeForm().TeamList.selected(), -1);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"", "", ""}));
+}
+
+TEST_F(TeamList, FindWithTheMarkSelectsTheFirstRowBeginningWithTheText) {
+    startWith({row("79zephyr.dat"), row("80ATLANT.dat"), row("80akansa.dat"), row("81boston.dat")});
+    THomeForm& home = homeForm();
+    home.ViewdatStats1.setChecked(true);
+    home.FindTeamBox.userType("80A");
+    EXPECT_EQ(home.TeamList.selected(), 1);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"79zephyr.dat", "80ATLANT.dat", "80akansa.dat"}));
+    // No match: selection and labels stay.
+    home.FindTeamBox.userType("80atlant.dat and more");
+    EXPECT_EQ(home.TeamList.selected(), 1);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"79zephyr.dat", "80ATLANT.dat", "80akansa.dat"}));
+    home.FindTeamBox.userType("79");
+    EXPECT_EQ(home.TeamList.selected(), 0);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"", "79zephyr.dat", "80ATLANT.dat"}));
+    home.FindTeamBox.userType("81BOSTON.DAT");
+    EXPECT_EQ(home.TeamList.selected(), 3);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"80akansa.dat", "81boston.dat", ""}));
+    // An empty text finds nothing and changes nothing.
+    home.FindTeamBox.userType("");
+    EXPECT_EQ(home.TeamList.selected(), 3);
+}
+
+TEST_F(TeamList, AClickNamesTheRowAndItsNeighboursAndPutsTheShortFormInTheFindBox) {
+    struct Case {
+        const char* caption;
+        const char* shortForm;
+    };
+    const Case cases[] = {{"80akansa.dat", "80akansa"}, {"nyy.dat", "nyy"}, {"1927yankees.dat", "1927yank"},
+                          {"abcdefg.dat", "abcdefg"},   {"abcd", ""},       {"abc", ""},
+                          {"abcdefgh.dat", "abcdefgh"}};
+    std::vector<TeamRow> rows;
+    for (const Case& c : cases)
+        rows.push_back(row(c.caption));
+    startWith(rows);
+    THomeForm& home = homeForm();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        home.TeamList.userClick(static_cast<int>(i));
+        EXPECT_EQ(home.FindTeamBox.text(), cases[i].shortForm) << cases[i].caption;
+        EXPECT_EQ(home.CurrentTeamLabel.caption(), cases[i].caption);
+        EXPECT_EQ(home.PreviousTeamLabel.caption(), i > 0 ? cases[i - 1].caption : "");
+        EXPECT_EQ(home.NextTeamLabel.caption(), i + 1 < std::size(cases) ? cases[i + 1].caption : "");
+        // The find is off: the clicked row stays selected.
+        EXPECT_EQ(home.TeamList.selected(), static_cast<int>(i));
+    }
+}
+
+TEST_F(TeamList, AClickWithTheFindOnSelectsTheFirstRowBeginningWithTheShortForm) {
+    startWith({row("80akansa.dat"), row("80akansas2.dat"), row("81boston.dat")});
+    THomeForm& home = homeForm();
+    home.ViewdatStats1.setChecked(true);
+    home.TeamList.userClick(1);
+    EXPECT_EQ(home.FindTeamBox.text(), "80akansa");
+    EXPECT_EQ(home.TeamList.selected(), 0);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"", "80akansa.dat", "80akansas2.dat"}));
+}
+
+TEST_F(TeamList, ClickingTheOnlyRowEmptiesBothNeighbours) {
+    startWith({row("80akansa.dat")});
+    homeForm().PreviousTeamLabel.setCaption("old");
+    homeForm().NextTeamLabel.setCaption("old");
+    homeForm().TeamList.userClick(0);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"", "80akansa.dat", ""}));
+    EXPECT_EQ(homeForm().FindTeamBox.text(), "80akansa");
+}
+
+TEST_F(TeamList, OnlyAMouseClickOnARowNamesIt) {
+    startWith({row("a.dat"), row("b.dat")});
+    homeForm().TeamList.userSelect(1);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"", "", ""}));
+    homeForm().TeamList.userClick(-1);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(homeForm().FindTeamBox.text(), "");
+}
+
+TEST_F(TeamList, SelectNoneClearsTheSelectionTheLabelsAndTheFindBox) {
+    startWith({row("a.dat"), row("b.dat"), row("c.dat")});
+    THomeForm& home = homeForm();
+    home.TeamList.userClick(1);
+    home.SelectNoneButton.userClick();
+    EXPECT_EQ(home.TeamList.selected(), -1);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(home.FindTeamBox.text(), "");
+}
+
+TEST_F(TeamList, SelectNoneDoesNothingForAKeyboardSelection) {
+    startWith({row("a.dat"), row("b.dat")});
+    homeForm().TeamList.userSelect(1);
+    homeForm().SelectNoneButton.userClick();
+    EXPECT_EQ(homeForm().TeamList.selected(), 1);
+}
+
+TEST_F(TeamList, AfterARefreshTheLabelsStayAndSelectNoneDoesNothing) {
+    testing::writeFile(dat / "a.dat", "*X\r\n");
+    testing::writeFile(dat / "b.dat", "*X\r\n");
+    startWith({});
+    THomeForm& home = homeForm();
+    home.TeamList.userClick(1);
+    home.RefreshButton.userClick();
+    EXPECT_EQ(home.TeamList.selected(), -1);
+    EXPECT_EQ(home.CurrentTeamLabel.caption(), "b.dat");
+    home.SelectNoneButton.userClick();
+    EXPECT_EQ(home.CurrentTeamLabel.caption(), "b.dat");
+    EXPECT_EQ(home.FindTeamBox.text(), "b");
+}
+
+TEST_F(TeamList, AReSortKeepsTheSelectedRowButNotItsLabels) {
+    startWith({row("a.dat"), row("b.dat"), row("c.dat")});
+    THomeForm& home = homeForm();
+    home.TeamList.userClick(1);
+    home.TeamList.userColumnClick(0);
+    EXPECT_EQ(captions(), (std::vector<std::string>{"c.dat", "b.dat", "a.dat"}));
+    EXPECT_EQ(home.TeamList.rows()[static_cast<size_t>(home.TeamList.selected())].caption, "b.dat");
+    home.TeamList.userClick(0);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"", "c.dat", "b.dat"}));
+    home.TeamList.userColumnClick(0);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"", "c.dat", "b.dat"}));
+}
+
+} // namespace
+} // namespace velmora
