@@ -1,3 +1,4 @@
+#include "check_command.h"
 #include "command_command.h"
 #include "teams_command.h"
 
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     CLI::App* teamsCommand = velmora::cli::addTeamsCommand(app, teams);
     velmora::cli::CommandOptions command;
     CLI::App* commandCommand = velmora::cli::addCommandCommand(app, command);
+    velmora::cli::CheckOptions check;
+    CLI::App* checkCommand = velmora::cli::addCheckCommand(app, check);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -20,5 +23,6 @@ int main(int argc, char** argv) {
     }
     if (teamsCommand->parsed()) return velmora::cli::runTeamsCommand(teams, std::cout, std::cerr);
     if (commandCommand->parsed()) return velmora::cli::runCommandCommand(command, std::cout, std::cerr);
+    if (checkCommand->parsed()) return velmora::cli::runCheckCommand(check, std::cout, std::cerr);
     return 0;
 }

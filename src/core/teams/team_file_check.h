@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// One thing in a team data file that the scan or the roster reader would
+// stumble on, at its line (numbered from 0, as Velmora's messages number them).
+struct TeamFileProblem {
+    size_t line;
+    std::string text;
+    bool operator==(const TeamFileProblem&) const = default;
+};
+
+// Reads a team data file as the scan and the roster reader would and lists its
+// problems, each once, in line order: the scan's decoding failure, a title line
+// too short for its fields, marker lines the scan passes over, pitcher lines the
+// roster reader cannot read, a missing "*Bench" or "###" line, and numbers that
+// do not fit their columns (not right-aligned, so that the scan reads their
+// blanks as zeros, or running into the column before them).
+std::vector<TeamFileProblem> CheckTeamFile(std::string_view text);
+
+} // namespace velmora
