@@ -84,7 +84,9 @@ constexpr std::array<std::string_view, 40> Surnames{
 class Line {
   public:
     explicit Line(size_t length) : text_(length, ' ') {}
-    void put(size_t first, std::string_view value) { text_.replace(first - 1, value.size(), value); }
+    void put(size_t first, std::string_view value) {
+        std::copy(value.begin(), value.end(), text_.begin() + static_cast<std::ptrdiff_t>(first - 1));
+    }
     // Right-aligned in columns first to last.
     void number(size_t first, size_t last, int value) {
         char digits[16];

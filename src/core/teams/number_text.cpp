@@ -49,9 +49,10 @@ std::string NumberText(double value) {
 
 std::string FormatThousandths(long long n) {
     if (n == 1000) return "1.000";
-    if (n >= 10 && n <= 99) return ".0" + std::to_string(n);
-    if (n <= 9) return ".00" + std::to_string(n);
-    return "." + std::to_string(n);
+    // Appended rather than prefixed: GCC 12 warns falsely on "." + a temporary.
+    std::string text = n >= 10 && n <= 99 ? ".0" : n <= 9 ? ".00" : ".";
+    text += std::to_string(n);
+    return text;
 }
 
 std::string FormatRatio(double q) {

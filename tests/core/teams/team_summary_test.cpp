@@ -157,6 +157,18 @@ TEST(TeamSummary, TheRowHasItsCaptionAnd32TextsInColumnOrder) {
                                 "100",  "450", "700",  ".236",          "1.250", "110",  "44",   "20"}));
 }
 
+TEST(TeamSummary, ATeamWithEverySumZeroShowsZerosAndOnlyBaAsOne) {
+    TeamSummary s;
+    s.FileName = "empty.dat";
+    ASSERT_FALSE(ComputeTeamStatistics(s));
+    const TeamRow row = TeamSummaryRow(s);
+    for (size_t column = 5; column <= 32; ++column) {
+        const bool ratio = column == 7 || column == 11 || column == 13 || column == 14 || column == 20 ||
+                           column == 28 || column == 29;
+        EXPECT_EQ(row.text(column), column == 7 ? "1.000" : ratio ? ".000" : "0") << column;
+    }
+}
+
 TEST(TeamSummary, AShortTitleGivesFourEmptyTitleTexts) {
     TeamSummary s = fullSummary();
     s.Year = s.Lg = s.Div = s.ID = "";
