@@ -1,6 +1,7 @@
 #include "qt_window_host.h"
 
 #include "app/form.h"
+#include "binders/binding.h"
 #include "windows/plain_window.h"
 
 #include <QApplication>
@@ -73,6 +74,7 @@ void QtWindowHost::showForm(TForm& form) {
     if (!window) return;
     if (window != main_) centreOver(window, main_);
     else centreOver(window, nullptr);
+    flushBindings(window);
     window->show();
     window->raise();
     // A window shown outside the message loop needs one turn to appear.
@@ -99,7 +101,10 @@ void QtWindowHost::hideForm(TForm& form) {
 }
 
 void QtWindowHost::repaintForm(TForm& form) {
-    if (QWidget* window = windowOf(form)) window->repaint();
+    if (QWidget* window = windowOf(form)) {
+        flushBindings(window);
+        window->repaint();
+    }
 }
 
 } // namespace velmora::gui

@@ -16,7 +16,20 @@ Binding::~Binding() {
 }
 
 void Binding::listen(Observers& observers) {
-    subscriptions_.emplace_back(&observers, observers.subscribe([this] { refresh(); }));
+    subscriptions_.emplace_back(&observers, observers.subscribe([this] { changed(); }));
+}
+
+void Binding::changed() {
+    if (deferred_)
+        pending_ = true;
+    else
+        refresh();
+}
+
+void Binding::flush() {
+    if (!pending_) return;
+    pending_ = false;
+    refresh();
 }
 
 void Binding::refresh() {
@@ -31,6 +44,18 @@ void syncCommon(QWidget* widget, const Component& component) {
         widget->setVisible(component.visible());
     const QString hint = toQt(component.hint());
     if (widget->toolTip() != hint) widget->setToolTip(hint);
+}
+
+} // namespace velmora::gui
+
+namespace velmora::gui {
+
+void deferBindings(QWidget* window) {
+    for (Binding* binding : window->findChildren<Binding*>()) binding->setDeferred(true);
+}
+
+void flushBindings(QWidget* window) {
+    for (Binding* binding : window->findChildren<Binding*>()) binding->flush();
 }
 
 } // namespace velmora::gui

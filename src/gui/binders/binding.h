@@ -16,12 +16,19 @@ namespace velmora::gui {
 // with its signals blocked, so nothing echoes back. Lives as a child of the
 // widget and stops listening when the widget goes.
 class Binding : public QObject {
+    Q_OBJECT
 public:
     Binding(QObject* target, Component& component);
     ~Binding() override;
 
     // Brings the widget up to date with the control.
     void refresh();
+
+    // A deferred binding shows changes only when flushed: a window that code
+    // repaints outside the message loop takes the texts of its last state at
+    // each repaint, not every one of its thousands of changes.
+    void setDeferred(bool deferred) { deferred_ = deferred; }
+    void flush();
 
 protected:
     // Listens to further observers of the control (a list's rows, say).
@@ -30,11 +37,19 @@ protected:
     Component& component() { return component_; }
 
 private:
+    void changed();
+
     Component& component_;
+    bool deferred_ = false;
+    bool pending_ = false;
     std::vector<std::pair<Observers*, int>> subscriptions_;
 };
 
 // The state every widget shares with its control: enabled, visible, hint.
 void syncCommon(QWidget* widget, const Component& component);
+
+// Defers, or flushes, every binding of the widgets of a window.
+void deferBindings(QWidget* window);
+void flushBindings(QWidget* window);
 
 } // namespace velmora::gui

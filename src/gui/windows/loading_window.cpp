@@ -1,5 +1,6 @@
 #include "windows/loading_window.h"
 
+#include "binders/binding.h"
 #include "binders/control_binders.h"
 #include "teams/loading_screen.h"
 
@@ -45,6 +46,8 @@ LoadingWindow::LoadingWindow(TLoadingScreen& form, QWidget* parent)
     progress->setGeometry(4, 87, 290, 16);
     progress->setTextVisible(false);
     bind(progress, form.ProgressBar1);
+    // The labels change before every line read; they are drawn at each repaint.
+    deferBindings(this);
 }
 
 } // namespace velmora::gui

@@ -1,0 +1,72 @@
+#include "app/program.h"
+#include "fakes/fake_platform.h"
+#include "qt_app.h"
+#include "qt_window_host.h"
+#include "support/files.h"
+#include "support/team_file_text.h"
+#include "support/temp_folder.h"
+#include "windows/window_registry.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace velmora {
+namespace {
+
+// Records what the loading window shows at each of its repaints.
+class RecordingHost : public gui::QtWindowHost {
+public:
+    struct Shown {
+        std::string processing;
+        std::string progress;
+        int bar;
+        bool visible;
+    };
+    std::vector<Shown> repaints;
+
+    void repaintForm(TForm& form) override {
+        QtWindowHost::repaintForm(form);
+        QWidget* window = windowOf(form);
+        repaints.push_back({window->findChild<QLabel*>("Label3")->text().toStdString(),
+                            window->findChild<QLabel*>("Label5")->text().toStdString(),
+                            window->findChild<QProgressBar*>("ProgressBar1")->value(), window->isVisible()});
+    }
+};
+
+TEST(LoadingWindow, EachRepaintShowsTheScansLatestProgress) {
+    testing::qtApp();
+    testing::TempFolder home;
+    const std::string dat = home / "dat";
+    ASSERT_EQ(mkdir(dat.c_str(), 0755), 0);
+    for (const char* name : {"A.DAT", "b.dat", "c.dat"})
+        testing::writeFile(dat + "/" + name, testing::teamFileText(std::vector<int>{5, 5}));
+    testing::FakePlatform platform;
+    platform.cwd = home.path();
+    testing::writeFile(home / "velmora.ini", "[Location]\r\nDAT Directory=" + dat + "\r\n");
+    RecordingHost windows;
+    gui::registerWindows(windows);
+    Program program(platform, windows);
+    program.CreateForms();
+
+    ASSERT_EQ(windows.repaints.size(), 3u);
+    std::vector<std::string> progress;
+    for (const RecordingHost::Shown& shown : windows.repaints) {
+        EXPECT_TRUE(shown.visible);
+        EXPECT_EQ(shown.processing.rfind("Processing:  ", 0), 0u) << shown.processing;
+        EXPECT_NE(shown.processing.find(" -- Line 15 of 16"), std::string::npos) << shown.processing;
+        progress.push_back(shown.progress + " " + std::to_string(shown.bar));
+    }
+    EXPECT_EQ(progress, (std::vector<std::string>{"Loading process is 33% complete 3333",
+                                                  "Loading process is 66% complete 6666",
+                                                  "Loading process is 100% complete 10000"}));
+    // The name is shown in small letters, whatever its case in the folder.
+    EXPECT_TRUE(std::any_of(windows.repaints.begin(), windows.repaints.end(),
+                            [](const RecordingHost::Shown& s) { return s.processing.find(" a.dat ") != std::string::npos; }));
+    EXPECT_EQ(program.HomeForm->TeamList.count(), 3u);
+}
+
+} // namespace
+} // namespace velmora
