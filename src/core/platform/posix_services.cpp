@@ -54,14 +54,16 @@ std::string findProgram(const std::string& program) {
     if (program.empty()) return {};
     if (program.find('/') != std::string::npos) return isExecutableFile(program) ? program : std::string();
     const char* path = std::getenv("PATH");
-    std::string dirs = path ? path : "/usr/local/bin:/usr/bin:/bin";
+    const std::string_view dirs = path ? path : "/usr/local/bin:/usr/bin:/bin";
     size_t start = 0;
     while (start <= dirs.size()) {
         size_t end = dirs.find(':', start);
-        if (end == std::string::npos) end = dirs.size();
-        std::string dir = dirs.substr(start, end - start);
-        if (dir.empty()) dir = ".";
-        std::string candidate = dir + "/" + program;
+        if (end == std::string_view::npos) end = dirs.size();
+        // An empty entry stands for the current folder.
+        const std::string_view dir = end > start ? dirs.substr(start, end - start) : std::string_view(".");
+        std::string candidate(dir);
+        candidate += '/';
+        candidate += program;
         if (isExecutableFile(candidate)) return candidate;
         start = end + 1;
     }
