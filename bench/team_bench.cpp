@@ -3,8 +3,8 @@
 #include "team_maker.h"
 
 #include "app/home_form.h"
-#include "app/window_host.h"
-#include "platform/platform.h"
+#include "app/no_windows.h"
+#include "platform/console_platform.h"
 #include "platform/text_file.h"
 #include "teams/team_file.h"
 #include "teams/team_folder_scan.h"
@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <map>
 #include <random>
+#include <sstream>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -123,34 +124,9 @@ void ReadEveryEntryTwice(benchmark::State& state) {
 BENCHMARK(ReadEveryEntryTwice)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // The window's scan with its loading screen on, drawn nowhere.
-class NoPlatform : public Platform {
-  public:
-    std::string currentFolder() override { return "/"; }
-    bool setCurrentFolder(const std::string&) override { return true; }
-    std::optional<std::string> browseForFolder(const std::string&) override { return std::nullopt; }
-    std::optional<std::string> openFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<std::string> openPicture(const FileDialogRequest&) override { return std::nullopt; }
-    void showMessage(const std::string&, const std::string&) override {}
-    void showError(const std::string&, const std::string&) override {}
-    bool openWithDesktop(const std::string&) override { return false; }
-    std::string findProgram(const std::string&) override { return {}; }
-    bool startProgram(const std::string&, const std::vector<std::string>&) override { return false; }
-    bool runAndWait(const std::vector<std::string>&, const std::string&) override { return false; }
-    std::string shortPath(const std::string& path) override { return path; }
-};
-
-class NoWindows : public WindowHost {
-  public:
-    void formCreated(TForm&) override {}
-    void formDestroyed(TForm&) override {}
-    void showForm(TForm&) override {}
-    void runModal(TForm&) override {}
-    void hideForm(TForm&) override {}
-    void repaintForm(TForm&) override {}
-};
-
 void HomeFormScanWithLoadingScreen(benchmark::State& state) {
-    NoPlatform platform;
+    std::ostringstream messages;
+    ConsolePlatform platform(messages);
     NoWindows windows;
     TApplication app(platform, windows);
     THomeForm home(app);

@@ -1,7 +1,8 @@
 #include "command_command.h"
 
 #include "app/program.h"
-#include "console_platform.h"
+#include "app/no_windows.h"
+#include "platform/console_platform.h"
 #include "launch/command_preview.h"
 
 #include <CLI/CLI.hpp>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/window_host.h"
 #include "platform/platform.h"
 
 #include <iosfwd>
 
-namespace velmora::cli {
+namespace velmora {
 
-// The platform for the command-line tool: nobody to ask, so every dialog is a
-// cancel; messages go to standard error; programs run as the window runs them.
+// The platform with nobody in front of it (the command-line tool, the
+// benchmarks): every dialog is a cancel, messages go to a stream, and programs
+// run as the window runs them.
 class ConsolePlatform : public Platform {
 public:
     explicit ConsolePlatform(std::ostream& messages) : messages_(messages) {}
@@ -35,15 +35,4 @@ private:
     bool failed_ = false;
 };
 
-// No windows: showing a form runs its show handler and returns at once.
-class NoWindows : public WindowHost {
-public:
-    void formCreated(TForm&) override {}
-    void formDestroyed(TForm&) override {}
-    void showForm(TForm&) override {}
-    void runModal(TForm&) override {}
-    void hideForm(TForm&) override {}
-    void repaintForm(TForm&) override {}
-};
-
-} // namespace velmora::cli
+} // namespace velmora

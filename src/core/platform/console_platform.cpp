@@ -1,10 +1,10 @@
-#include "console_platform.h"
+#include "platform/console_platform.h"
 
 #include "platform/posix_services.h"
 
 #include <ostream>
 
-namespace velmora::cli {
+namespace velmora {
 
 std::string ConsolePlatform::currentFolder() { return posix::currentFolder(); }
 bool ConsolePlatform::setCurrentFolder(const std::string& folder) { return posix::setCurrentFolder(folder); }
@@ -38,4 +38,4 @@ std::optional<PictureSize> ConsolePlatform::loadPicture(const std::string& path,
     return std::nullopt;
 }
 
-} // namespace velmora::cli
+} // namespace velmora
