@@ -1,11 +1,5 @@
-#include "app/program.h"
-#include "fakes/fake_platform.h"
-#include "qt_app.h"
-#include "qt_window_host.h"
-#include "support/files.h"
+#include "gui_fixture.h"
 #include "support/team_file_text.h"
-#include "support/temp_folder.h"
-#include "windows/window_registry.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -36,20 +30,14 @@ public:
     }
 };
 
-TEST(LoadingWindow, EachRepaintShowsTheScansLatestProgress) {
-    testing::qtApp();
-    testing::TempFolder home;
+using LoadingWindow = testing::GuiFixture<testing::FakePlatform, RecordingHost>;
+
+TEST_F(LoadingWindow, EachRepaintShowsTheScansLatestProgress) {
     const std::string dat = home / "dat";
     ASSERT_EQ(mkdir(dat.c_str(), 0755), 0);
     for (const char* name : {"A.DAT", "b.dat", "c.dat"})
         testing::writeFile(dat + "/" + name, testing::teamFileText(std::vector<int>{5, 5}));
-    testing::FakePlatform platform;
-    platform.cwd = home.path();
-    testing::writeFile(home / "velmora.ini", "[Location]\r\nDAT Directory=" + dat + "\r\n");
-    RecordingHost windows;
-    gui::registerWindows(windows);
-    Program program(platform, windows);
-    program.CreateForms();
+    start("[Location]\r\nDAT Directory=" + dat + "\r\n");
 
     ASSERT_EQ(windows.repaints.size(), 3u);
     std::vector<std::string> progress;
@@ -65,7 +53,7 @@ TEST(LoadingWindow, EachRepaintShowsTheScansLatestProgress) {
     // The name is shown in small letters, whatever its case in the folder.
     EXPECT_TRUE(std::any_of(windows.repaints.begin(), windows.repaints.end(),
                             [](const RecordingHost::Shown& s) { return s.processing.find(" a.dat ") != std::string::npos; }));
-    EXPECT_EQ(program.HomeForm->TeamList.count(), 3u);
+    EXPECT_EQ(program->HomeForm->TeamList.count(), 3u);
 }
 
 } // namespace

@@ -1,11 +1,5 @@
-#include "app/program.h"
-#include "fakes/fake_platform.h"
-#include "qt_app.h"
-#include "qt_window_host.h"
-#include "support/files.h"
-#include "support/temp_folder.h"
+#include "gui_fixture.h"
 #include "windows/main_window.h"
-#include "windows/window_registry.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -18,23 +12,14 @@
 namespace velmora {
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public testing::GuiFixture<> {
 protected:
     MainWindowTest() {
-        testing::qtApp();
-        platform.cwd = home.path();
-        testing::writeFile(home / "velmora.ini", "[Location]\r\nDAT Directory=" + home.path() + "\r\n");
-        gui::registerWindows(windows);
-        program = std::make_unique<Program>(platform, windows);
-        program->CreateForms();
+        start(locationOnly());
         program->HomeForm->Show();
         window = dynamic_cast<gui::MainWindow*>(windows.windowOf(*program->HomeForm));
     }
 
-    testing::TempFolder home;
-    testing::FakePlatform platform;
-    gui::QtWindowHost windows;
-    std::unique_ptr<Program> program;
     gui::MainWindow* window = nullptr;
 };
 

@@ -1,10 +1,4 @@
-#include "app/program.h"
-#include "fakes/fake_platform.h"
-#include "qt_app.h"
-#include "qt_window_host.h"
-#include "support/files.h"
-#include "support/temp_folder.h"
-#include "windows/window_registry.h"
+#include "gui_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,20 +17,11 @@
 namespace velmora {
 namespace {
 
-class OptionsDialogWidgets : public ::testing::Test {
+class OptionsDialogWidgets : public testing::GuiFixture<> {
 protected:
-    OptionsDialogWidgets() {
-        testing::qtApp();
-        platform.cwd = home.path();
-        gui::registerWindows(windows);
-    }
-
-    void start(const std::string& optionType) {
-        testing::writeFile(home / "velmora.ini", "[Location]\r\nHome Directory=" + home.path() +
-                                                     "\r\nDAT Directory=" + home.path() + "\r\n[Options]\r\nOption Type=" +
-                                                     optionType + "\r\n");
-        program = std::make_unique<Program>(platform, windows);
-        program->CreateForms();
+    void startWith(const std::string& optionType) {
+        start("[Location]\r\nHome Directory=" + home.path() + "\r\nDAT Directory=" + home.path() +
+              "\r\n[Options]\r\nOption Type=" + optionType + "\r\n");
     }
 
     // Opens the dialog with "Set Options" and runs the person's part while it is open.
@@ -74,15 +59,10 @@ protected:
     static void click(QWidget& dialog, const char* name) {
         QTest::mouseClick(find<QAbstractButton>(dialog, name), Qt::LeftButton);
     }
-
-    testing::TempFolder home;
-    testing::FakePlatform platform;
-    gui::QtWindowHost windows;
-    std::unique_ptr<Program> program;
 };
 
 TEST_F(OptionsDialogWidgets, TeamOptionsPathPagesForwardAndBack) {
-    start("Team");
+    startWith("Team");
     whileOpen([&](QWidget& dialog) {
         EXPECT_EQ(find<QComboBox>(dialog, "OptionTypeBox")->currentText(), "Team Options");
         EXPECT_EQ(place(dialog), std::make_tuple(1, false, true));
@@ -103,7 +83,7 @@ TEST_F(OptionsDialogWidgets, TeamOptionsPathPagesForwardAndBack) {
 }
 
 TEST_F(OptionsDialogWidgets, ChoosingScheduleOptionsTakesTheOtherPath) {
-    start("nothing known");
+    startWith("nothing known");
     whileOpen([&](QWidget& dialog) {
         auto* type = find<QComboBox>(dialog, "OptionTypeBox");
         EXPECT_EQ(type->currentIndex(), -1);
@@ -121,7 +101,7 @@ TEST_F(OptionsDialogWidgets, ChoosingScheduleOptionsTakesTheOtherPath) {
 }
 
 TEST_F(OptionsDialogWidgets, ARulesEffectShowsInTheWidgets) {
-    start("Team");
+    startWith("Team");
     whileOpen([&](QWidget& dialog) {
         click(dialog, "NextButton");
         auto* games = find<QSpinBox>(dialog, "GamesBox");
@@ -152,7 +132,7 @@ TEST_F(OptionsDialogWidgets, ARulesEffectShowsInTheWidgets) {
 }
 
 TEST_F(OptionsDialogWidgets, DoneClosesTheDialogAndSavesWhenAsked) {
-    start("Team");
+    startWith("Team");
     whileOpen([&](QWidget& dialog) {
         for (int i = 0; i < 4; ++i) click(dialog, "NextButton");
         EXPECT_EQ(std::get<0>(place(dialog)), 6);
@@ -167,7 +147,7 @@ TEST_F(OptionsDialogWidgets, DoneClosesTheDialogAndSavesWhenAsked) {
 }
 
 TEST_F(OptionsDialogWidgets, ThePreviewFollowsEveryChangeAndCopies) {
-    start("Team");
+    startWith("Team");
     whileOpen([&](QWidget& dialog) {
         auto* preview = find<QLineEdit>(dialog, "CommandPreviewBox");
         QApplication::processEvents();

@@ -1,13 +1,8 @@
-#include "app/program.h"
+#include "gui_fixture.h"
 #include "fakes/fake_platform.h"
-#include "qt_app.h"
 #include "qt_platform.h"
-#include "qt_window_host.h"
-#include "support/files.h"
-#include "support/temp_folder.h"
 #include "tools/ballparks_form.h"
 #include "windows/ballparks_window.h"
-#include "windows/window_registry.h"
 
 #include <QImage>
 #include <QLabel>
@@ -26,16 +21,9 @@ public:
     gui::QtPlatform qt;
 };
 
-class BallparkPictures : public ::testing::Test {
+class BallparkPictures : public testing::GuiFixture<PicturePlatform> {
 protected:
-    BallparkPictures() {
-        testing::qtApp();
-        platform.cwd = home.path();
-        testing::writeFile(home / "velmora.ini", "[Location]\r\nDAT Directory=" + home.path() + "\r\n");
-        gui::registerWindows(windows);
-        program = std::make_unique<Program>(platform, windows);
-        program->CreateForms();
-    }
+    BallparkPictures() { start(locationOnly()); }
 
     std::string jpeg(const std::string& name, int width, int height) {
         QImage image(width, height, QImage::Format_RGB32);
@@ -57,11 +45,6 @@ protected:
         program->HomeForm->BallparkPictures1.userClick();
         return size;
     }
-
-    testing::TempFolder home;
-    PicturePlatform platform;
-    gui::QtWindowHost windows;
-    std::unique_ptr<Program> program;
 };
 
 TEST_F(BallparkPictures, TheWindowTakesEachPicturesSize) {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/program.h"
+#include "fakes/fake_platform.h"
+#include "qt_app.h"
+#include "qt_window_host.h"
+#include "support/files.h"
+#include "support/temp_folder.h"
+#include "windows/window_registry.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace velmora::testing {
+
+// A whole program with its real Qt windows, on a fake platform, in a fresh
+// Home Directory. The program goes before the windows' host, as in the app.
+template <class PlatformType = FakePlatform, class HostType = gui::QtWindowHost>
+class GuiFixture : public ::testing::Test {
+protected:
+    GuiFixture() {
+        qtApp();
+        platform.cwd = home.path();
+        gui::registerWindows(windows);
+    }
+
+    // Writes velmora.ini and creates the forms, start-up included.
+    void start(const std::string& settings) {
+        writeFile(home / "velmora.ini", settings);
+        program = std::make_unique<Program>(platform, windows);
+        program->CreateForms();
+    }
+    std::string locationOnly() const { return "[Location]\r\nDAT Directory=" + home.path() + "\r\n"; }
+
+    TempFolder home;
+    PlatformType platform;
+    HostType windows;
+    std::unique_ptr<Program> program;
+};
+
+} // namespace velmora::testing
