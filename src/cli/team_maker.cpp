@@ -100,8 +100,11 @@ class Line {
 };
 
 std::string playerName(Random& random, size_t width) {
-    std::string name = std::string(FirstNames[random.next() % FirstNames.size()]) + " " +
-                       std::string(Surnames[random.next() % Surnames.size()]);
+    // Drawn one after the other: the operands of one expression may be taken in
+    // any order, and every compiler must make the same teams.
+    const std::string_view last = Surnames[random.next() % Surnames.size()];
+    const std::string_view first = FirstNames[random.next() % FirstNames.size()];
+    std::string name = std::string(first) + " " + std::string(last);
     name.resize(width, ' ');
     return name;
 }
