@@ -40,7 +40,11 @@ std::optional<std::string> QtPlatform::runFileDialog(const FileDialogRequest& re
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (!request.patterns.empty()) {
         QStringList patterns;
-        for (const std::string& p : request.patterns) patterns << toQt(p);
+        // Some desktops' dialogs match patterns case by case; Windows names do not.
+        for (const std::string& p : request.patterns) {
+            patterns << toQt(p);
+            if (toQt(p).toUpper() != toQt(p)) patterns << toQt(p).toUpper();
+        }
         dialog.setNameFilter(toQt(request.filterName) + " (" + patterns.join(' ') + ")");
     }
     if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(toQt(request.defaultExtension));
