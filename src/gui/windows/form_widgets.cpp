@@ -86,7 +86,7 @@ QWidget* headerPanel(QWidget* parent, Panel& control) {
 
 QFont fixedPitchFont() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPixelSize(12);
+    font.setPixelSize(11);
     return font;
 }
 

@@ -255,6 +255,8 @@ QWidget* OptionsDialog::teamOptionsPage() {
         grid->addWidget(heads, 1, 0);
         QComboBox* combo = comboBox(nullptr, box);
         combo->setFont(fixedPitchFont());
+        // Room for a whole entry, WHIP included.
+        combo->setMinimumContentsLength(pitcherHeader.size() + 4);
         grid->addWidget(combo, 2, 0);
         grid->addWidget(link(label(nullptr, clear)), 2, 1);
         grid->setColumnStretch(0, 1);
