@@ -31,9 +31,9 @@ inline bool readPlainField(const char* columns, unsigned& value) {
     return (a | b | c) <= 9;
 }
 
-// A field of a summed line, its blanks read as "0" (columns from 28 on are
-// blank-converted before any field is taken; no field starts before 28). A
-// flag and an out value rather than an optional keep this hot loop quick.
+// Any field of a summed line, also one cut short by the line's end, its blanks
+// read as "0" (columns from 28 on are blank-converted before any field is
+// taken; no field starts before 28).
 inline bool readField(std::string_view line, const PlayerField& field, double& value) {
     const std::string_view text = ColumnField(line, field.first, field.last);
     char converted[FieldWidth];
@@ -47,7 +47,7 @@ inline bool readField(std::string_view line, const PlayerField& field, double& v
         else
             allDigits = false;
     }
-    // Plain digits are by far the common case and read the same without the general reader.
+    // Digits read the same without the general reader.
     if (allDigits) {
         value = whole;
         return true;

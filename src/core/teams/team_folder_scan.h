@@ -4,7 +4,6 @@
 #include "teams/team_list.h"
 
 #include <functional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +16,9 @@ namespace velmora {
 // order the folder lists them; nothing for a folder that does not exist.
 std::vector<std::string> ListTeamFileEntries(const std::string& folder);
 
-// The team data files among them, reading only the first line of each. An entry
-// that cannot be opened raises "Cannot open file <path>".
+// The team data files among them, reading no more of each than its first two
+// bytes, which tell whether line 0 marks one. An entry that cannot be opened
+// raises "Cannot open file <path>".
 int CountTeamDataFiles(const std::string& folder);
 
 // What the scan reports, in the order it happens; any may be left empty.
