@@ -13,6 +13,7 @@ fail() { echo "FAILED: $*"; [ -f "$work/app.log" ] && sed 's/^/  velmora: /' "$w
 
 command -v Xvfb >/dev/null || skip "Xvfb is not installed"
 command -v xdotool >/dev/null || skip "xdotool is not installed"
+command -v xprop >/dev/null || skip "xprop is not installed"
 
 work=$(mktemp -d)
 app=""
@@ -61,6 +62,13 @@ app=$!
 window() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }
 shown() { [ -n "$(window "$1")" ]; }
 gone() { [ -z "$(window "$1")" ]; }
+menu_open() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$app"); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DROPDOWN_MENU && return 0
+  done
+  return 1
+}
 wait_for 30 shown Velmora || fail "the main window did not appear"
 main=$(window Velmora)
 
@@ -70,7 +78,7 @@ eval "$(xdotool getwindowgeometry --shell "$main")"
 xdotool mousemove --sync $((X + 60)) $((Y + HEIGHT - 100)) click 1
 xdotool windowfocus --sync "$main"
 xdotool key alt+e
-sleep 0.3
+wait_for 10 menu_open || fail "Alt+E did not open the Edit menu"
 xdotool key Return
 wait_for 10 test -s "$work/editor-args" || fail "Edit > Teams opened nothing"
 grep -q "^$demo/8[567][a-z]*\.dat\$" "$work/editor-args" || fail "Edit > Teams opened $(cat "$work/editor-args")"

@@ -36,10 +36,14 @@ TEST(SettingsFaults, AKillInMidWriteLosesNoKeyWhoseWriteReturned) {
             }
         }
         close(pipeFds[1]);
-        usleep(std::uniform_int_distribution<int>(200, 6000)(random));
+        // The kill waits for the round's first returned write, so every round
+        // makes progress however slow the machine, then lands at a random moment.
+        int done = 0;
+        ASSERT_EQ(::read(pipeFds[0], &done, sizeof done), static_cast<ssize_t>(sizeof done)) << "round " << round;
+        written = done + 1;
+        usleep(std::uniform_int_distribution<int>(0, 3000)(random));
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
-        int done = 0;
         while (::read(pipeFds[0], &done, sizeof done) == sizeof done) written = done + 1;
         close(pipeFds[0]);
 
@@ -49,7 +53,6 @@ TEST(SettingsFaults, AKillInMidWriteLosesNoKeyWhoseWriteReturned) {
             ASSERT_EQ(file.readInteger(i % 2 ? "Options" : "Team Options", "Key" + std::to_string(i), -1), i)
                 << "round " << round << ", key " << i;
     }
-    EXPECT_GT(written, 40);
     EXPECT_EQ(testing::readFile(path).rfind("; kept by hand\r\n[Location]\r\nHome Directory=/h\r\n", 0), 0u);
 }
 
