@@ -1,7 +1,8 @@
 // Composes switches from arbitrary options and splits arbitrary command lines into
-// words: a word never carries a quote, a line without quotes splits into non-empty
-// words without blanks that join back to the line with its blank runs collapsed,
-// and no character other than blanks and quotes is ever lost or added.
+// words: a program text's word never carries a quote, a line without quotes splits
+// into non-empty words without blanks that join back to the line with its blank
+// runs collapsed, and no character other than blanks and quotes is ever lost or
+// added; the switches always split so, quotes and all.
 #include <cstdint>
 #include <cstdlib>
 #include <fuzzer/FuzzedDataProvider.h>
@@ -17,9 +18,7 @@ namespace {
 
 using velmora::CommandLineInputs;
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 void require(bool condition) {
     if (!condition) std::abort();
@@ -74,9 +73,7 @@ std::string letter(FuzzedDataProvider& data) {
     return letters[data.ConsumeIntegralInRange<int>(0, 3)];
 }
 
-std::string text(FuzzedDataProvider& data) {
-    return data.ConsumeRandomLengthString(24);
-}
+std::string text(FuzzedDataProvider& data) { return data.ConsumeRandomLengthString(24); }
 
 std::optional<std::string> entry(FuzzedDataProvider& data) {
     if (!data.ConsumeBool()) return std::nullopt;
@@ -149,6 +146,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     // Every switch begins with a space, and sound is always one of them.
     require(switches.starts_with(" /"));
     require(switches.find(" /s:y") != std::string::npos || switches.find(" /s:n") != std::string::npos);
-    checkSplit(program + switches);
+    checkSplit(program);
+    // The switches split at blanks alone, whatever quotes a file name brings.
+    const std::vector<std::string> words = velmora::commandWords("", switches);
+    std::string joined;
+    for (const std::string& word : words) {
+        require(!word.empty());
+        for (const char c : word)
+            require(!isBlank(c));
+        if (!joined.empty()) joined += ' ';
+        joined += word;
+    }
+    require(joined == collapsed(switches));
+    require(velmora::commandWords(program, switches).size() ==
+            velmora::splitCommandWords(program).size() + words.size());
     return 0;
 }

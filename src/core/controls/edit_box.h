@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/component.h"
+#include "platform/text_length.h"
 
 #include <string>
 
@@ -23,7 +24,7 @@ public:
     size_t maxLength() const { return maxLength_; }
 
     void userType(std::string text) {
-        if (maxLength_ > 0 && text.size() > maxLength_) text.resize(maxLength_);
+        if (maxLength_ > 0) text = std::string(firstCharacters(text, maxLength_));
         userAction([this, text = std::move(text)] { setText(text); });
     }
 

@@ -6,8 +6,7 @@
 #include "options/options_form.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
-
-#include <algorithm>
+#include "platform/text_length.h"
 
 namespace velmora {
 
@@ -16,10 +15,10 @@ namespace {
 // Runs a command line as its words, never through a shell, so that a team or file
 // name cannot run anything; waits until the program ends. A program that cannot
 // be started at all is told plainly rather than passed over in silence.
-void runCommandLine(THomeForm& home, const std::string& commandLine) {
-    const std::vector<std::string> words = splitCommandWords(commandLine);
-    if (words.empty() || !home.app().platform().runAndWait(words, home.HomeDirectory))
-        home.app().showMessage("Could not start ZMP: " + commandLine);
+void runCommandLine(THomeForm& home, const std::string& program, const std::string& switches) {
+    const std::vector<std::string> words = commandWords(program, switches);
+    if (splitCommandWords(program).empty() || !home.app().platform().runAndWait(words, home.HomeDirectory))
+        home.app().showMessage("Could not start ZMP: " + program + switches);
 }
 
 // The base name of a chosen command file: its ".zmpb" dropped, at most 8 characters.
@@ -27,7 +26,7 @@ std::string commandFileBase(const std::string& path) {
     const size_t slash = path.rfind('/');
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     if (name.size() <= 5) return {};
-    return name.substr(0, std::min<size_t>(name.size() - 5, 8));
+    return std::string(firstCharacters(std::string_view(name).substr(0, name.size() - 5), 8));
 }
 
 } // namespace
@@ -37,7 +36,7 @@ void THomeForm::RunSimulator() {
     // A failure is ignored: ZMP is given the Home Directory as its folder anyway.
     platform.setCurrentFolder(HomeDirectory);
     ComposeCommandLine();
-    runCommandLine(*this, SlotProgramText(*this) + CommandSwitches);
+    runCommandLine(*this, SlotProgramText(*this), CommandSwitches);
     if (app().OptionsForm->ClearAllOptionsCheck.checked()) {
         ClearOptions();
         SaveOptions();
@@ -72,7 +71,7 @@ void THomeForm::LoadZMPB1Click() {
             writeTextFile(joinPath(HomeDirectory, base + ".bak"), lines);
             writeTextFile(joinPath(HomeDirectory, base + ".zmpb"), lines);
             platform.setCurrentFolder(HomeDirectory);
-            runCommandLine(*this, SimulatorProgram + " /cmd:" + base);
+            runCommandLine(*this, SimulatorProgram, " /cmd:" + base);
         }
     } catch (...) {
         platform.setCurrentFolder(HomeDirectory);

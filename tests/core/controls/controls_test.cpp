@@ -98,9 +98,17 @@ TEST(SpinEdit, TypedTextEmptyOrNotANumberCountsAsTheMinimum) {
         const char* text;
         int value;
     };
-    const Case cases[] = {{"", 1},       {"abc", 1},   {"12x", 1},  {" 25 ", 25}, {"+3", 3},
-                          {"-4", 1},     {"0", 1},     {"7000", 7000}, {"7001", 7000},
-                          {"99999999999999999999", 7000}, {"-99999999999999999999", 1}};
+    const Case cases[] = {{"", 1},
+                          {"abc", 1},
+                          {"12x", 1},
+                          {" 25 ", 25},
+                          {"+3", 3},
+                          {"-4", 1},
+                          {"0", 1},
+                          {"7000", 7000},
+                          {"7001", 7000},
+                          {"99999999999999999999", 7000},
+                          {"-99999999999999999999", 1}};
     for (const Case& c : cases) {
         SpinEdit spin(nullptr, "Games", 1, 7000, 100);
         spin.userType(c.text);
@@ -131,12 +139,38 @@ TEST(EditBox, LengthLimitBindsTypingOnly) {
     EXPECT_EQ(counter.events, 2);
 }
 
+// The limit counts characters as the box shows them: whole UTF-8 characters, or
+// bytes of text that is not UTF-8; it never leaves half a character behind.
+TEST(EditBox, LengthLimitCountsWholeCharacters) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"a\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9", "a\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"},
+        {"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9",
+         "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"},
+        {"\u20ac\U0001F600abcdefgh", "\u20ac\U0001F600abcdef"},
+        {"\xe9\xe9\xe9\xe9\xe9\xe9\xe9\xe9\xe9", "\xe9\xe9\xe9\xe9\xe9\xe9\xe9\xe9"},
+        // Invalid UTF-8 (a stray lead byte, an overlong form) is 8-bit text throughout.
+        {"abcdefg\xc3\xa9\xc3", "abcdefg\xc3"},
+        {"\xc0\xaf"
+         "abcdefgh",
+         "\xc0\xaf"
+         "abcdef"},
+        {"", ""},
+    };
+    for (const auto& [typed, kept] : cases) {
+        EditBox box(nullptr, "StatFileBox", 8);
+        box.userType(typed);
+        EXPECT_EQ(box.text(), kept) << typed;
+    }
+}
+
 TEST(UpDown, ClicksStepWithinTheRangeAndAlwaysRaise) {
     UpDown upDown(nullptr, "Auto", 0, 2);
     std::vector<int> seen;
     upDown.OnClick = [&] { seen.push_back(upDown.position()); };
-    for (int i = 0; i < 3; ++i) upDown.userClick(UpDownButton::Up);
-    for (int i = 0; i < 3; ++i) upDown.userClick(UpDownButton::Down);
+    for (int i = 0; i < 3; ++i)
+        upDown.userClick(UpDownButton::Up);
+    for (int i = 0; i < 3; ++i)
+        upDown.userClick(UpDownButton::Down);
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 2, 1, 0, 0}));
     upDown.setPosition(7);
     EXPECT_EQ(upDown.position(), 2);

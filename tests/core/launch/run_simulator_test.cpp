@@ -12,10 +12,10 @@ namespace {
 
 using testing::fileExists;
 using testing::readFile;
-using testing::writeFile;
 using testing::readRecord;
 using testing::Record;
 using testing::RecordName;
+using testing::writeFile;
 using Words = std::vector<std::string>;
 
 const std::string FakeZmp = VELMORA_FAKE_ZMP;
@@ -35,7 +35,7 @@ std::vector<std::string> folderEntries(const std::string& folder) {
 // A started program whose first version slot is the fake ZMP, with the teams in
 // a folder of their own beside the settings.
 class Launch : public testing::CoreFixture {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_EQ(mkdir(dat().c_str(), 0755), 0);
         writeSettings("[Location]\r\nDAT Directory=" + dat() +
@@ -151,17 +151,21 @@ TEST_F(Launch, AProgramThatCannotBeStartedIsToldPlainly) {
         const char* what;
         int versionIndex;
         std::string slot;
+        // With no program text nothing is started: a switch is never run as a program.
+        bool started;
     };
     const Case cases[] = {
-        {"no version chosen", -1, FakeZmp},
-        {"a version beyond the ten slots", 10, FakeZmp},
-        {"an empty slot", 0, ""},
-        {"a missing program", 0, homeDir / "no-such-zmp"},
-        {"a file that is not executable", 0, homeDir / "zmp.txt"},
-        {"a name not found on PATH", 0, "no-such-zmp-anywhere"},
+        {"no version chosen", -1, FakeZmp, false},
+        {"a version beyond the ten slots", 10, FakeZmp, false},
+        {"an empty slot", 0, "", false},
+        {"a slot of blanks", 0, "  ", false},
+        {"a missing program", 0, homeDir / "no-such-zmp", true},
+        {"a file that is not executable", 0, homeDir / "zmp.txt", true},
+        {"a name not found on PATH", 0, "no-such-zmp-anywhere", true},
     };
     for (const Case& c : cases) {
         platform.messages.clear();
+        platform.runs.clear();
         homeForm().VersionIndex = c.versionIndex;
         homeForm().WriteSettingString("ZMPVersions", "Slot1File", c.slot);
         runZmp();
@@ -170,10 +174,9 @@ TEST_F(Launch, AProgramThatCannotBeStartedIsToldPlainly) {
                   Words{"Could not start ZMP: " + program + " " + datSwitch() + " /s:n"})
             << c.what;
         EXPECT_TRUE(platform.errorTexts().empty()) << c.what;
+        EXPECT_EQ(platform.runs.size(), c.started ? 1u : 0u) << c.what;
         EXPECT_FALSE(zmpRan()) << c.what;
     }
-    // With no version the switches alone are the command line.
-    EXPECT_EQ(platform.runs.front().words, (Words{datSwitch(), "/s:n"}));
 }
 
 TEST_F(Launch, ACommandFileHoldsTheSwitchesAndZmpIsToldOnlyItsName) {
@@ -269,6 +272,22 @@ TEST_F(Launch, ShellCharactersInNamesReachZmpAsPlainArgumentsAndRunNothing) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
+// A quote in a file name is a character of its switch: it neither vanishes nor
+// joins the switches after it into one argument.
+TEST_F(Launch, AQuoteInANameStaysInItsOwnArgument) {
+    TOptionsForm& o = optionsForm();
+    homeForm().OptionType = "Team";
+    o.UseVisitorCheck.setChecked(true);
+    o.VisitingTeamBox.setItems({"o\"neil"});
+    o.VisitingTeamBox.setItemIndex(0);
+    o.UseHomeCheck.setChecked(true);
+    o.HomeTeamBox.setItems({"BOS75"});
+    o.HomeTeamBox.setItemIndex(0);
+    runZmp();
+    ASSERT_TRUE(zmpRan());
+    EXPECT_EQ(record().args, (Words{datSwitch(), "/v:o\"neil", "/h:BOS75", "/dh:n", "/s:n"}));
+}
+
 TEST_F(Launch, LoadZmpbCopiesTheChosenFileUnderItsBaseNameAndRunsTheStartUpProgram) {
     testing::TempFolder elsewhere;
     struct Case {
@@ -276,7 +295,15 @@ TEST_F(Launch, LoadZmpbCopiesTheChosenFileUnderItsBaseNameAndRunsTheStartUpProgr
         std::string base;
     };
     const Case cases[] = {
-        {"ABCDEFGHIJ.zmpb", "ABCDEFGH"}, {"X.zmpb", "X"}, {"ABCDEFGH.zmpb", "ABCDEFGH"}, {".zmpb", ""}};
+        {"ABCDEFGHIJ.zmpb", "ABCDEFGH"},
+        {"X.zmpb", "X"},
+        {"ABCDEFGH.zmpb", "ABCDEFGH"},
+        {".zmpb", ""},
+        // Eight characters, not eight bytes, of a UTF-8 name; other names are a byte a character.
+        {"a\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9.zmpb",
+         "a\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"},
+        {"\xe9\xe9\xe9\xe9\xe9\xe9\xe9\xe9\xe9.zmpb", "\xe9\xe9\xe9\xe9\xe9\xe9\xe9\xe9"},
+    };
     for (const Case& c : cases) {
         writeFile(elsewhere / c.file, " /v:A\rsecond\nthird\r\n\r\nlast");
         platform.folderChanges.clear();
