@@ -64,10 +64,12 @@ std::optional<PictureSize> FakePlatform::loadPicture(const std::string& path, st
 
 void FakePlatform::showMessage(const std::string& title, const std::string& text) {
     messages.push_back({title, text, false});
+    if (whileMessageShown) whileMessageShown(messages.back());
 }
 
 void FakePlatform::showError(const std::string& title, const std::string& text) {
     messages.push_back({title, text, true});
+    if (whileMessageShown) whileMessageShown(messages.back());
 }
 
 bool FakePlatform::openWithDesktop(const std::string& path) {

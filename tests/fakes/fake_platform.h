@@ -50,6 +50,8 @@ public:
     std::vector<std::string> pictureLoads;
 
     std::vector<Message> messages;
+    // Runs while a message or error box is up, as a window's repaint would.
+    std::function<void(const Message&)> whileMessageShown;
 
     std::vector<std::string> desktopOpens;
     bool desktopOpenSucceeds = true;

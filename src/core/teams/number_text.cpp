@@ -23,12 +23,14 @@ std::string NumberText(double value) {
     }
     // The 15 significant digits and the decimal exponent, then laid out plainly.
     char buffer[64];
-    *std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value), std::chars_format::scientific, 14).ptr = 0;
+    *std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value), std::chars_format::scientific, 14)
+         .ptr = 0;
     std::string digits;
     digits += buffer[0];
     digits.append(buffer + 2, 14);
     const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
-    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+    while (!digits.empty() && digits.back() == '0')
+        digits.pop_back();
 
     std::string text = value < 0 ? "-" : "";
     const int intDigits = exponent + 1;
@@ -57,8 +59,8 @@ std::string FormatThousandths(long long n) {
 
 std::string FormatRatio(double q) {
     const double truncated = std::trunc(q);
-    const long long n = std::isnan(q) ? 0
-                        : truncated >= 9.2e18 ? 9200000000000000000LL
+    const long long n = std::isnan(q)          ? 0
+                        : truncated >= 9.2e18  ? 9200000000000000000LL
                         : truncated <= -9.2e18 ? -9200000000000000000LL
                                                : static_cast<long long>(truncated);
     if (n > 1000) {
@@ -76,7 +78,8 @@ std::optional<double> ReadDecimal(std::string_view text) {
     size_t i = 0;
     auto digits = [&] {
         const size_t start = i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
         return i - start;
     };
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;

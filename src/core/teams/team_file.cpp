@@ -57,9 +57,7 @@ inline bool readField(std::string_view line, const PlayerField& field, double& v
     return read.has_value();
 }
 
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
 // The line's first three characters, lower-cased, are one of the markers.
 bool beginsWithMarker(std::string_view line, std::initializer_list<std::string_view> markers) {
@@ -126,16 +124,10 @@ inline bool addFields(std::string_view u, FieldSums& into, int& code, std::index
 std::string_view lineOf(std::span<const std::string_view> lines, size_t t) {
     return t < lines.size() ? lines[t] : std::string_view();
 }
-std::string_view lineOf(TeamFileLines& lines, size_t t) {
-    return lines[t];
-}
+std::string_view lineOf(TeamFileLines& lines, size_t t) { return lines[t]; }
 
-bool hasLine(std::span<const std::string_view> lines, size_t t) {
-    return t < lines.size();
-}
-bool hasLine(TeamFileLines& lines, size_t t) {
-    return lines.has(t);
-}
+bool hasLine(std::span<const std::string_view> lines, size_t t) { return t < lines.size(); }
+bool hasLine(TeamFileLines& lines, size_t t) { return lines.has(t); }
 
 } // namespace
 
@@ -211,8 +203,14 @@ std::string_view ColumnField(std::string_view line, size_t first, size_t last) {
     return line.substr(first - 1, last - first + 1);
 }
 
-bool IsTeamDataFile(std::string_view firstLine) {
-    return firstLine.size() >= 2 && firstLine[0] == '*';
+bool IsTeamDataFile(std::string_view firstLine) { return firstLine.size() >= 2 && firstLine[0] == '*'; }
+
+void ReadTitleFields(std::string_view title, TeamSummary& summary) {
+    if (title.size() < TitleLineMinLength) return;
+    summary.Year = std::string(ColumnField(title, 11, 14));
+    summary.Lg = std::string(ColumnField(title, 2, 2));
+    summary.Div = std::string(ColumnField(title, 10, 10));
+    summary.ID = std::string(ColumnField(title, 15, 27));
 }
 
 namespace {
@@ -221,13 +219,7 @@ template <class Lines>
 std::optional<DecodeFailure> sumLines(Lines& lines, TeamSummary& summary, const LineProgress& progress) {
     auto line = [&](size_t t) { return lineOf(lines, t); };
 
-    const std::string_view title = line(0);
-    if (title.size() >= TitleLineMinLength) {
-        summary.Year = std::string(ColumnField(title, 11, 14));
-        summary.Lg = std::string(ColumnField(title, 2, 2));
-        summary.Div = std::string(ColumnField(title, 10, 10));
-        summary.ID = std::string(ColumnField(title, 15, 27));
-    }
+    ReadTitleFields(line(0), summary);
 
     // Summed apart from the summary and added to it however the reading ends: a
     // failure keeps what was added before it.

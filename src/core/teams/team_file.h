@@ -63,7 +63,7 @@ struct DecodeFailure {
 // A file's text as lines, split as TextLines splits them but only as they are
 // asked for, best in increasing order: a file of many millions of lines costs no memory.
 class TeamFileLines {
-  public:
+public:
     explicit TeamFileLines(std::string_view text);
 
     // Counting walks the whole text once more; only the progress report needs it.
@@ -72,7 +72,7 @@ class TeamFileLines {
     // An empty text at or beyond the last line.
     std::string_view operator[](size_t index);
 
-  private:
+private:
     // Walks to line index, from the start when it lies behind; false when there is none.
     bool reach(size_t index);
     size_t lineEnd(size_t start) const;
@@ -87,6 +87,10 @@ class TeamFileLines {
 
 // Told before each line the scan takes up: its number and the file's line count.
 using LineProgress = std::function<void(size_t line, size_t lineCount)>;
+
+// The four title fields of a title line of 30 or more characters; a shorter
+// line leaves them as they are.
+void ReadTitleFields(std::string_view title, TeamSummary& summary);
 
 // Reads the title fields and adds the player lines of a team data file into the
 // summary's sums (which start at zero). On a failure the sums added so far stay.

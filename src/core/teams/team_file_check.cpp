@@ -22,7 +22,9 @@ constexpr std::array<size_t, 7> PitcherSeparators{31, 35, 39, 43, 47, 51, 61};
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
-bool startsWith(std::string_view line, std::string_view prefix) { return line.substr(0, prefix.size()) == prefix; }
+bool startsWith(std::string_view line, std::string_view prefix) {
+    return line.substr(0, prefix.size()) == prefix;
+}
 
 // The scan's marker test: the first three characters, in any case.
 bool isScanMarker(std::string_view line, std::initializer_list<std::string_view> markers) {
@@ -57,11 +59,12 @@ void checkFit(std::string_view line, size_t t, bool pitcher, std::vector<TeamFil
                                        "\" is not right-aligned: the scan reads it as " + read});
         }
         const size_t before = field.first - 1;
-        const bool separator = pitcher ? std::count(PitcherSeparators.begin(), PitcherSeparators.end(), before) > 0
-                                       : std::count(BatterSeparators.begin(), BatterSeparators.end(), before) > 0;
+        const bool separator =
+            pitcher ? std::count(PitcherSeparators.begin(), PitcherSeparators.end(), before) > 0
+                    : std::count(BatterSeparators.begin(), BatterSeparators.end(), before) > 0;
         if (separator && line.size() >= before && line[before - 1] >= '0' && line[before - 1] <= '9')
-            problems.push_back({t, "field " + fieldName(field, name) + " runs into column " +
-                                       std::to_string(before)});
+            problems.push_back(
+                {t, "field " + fieldName(field, name) + " runs into column " + std::to_string(before)});
     }
 }
 
@@ -76,7 +79,8 @@ std::vector<TeamFileProblem> CheckTeamFile(std::string_view text) {
 
     if (lines[0].size() < TitleLineMinLength)
         problems.push_back({0, "title line has " + std::to_string(lines[0].size()) +
-                                   " characters: Year, Lg, Div and ID need " + std::to_string(TitleLineMinLength)});
+                                   " characters: Year, Lg, Div and ID need " +
+                                   std::to_string(TitleLineMinLength)});
 
     TeamSummary summary;
     if (const auto failure = SumTeamFile(std::span<const std::string_view>(lines), summary))
@@ -90,7 +94,8 @@ std::vector<TeamFileProblem> CheckTeamFile(std::string_view text) {
         if (t >= 10 && line.size() >= SummedLineMinLength && (isPitcherMarker(line) || isBenchMarker(line))) {
             section = isPitcherMarker(line) ? Section::Pitchers : Section::Batters;
             // The line after a marker is summed whatever its length.
-            if (++t < count && !isEnd(lines[t])) checkFit(lines[t], t, section == Section::Pitchers, problems);
+            if (++t < count && !isEnd(lines[t]))
+                checkFit(lines[t], t, section == Section::Pitchers, problems);
             continue;
         }
         if (t >= 10 && line.size() < SummedLineMinLength && (isPitcherMarker(line) || isBenchMarker(line)))

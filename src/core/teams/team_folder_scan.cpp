@@ -34,7 +34,7 @@ int truncatedCount(double value) {
 // every entry twice, so what each opening costs beyond the system's own work
 // decides its speed.
 class TeamFolderReader {
-  public:
+public:
     explicit TeamFolderReader(const std::string& folder)
         : folder_(folder), dir_(folder.empty() ? nullptr : opendir(folder.c_str())) {}
     ~TeamFolderReader() {
@@ -94,7 +94,7 @@ class TeamFolderReader {
         return std::string_view(buffer_.get(), filled);
     }
 
-  private:
+private:
     // Only regular files are read, so nothing can block on a pipe or run on
     // without end on a device. A name listed as a regular file is opened without
     // following a link put in its place since; any other is checked once open.
@@ -184,6 +184,12 @@ int ScanTeamDataFiles(const std::string& folder, const TeamScanEvents& events) {
             LineProgress progress;
             if (events.lineStarted)
                 progress = [&](size_t line, size_t lineCount) { events.lineStarted(name, line, lineCount); };
+            if (events.rowStarted) {
+                TeamSummary title;
+                title.FileName = name;
+                ReadTitleFields(firstLine, title);
+                events.rowStarted(TitledTeamRow(title));
+            }
             TeamRow row = ReadTeamRow(name, lines, progress, events.messageShown);
             if (events.rowAdded) events.rowAdded(std::move(row));
             ++processed;

@@ -25,8 +25,12 @@ int CountTeamDataFiles(const std::string& folder);
 struct TeamScanEvents {
     // Before each line a team data file's summing takes up.
     std::function<void(const std::string& name, size_t line, size_t lineCount)> lineStarted;
-    // A decoding failure's or a math error's message, before the row it concerns.
+    // A team data file's row as it starts: its caption and title texts.
+    std::function<void(TeamRow row)> rowStarted;
+    // A decoding failure's or a math error's message, after its row has started
+    // and before its figures are in.
     std::function<void(const std::string& text)> messageShown;
+    // The same row whole, with its figures (or its zeros).
     std::function<void(TeamRow row)> rowAdded;
     // After each team data file: how many are done.
     std::function<void(int processed)> teamFileDone;

@@ -15,14 +15,14 @@ const std::string noText;
 } // namespace
 
 const std::array<TeamListColumn, TeamListColumnCount> TeamListColumns{{
-    {"Filename", 112, L, false}, {"Year", 40, L, false}, {"Lg", 30, L, false},  {"Div", 30, L, false},
-    {"ID", 120, L, false},       {"AB", 45, R, true},    {"H", 40, R, true},    {"BA", 40, R, true},
-    {"2B", 30, R, true},         {"3B", 30, R, true},    {"HR", 30, R, true},   {"HRP", 40, R, true},
-    {"TB", 40, R, true},         {"SLG", 40, L, true},   {"ISO", 40, R, true},  {"BB", 40, R, true},
-    {"SO", 40, R, true},         {"RBI", 40, R, true},   {"SB", 40, R, true},   {"CS", 40, R, true},
-    {"SBP", 40, R, true},        {"INN", 45, R, true},   {"H", 40, R, true},    {"2B", 30, R, true},
-    {"3B", 30, R, true},         {"HR", 30, R, true},    {"BB", 40, R, true},   {"SO", 40, R, true},
-    {"BA", 40, R, true},         {"WHIP", 45, R, true},  {"W", 30, R, true},    {"L", 30, R, true},
+    {"Filename", 112, L, false}, {"Year", 40, L, false}, {"Lg", 30, L, false}, {"Div", 30, L, false},
+    {"ID", 120, L, false},       {"AB", 45, R, true},    {"H", 40, R, true},   {"BA", 40, R, true},
+    {"2B", 30, R, true},         {"3B", 30, R, true},    {"HR", 30, R, true},  {"HRP", 40, R, true},
+    {"TB", 40, R, true},         {"SLG", 40, L, true},   {"ISO", 40, R, true}, {"BB", 40, R, true},
+    {"SO", 40, R, true},         {"RBI", 40, R, true},   {"SB", 40, R, true},  {"CS", 40, R, true},
+    {"SBP", 40, R, true},        {"INN", 45, R, true},   {"H", 40, R, true},   {"2B", 30, R, true},
+    {"3B", 30, R, true},         {"HR", 30, R, true},    {"BB", 40, R, true},  {"SO", 40, R, true},
+    {"BA", 40, R, true},         {"WHIP", 45, R, true},  {"W", 30, R, true},   {"L", 30, R, true},
     {"S", 30, R, true},
 }};
 
@@ -49,9 +49,7 @@ std::string foldLetters(std::string_view text) {
     return folded;
 }
 
-int sign(int c) {
-    return c > 0 ? 1 : c < 0 ? -1 : 0;
-}
+int sign(int c) { return c > 0 ? 1 : c < 0 ? -1 : 0; }
 
 } // namespace
 
@@ -147,6 +145,17 @@ void TeamListView::addRow(TeamRow row) {
     rowsChanged();
 }
 
+void TeamListView::replaceLastRow(TeamRow row) {
+    rows_.back() = std::move(row);
+    rowsChanged();
+}
+
+void TeamListView::showPendingRows() {
+    if (!pending_) return;
+    pending_ = false;
+    rowsView_.notify();
+}
+
 void TeamListView::reorder(const std::vector<size_t>& order) {
     const TeamRow* selectedRow = selected_ >= 0 ? &rows_[static_cast<size_t>(selected_)] : nullptr;
     std::vector<TeamRow> sorted;
@@ -165,7 +174,8 @@ void TeamListView::reorder(const std::vector<size_t>& order) {
 void TeamListView::sortRows(const std::function<bool(const TeamRow&, const TeamRow&)>& less) {
     std::vector<size_t> order(rows_.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return less(rows_[a], rows_[b]); });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return less(rows_[a], rows_[b]); });
     reorder(order);
 }
 

@@ -50,7 +50,7 @@ std::vector<size_t> TeamRowOrder(const std::vector<TeamRow>& rows, int sortBy, i
 // The main window's report list: its rows in display order and at most one
 // selected row. Rows change in batches, so a view redraws once per batch.
 class TeamListView : public Component {
-  public:
+public:
     using Component::Component;
 
     // A click with the mouse in the list; a keyboard move does not raise it.
@@ -65,6 +65,9 @@ class TeamListView : public Component {
     void beginUpdate() { ++updating_; }
     void endUpdate();
     void addRow(TeamRow row);
+    void replaceLastRow(TeamRow row);
+    // Shows the rows changed so far without ending the batch.
+    void showPendingRows();
     TeamRow& row(size_t index) { return rows_[index]; }
 
     // Reorders the rows by a comparison that returns negative, 0 or positive;
@@ -85,7 +88,7 @@ class TeamListView : public Component {
     Observers& rowObservers() { return rowsView_; }
     Observers& selectionObservers() { return selectionView_; }
 
-  private:
+private:
     void rowsChanged();
 
     std::vector<TeamRow> rows_;

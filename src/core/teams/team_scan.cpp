@@ -12,21 +12,19 @@ namespace {
 
 // Rows added during a scan reach the view once, when the scan ends however it ends.
 class ListBatch {
-  public:
+public:
     explicit ListBatch(TeamListView& list) : list_(list) { list_.beginUpdate(); }
     ~ListBatch() { list_.endUpdate(); }
     ListBatch(const ListBatch&) = delete;
     ListBatch& operator=(const ListBatch&) = delete;
 
-  private:
+private:
     TeamListView& list_;
 };
 
 } // namespace
 
-void THomeForm::CountTeamFiles() {
-    TeamFileCount = CountTeamDataFiles(DatDirectory);
-}
+void THomeForm::CountTeamFiles() { TeamFileCount = CountTeamDataFiles(DatDirectory); }
 
 void THomeForm::ScanTeamFolder() {
     ListBatch batch(TeamList);
@@ -54,8 +52,14 @@ void THomeForm::ScanTeamFolder() {
         loading->Label2.setCaption(text);
         loading->Label3.setCaption(text);
     };
-    events.messageShown = [this](const std::string& text) { app().showMessage(text); };
-    events.rowAdded = [this](TeamRow row) { TeamList.addRow(std::move(row)); };
+    events.rowStarted = [this](TeamRow row) { TeamList.addRow(std::move(row)); };
+    // A message box lets the window repaint: it shows the rows read so far, the
+    // concerned one with its title only.
+    events.messageShown = [this](const std::string& text) {
+        TeamList.showPendingRows();
+        app().showMessage(text);
+    };
+    events.rowAdded = [this](TeamRow row) { TeamList.replaceLastRow(std::move(row)); };
     events.teamFileDone = [&](int processed) {
         if (ShowLoadingScreen != 1) return;
         const ScanProgress progress = ScanProgressAfter(processed, TeamFileCount);

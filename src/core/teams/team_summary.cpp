@@ -102,8 +102,10 @@ TeamRow TeamSummaryRow(const TeamSummary& s) {
     return row;
 }
 
+TeamRow TitledTeamRow(const TeamSummary& s) { return {s.FileName, {s.Year, s.Lg, s.Div, s.ID}}; }
+
 TeamRow FailedTeamRow(const TeamSummary& s) {
-    TeamRow row{s.FileName, {s.Year, s.Lg, s.Div, s.ID}};
+    TeamRow row = TitledTeamRow(s);
     row.subItems.resize(TeamListColumnCount - 1, "0");
     return row;
 }

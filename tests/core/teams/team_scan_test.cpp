@@ -2,6 +2,7 @@
 
 #include "teams/loading_screen.h"
 #include "teams/team_file.h"
+#include "teams/team_folder_scan.h"
 #include "team_lines.h"
 
 #include <filesystem>
@@ -30,7 +31,7 @@ struct Painted {
 };
 
 class TeamScan : public testing::CoreFixture {
-  protected:
+protected:
     TeamScan() {
         windows.onRepaint["LoadingScreen"] = [this](TForm& form) {
             auto& screen = static_cast<TLoadingScreen&>(form);
@@ -139,6 +140,47 @@ TEST_F(TeamScan, ALetterInAPitcherFieldNamesItsLineCodeAndIdAndTheRowShowsZeros)
     EXPECT_EQ(homeForm().TeamNumberLabel.caption(), "1");
     ASSERT_EQ(painted.size(), 1u);
     EXPECT_EQ(painted[0].processing, "Processing:  nyy.dat -- Line 12 of 13");
+}
+
+// A message box lets the main window repaint: it shows the rows read so far, the
+// failing one with its caption and title but no figures yet, however many
+// earlier rows a previous scan had.
+TEST_F(TeamScan, WhileADecodingMessageIsUpTheListShowsTheRowsSoFar) {
+    writeFile(dat / "a.dat", teamText("First", 10));
+    startWith(1);
+    writeFile(dat / "b.dat", teamText("Second", 20));
+    writeFile(dat / "c.dat", teamText("Third", 30));
+    std::vector<TeamRow> shown;
+    homeForm().TeamList.rowObservers().subscribe([&] { shown = homeForm().TeamList.rows(); });
+    std::vector<std::vector<TeamRow>> shownAtMessage;
+    platform.whileMessageShown = [&](const testing::FakePlatform::Message&) {
+        shownAtMessage.push_back(shown);
+    };
+    // Listed in the folder's order, which the test cannot choose: fail whichever comes last.
+    const std::vector<std::string> listed = ListTeamFileEntries(dat.path());
+    ASSERT_EQ(listed.size(), 3u);
+    std::vector<std::string> lines{titleLine("A", "E", "1927", "Broken")};
+    lines.push_back(playerLine({{2830, "x"}}));
+    writeFile(dat / listed[2], fileText(lines));
+
+    homeForm().RefreshButton.userClick();
+    ASSERT_EQ(shownAtMessage.size(), 1u);
+    const std::vector<TeamRow>& atMessage = shownAtMessage[0];
+    ASSERT_EQ(atMessage.size(), 3u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(atMessage[i].caption, listed[i]);
+        EXPECT_EQ(atMessage[i].text(5), listed[i] == "a.dat" ? "10" : listed[i] == "b.dat" ? "20" : "30");
+    }
+    EXPECT_EQ(atMessage[2].caption, listed[2]);
+    EXPECT_EQ(atMessage[2].text(1), "1927");
+    EXPECT_EQ(atMessage[2].text(4), "Broken       ");
+    EXPECT_EQ(atMessage[2].text(5), "");
+    // Once the box is closed the row gets its zeros.
+    const std::vector<TeamRow>& rows = homeForm().TeamList.rows();
+    const auto failed =
+        std::find_if(rows.begin(), rows.end(), [&](const TeamRow& r) { return r.caption == listed[2]; });
+    ASSERT_NE(failed, rows.end());
+    EXPECT_EQ(failed->text(5), "0");
 }
 
 TEST_F(TeamScan, APitcherMarkerAsTheLastLineFailsOnePastTheEnd) {
