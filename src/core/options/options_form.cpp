@@ -77,14 +77,18 @@ TOptionsForm::TOptionsForm(TApplication& app) : TForm(app, "OptionsForm", "Optio
     bindAutomation();
 }
 
-THomeForm& TOptionsForm::homeForm() {
-    return *app().HomeForm;
-}
+THomeForm& TOptionsForm::homeForm() { return *app().HomeForm; }
 
 void TOptionsForm::FormShow() {
     THomeForm& home = homeForm();
     RefreshFileLists();
-    home.LoadOptions();
+    // A team file that cannot be opened is told, and the dialog still opens with
+    // everything else loaded, as when the lists above meet one.
+    try {
+        home.LoadOptions();
+    } catch (const Error& error) {
+        app().showException(error);
+    }
     const bool known = home.OptionType == "Team" || home.OptionType == "Sch";
     OptionTypeBox.setItemIndex(home.OptionType == "Team" ? 0 : home.OptionType == "Sch" ? 1 : -1);
     PreviousButton.setEnabled(false);
@@ -183,12 +187,8 @@ void TOptionsForm::DoneButtonClick() {
     Close();
 }
 
-void TOptionsForm::CancelButtonClick() {
-    Close();
-}
+void TOptionsForm::CancelButtonClick() { Close(); }
 
-void TOptionsForm::ClearButtonClick() {
-    homeForm().ClearOptions();
-}
+void TOptionsForm::ClearButtonClick() { homeForm().ClearOptions(); }
 
 } // namespace velmora

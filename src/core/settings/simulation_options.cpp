@@ -1,10 +1,12 @@
 #include "settings/simulation_options.h"
 
+#include "app/error.h"
 #include "app/home_form.h"
 #include "options/automation.h"
 #include "platform/file_lookup.h"
 
 #include <initializer_list>
+#include <optional>
 
 namespace velmora {
 
@@ -106,10 +108,22 @@ void THomeForm::LoadOptions() {
     form.VersionBox.setItemIndex(VersionIndex);
     for (size_t i = FirstTeamOption; i < FirstOptionAfterRosters; ++i)
         loadOption(*this, form, SimulationOptions[i]);
-    form.VisitingTeamBoxChange(form.VisitingTeamBox);
-    form.VisitingTeamBoxChange(form.HomeTeamBox);
+    // A team file that cannot be opened leaves its side's lists empty but does
+    // not end the load: the options after it would keep their cleared values,
+    // and the next save would store those over the ones the user kept. Its
+    // error is raised once everything else is in; a second one is shown first.
+    std::optional<Error> rosterError;
+    for (ComboBox* teamBox : {&form.VisitingTeamBox, &form.HomeTeamBox}) {
+        try {
+            form.VisitingTeamBoxChange(*teamBox);
+        } catch (const Error& error) {
+            if (rosterError) app().showException(*rosterError);
+            rosterError = error;
+        }
+    }
     for (size_t i = FirstOptionAfterRosters; i < SimulationOptions.size(); ++i)
         loadOption(*this, form, SimulationOptions[i]);
+    if (rosterError) throw *rosterError;
 }
 
 void THomeForm::SaveOptions() {

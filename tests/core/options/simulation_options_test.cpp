@@ -61,7 +61,7 @@ const char* const DirtySettings =
     "Use Command File=1\r\nCommand File Name=cmd\r\n";
 
 class LoadedFromEveryKey : public SimulationOptionsTest {
-  protected:
+protected:
     void SetUp() override {
         writeTeam("MILL87.DAT", std::vector<int>{5, 5, 5, 5});
         writeTeam("Bos75.dat", std::vector<int>{5, 5, 5});
@@ -380,22 +380,46 @@ TEST_F(SimulationOptionsTest, AnyOptionTypeTextIsKept) {
     EXPECT_EQ(readSetting("Options", "Option Type"), "Whatever");
 }
 
-TEST_F(SimulationOptionsTest, AChosenTeamWhoseFileCannotBeOpenedEndsTheLoadAtTheRosters) {
+// A chosen team whose file cannot be opened is told, but the options after the
+// rosters still load, so a Done that saves cannot store cleared values over them.
+TEST_F(SimulationOptionsTest, AChosenTeamWhoseFileCannotBeOpenedIsToldAndTheRestStillLoads) {
     // "abcdefghij.dat" is listed cut to "abcdefgh", which names no file.
     writeTeam("abcdefghij.dat", std::vector<int>{5});
-    startWith("[Team Options]\r\nVisiting Team=abcdefgh\r\nNumber Of Games=5\r\nUse DH=1\r\n"
-              "[Misc Options]\r\nDelay Factor=7\r\n");
-    openOptions();
+    startWith("[Options]\r\nSave All Options=1\r\n"
+              "[Team Options]\r\nVisiting Team=abcdefgh\r\nNumber Of Games=5\r\nUse DH=1\r\n"
+              "[Misc Options]\r\nUse Delay Factor=1\r\nDelay Factor=7\r\n");
+    openOptions([](TOptionsForm& f) {
+        EXPECT_TRUE(f.DoneButton.enabled());
+        f.DoneButton.userClick();
+    });
     EXPECT_EQ(platform.errorTexts(),
               (std::vector<std::string>{"Cannot open file " + datDir.path() + "/abcdefgh.dat."}));
     EXPECT_EQ(f().GamesBox.value(), 5);
-    EXPECT_FALSE(f().UseDHCheck.checked());
-    // The games rule set the delay; the stored one was never reached.
-    EXPECT_EQ(f().DelayBox.value(), 0);
-    // The rest of the show handler was skipped as well.
-    EXPECT_EQ(f().OptionTypeBox.itemIndex(), -1);
-    EXPECT_FALSE(f().NextButton.enabled());
+    EXPECT_TRUE(f().UseDHCheck.checked());
+    EXPECT_EQ(f().DelayBox.value(), 7);
+    EXPECT_EQ(f().OptionTypeBox.itemIndex(), 0);
     EXPECT_TRUE(f().VisitingPitcherBox.items().empty());
+    EXPECT_EQ(readSetting("Team Options", "Use DH"), "1");
+    EXPECT_EQ(readSetting("Misc Options", "Delay Factor"), "7");
+    EXPECT_EQ(readSetting("Options", "Save All Options"), "1");
+}
+
+TEST_F(SimulationOptionsTest, BothTeamsUnopenableAreEachToldInTurn) {
+    startWith(
+        "[Team Options]\r\nVisiting Team=gone1\r\nHome Team=gone2\r\n[Misc Options]\r\nDelay Factor=7\r\n");
+    writeTeam("gone1.dat", std::vector<int>{5});
+    writeTeam("gone2.dat", std::vector<int>{5});
+    // Listed at the refresh, removed before the rosters are read.
+    platform.messages.clear();
+    f().RefreshFileLists();
+    ASSERT_EQ(f().VisitingTeamBox.items().size(), 2u);
+    ASSERT_EQ(unlink((datDir / "gone1.dat").c_str()), 0);
+    ASSERT_EQ(unlink((datDir / "gone2.dat").c_str()), 0);
+    home().RestoreVelmoraini1.userClick();
+    EXPECT_EQ(platform.errorTexts(),
+              (std::vector<std::string>{"Cannot open file " + datDir.path() + "/gone1.dat.",
+                                        "Cannot open file " + datDir.path() + "/gone2.dat."}));
+    EXPECT_EQ(f().DelayBox.value(), 7);
 }
 
 TEST_F(SimulationOptionsTest, SetOptionsThenCancelKeepsTheStoredOptionsNotTheClearedOnes) {
