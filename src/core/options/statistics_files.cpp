@@ -2,6 +2,7 @@
 
 #include "app/home_form.h"
 #include "options/options_form.h"
+#include "platform/file_lookup.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
 
@@ -32,20 +33,20 @@ void truncateRegular(const std::string& path, int openFlags) {
 }
 
 // A name box names a file in the statistics folder, never one elsewhere.
-bool isPlainName(const std::string& name) {
-    return name.find('/') == std::string::npos;
+bool isPlainName(const std::string& name) { return name.find('/') == std::string::npos; }
+
+// ZMP's statistics files are found as Windows finds them, in any letter case;
+// one that is not there yet is made under the name as given.
+std::string statisticsFile(const std::string& folder, const std::string& name) {
+    return name.empty() ? joinPath(folder, name) : findEntryIgnoringCase(folder, name);
 }
 
 } // namespace
 
 // Emptying an existing file needs it readable as well, as reading it back does.
-void EmptyExistingFile(const std::string& path) {
-    truncateRegular(path, O_RDWR);
-}
+void EmptyExistingFile(const std::string& path) { truncateRegular(path, O_RDWR); }
 
-void WriteEmptyFile(const std::string& path) {
-    truncateRegular(path, O_WRONLY | O_CREAT);
-}
+void WriteEmptyFile(const std::string& path) { truncateRegular(path, O_WRONLY | O_CREAT); }
 
 void TOptionsForm::GetStatFilePathButtonClick() {
     const std::optional<std::string> folder =
@@ -66,12 +67,13 @@ void TOptionsForm::ClearStatisticFiles() {
     };
     if (ClearStatFileCheck.checked() && isPlainName(StatFileBox.text()))
         for (std::string_view extension : StatisticsFileExtensions)
-            EmptyExistingFile(joinPath(folder(), StatFileBox.text() + std::string(extension)));
+            EmptyExistingFile(statisticsFile(folder(), StatFileBox.text() + std::string(extension)));
     const std::pair<CheckBox*, EditBox*> singleFiles[] = {{&ClearBoxScoreCheck, &BoxScoreBox},
                                                           {&ClearScoreCardCheck, &ScoreCardBox},
                                                           {&ClearStarBoxCheck, &StarBoxBox}};
     for (const auto& [check, box] : singleFiles)
-        if (check->checked() && isPlainName(box->text())) WriteEmptyFile(joinPath(folder(), box->text()));
+        if (check->checked() && isPlainName(box->text()))
+            WriteEmptyFile(statisticsFile(folder(), box->text()));
 }
 
 } // namespace velmora

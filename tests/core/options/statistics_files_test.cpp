@@ -15,7 +15,7 @@ using testing::readFile;
 using testing::writeFile;
 
 class StatisticsFiles : public OptionsFixture {
-  protected:
+protected:
     void SetUp() override { startWith(); }
 
     // Turns a row's Use and Clear Files checks on and types its name.
@@ -31,21 +31,41 @@ class StatisticsFiles : public OptionsFixture {
 };
 
 TEST_F(StatisticsFiles, TheSevenStatisticsFilesThatExistAreEmptiedAndNoneIsCreated) {
-    for (const char* name : {"season.sts", "season.rot", "season.res", "season.txt", "season"})
-        writeFile(homeDir / name, "data");
+    const char* const seven[] = {"season.sts", "season.stb", "season.stp", "season.sth",
+                                 "season.rot", "season.std", "season.res"};
+    const char* const others[] = {"season.txt", "season", "season.stx", "season.sts.bak"};
     useRow(f().UseStatFileCheck, f().StatFileBox, f().ClearStatFileCheck, "season");
     f().ClearStatisticFiles();
-    for (std::string_view ext : StatisticsFileExtensions) {
-        const std::string path = homeDir / ("season" + std::string(ext));
-        const bool existed = ext == ".sts" || ext == ".rot" || ext == ".res";
-        EXPECT_EQ(fileExists(path), existed) << ext;
-        if (existed) {
-            EXPECT_EQ(readFile(path), "") << ext;
-        }
-    }
-    EXPECT_EQ(readFile(homeDir / "season.txt"), "data");
-    EXPECT_EQ(readFile(homeDir / "season"), "data");
-    EXPECT_EQ(StatisticsFileExtensions.size(), 7u);
+    for (const char* name : seven)
+        EXPECT_FALSE(fileExists(homeDir / name)) << name;
+
+    for (const char* name : seven)
+        writeFile(homeDir / name, "data");
+    for (const char* name : others)
+        writeFile(homeDir / name, "data");
+    f().ClearStatisticFiles();
+    for (const char* name : seven)
+        EXPECT_EQ(readFile(homeDir / name), "") << name;
+    for (const char* name : others)
+        EXPECT_EQ(readFile(homeDir / name), "data") << name;
+}
+
+// The files are found in any letter case, as ZMP's own names may differ from
+// the box's; none is made beside one that is there.
+TEST_F(StatisticsFiles, FilesAreFoundInAnyLetterCase) {
+    writeFile(homeDir / "SEASON.STS", "data");
+    writeFile(homeDir / "Season.Rot", "data");
+    writeFile(homeDir / "BOX1", "old box");
+    useRow(f().UseStatFileCheck, f().StatFileBox, f().ClearStatFileCheck, "season");
+    useRow(f().UseBoxScoreCheck, f().BoxScoreBox, f().ClearBoxScoreCheck, "box1");
+    useRow(f().UseScoreCardCheck, f().ScoreCardBox, f().ClearScoreCardCheck, "Card");
+    f().ClearStatisticFiles();
+    EXPECT_EQ(readFile(homeDir / "SEASON.STS"), "");
+    EXPECT_EQ(readFile(homeDir / "Season.Rot"), "");
+    EXPECT_EQ(readFile(homeDir / "BOX1"), "");
+    EXPECT_FALSE(fileExists(homeDir / "season.sts"));
+    EXPECT_FALSE(fileExists(homeDir / "box1"));
+    EXPECT_EQ(readFile(homeDir / "Card"), "");
 }
 
 TEST_F(StatisticsFiles, AnEmptyStatisticsNameEmptiesTheFilesMadeOfAnExtensionAlone) {
