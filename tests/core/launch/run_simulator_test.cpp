@@ -145,6 +145,31 @@ TEST_F(Launch, TheSlotIsReadAnewAndItsTextMayHoldSeveralOrQuotedWords) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
+// The list shows only the described slots, but a position runs the slot of its
+// own number: the second item of slots 1 and 3 runs slot 2.
+TEST_F(Launch, APickedPositionRunsTheSlotOfThatNumberNotTheDescribedOne) {
+    const std::pair<const char*, std::string> keys[] = {{"Slot1File", homeDir / "zmp-one"},
+                                                        {"Slot1Description", "One"},
+                                                        {"Slot2File", FakeZmp},
+                                                        {"Slot3File", homeDir / "zmp-three"},
+                                                        {"Slot3Description", "Three"}};
+    for (const auto& [key, value] : keys)
+        homeForm().WriteSettingString("ZMPVersions", key, value);
+    optionsForm().LoadVersionSlots();
+    windows.whileModal["OptionsForm"] = [](TForm& form) {
+        auto& options = static_cast<TOptionsForm&>(form);
+        EXPECT_EQ(options.VersionBox.items(), (Words{"One", "Three"}));
+        options.VersionBox.userSelect(1);
+        options.DoneButton.userClick();
+    };
+    homeForm().SetOptions1.userClick();
+    EXPECT_EQ(readSetting("ZMPVersions", "Last Used"), "1");
+    runZmp();
+    EXPECT_TRUE(zmpRan());
+    EXPECT_EQ(platform.runs.back().words.front(), FakeZmp);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
 TEST_F(Launch, AProgramThatCannotBeStartedIsToldPlainly) {
     writeFile(homeDir / "zmp.txt", "not a program\n");
     struct Case {

@@ -15,7 +15,7 @@ namespace {
 using testing::OptionsFixture;
 
 class OptionsDialog : public OptionsFixture {
-  protected:
+protected:
     // Which of the four bottom buttons that change are enabled: Back, Next, Done, Clear.
     std::vector<bool> buttons() {
         return {f().PreviousButton.enabled(), f().NextButton.enabled(), f().DoneButton.enabled(),
@@ -248,14 +248,33 @@ TEST_F(OptionsDialog, AnUnreadableTeamFileWhileOpeningIsShownAndTheLoadGoesOn) {
     EXPECT_TRUE(f().DoneButton.enabled());
 }
 
+// Each button first rescans the main window's list, then refills the dialog's
+// lists from the DAT Directory as it stands afterwards.
 TEST_F(OptionsDialog, RefreshListsAndChangeDatDirectoryRefillTheLists) {
     startWith();
     testing::writeFile(datDir / "new.dat", "*new\r\n");
     f().RefreshListsButton.userClick();
     EXPECT_EQ(f().VisitingTeamBox.items(), std::vector<std::string>{"new"});
-    testing::writeFile(datDir / "old.ser", "");
+    ASSERT_EQ(home().TeamList.count(), 1u);
+    EXPECT_EQ(home().TeamList.rows()[0].caption, "new.dat");
+
+    testing::TempFolder other;
+    testing::writeFile(other / "x.dat", "*x\r\n");
+    testing::writeFile(other / "y.ser", "");
+    platform.folderAnswers = {other.path()};
     f().ChangeDATFileDirButton.userClick();
-    EXPECT_EQ(f().SeriesFileBox.items(), std::vector<std::string>{"old.ser"});
+    EXPECT_EQ(home().DatDirectory, other.path());
+    EXPECT_EQ(f().VisitingTeamBox.items(), std::vector<std::string>{"x"});
+    EXPECT_EQ(f().HomeTeamBox.items(), std::vector<std::string>{"x"});
+    EXPECT_EQ(f().SeriesFileBox.items(), std::vector<std::string>{"y.ser"});
+    ASSERT_EQ(home().TeamList.count(), 1u);
+    EXPECT_EQ(home().TeamList.rows()[0].caption, "x.dat");
+
+    // Cancelling the folder browser keeps the stored folder and still refills.
+    testing::writeFile(other / "z.sch", "");
+    f().ChangeDATFileDirButton.userClick();
+    EXPECT_EQ(home().DatDirectory, other.path());
+    EXPECT_EQ(f().ScheduleFileBox.items(), std::vector<std::string>{"z.sch"});
 }
 
 TEST_F(OptionsDialog, EachClearLabelClearsOnlyThePitcherBoxBesideIt) {

@@ -323,6 +323,22 @@ TEST_F(SimulationOptionsTest, NumbersAreBroughtIntoTheirRangeAndSavedThatWay) {
     }
 }
 
+// Any non-zero flag is on, and is saved back as 1.
+TEST_F(SimulationOptionsTest, AnyNonZeroFlagLoadsAsOnAndIsSavedAsOne) {
+    startWith("[Options]\r\nSave All Options=0x1\r\n[Misc Options]\r\nUse Focusing=2\r\n"
+              "Use Normalization=-1\r\nUse Sound Effects=0\r\n");
+    home().RestoreVelmoraini1.userClick();
+    EXPECT_TRUE(f().SaveOptionsCheck.checked());
+    EXPECT_TRUE(f().UseFocusingCheck.checked());
+    EXPECT_TRUE(f().UseNormalizationCheck.checked());
+    EXPECT_FALSE(f().UseSoundEffectsCheck.checked());
+    home().SaveOptions();
+    EXPECT_EQ(readSetting("Options", "Save All Options"), "1");
+    EXPECT_EQ(readSetting("Misc Options", "Use Focusing"), "1");
+    EXPECT_EQ(readSetting("Misc Options", "Use Normalization"), "1");
+    EXPECT_EQ(readSetting("Misc Options", "Use Sound Effects"), "0");
+}
+
 TEST_F(SimulationOptionsTest, ATriStateOutsideItsRangeShowsTheNearestEnd) {
     startWith("[Team Options]\r\nUse Auto Manage Visitor=7\r\nUse Auto Manage Home=-3\r\n"
               "Use Adjust Batting Order Home=0x2\r\n");
