@@ -37,16 +37,19 @@ protected:
         EXPECT_TRUE(ran);
     }
 
-    template <class W>
-    static W* find(QWidget& dialog, const char* name) {
+    template <class W> static W* find(QWidget& dialog, const char* name) {
         W* widget = dialog.findChild<W*>(name);
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
 
-    // The page shown, 1 to 6, with the enabled state of Back and Next.
+    // The page shown, 1 to 6 as its name "TabSheetN" says, with the enabled state
+    // of Back and Next.
     static std::tuple<int, bool, bool> place(QWidget& dialog) {
-        return {find<QStackedWidget>(dialog, "PageControl1")->currentIndex() + 1,
+        auto* pages = find<QStackedWidget>(dialog, "PageControl1");
+        const QString shown = pages->currentWidget()->objectName();
+        EXPECT_EQ(shown, QString("TabSheet%1").arg(pages->currentIndex() + 1).toStdString().c_str());
+        return {shown.mid(QString("TabSheet").size()).toInt(),
                 find<QPushButton>(dialog, "PreviousButton")->isEnabled(),
                 find<QPushButton>(dialog, "NextButton")->isEnabled()};
     }
@@ -67,14 +70,14 @@ TEST_F(OptionsDialogWidgets, TeamOptionsPathPagesForwardAndBack) {
         EXPECT_EQ(find<QComboBox>(dialog, "OptionTypeBox")->currentText(), "Team Options");
         EXPECT_EQ(place(dialog), std::make_tuple(1, false, true));
         EXPECT_TRUE(find<QPushButton>(dialog, "DoneButton")->isEnabled());
-        const std::vector<std::tuple<int, bool, bool>> forward{{2, true, true}, {4, true, true}, {5, true, true},
-                                                               {6, true, false}};
+        const std::vector<std::tuple<int, bool, bool>> forward{
+            {2, true, true}, {4, true, true}, {5, true, true}, {6, true, false}};
         for (const auto& expected : forward) {
             click(dialog, "NextButton");
             EXPECT_EQ(place(dialog), expected);
         }
-        const std::vector<std::tuple<int, bool, bool>> back{{5, true, true}, {4, true, true}, {2, true, true},
-                                                            {1, false, true}};
+        const std::vector<std::tuple<int, bool, bool>> back{
+            {5, true, true}, {4, true, true}, {2, true, true}, {1, false, true}};
         for (const auto& expected : back) {
             click(dialog, "PreviousButton");
             EXPECT_EQ(place(dialog), expected);
@@ -106,8 +109,11 @@ TEST_F(OptionsDialogWidgets, ARulesEffectShowsInTheWidgets) {
         click(dialog, "NextButton");
         auto* games = find<QSpinBox>(dialog, "GamesBox");
         auto* useGames = find<QCheckBox>(dialog, "UseGamesCheck");
-        ASSERT_TRUE(useGames->isChecked() || !useGames->isChecked());
-        if (!useGames->isChecked()) toggle(useGames);
+        // "Use Games" is not stored, so it loads as off.
+        EXPECT_FALSE(useGames->isChecked());
+        EXPECT_FALSE(games->isEnabled());
+        toggle(useGames);
+        EXPECT_TRUE(games->isEnabled());
         games->setFocus();
         QTest::keyClick(games, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(games, "5");
@@ -134,7 +140,8 @@ TEST_F(OptionsDialogWidgets, ARulesEffectShowsInTheWidgets) {
 TEST_F(OptionsDialogWidgets, DoneClosesTheDialogAndSavesWhenAsked) {
     startWith("Team");
     whileOpen([&](QWidget& dialog) {
-        for (int i = 0; i < 4; ++i) click(dialog, "NextButton");
+        for (int i = 0; i < 4; ++i)
+            click(dialog, "NextButton");
         EXPECT_EQ(std::get<0>(place(dialog)), 6);
         auto* save = find<QCheckBox>(dialog, "SaveOptionsCheck");
         if (!save->isChecked()) toggle(save);

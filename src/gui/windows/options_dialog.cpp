@@ -86,7 +86,8 @@ QLabel* fixedCaption(QWidget* parent, const QString& text) {
 
 OptionsDialog::OptionsDialog(TOptionsForm& form, QWidget* parent) : QDialog(parent), form_(form) {
     bindCaption(this, form);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
 
@@ -98,13 +99,16 @@ OptionsDialog::OptionsDialog(TOptionsForm& form, QWidget* parent) : QDialog(pare
     pages->addWidget(miscOptionsPage());
     pages->addWidget(statisticFileOptionsPage());
     pages->addWidget(programOptionsPage());
+    for (int i = 0; i < pages->count(); ++i)
+        pages->widget(i)->setObjectName(QString("TabSheet%1").arg(i + 1));
     bind(pages, form.PageControl1);
     layout->addWidget(pages, 1);
     layout->addWidget(commandPreview());
 
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(8, 0, 8, 0);
-    for (Button* b : {&form.PreviousButton, &form.NextButton, &form.DoneButton, &form.CancelButton, &form.ClearButton}) {
+    for (Button* b :
+         {&form.PreviousButton, &form.NextButton, &form.DoneButton, &form.CancelButton, &form.ClearButton}) {
         QPushButton* widget = button(this, *b);
         // Enter means Done, as in any dialog.
         if (b == &form.DoneButton) widget->setDefault(true);
@@ -116,7 +120,8 @@ OptionsDialog::OptionsDialog(TOptionsForm& form, QWidget* parent) : QDialog(pare
 }
 
 OptionsDialog::~OptionsDialog() {
-    for (auto& [observers, id] : previewSubscriptions_) observers->unsubscribe(id);
+    for (auto& [observers, id] : previewSubscriptions_)
+        observers->unsubscribe(id);
 }
 
 // The command line "Run ZMP" would run now, kept up to date as any control
@@ -135,10 +140,11 @@ QWidget* OptionsDialog::commandPreview() {
     copy->setObjectName("CopyCommandButton");
     copy->setAutoDefault(false);
     row->addWidget(copy);
-    connect(copy, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(preview_->text()); });
+    connect(copy, &QPushButton::clicked, this,
+            [this] { QApplication::clipboard()->setText(preview_->text()); });
     for (Component* component : form_.components())
-        previewSubscriptions_.emplace_back(&component->viewObservers(),
-                                           component->viewObservers().subscribe([this] { schedulePreview(); }));
+        previewSubscriptions_.emplace_back(
+            &component->viewObservers(), component->viewObservers().subscribe([this] { schedulePreview(); }));
     previewSubscriptions_.emplace_back(&form_.viewObservers(),
                                        form_.viewObservers().subscribe([this] { schedulePreview(); }));
     schedulePreview();
@@ -237,11 +243,14 @@ QWidget* OptionsDialog::teamOptionsPage() {
     manage->addWidget(automation(nullptr, f.HomeSpotStartersLabel, f.UseHomeSpotStarters), 4, 2);
     manage->addWidget(checkBox(nullptr, f.UseDHCheck), 1, 3);
     manage->addWidget(checkBox(nullptr, f.UseConcealStrategyCheck), 2, 3);
-    manage->addWidget(caption(nullptr, "Adjust Batting Order"), 3, 3);
+    // Both pairs stand beside their caption, visitor first.
     auto* adjust = new QHBoxLayout;
-    adjust->addWidget(automation(nullptr, f.VisitingAdjustBattingOrderLabel, f.UseVisitingAdjustBattingOrder));
+    adjust->addWidget(caption(nullptr, "Adjust Batting Order"));
+    adjust->addWidget(
+        automation(nullptr, f.VisitingAdjustBattingOrderLabel, f.UseVisitingAdjustBattingOrder));
     adjust->addWidget(automation(nullptr, f.HomeAdjustBattingOrderLabel, f.UseHomeAdjustBattingOrder));
-    manage->addLayout(adjust, 4, 3);
+    adjust->addStretch();
+    manage->addLayout(adjust, 3, 3);
     column->addLayout(manage);
 
     const QString pitcherHeader = "  W-L         ERA      IP     SO  GS       WHIP";
