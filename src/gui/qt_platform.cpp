@@ -52,7 +52,9 @@ std::optional<std::string> QtPlatform::runFileDialog(const FileDialogRequest& re
     return fromQtPath(dialog.selectedFiles().first());
 }
 
-std::optional<std::string> QtPlatform::openFile(const FileDialogRequest& request) { return runFileDialog(request); }
+std::optional<std::string> QtPlatform::openFile(const FileDialogRequest& request) {
+    return runFileDialog(request);
+}
 
 std::optional<std::string> QtPlatform::openPicture(const FileDialogRequest& request) {
     return runFileDialog(request);
@@ -76,7 +78,8 @@ std::string QtPlatform::findProgram(const std::string& program) { return posix::
 
 bool QtPlatform::startProgram(const std::string& program, const std::vector<std::string>& arguments) {
     QStringList args;
-    for (const std::string& a : arguments) args << QFile::decodeName(a.c_str());
+    for (const std::string& a : arguments)
+        args << QFile::decodeName(a.c_str());
     return QProcess::startDetached(QFile::decodeName(program.c_str()), args);
 }
 
@@ -110,7 +113,8 @@ QString decoderWarning;
 QtMessageHandler previousHandler = nullptr;
 
 void catchDecoderWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && context.category && QByteArray(context.category).startsWith("qt.gui.imageio")) {
+    if (type == QtWarningMsg && context.category &&
+        QByteArray(context.category).startsWith("qt.gui.imageio")) {
         if (decoderWarning.isEmpty()) decoderWarning = message;
         return;
     }

@@ -119,7 +119,9 @@ TEST_F(Binders, LineEditTypingIsLimitedAndCodeUpdatesIt) {
 TEST_F(Binders, UpDownButtonLabelListAndMenuItem) {
     UpDown upDown(nullptr, "UseVisitingAutoManage", 0, 2);
     Label letter(nullptr, "VisitingAutoManageLabel", "N");
-    upDown.OnClick = [&] { letter.setCaption(upDown.position() == 1 ? "Y" : upDown.position() == 2 ? "C" : "N"); };
+    upDown.OnClick = [&] {
+        letter.setCaption(upDown.position() == 1 ? "Y" : upDown.position() == 2 ? "C" : "N");
+    };
     Label link(nullptr, "VisitingPitcherClearLabel", "Clear");
     int linkClicks = 0;
     link.OnClick = [&] { ++linkClicks; };

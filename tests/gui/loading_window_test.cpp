@@ -51,8 +51,10 @@ TEST_F(LoadingWindow, EachRepaintShowsTheScansLatestProgress) {
                                                   "Loading process is 66% complete 6666",
                                                   "Loading process is 100% complete 10000"}));
     // The name is shown in small letters, whatever its case in the folder.
-    EXPECT_TRUE(std::any_of(windows.repaints.begin(), windows.repaints.end(),
-                            [](const RecordingHost::Shown& s) { return s.processing.find(" a.dat ") != std::string::npos; }));
+    EXPECT_TRUE(
+        std::any_of(windows.repaints.begin(), windows.repaints.end(), [](const RecordingHost::Shown& s) {
+            return s.processing.find(" a.dat ") != std::string::npos;
+        }));
     EXPECT_EQ(program->HomeForm->TeamList.count(), 3u);
 }
 

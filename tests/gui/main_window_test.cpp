@@ -28,10 +28,12 @@ TEST_F(MainWindowTest, ShowsTheFoldersAndTheWholeMenu) {
     EXPECT_EQ(window->windowTitle(), "Velmora");
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->findChild<QLabel*>("HomeDirectoryLabel")->text(), QString::fromStdString(home.path()));
-    EXPECT_EQ(window->findChild<QLabel*>("HomeDirectoryLabel")->toolTip(), QString::fromStdString(home.path()));
+    EXPECT_EQ(window->findChild<QLabel*>("HomeDirectoryLabel")->toolTip(),
+              QString::fromStdString(home.path()));
     EXPECT_EQ(window->findChild<QLabel*>("TeamNumberLabel")->text(), "0");
     QStringList menus;
-    for (QAction* menu : window->menuBar()->actions()) menus << menu->text();
+    for (QAction* menu : window->menuBar()->actions())
+        menus << menu->text();
     EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "View", "&Options", "Launch", "&Action", "&Help"}));
     auto* setOptions = window->findChild<QAction*>("SetOptions1");
     ASSERT_NE(setOptions, nullptr);
@@ -50,15 +52,17 @@ TEST_F(MainWindowTest, ShowsTheFoldersAndTheWholeMenu) {
 TEST_F(MainWindowTest, TeamListHasItsColumns) {
     QTableView* list = window->teamList();
     ASSERT_EQ(list->model()->columnCount(), 33);
-    const QStringList captions{"Filename", "Year", "Lg", "Div", "ID", "AB", "H", "BA", "2B", "3B", "HR",
-                               "HRP", "TB", "SLG", "ISO", "BB", "SO", "RBI", "SB", "CS", "SBP", "INN",
-                               "H", "2B", "3B", "HR", "BB", "SO", "BA", "WHIP", "W", "L", "S"};
+    const QStringList captions{"Filename", "Year", "Lg",   "Div", "ID",  "AB",  "H",  "BA", "2B",
+                               "3B",       "HR",   "HRP",  "TB",  "SLG", "ISO", "BB", "SO", "RBI",
+                               "SB",       "CS",   "SBP",  "INN", "H",   "2B",  "3B", "HR", "BB",
+                               "SO",       "BA",   "WHIP", "W",   "L",   "S"};
     const std::vector<int> widths{112, 40, 30, 30, 120, 45, 40, 40, 30, 30, 30, 40, 40, 40, 40, 40, 40,
-                                  40, 40, 40, 40, 45, 40, 30, 30, 30, 40, 40, 40, 45, 30, 30, 30};
+                                  40,  40, 40, 40, 45,  40, 30, 30, 30, 40, 40, 40, 45, 30, 30, 30};
     for (int i = 0; i < 33; ++i) {
         EXPECT_EQ(list->model()->headerData(i, Qt::Horizontal).toString(), captions[i]);
         EXPECT_EQ(list->horizontalHeader()->sectionSize(i), widths[static_cast<size_t>(i)]) << i;
-        const auto align = list->model()->headerData(i, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
+        const auto align =
+            list->model()->headerData(i, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
         const bool right = i >= 5 && i != 13;
         EXPECT_EQ(bool(align & Qt::AlignRight), right) << i;
     }
@@ -67,7 +71,8 @@ TEST_F(MainWindowTest, TeamListHasItsColumns) {
 TEST_F(MainWindowTest, RowsAndSelectionFollowTheCore) {
     TeamListView& list = program->HomeForm->TeamList;
     list.beginUpdate();
-    for (const char* name : {"a.dat", "b.dat", "c.dat"}) list.addRow({name, std::vector<std::string>(32, "0")});
+    for (const char* name : {"a.dat", "b.dat", "c.dat"})
+        list.addRow({name, std::vector<std::string>(32, "0")});
     EXPECT_EQ(window->teamList()->model()->rowCount(), 0);
     list.endUpdate();
     EXPECT_EQ(window->teamList()->model()->rowCount(), 3);

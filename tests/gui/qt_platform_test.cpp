@@ -19,7 +19,8 @@ TEST(QtPlatformRun, WaitsForTheProgramUnderABusyCursorAndKeepsTheLoopTurning) {
     bool busy = false;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (QApplication::overrideCursor()) busy = busy || QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        if (QApplication::overrideCursor())
+            busy = busy || QApplication::overrideCursor()->shape() == Qt::WaitCursor;
     });
     timer.start(20);
     QElapsedTimer clock;

@@ -35,11 +35,11 @@ namespace velmora::gui {
 namespace {
 
 // A binding whose sync is a function of the widget and the control.
-template <class W, class C>
-class SimpleBinding : public Binding {
+template <class W, class C> class SimpleBinding : public Binding {
 public:
     using Sync = void (*)(W*, C&);
-    SimpleBinding(W* widget, C& control, Sync sync) : Binding(widget, control), widget_(widget), control_(control), sync_(sync) {
+    SimpleBinding(W* widget, C& control, Sync sync)
+        : Binding(widget, control), widget_(widget), control_(control), sync_(sync) {
         refresh();
     }
     W* widget() const { return widget_; }
@@ -62,14 +62,17 @@ SimpleBinding<W, C>* makeBinding(W* widget, C& control, typename SimpleBinding<W
 QStringList itemsOf(const std::vector<std::string>& items) {
     QStringList list;
     list.reserve(static_cast<qsizetype>(items.size()));
-    for (const std::string& item : items) list << toQt(item);
+    for (const std::string& item : items)
+        list << toQt(item);
     return list;
 }
 
 // Lets a label take a click like a link.
 class ClickFilter : public QObject {
 public:
-    ClickFilter(QLabel* label, Label& control) : QObject(label), control_(control) { label->installEventFilter(this); }
+    ClickFilter(QLabel* label, Label& control) : QObject(label), control_(control) {
+        label->installEventFilter(this);
+    }
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::MouseButtonRelease &&
             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
@@ -100,7 +103,8 @@ void bind(QComboBox* widget, ComboBox& control) {
         syncCommon(w, c);
         const QStringList items = itemsOf(c.items());
         bool same = w->count() == items.size();
-        for (int i = 0; same && i < items.size(); ++i) same = w->itemText(i) == items[i];
+        for (int i = 0; same && i < items.size(); ++i)
+            same = w->itemText(i) == items[i];
         if (!same) {
             w->clear();
             w->addItems(items);
@@ -123,9 +127,8 @@ void bind(QSpinBox* widget, SpinEdit& control) {
     });
     QLineEdit* edit = widget->findChild<QLineEdit*>();
     if (edit) {
-        QObject::connect(edit, &QLineEdit::textEdited, b, [b, widget] {
-            b->control().userType(fromQt(widget->cleanText()));
-        });
+        QObject::connect(edit, &QLineEdit::textEdited, b,
+                         [b, widget] { b->control().userType(fromQt(widget->cleanText())); });
     }
     QObject::connect(widget, &QSpinBox::valueChanged, b, [b](int value) {
         if (value != b->control().value()) b->control().userType(std::to_string(value));
@@ -158,10 +161,10 @@ void bind(QListWidget* widget, ListBox& control) {
 }
 
 void bind(UpDownWidget* widget, UpDown& control) {
-    auto* b = makeBinding<UpDownWidget, UpDown>(widget, control, [](UpDownWidget* w, UpDown& c) { syncCommon(w, c); });
-    QObject::connect(widget, &UpDownWidget::stepped, b, [b](bool up) {
-        b->control().userClick(up ? UpDownButton::Up : UpDownButton::Down);
-    });
+    auto* b = makeBinding<UpDownWidget, UpDown>(widget, control,
+                                                [](UpDownWidget* w, UpDown& c) { syncCommon(w, c); });
+    QObject::connect(widget, &UpDownWidget::stepped, b,
+                     [b](bool up) { b->control().userClick(up ? UpDownButton::Up : UpDownButton::Down); });
 }
 
 void bind(QAbstractButton* widget, Button& control) {

@@ -37,7 +37,8 @@ private:
 
 AboutDialog::AboutDialog(TAboutForm& form, QWidget* parent) : QDialog(parent), form_(form) {
     bindCaption(this, form);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(form.clientWidth(), form.clientHeight());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);

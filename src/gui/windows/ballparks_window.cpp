@@ -16,7 +16,8 @@ namespace velmora::gui {
 
 BallparksWindow::BallparksWindow(TBallparksForm& form, QWidget* parent) : QDialog(parent), form_(form) {
     bindCaption(this, form);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     scroll_ = new QScrollArea(this);

@@ -27,8 +27,7 @@ namespace velmora::gui {
 
 namespace {
 
-template <class W, class C>
-W* made(QWidget* parent, C& control) {
+template <class W, class C> W* made(QWidget* parent, C& control) {
     auto* widget = new W(parent);
     widget->setObjectName(QString::fromStdString(control.name()));
     bind(widget, control);

@@ -54,8 +54,9 @@ QVBoxLayout* pair(QWidget* top, QWidget* bottom) {
 
 MainWindow::MainWindow(THomeForm& form) : form_(form) {
     bindCaption(this, form);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     auto* central = new QWidget(this);
     setCentralWidget(central);
     auto* layout = new QVBoxLayout(central);
@@ -81,7 +82,9 @@ MainWindow::MainWindow(THomeForm& form) : form_(form) {
     bind(find, form.FindTeamBox);
     row->addLayout(pair(label(central, form.Label9), find));
     row->addLayout(pair(label(central, form.Label12), label(central, form.PreviousTeamLabel)), 1);
-    row->addLayout(pair(label(central, form.Label10, false, true), label(central, form.CurrentTeamLabel, false, true)), 1);
+    row->addLayout(
+        pair(label(central, form.Label10, false, true), label(central, form.CurrentTeamLabel, false, true)),
+        1);
     row->addLayout(pair(label(central, form.Label14), label(central, form.NextTeamLabel)), 1);
     for (Button* control : {&form.RefreshButton, &form.SelectNoneButton}) {
         auto* button = new QPushButton(central);
@@ -137,8 +140,10 @@ void MainWindow::bindTeamList() {
         teamList_->horizontalHeader()->resizeSection(static_cast<int>(i), TeamListColumns[i].width);
     // The selection shows only while the list has the keyboard focus.
     QPalette palette = teamList_->palette();
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Inactive, QPalette::Base));
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Inactive, QPalette::Text));
+    palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                     palette.color(QPalette::Inactive, QPalette::Base));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Inactive, QPalette::Text));
     teamList_->setPalette(palette);
 
     connect(teamList_->horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -154,7 +159,8 @@ void MainWindow::bindTeamList() {
             selection->clear();
         } else {
             const QModelIndex index = teamList_->model()->index(list.selected(), 0);
-            selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            selection->setCurrentIndex(index,
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         }
         teamList_->viewport()->update();
     };
@@ -169,8 +175,8 @@ void MainWindow::bindTeamList() {
         }
         const bool firstOrder = form_.SortOrder == 0;
         const bool numeric = TeamListColumns[static_cast<size_t>(column)].numeric;
-        teamList_->horizontalHeader()->setSortIndicator(
-            column, firstOrder != numeric ? Qt::AscendingOrder : Qt::DescendingOrder);
+        teamList_->horizontalHeader()->setSortIndicator(column, firstOrder != numeric ? Qt::AscendingOrder
+                                                                                      : Qt::DescendingOrder);
     };
     const int id = list.selectionObservers().subscribe(showSelection);
     const int rowsId = list.rowObservers().subscribe([showSelection, showSort] {
