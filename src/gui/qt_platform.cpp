@@ -1,7 +1,6 @@
 #include "qt_platform.h"
 
-#include "platform/posix_services.h"
-#include "text.h"
+#include <sys/wait.h>
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -10,9 +9,12 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QThread>
 #include <QUrl>
-#include <sys/wait.h>
+
+#include "platform/posix_services.h"
+#include "text.h"
 
 namespace velmora::gui {
 
@@ -60,14 +62,43 @@ std::optional<std::string> QtPlatform::openPicture(const FileDialogRequest& requ
     return runFileDialog(request);
 }
 
-void QtPlatform::showMessage(const std::string& title, const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, toQt(title), toQt(text), QMessageBox::Ok, dialogParent());
+namespace {
+
+// A plain message stands in the middle of the screen, not over the window it
+// interrupts; it keeps that window as its parent so that it stays modal to it.
+class ScreenCentredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        // The box takes its final size here, before it appears.
+        QMessageBox::showEvent(event);
+        const QScreen* shown = screen() ? screen() : QApplication::primaryScreen();
+        if (!shown) return;
+        QRect frame = frameGeometry();
+        frame.moveCenter(shown->availableGeometry().center());
+        move(frame.topLeft());
+    }
+};
+
+// Texts name paths and team files, which may hold "<" or "&": show them as they are.
+void runBox(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+} // namespace
+
+void QtPlatform::showMessage(const std::string& title, const std::string& text) {
+    ScreenCentredMessageBox box(QMessageBox::NoIcon, toQt(title), toQt(text), QMessageBox::Ok,
+                                dialogParent());
+    runBox(box);
 }
 
 void QtPlatform::showError(const std::string& title, const std::string& text) {
     QMessageBox box(QMessageBox::Critical, toQt(title), toQt(text), QMessageBox::Ok, dialogParent());
-    box.exec();
+    runBox(box);
 }
 
 bool QtPlatform::openWithDesktop(const std::string& path) {

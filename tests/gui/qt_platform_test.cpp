@@ -1,11 +1,14 @@
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <gtest/gtest.h>
+
 #include "qt_app.h"
 #include "qt_platform.h"
 #include "support/temp_folder.h"
-
-#include <QCursor>
-#include <QElapsedTimer>
-#include <QTimer>
-#include <gtest/gtest.h>
 
 namespace velmora {
 namespace {
@@ -30,6 +33,54 @@ TEST(QtPlatformRun, WaitsForTheProgramUnderABusyCursorAndKeepsTheLoopTurning) {
     EXPECT_TRUE(busy);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(platform.runAndWait({"no-such-program-velmora"}, folder.path()));
+}
+
+// What a message box showed, read while it is open.
+struct ShownBox {
+    QString title;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QRect frame;
+    bool modal = false;
+};
+
+template <class Show> ShownBox shownBox(Show show) {
+    ShownBox shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        shown = {box->windowTitle(), label ? label->text() : QString(),
+                 label ? label->textFormat() : Qt::AutoText, box->frameGeometry(), box->isModal()};
+        box->accept();
+    });
+    show();
+    return shown;
+}
+
+// A path is shown as it is, never as markup, and a plain message stands in the
+// middle of the screen however the main window lies.
+TEST(QtPlatformMessages, ShowTheirTextAsItIsAndAPlainOneStandsMidScreen) {
+    testing::qtApp();
+    QWidget main;
+    main.setObjectName("HomeForm");
+    main.setGeometry(20, 30, 240, 120);
+    main.show();
+    const std::string path = "/home/zmp/<b>league</b>/velmora.ini & more";
+    gui::QtPlatform platform;
+
+    const ShownBox message = shownBox([&] { platform.showMessage("Velmora", "Could not open " + path); });
+    EXPECT_EQ(message.title, "Velmora");
+    EXPECT_EQ(message.text, QString::fromStdString("Could not open " + path));
+    EXPECT_EQ(message.format, Qt::PlainText);
+    EXPECT_TRUE(message.modal);
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((message.frame.center() - screen.center()).manhattanLength(), 1)
+        << message.frame.x() << "," << message.frame.y();
+
+    const ShownBox error = shownBox([&] { platform.showError("Velmora", "Cannot open file " + path); });
+    EXPECT_EQ(error.text, QString::fromStdString("Cannot open file " + path));
+    EXPECT_EQ(error.format, Qt::PlainText);
 }
 
 } // namespace
