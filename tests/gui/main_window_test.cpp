@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace velmora {
@@ -81,6 +82,44 @@ TEST_F(MainWindowTest, RowsAndSelectionFollowTheCore) {
     list.clear();
     EXPECT_EQ(window->teamList()->model()->rowCount(), 0);
     EXPECT_TRUE(window->teamList()->selectionModel()->selectedRows().isEmpty());
+}
+
+// The header shows the sort the list applied, whatever the settings file holds.
+struct SortCase {
+    const char* options;
+    int section;
+    Qt::SortOrder order;
+};
+
+class SortIndicator : public testing::GuiFixture<>, public ::testing::WithParamInterface<SortCase> {};
+
+TEST_P(SortIndicator, MarksTheColumnAndDirectionTheListWasSortedBy) {
+    start(locationOnly() + "[Options]\r\n" + GetParam().options);
+    program->HomeForm->Show();
+    auto* window = dynamic_cast<gui::MainWindow*>(windows.windowOf(*program->HomeForm));
+    ASSERT_NE(window, nullptr);
+    const QHeaderView* header = window->teamList()->horizontalHeader();
+    EXPECT_EQ(header->sortIndicatorSection(), GetParam().section);
+    EXPECT_EQ(header->sortIndicatorOrder(), GetParam().order);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SortIndicator,
+    ::testing::Values(SortCase{"", 0, Qt::AscendingOrder}, SortCase{"Sort By=40\r\n", 0, Qt::AscendingOrder},
+                      SortCase{"Sort By=-3\r\nSort Order=1\r\n", 0, Qt::DescendingOrder},
+                      SortCase{"Sort By=1\r\nSort Order=1\r\n", 1, Qt::DescendingOrder},
+                      SortCase{"Sort By=5\r\n", 5, Qt::DescendingOrder},
+                      SortCase{"Sort By=13\r\nSort Order=7\r\n", 13, Qt::AscendingOrder}));
+
+TEST_F(MainWindowTest, AHeaderClickMovesTheSortIndicator) {
+    QHeaderView* header = window->teamList()->horizontalHeader();
+    for (auto [section, order] : {std::pair{5, Qt::DescendingOrder}, std::pair{5, Qt::AscendingOrder},
+                                  std::pair{2, Qt::AscendingOrder}, std::pair{2, Qt::DescendingOrder}}) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+        EXPECT_EQ(header->sortIndicatorSection(), section);
+        EXPECT_EQ(header->sortIndicatorOrder(), order) << section;
+    }
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindow) {

@@ -164,25 +164,20 @@ void MainWindow::bindTeamList() {
         }
         teamList_->viewport()->update();
     };
-    // The header marks the sort column: text columns first A to Z, number columns
-    // largest first, as the list sorts them.
+    // The header marks the column and direction of the list's last sort.
     teamList_->horizontalHeader()->setSortIndicatorShown(true);
-    auto showSort = [this] {
-        const int column = form_.SortBy;
-        if (column < 0 || column >= static_cast<int>(TeamListColumnCount)) {
-            teamList_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-            return;
-        }
-        const bool firstOrder = form_.SortOrder == 0;
-        const bool numeric = TeamListColumns[static_cast<size_t>(column)].numeric;
-        teamList_->horizontalHeader()->setSortIndicator(column, firstOrder != numeric ? Qt::AscendingOrder
-                                                                                      : Qt::DescendingOrder);
+    auto showSort = [this, &list] {
+        const std::optional<TeamListSort>& sort = list.appliedSort();
+        teamList_->horizontalHeader()->setSortIndicator(sort ? static_cast<int>(sort->column) : -1,
+                                                        !sort || sort->ascending ? Qt::AscendingOrder
+                                                                                 : Qt::DescendingOrder);
     };
     const int id = list.selectionObservers().subscribe(showSelection);
     const int rowsId = list.rowObservers().subscribe([showSelection, showSort] {
         showSelection();
         showSort();
     });
+    showSort();
     connect(teamList_, &QObject::destroyed, this, [&list, id, rowsId] {
         list.selectionObservers().unsubscribe(id);
         list.rowObservers().unsubscribe(rowsId);
