@@ -51,6 +51,7 @@ TEST_F(MainWindowTest, ShowsTheFoldersAndTheWholeMenu) {
 }
 
 TEST_F(MainWindowTest, TeamListHasItsColumns) {
+    program->HomeForm->TeamList.addRow({"a.dat", std::vector<std::string>(32, "1")});
     QTableView* list = window->teamList();
     ASSERT_EQ(list->model()->columnCount(), 33);
     const QStringList captions{"Filename", "Year", "Lg",   "Div", "ID",  "AB",  "H",  "BA", "2B",
@@ -66,6 +67,9 @@ TEST_F(MainWindowTest, TeamListHasItsColumns) {
             list->model()->headerData(i, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
         const bool right = i >= 5 && i != 13;
         EXPECT_EQ(bool(align & Qt::AlignRight), right) << i;
+        const auto cell = list->model()->index(0, i).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+        EXPECT_EQ(bool(cell & Qt::AlignRight), right) << i;
+        EXPECT_EQ(bool(cell & Qt::AlignLeft), !right) << i;
     }
 }
 
@@ -120,6 +124,48 @@ TEST_F(MainWindowTest, AHeaderClickMovesTheSortIndicator) {
         EXPECT_EQ(header->sortIndicatorSection(), section);
         EXPECT_EQ(header->sortIndicatorOrder(), order) << section;
     }
+}
+
+// The core takes the selection the view shows after each click or key, so a
+// deselection is not lost and a click that leaves none changes nothing.
+TEST_F(MainWindowTest, ADeselectionInTheViewReachesTheCore) {
+    THomeForm& form = *program->HomeForm;
+    for (const char* name : {"a.dat", "b.dat", "c.dat"})
+        form.TeamList.addRow({name, std::vector<std::string>(32, "0")});
+    QTableView* view = window->teamList();
+    auto click = [view](int row, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers,
+                          view->visualRect(view->model()->index(row, 0)).center());
+    };
+    auto shown = [&] {
+        return form.PreviousTeamLabel.caption() + " " + form.CurrentTeamLabel.caption() + " " +
+               form.NextTeamLabel.caption() + " " + form.FindTeamBox.text();
+    };
+
+    click(1);
+    EXPECT_EQ(form.TeamList.selected(), 1);
+    EXPECT_EQ(shown(), "a.dat b.dat c.dat b");
+    click(1, Qt::ControlModifier);
+    EXPECT_TRUE(view->selectionModel()->selectedRows().isEmpty());
+    EXPECT_EQ(form.TeamList.selected(), -1);
+    EXPECT_EQ(shown(), "a.dat b.dat c.dat b");
+
+    click(2);
+    EXPECT_EQ(shown(), "b.dat c.dat  c");
+    QTest::keyClick(view, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_TRUE(view->selectionModel()->selectedRows().isEmpty());
+    EXPECT_EQ(form.TeamList.selected(), -1);
+    // Selecting again from the keyboard is no click: the labels stay.
+    QTest::keyClick(view, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(form.TeamList.selected(), 2);
+    EXPECT_EQ(shown(), "b.dat c.dat  c");
+
+    // A click beside the rows leaves none selected either.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(2, 0)).bottomLeft() + QPoint(4, 20));
+    EXPECT_TRUE(view->selectionModel()->selectedRows().isEmpty());
+    EXPECT_EQ(form.TeamList.selected(), -1);
+    EXPECT_EQ(shown(), "b.dat c.dat  c");
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindow) {

@@ -148,15 +148,18 @@ void MainWindow::bindTeamList() {
 
     connect(teamList_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [&list](int column) { list.userColumnClick(column); });
-    connect(teamList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [&list](const QModelIndex& current) { list.userSelect(current.isValid() ? current.row() : -1); });
+    // Any change of the view's selection by the user, a deselection by Ctrl+Space
+    // or Ctrl+click included; a click reaches the core as a click below.
+    connect(teamList_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this, &list] { list.userSelect(selectedRow()); });
     teamList_->viewport()->installEventFilter(this);
 
     auto showSelection = [this, &list] {
         QItemSelectionModel* selection = teamList_->selectionModel();
         const QSignalBlocker blocker(selection);
         if (list.selected() < 0) {
-            selection->clear();
+            // The current row stays, as the focused item of a report list does.
+            selection->clearSelection();
         } else {
             const QModelIndex index = teamList_->model()->index(list.selected(), 0);
             selection->setCurrentIndex(index,
@@ -184,13 +187,21 @@ void MainWindow::bindTeamList() {
     });
 }
 
+int MainWindow::selectedRow() const {
+    const QModelIndexList rows = teamList_->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // Only a click with the mouse counts as a click on the list.
     if (watched == teamList_->viewport() && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) {
-            const QModelIndex index = teamList_->indexAt(mouse->position().toPoint());
-            form_.TeamList.userClick(index.isValid() ? index.row() : -1);
+            // A click beside the rows leaves none selected, as in a report list;
+            // on a row, what the click left selected: none after a Ctrl+click on
+            // the selected row.
+            const bool onRow = teamList_->indexAt(mouse->position().toPoint()).isValid();
+            form_.TeamList.userClick(onRow ? selectedRow() : -1);
         }
     }
     return QMainWindow::eventFilter(watched, event);
