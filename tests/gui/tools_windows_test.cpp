@@ -1,13 +1,15 @@
-#include "gui_fixture.h"
-#include "fakes/fake_platform.h"
-#include "qt_platform.h"
-#include "tools/ballparks_form.h"
-#include "windows/ballparks_window.h"
-
 #include <QImage>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include "fakes/fake_platform.h"
+#include "gui_fixture.h"
+#include "qt_platform.h"
+#include "tools/about_form.h"
+#include "tools/ballparks_form.h"
+#include "windows/ballparks_window.h"
 
 namespace velmora {
 namespace {
@@ -69,6 +71,52 @@ TEST_F(BallparkPictures, ADamagedPictureIsAnErrorAndTheWindowStaysHidden) {
         EXPECT_FALSE(program->BallparksForm->visible()) << name;
         EXPECT_FALSE(windows.windowOf(*program->BallparksForm)->isVisible()) << name;
     }
+}
+
+class AboutBox : public testing::GuiFixture<> {
+protected:
+    AboutBox() {
+        start(locationOnly());
+        program->HomeForm->Show();
+    }
+    TAboutForm& about() { return *program->AboutForm; }
+
+    // Opens the box as "About" does, acts on it, and tells whether it was still
+    // open afterwards.
+    template <class Act> bool stillOpenAfter(Act act) {
+        bool open = false;
+        QTimer::singleShot(0, [&] {
+            act(windows.windowOf(about()));
+            open = about().visible() && windows.windowOf(about())->isVisible();
+            about().Close();
+        });
+        program->HomeForm->About1.userClick();
+        return open;
+    }
+};
+
+TEST_F(AboutBox, AClickOnALabelIsOneClickAndAnyLeftClickCloses) {
+    int labelClicks = 0;
+    about().Label2.OnClick = [&] { ++labelClicks; };
+    EXPECT_TRUE(stillOpenAfter([](QWidget* box) {
+        QTest::mouseClick(box->findChild<QLabel*>("Label2"), Qt::LeftButton);
+    })) << "the label's click also reached the box";
+    EXPECT_EQ(labelClicks, 1);
+
+    for (const char* name : {"Label5", "Image1", ""})
+        EXPECT_FALSE(stillOpenAfter([name](QWidget* box) {
+            QWidget* target = *name ? box->findChild<QWidget*>(name) : box;
+            QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, 4));
+        })) << name;
+}
+
+TEST_F(AboutBox, ARightClickLeavesItOpen) {
+    EXPECT_TRUE(stillOpenAfter([](QWidget* box) {
+        for (const char* name : {"Label3", "Image1"})
+            QTest::mouseClick(box->findChild<QWidget*>(name), Qt::RightButton, {}, QPoint(4, 4));
+        QTest::mouseClick(box, Qt::RightButton, {}, QPoint(4, 4));
+        QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(4, 4));
+    }));
 }
 
 } // namespace

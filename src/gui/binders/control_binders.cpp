@@ -73,11 +73,13 @@ public:
     ClickFilter(QLabel* label, Label& control) : QObject(label), control_(control) {
         label->installEventFilter(this);
     }
+    // The click is the label's alone: it does not go on to the window under it.
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            control_.userClick();
-        return false;
+        if (event->type() != QEvent::MouseButtonRelease ||
+            static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        control_.userClick();
+        return true;
     }
 
 private:

@@ -27,7 +27,9 @@ QLabel* placed(QLabel* label, int x, int y, int pixelSize, bool italic = false) 
 class IconLabel : public QLabel {
 public:
     IconLabel(QWidget* parent, Image& image) : QLabel(parent), image_(image) {}
-    void mouseReleaseEvent(QMouseEvent*) override { image_.userClick(); }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) image_.userClick();
+    }
 
 private:
     Image& image_;
@@ -60,7 +62,7 @@ AboutDialog::AboutDialog(TAboutForm& form, QWidget* parent) : QDialog(parent), f
 
 void AboutDialog::mouseReleaseEvent(QMouseEvent* event) {
     QDialog::mouseReleaseEvent(event);
-    form_.userClick();
+    if (event->button() == Qt::LeftButton) form_.userClick();
 }
 
 } // namespace velmora::gui
