@@ -4,19 +4,24 @@
 #include "controls/check_box.h"
 #include "controls/combo_box.h"
 #include "controls/edit_box.h"
+#include "controls/image.h"
 #include "controls/label.h"
 #include "controls/list_box.h"
 #include "controls/menu_item.h"
+#include "controls/panel.h"
 #include "controls/spin_edit.h"
 #include "controls/up_down.h"
 #include "qt_app.h"
+#include "support/temp_folder.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -175,6 +180,38 @@ TEST_F(Binders, UpDownButtonLabelListAndMenuItem) {
     EXPECT_TRUE(action->isChecked());
     item.setEnabled(false);
     EXPECT_FALSE(action->isEnabled());
+}
+
+TEST_F(Binders, PanelFollowsItsCaptionAndImageItsPicture) {
+    Panel header(nullptr, "HeaderPanel1", "Option Types");
+    Image image(nullptr, "Image1");
+    int imageClicks = 0;
+    image.OnClick = [&] { ++imageClicks; };
+    testing::TempFolder folder;
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const std::string path = folder / "park <1>.png";
+    ASSERT_TRUE(picture.save(QString::fromStdString(path), "PNG"));
+
+    QWidget window;
+    auto* headerWidget = new QLabel(&window);
+    gui::bind(headerWidget, header);
+    EXPECT_EQ(headerWidget->text(), "Option Types");
+    header.setCaption("Team <Options>");
+    EXPECT_EQ(headerWidget->text(), "Team <Options>");
+    EXPECT_EQ(headerWidget->textFormat(), Qt::PlainText);
+
+    auto* imageWidget = new QLabel(&window);
+    imageWidget->setPixmap(QPixmap(8, 8));
+    gui::bind(imageWidget, image);
+    EXPECT_EQ(imageWidget->pixmap().size(), QSize(8, 8)) << "no file: the window's own picture stays";
+    image.setPicture(path, {30, 20});
+    EXPECT_EQ(imageWidget->pixmap().size(), QSize(30, 20));
+    EXPECT_EQ(imageWidget->size(), QSize(30, 20));
+    QTest::mouseClick(imageWidget, Qt::RightButton);
+    EXPECT_EQ(imageClicks, 0);
+    QTest::mouseClick(imageWidget, Qt::LeftButton);
+    EXPECT_EQ(imageClicks, 1);
 }
 
 } // namespace

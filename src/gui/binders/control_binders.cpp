@@ -7,6 +7,7 @@
 #include "controls/check_box.h"
 #include "controls/combo_box.h"
 #include "controls/edit_box.h"
+#include "controls/image.h"
 #include "controls/label.h"
 #include "controls/list_box.h"
 #include "controls/menu_item.h"
@@ -22,10 +23,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -67,10 +70,10 @@ QStringList itemsOf(const std::vector<std::string>& items) {
     return list;
 }
 
-// Lets a label take a click like a link.
-class ClickFilter : public QObject {
+// Lets a label or an image take a click like a link.
+template <class C> class ClickFilter : public QObject {
 public:
-    ClickFilter(QLabel* label, Label& control) : QObject(label), control_(control) {
+    ClickFilter(QLabel* label, C& control) : QObject(label), control_(control) {
         label->installEventFilter(this);
     }
     // The click is the label's alone: it does not go on to the window under it.
@@ -83,7 +86,7 @@ public:
     }
 
 private:
-    Label& control_;
+    C& control_;
 };
 
 } // namespace
@@ -184,7 +187,7 @@ void bind(QLabel* widget, Label& control) {
         const QString text = toQt(c.caption());
         if (w->text() != text) w->setText(text);
     });
-    if (control.OnClick) new ClickFilter(widget, control);
+    if (control.OnClick) new ClickFilter<Label>(widget, control);
 }
 
 void bind(QAction* action, MenuItem& control) {
@@ -204,6 +207,28 @@ void bind(QAction* action, MenuItem& control) {
 
 void bind(QWidget* widget, Panel& control) {
     makeBinding<QWidget, Panel>(widget, control, [](QWidget* w, Panel& c) { syncCommon(w, c); });
+}
+
+void bind(QLabel* widget, Panel& control) {
+    widget->setTextFormat(Qt::PlainText);
+    makeBinding<QLabel, Panel>(widget, control, [](QLabel* w, Panel& c) {
+        syncCommon(w, c);
+        const QString text = toQt(c.caption());
+        if (w->text() != text) w->setText(text);
+    });
+}
+
+void bind(QLabel* widget, Image& control) {
+    widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    makeBinding<QLabel, Image>(widget, control, [](QLabel* w, Image& c) {
+        syncCommon(w, c);
+        if (c.picturePath().empty()) return;
+        // Read again at each change: the file may be a new one under the same name.
+        const QPixmap pixmap(QFile::decodeName(c.picturePath().c_str()));
+        w->setPixmap(pixmap);
+        w->resize(pixmap.size());
+    });
+    if (control.OnClick) new ClickFilter<Image>(widget, control);
 }
 
 void bind(QProgressBar* widget, ProgressBar& control) {

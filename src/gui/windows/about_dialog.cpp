@@ -23,18 +23,6 @@ QLabel* placed(QLabel* label, int x, int y, int pixelSize, bool italic = false) 
     return label;
 }
 
-// The icon: a click on it closes the box like a click anywhere.
-class IconLabel : public QLabel {
-public:
-    IconLabel(QWidget* parent, Image& image) : QLabel(parent), image_(image) {}
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton) image_.userClick();
-    }
-
-private:
-    Image& image_;
-};
-
 } // namespace
 
 AboutDialog::AboutDialog(TAboutForm& form, QWidget* parent) : QDialog(parent), form_(form) {
@@ -45,10 +33,11 @@ AboutDialog::AboutDialog(TAboutForm& form, QWidget* parent) : QDialog(parent), f
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
-    auto* icon = new IconLabel(this, form.Image1);
+    auto* icon = new QLabel(this);
     icon->setObjectName("Image1");
     icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
     icon->setGeometry(32, 16, 32, 32);
+    bind(icon, form.Image1);
     placed(label(this, form.Label1), 128, 16, 19, true);
     placed(label(this, form.Label2), 136, 48, 11);
     placed(label(this, form.Label3), 115, 64, 11);
