@@ -1,5 +1,8 @@
+#include <QAction>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -9,6 +12,7 @@
 #include "qt_platform.h"
 #include "tools/about_form.h"
 #include "tools/ballparks_form.h"
+#include "tools/directories_form.h"
 #include "windows/ballparks_window.h"
 
 namespace velmora {
@@ -117,6 +121,50 @@ TEST_F(AboutBox, ARightClickLeavesItOpen) {
         QTest::mouseClick(box, Qt::RightButton, {}, QPoint(4, 4));
         QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(4, 4));
     }));
+}
+
+class EditDirectories : public testing::GuiFixture<> {
+protected:
+    EditDirectories() {
+        start(locationOnly() + "Stat File Viewer=/opt/stats\r\n");
+        program->HomeForm->Show();
+    }
+};
+
+TEST_F(EditDirectories, AProgramShowsItsFolderAndChangeAndClearStoreIt) {
+    platform.folderAnswers = {std::string("/opt/schedule")};
+    std::vector<std::string> shown;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = windows.windowOf(*program->DirectoriesForm);
+        auto* programs = dialog->findChild<QComboBox*>("ProgramBox");
+        auto* folder = dialog->findChild<QLabel*>("DirectoryLabel");
+        auto show = [&] { shown.push_back(folder->text().toStdString()); };
+        QTest::keyClick(programs, Qt::Key_Down);
+        show();
+        QTest::keyClick(programs, Qt::Key_Down);
+        show();
+        QTest::mouseClick(dialog->findChild<QPushButton*>("ChangeButton"), Qt::LeftButton);
+        show();
+        QTest::keyClick(programs, Qt::Key_Up);
+        show();
+        QTest::mouseClick(dialog->findChild<QPushButton*>("ClearButton"), Qt::LeftButton);
+        show();
+        program->DirectoriesForm->Close();
+    });
+    program->HomeForm->LaunchDirectories1.userClick();
+
+    EXPECT_EQ(shown, (std::vector<std::string>{"/opt/stats", "", "/opt/schedule", "/opt/stats", ""}));
+    EXPECT_EQ(platform.folderPrompts,
+              std::vector<std::string>{"Select The Location Of The Schedule Editor:"});
+    THomeForm& home = *program->HomeForm;
+    EXPECT_EQ(home.CompanionFolders[0], "");
+    EXPECT_EQ(home.CompanionFolders[1], "/opt/schedule");
+    const std::string settings = testing::readFile(this->home / "velmora.ini");
+    EXPECT_NE(settings.find("Schedule Editor=/opt/schedule"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("Stat File Viewer=\r\n"), std::string::npos) << settings;
+    QWidget* main = windows.windowOf(home);
+    EXPECT_FALSE(main->findChild<QAction*>("StatFileViewer1")->isEnabled());
+    EXPECT_TRUE(main->findChild<QAction*>("ScheduleEditor1")->isEnabled());
 }
 
 } // namespace
