@@ -58,5 +58,23 @@ TEST_F(LoadingWindow, EachRepaintShowsTheScansLatestProgress) {
     EXPECT_EQ(program->HomeForm->TeamList.count(), 3u);
 }
 
+TEST_F(LoadingWindow, EachControlHasItsPlaceAndSize) {
+    start(locationOnly());
+    // The one made at start-up is laid out as every scan's is.
+    QWidget* window = windows.windowOf(*program->LoadingScreen);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->size(), QSize(298, 107));
+    const std::pair<const char*, QRect> places[] = {
+        {"Panel1", QRect(0, 0, 298, 107)}, {"Label1", QRect(4, 3, 292, 19)},
+        {"Label2", QRect(4, 33, 292, 14)}, {"Label3", QRect(4, 33, 292, 14)},
+        {"Label5", QRect(4, 62, 292, 14)}, {"ProgressBar1", QRect(4, 87, 290, 16)},
+    };
+    for (const auto& [name, place] : places) {
+        QWidget* control = window->findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_EQ(control->geometry(), place) << name;
+    }
+}
+
 } // namespace
 } // namespace velmora
