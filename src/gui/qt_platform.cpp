@@ -58,8 +58,18 @@ std::optional<std::string> QtPlatform::openFile(const FileDialogRequest& request
     return runFileDialog(request);
 }
 
+std::vector<std::string> picturePatterns() {
+    std::vector<std::string> patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns.push_back("*." + format.toStdString());
+    return patterns;
+}
+
 std::optional<std::string> QtPlatform::openPicture(const FileDialogRequest& request) {
-    return runFileDialog(request);
+    if (!request.patterns.empty()) return runFileDialog(request);
+    FileDialogRequest withFormats = request;
+    withFormats.patterns = picturePatterns();
+    return runFileDialog(withFormats);
 }
 
 namespace {

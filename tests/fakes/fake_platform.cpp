@@ -48,6 +48,7 @@ std::optional<std::string> FakePlatform::openFile(const FileDialogRequest& reque
 
 std::optional<std::string> FakePlatform::openPicture(const FileDialogRequest& request) {
     pictureDialogs.push_back(request);
+    if (request.patterns.empty()) pictureDialogs.back().patterns = picturePatterns;
     return takeAnswer(pictureAnswers);
 }
 

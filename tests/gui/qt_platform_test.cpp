@@ -1,11 +1,14 @@
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QImageReader>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "app/home_form.h"
 #include "qt_app.h"
 #include "qt_platform.h"
 #include "support/temp_folder.h"
@@ -81,6 +84,30 @@ TEST(QtPlatformMessages, ShowTheirTextAsItIsAndAPlainOneStandsMidScreen) {
     const ShownBox error = shownBox([&] { platform.showError("Velmora", "Cannot open file " + path); });
     EXPECT_EQ(error.text, QString::fromStdString("Cannot open file " + path));
     EXPECT_EQ(error.format, Qt::PlainText);
+}
+
+// The ballpark picture dialog names no formats of its own: the platform offers
+// every one its image readers load, in either letter case.
+TEST(QtPlatformPictures, TheDialogOffersEveryFormatTheReadersLoad) {
+    testing::qtApp();
+    gui::QtPlatform platform;
+    QStringList filters;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        filters = dialog->nameFilters();
+        dialog->reject();
+    });
+    EXPECT_EQ(platform.openPicture(THomeForm::OpenPictureDialog1()), std::nullopt);
+    ASSERT_EQ(filters.size(), 1) << filters.join('|').toStdString();
+    const QString inside = filters[0].section('(', 1).chopped(1);
+    const QStringList offered = inside.split(' ');
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    EXPECT_TRUE(formats.contains("jpg") && formats.contains("bmp"));
+    for (const QByteArray& format : formats) {
+        EXPECT_TRUE(offered.contains("*." + QString::fromLatin1(format))) << format.toStdString();
+        EXPECT_TRUE(offered.contains("*." + QString::fromLatin1(format).toUpper())) << format.toStdString();
+    }
 }
 
 } // namespace

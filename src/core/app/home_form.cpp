@@ -66,7 +66,8 @@ FileDialogRequest THomeForm::OpenDialog1() const {
 }
 
 FileDialogRequest THomeForm::OpenPictureDialog1() {
-    return {"View a ballpark picture", "", "Pictures", BallparkPicturePatterns, "jpg"};
+    // No patterns of its own: the platform offers every picture format it loads.
+    return {"View a ballpark picture", "", "Pictures", {}, "jpg"};
 }
 
 std::string THomeForm::SettingsPath() const { return findEntryIgnoringCase(HomeDirectory, "velmora.ini"); }
