@@ -1,7 +1,6 @@
 #include "qt_platform.h"
 
 #include <sys/wait.h>
-
 #include <QApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>

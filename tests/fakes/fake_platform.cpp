@@ -1,5 +1,4 @@
 #include "fakes/fake_platform.h"
-
 #include "platform/posix_services.h"
 
 namespace velmora::testing {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/platform.h"
-
 #include <deque>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/platform.h"
 
 namespace velmora::testing {
 

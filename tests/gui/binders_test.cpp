@@ -1,19 +1,3 @@
-#include "binders/control_binders.h"
-#include "binders/up_down_widget.h"
-#include "controls/button.h"
-#include "controls/check_box.h"
-#include "controls/combo_box.h"
-#include "controls/edit_box.h"
-#include "controls/image.h"
-#include "controls/label.h"
-#include "controls/list_box.h"
-#include "controls/menu_item.h"
-#include "controls/panel.h"
-#include "controls/spin_edit.h"
-#include "controls/up_down.h"
-#include "qt_app.h"
-#include "support/temp_folder.h"
-
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +14,22 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+
+#include "binders/control_binders.h"
+#include "binders/up_down_widget.h"
+#include "controls/button.h"
+#include "controls/check_box.h"
+#include "controls/combo_box.h"
+#include "controls/edit_box.h"
+#include "controls/image.h"
+#include "controls/label.h"
+#include "controls/list_box.h"
+#include "controls/menu_item.h"
+#include "controls/panel.h"
+#include "controls/spin_edit.h"
+#include "controls/up_down.h"
+#include "qt_app.h"
+#include "support/temp_folder.h"
 
 namespace velmora {
 namespace {

@@ -1,11 +1,11 @@
-#include "gui_fixture.h"
-#include "support/team_file_text.h"
-
 #include <QLabel>
 #include <QProgressBar>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include "gui_fixture.h"
+#include "support/team_file_text.h"
 
 namespace velmora {
 namespace {

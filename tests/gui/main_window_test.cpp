@@ -1,6 +1,3 @@
-#include "gui_fixture.h"
-#include "windows/main_window.h"
-
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
@@ -9,6 +6,9 @@
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include "gui_fixture.h"
+#include "windows/main_window.h"
 
 namespace velmora {
 namespace {

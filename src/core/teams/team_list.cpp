@@ -1,10 +1,10 @@
 #include "teams/team_list.h"
 
-#include "teams/number_text.h"
-
 #include <algorithm>
 #include <climits>
 #include <numeric>
+
+#include "teams/number_text.h"
 
 namespace velmora {
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "controls/component.h"
-
 #include <array>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "controls/component.h"
 
 namespace velmora {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "app/form.h"
 #include "controls/image.h"
-
-#include <string>
 
 namespace velmora {
 

@@ -1,5 +1,20 @@
 #include "binders/control_binders.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QSpinBox>
+#include <QStackedWidget>
+
 #include "app/form.h"
 #include "binders/binding.h"
 #include "binders/up_down_widget.h"
@@ -17,21 +32,6 @@
 #include "controls/spin_edit.h"
 #include "controls/up_down.h"
 #include "text.h"
-
-#include <QAbstractButton>
-#include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QEvent>
-#include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMouseEvent>
-#include <QPixmap>
-#include <QProgressBar>
-#include <QSpinBox>
-#include <QStackedWidget>
 
 namespace velmora::gui {
 

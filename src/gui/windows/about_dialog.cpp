@@ -1,12 +1,12 @@
 #include "windows/about_dialog.h"
 
-#include "binders/control_binders.h"
-#include "tools/about_form.h"
-#include "windows/form_widgets.h"
-
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+
+#include "binders/control_binders.h"
+#include "tools/about_form.h"
+#include "windows/form_widgets.h"
 
 namespace velmora::gui {
 

@@ -1,13 +1,13 @@
 #include "windows/ballparks_window.h"
 
-#include "binders/control_binders.h"
-#include "tools/ballparks_form.h"
-
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include "binders/control_binders.h"
+#include "tools/ballparks_form.h"
 
 namespace velmora::gui {
 

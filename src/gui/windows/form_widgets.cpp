@@ -1,5 +1,15 @@
 #include "windows/form_widgets.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+
 #include "binders/control_binders.h"
 #include "binders/up_down_widget.h"
 #include "controls/button.h"
@@ -11,16 +21,6 @@
 #include "controls/panel.h"
 #include "controls/spin_edit.h"
 #include "controls/up_down.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFontDatabase>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QStyle>
 
 namespace velmora::gui {
 

@@ -1,12 +1,12 @@
 #include "windows/loading_window.h"
 
-#include "binders/binding.h"
-#include "binders/control_binders.h"
-#include "teams/loading_screen.h"
-
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
+
+#include "binders/binding.h"
+#include "binders/control_binders.h"
+#include "teams/loading_screen.h"
 
 namespace velmora::gui {
 

@@ -1,10 +1,5 @@
 #include "windows/main_window.h"
 
-#include "app/home_form.h"
-#include "binders/control_binders.h"
-#include "text.h"
-#include "windows/team_list_model.h"
-
 #include <QAction>
 #include <QFrame>
 #include <QGridLayout>
@@ -18,6 +13,11 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include "app/home_form.h"
+#include "binders/control_binders.h"
+#include "text.h"
+#include "windows/team_list_model.h"
 
 namespace velmora::gui {
 

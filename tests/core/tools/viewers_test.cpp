@@ -1,6 +1,6 @@
-#include "support/core_fixture.h"
-
 #include <gtest/gtest.h>
+
+#include "support/core_fixture.h"
 
 namespace velmora {
 namespace {
