@@ -76,7 +76,7 @@ public:
     ClickFilter(QLabel* label, C& control) : QObject(label), control_(control) {
         label->installEventFilter(this);
     }
-    // The click is the label's alone: it does not go on to the window under it.
+    // The click is the control's alone: it does not go on to the window under it.
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::MouseButtonRelease ||
             static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
