@@ -1,8 +1,6 @@
 #include "qt_platform.h"
 
-#include "platform/posix_services.h"
-#include "text.h"
-
+#include <sys/wait.h>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -10,9 +8,12 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QThread>
 #include <QUrl>
-#include <sys/wait.h>
+
+#include "platform/posix_services.h"
+#include "text.h"
 
 namespace velmora::gui {
 
@@ -52,20 +53,61 @@ std::optional<std::string> QtPlatform::runFileDialog(const FileDialogRequest& re
     return fromQtPath(dialog.selectedFiles().first());
 }
 
-std::optional<std::string> QtPlatform::openFile(const FileDialogRequest& request) { return runFileDialog(request); }
-
-std::optional<std::string> QtPlatform::openPicture(const FileDialogRequest& request) {
+std::optional<std::string> QtPlatform::openFile(const FileDialogRequest& request) {
     return runFileDialog(request);
 }
 
-void QtPlatform::showMessage(const std::string& title, const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, toQt(title), toQt(text), QMessageBox::Ok, dialogParent());
+std::vector<std::string> picturePatterns() {
+    std::vector<std::string> patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns.push_back("*." + format.toStdString());
+    return patterns;
+}
+
+std::optional<std::string> QtPlatform::openPicture(const FileDialogRequest& request) {
+    if (!request.patterns.empty()) return runFileDialog(request);
+    FileDialogRequest withFormats = request;
+    withFormats.patterns = picturePatterns();
+    return runFileDialog(withFormats);
+}
+
+namespace {
+
+// A plain message stands in the middle of the screen, not over the window it
+// interrupts; it keeps that window as its parent so that it stays modal to it.
+class ScreenCentredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        // The box takes its final size here, before it appears.
+        QMessageBox::showEvent(event);
+        const QScreen* shown = screen() ? screen() : QApplication::primaryScreen();
+        if (!shown) return;
+        QRect frame = frameGeometry();
+        frame.moveCenter(shown->availableGeometry().center());
+        move(frame.topLeft());
+    }
+};
+
+// Texts name paths and team files, which may hold "<" or "&": show them as they are.
+void runBox(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+} // namespace
+
+void QtPlatform::showMessage(const std::string& title, const std::string& text) {
+    ScreenCentredMessageBox box(QMessageBox::NoIcon, toQt(title), toQt(text), QMessageBox::Ok,
+                                dialogParent());
+    runBox(box);
 }
 
 void QtPlatform::showError(const std::string& title, const std::string& text) {
     QMessageBox box(QMessageBox::Critical, toQt(title), toQt(text), QMessageBox::Ok, dialogParent());
-    box.exec();
+    runBox(box);
 }
 
 bool QtPlatform::openWithDesktop(const std::string& path) {
@@ -76,7 +118,8 @@ std::string QtPlatform::findProgram(const std::string& program) { return posix::
 
 bool QtPlatform::startProgram(const std::string& program, const std::vector<std::string>& arguments) {
     QStringList args;
-    for (const std::string& a : arguments) args << QFile::decodeName(a.c_str());
+    for (const std::string& a : arguments)
+        args << QFile::decodeName(a.c_str());
     return QProcess::startDetached(QFile::decodeName(program.c_str()), args);
 }
 
@@ -110,7 +153,8 @@ QString decoderWarning;
 QtMessageHandler previousHandler = nullptr;
 
 void catchDecoderWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && context.category && QByteArray(context.category).startsWith("qt.gui.imageio")) {
+    if (type == QtWarningMsg && context.category &&
+        QByteArray(context.category).startsWith("qt.gui.imageio")) {
         if (decoderWarning.isEmpty()) decoderWarning = message;
         return;
     }

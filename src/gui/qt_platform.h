@@ -30,6 +30,9 @@ private:
     std::optional<std::string> runFileDialog(const FileDialogRequest& request);
 };
 
+// "*.png", "*.jpg" and so on: every picture format the image readers load.
+std::vector<std::string> picturePatterns();
+
 // The window a dialog or message box is placed over: the active one, else the
 // main window.
 QWidget* dialogParent();

@@ -1,5 +1,4 @@
 #include "fakes/fake_platform.h"
-
 #include "platform/posix_services.h"
 
 namespace velmora::testing {
@@ -48,6 +47,7 @@ std::optional<std::string> FakePlatform::openFile(const FileDialogRequest& reque
 
 std::optional<std::string> FakePlatform::openPicture(const FileDialogRequest& request) {
     pictureDialogs.push_back(request);
+    if (request.patterns.empty()) pictureDialogs.back().patterns = picturePatterns;
     return takeAnswer(pictureAnswers);
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/platform.h"
-
 #include <deque>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/platform.h"
 
 namespace velmora::testing {
 
@@ -38,7 +38,9 @@ public:
     std::deque<std::optional<std::string>> fileAnswers;
     std::vector<FileDialogRequest> fileDialogs;
     std::deque<std::optional<std::string>> pictureAnswers;
+    // The picture dialogs as shown: a request without patterns offers these.
     std::vector<FileDialogRequest> pictureDialogs;
+    std::vector<std::string> picturePatterns{"*.jpg", "*.jpeg", "*.bmp", "*.png", "*.gif"};
     // What loadPicture answers for a path: its size, or the loader's error text.
     // A path not listed does not load, with UnreadablePicture as the error.
     struct PictureAnswer {

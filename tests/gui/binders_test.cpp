@@ -1,27 +1,35 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
 #include "binders/control_binders.h"
 #include "binders/up_down_widget.h"
 #include "controls/button.h"
 #include "controls/check_box.h"
 #include "controls/combo_box.h"
 #include "controls/edit_box.h"
+#include "controls/image.h"
 #include "controls/label.h"
 #include "controls/list_box.h"
 #include "controls/menu_item.h"
+#include "controls/panel.h"
 #include "controls/spin_edit.h"
 #include "controls/up_down.h"
 #include "qt_app.h"
-
-#include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QTest>
-#include <QToolButton>
-#include <gtest/gtest.h>
+#include "support/temp_folder.h"
 
 namespace velmora {
 namespace {
@@ -119,7 +127,9 @@ TEST_F(Binders, LineEditTypingIsLimitedAndCodeUpdatesIt) {
 TEST_F(Binders, UpDownButtonLabelListAndMenuItem) {
     UpDown upDown(nullptr, "UseVisitingAutoManage", 0, 2);
     Label letter(nullptr, "VisitingAutoManageLabel", "N");
-    upDown.OnClick = [&] { letter.setCaption(upDown.position() == 1 ? "Y" : upDown.position() == 2 ? "C" : "N"); };
+    upDown.OnClick = [&] {
+        letter.setCaption(upDown.position() == 1 ? "Y" : upDown.position() == 2 ? "C" : "N");
+    };
     Label link(nullptr, "VisitingPitcherClearLabel", "Clear");
     int linkClicks = 0;
     link.OnClick = [&] { ++linkClicks; };
@@ -173,6 +183,128 @@ TEST_F(Binders, UpDownButtonLabelListAndMenuItem) {
     EXPECT_TRUE(action->isChecked());
     item.setEnabled(false);
     EXPECT_FALSE(action->isEnabled());
+}
+
+TEST_F(Binders, PanelFollowsItsCaptionAndImageItsPicture) {
+    Panel header(nullptr, "HeaderPanel1", "Option Types");
+    Image image(nullptr, "Image1");
+    int imageClicks = 0;
+    image.OnClick = [&] { ++imageClicks; };
+    testing::TempFolder folder;
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const std::string path = folder / "park <1>.png";
+    ASSERT_TRUE(picture.save(QString::fromStdString(path), "PNG"));
+
+    QWidget window;
+    auto* headerWidget = new QLabel(&window);
+    gui::bind(headerWidget, header);
+    EXPECT_EQ(headerWidget->text(), "Option Types");
+    header.setCaption("Team <Options>");
+    EXPECT_EQ(headerWidget->text(), "Team <Options>");
+    EXPECT_EQ(headerWidget->textFormat(), Qt::PlainText);
+
+    auto* imageWidget = new QLabel(&window);
+    imageWidget->setPixmap(QPixmap(8, 8));
+    gui::bind(imageWidget, image);
+    EXPECT_EQ(imageWidget->pixmap().size(), QSize(8, 8)) << "no file: the window's own picture stays";
+    image.setPicture(path, {30, 20});
+    EXPECT_EQ(imageWidget->pixmap().size(), QSize(30, 20));
+    EXPECT_EQ(imageWidget->size(), QSize(30, 20));
+    QTest::mouseClick(imageWidget, Qt::RightButton);
+    EXPECT_EQ(imageClicks, 0);
+    QTest::mouseClick(imageWidget, Qt::LeftButton);
+    EXPECT_EQ(imageClicks, 1);
+}
+
+// Counts the user actions that reach its controls, as a form runs them.
+class CountingOwner : public ComponentOwner {
+public:
+    int userActions = 0;
+    void dispatchUserEvent(const Event& action) override {
+        ++userActions;
+        action();
+    }
+    void addComponent(Component&) override {}
+};
+
+// A change made by the core shows in the widget, and the widget says nothing
+// back: no signal of its own, so no user action and no second event.
+TEST_F(Binders, ACoreChangeShowsWithoutEchoingBack) {
+    CountingOwner owner;
+    SpinEdit games(&owner, "GamesBox", 1, 7000, 5);
+    ComboBox teams(&owner, "VisitingTeamBox");
+    EditBox statFile(&owner, "StatFileBox", 8);
+    CheckBox useDelay(&owner, "UseDelayCheck", "Delay");
+    UpDown automation(&owner, "UseVisitingAutoManage", 0, 2);
+    int events = 0;
+    games.OnChange = teams.OnChange = statFile.OnChange = [&] { ++events; };
+    useDelay.OnClick = automation.OnClick = [&] { ++events; };
+
+    QWidget window;
+    auto* spin = new QSpinBox(&window);
+    auto* combo = new QComboBox(&window);
+    auto* edit = new QLineEdit(&window);
+    auto* check = new QCheckBox(&window);
+    auto* arrows = new gui::UpDownWidget(&window);
+    gui::bind(spin, games);
+    gui::bind(combo, teams);
+    gui::bind(edit, statFile);
+    gui::bind(check, useDelay);
+    gui::bind(arrows, automation);
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    auto spy = [&spies](auto* widget, auto signal) {
+        spies.push_back(std::make_unique<QSignalSpy>(widget, signal));
+    };
+    spy(spin, &QSpinBox::valueChanged);
+    spy(spin, &QSpinBox::textChanged);
+    spy(spin->findChild<QLineEdit*>(), &QLineEdit::textEdited);
+    spy(combo, &QComboBox::currentIndexChanged);
+    spy(combo, &QComboBox::activated);
+    spy(edit, &QLineEdit::textChanged);
+    spy(edit, &QLineEdit::textEdited);
+    spy(check, &QCheckBox::toggled);
+    spy(check, &QCheckBox::clicked);
+    spy(arrows, &gui::UpDownWidget::stepped);
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        std::function<bool()> shown;
+        int events;
+    };
+    const Case cases[] = {
+        {"SpinEdit::setValue", [&] { games.setValue(12); }, [&] { return spin->value() == 12; }, 1},
+        {"ComboBox::setItems",
+         [&] {
+             teams.setItems({"MILL87", "NYY27"});
+         },
+         [&] { return combo->count() == 2; }, 0},
+        {"ComboBox::setItemIndex", [&] { teams.setItemIndex(1); }, [&] { return combo->currentIndex() == 1; },
+         0},
+        {"EditBox::setText", [&] { statFile.setText("season"); }, [&] { return edit->text() == "season"; },
+         1},
+        {"CheckBox::setChecked", [&] { useDelay.setChecked(true); }, [&] { return check->isChecked(); }, 1},
+        // The arrows show no position of their own; the letter beside them does.
+        {"UpDown::setPosition",
+         [&] {
+             automation.setPosition(2);
+             automation.setEnabled(false);
+         },
+         [&] { return automation.position() == 2 && !arrows->isEnabled(); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        events = 0;
+        for (auto& s : spies)
+            s->clear();
+        c.make();
+        EXPECT_TRUE(c.shown());
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(owner.userActions, 0);
+        for (size_t i = 0; i < spies.size(); ++i)
+            EXPECT_EQ(spies[i]->count(), 0) << "signal " << spies[i]->signal().constData();
+    }
 }
 
 } // namespace

@@ -1,11 +1,11 @@
-#include "gui_fixture.h"
-#include "support/team_file_text.h"
-
 #include <QLabel>
 #include <QProgressBar>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include "gui_fixture.h"
+#include "support/team_file_text.h"
 
 namespace velmora {
 namespace {
@@ -51,9 +51,29 @@ TEST_F(LoadingWindow, EachRepaintShowsTheScansLatestProgress) {
                                                   "Loading process is 66% complete 6666",
                                                   "Loading process is 100% complete 10000"}));
     // The name is shown in small letters, whatever its case in the folder.
-    EXPECT_TRUE(std::any_of(windows.repaints.begin(), windows.repaints.end(),
-                            [](const RecordingHost::Shown& s) { return s.processing.find(" a.dat ") != std::string::npos; }));
+    EXPECT_TRUE(
+        std::any_of(windows.repaints.begin(), windows.repaints.end(), [](const RecordingHost::Shown& s) {
+            return s.processing.find(" a.dat ") != std::string::npos;
+        }));
     EXPECT_EQ(program->HomeForm->TeamList.count(), 3u);
+}
+
+TEST_F(LoadingWindow, EachControlHasItsPlaceAndSize) {
+    start(locationOnly());
+    // The one made at start-up is laid out as every scan's is.
+    QWidget* window = windows.windowOf(*program->LoadingScreen);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->size(), QSize(298, 107));
+    const std::pair<const char*, QRect> places[] = {
+        {"Panel1", QRect(0, 0, 298, 107)}, {"Label1", QRect(4, 3, 292, 19)},
+        {"Label2", QRect(4, 33, 292, 14)}, {"Label3", QRect(4, 33, 292, 14)},
+        {"Label5", QRect(4, 62, 292, 14)}, {"ProgressBar1", QRect(4, 87, 290, 16)},
+    };
+    for (const auto& [name, place] : places) {
+        QWidget* control = window->findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_EQ(control->geometry(), place) << name;
+    }
 }
 
 } // namespace

@@ -1,13 +1,14 @@
-#include "gui_fixture.h"
-#include "windows/main_window.h"
-
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include "gui_fixture.h"
+#include "windows/main_window.h"
 
 namespace velmora {
 namespace {
@@ -28,10 +29,12 @@ TEST_F(MainWindowTest, ShowsTheFoldersAndTheWholeMenu) {
     EXPECT_EQ(window->windowTitle(), "Velmora");
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->findChild<QLabel*>("HomeDirectoryLabel")->text(), QString::fromStdString(home.path()));
-    EXPECT_EQ(window->findChild<QLabel*>("HomeDirectoryLabel")->toolTip(), QString::fromStdString(home.path()));
+    EXPECT_EQ(window->findChild<QLabel*>("HomeDirectoryLabel")->toolTip(),
+              QString::fromStdString(home.path()));
     EXPECT_EQ(window->findChild<QLabel*>("TeamNumberLabel")->text(), "0");
     QStringList menus;
-    for (QAction* menu : window->menuBar()->actions()) menus << menu->text();
+    for (QAction* menu : window->menuBar()->actions())
+        menus << menu->text();
     EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "View", "&Options", "Launch", "&Action", "&Help"}));
     auto* setOptions = window->findChild<QAction*>("SetOptions1");
     ASSERT_NE(setOptions, nullptr);
@@ -48,26 +51,33 @@ TEST_F(MainWindowTest, ShowsTheFoldersAndTheWholeMenu) {
 }
 
 TEST_F(MainWindowTest, TeamListHasItsColumns) {
+    program->HomeForm->TeamList.addRow({"a.dat", std::vector<std::string>(32, "1")});
     QTableView* list = window->teamList();
     ASSERT_EQ(list->model()->columnCount(), 33);
-    const QStringList captions{"Filename", "Year", "Lg", "Div", "ID", "AB", "H", "BA", "2B", "3B", "HR",
-                               "HRP", "TB", "SLG", "ISO", "BB", "SO", "RBI", "SB", "CS", "SBP", "INN",
-                               "H", "2B", "3B", "HR", "BB", "SO", "BA", "WHIP", "W", "L", "S"};
+    const QStringList captions{"Filename", "Year", "Lg",   "Div", "ID",  "AB",  "H",  "BA", "2B",
+                               "3B",       "HR",   "HRP",  "TB",  "SLG", "ISO", "BB", "SO", "RBI",
+                               "SB",       "CS",   "SBP",  "INN", "H",   "2B",  "3B", "HR", "BB",
+                               "SO",       "BA",   "WHIP", "W",   "L",   "S"};
     const std::vector<int> widths{112, 40, 30, 30, 120, 45, 40, 40, 30, 30, 30, 40, 40, 40, 40, 40, 40,
-                                  40, 40, 40, 40, 45, 40, 30, 30, 30, 40, 40, 40, 45, 30, 30, 30};
+                                  40,  40, 40, 40, 45,  40, 30, 30, 30, 40, 40, 40, 45, 30, 30, 30};
     for (int i = 0; i < 33; ++i) {
         EXPECT_EQ(list->model()->headerData(i, Qt::Horizontal).toString(), captions[i]);
         EXPECT_EQ(list->horizontalHeader()->sectionSize(i), widths[static_cast<size_t>(i)]) << i;
-        const auto align = list->model()->headerData(i, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
+        const auto align =
+            list->model()->headerData(i, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
         const bool right = i >= 5 && i != 13;
         EXPECT_EQ(bool(align & Qt::AlignRight), right) << i;
+        const auto cell = list->model()->index(0, i).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+        EXPECT_EQ(bool(cell & Qt::AlignRight), right) << i;
+        EXPECT_EQ(bool(cell & Qt::AlignLeft), !right) << i;
     }
 }
 
 TEST_F(MainWindowTest, RowsAndSelectionFollowTheCore) {
     TeamListView& list = program->HomeForm->TeamList;
     list.beginUpdate();
-    for (const char* name : {"a.dat", "b.dat", "c.dat"}) list.addRow({name, std::vector<std::string>(32, "0")});
+    for (const char* name : {"a.dat", "b.dat", "c.dat"})
+        list.addRow({name, std::vector<std::string>(32, "0")});
     EXPECT_EQ(window->teamList()->model()->rowCount(), 0);
     list.endUpdate();
     EXPECT_EQ(window->teamList()->model()->rowCount(), 3);
@@ -76,6 +86,86 @@ TEST_F(MainWindowTest, RowsAndSelectionFollowTheCore) {
     list.clear();
     EXPECT_EQ(window->teamList()->model()->rowCount(), 0);
     EXPECT_TRUE(window->teamList()->selectionModel()->selectedRows().isEmpty());
+}
+
+// The header shows the sort the list applied, whatever the settings file holds.
+struct SortCase {
+    const char* options;
+    int section;
+    Qt::SortOrder order;
+};
+
+class SortIndicator : public testing::GuiFixture<>, public ::testing::WithParamInterface<SortCase> {};
+
+TEST_P(SortIndicator, MarksTheColumnAndDirectionTheListWasSortedBy) {
+    start(locationOnly() + "[Options]\r\n" + GetParam().options);
+    program->HomeForm->Show();
+    auto* window = dynamic_cast<gui::MainWindow*>(windows.windowOf(*program->HomeForm));
+    ASSERT_NE(window, nullptr);
+    const QHeaderView* header = window->teamList()->horizontalHeader();
+    EXPECT_EQ(header->sortIndicatorSection(), GetParam().section);
+    EXPECT_EQ(header->sortIndicatorOrder(), GetParam().order);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SortIndicator,
+    ::testing::Values(SortCase{"", 0, Qt::AscendingOrder}, SortCase{"Sort By=40\r\n", 0, Qt::AscendingOrder},
+                      SortCase{"Sort By=-3\r\nSort Order=1\r\n", 0, Qt::DescendingOrder},
+                      SortCase{"Sort By=1\r\nSort Order=1\r\n", 1, Qt::DescendingOrder},
+                      SortCase{"Sort By=5\r\n", 5, Qt::DescendingOrder},
+                      SortCase{"Sort By=13\r\nSort Order=7\r\n", 13, Qt::AscendingOrder}));
+
+TEST_F(MainWindowTest, AHeaderClickMovesTheSortIndicator) {
+    QHeaderView* header = window->teamList()->horizontalHeader();
+    for (auto [section, order] : {std::pair{5, Qt::DescendingOrder}, std::pair{5, Qt::AscendingOrder},
+                                  std::pair{2, Qt::AscendingOrder}, std::pair{2, Qt::DescendingOrder}}) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+        EXPECT_EQ(header->sortIndicatorSection(), section);
+        EXPECT_EQ(header->sortIndicatorOrder(), order) << section;
+    }
+}
+
+// The core takes the selection the view shows after each click or key, so a
+// deselection is not lost and a click that leaves none changes nothing.
+TEST_F(MainWindowTest, ADeselectionInTheViewReachesTheCore) {
+    THomeForm& form = *program->HomeForm;
+    for (const char* name : {"a.dat", "b.dat", "c.dat"})
+        form.TeamList.addRow({name, std::vector<std::string>(32, "0")});
+    QTableView* view = window->teamList();
+    auto click = [view](int row, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers,
+                          view->visualRect(view->model()->index(row, 0)).center());
+    };
+    auto shown = [&] {
+        return form.PreviousTeamLabel.caption() + " " + form.CurrentTeamLabel.caption() + " " +
+               form.NextTeamLabel.caption() + " " + form.FindTeamBox.text();
+    };
+
+    click(1);
+    EXPECT_EQ(form.TeamList.selected(), 1);
+    EXPECT_EQ(shown(), "a.dat b.dat c.dat b");
+    click(1, Qt::ControlModifier);
+    EXPECT_TRUE(view->selectionModel()->selectedRows().isEmpty());
+    EXPECT_EQ(form.TeamList.selected(), -1);
+    EXPECT_EQ(shown(), "a.dat b.dat c.dat b");
+
+    click(2);
+    EXPECT_EQ(shown(), "b.dat c.dat  c");
+    QTest::keyClick(view, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_TRUE(view->selectionModel()->selectedRows().isEmpty());
+    EXPECT_EQ(form.TeamList.selected(), -1);
+    // Selecting again from the keyboard is no click: the labels stay.
+    QTest::keyClick(view, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(form.TeamList.selected(), 2);
+    EXPECT_EQ(shown(), "b.dat c.dat  c");
+
+    // A click beside the rows leaves none selected either.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(2, 0)).bottomLeft() + QPoint(4, 20));
+    EXPECT_TRUE(view->selectionModel()->selectedRows().isEmpty());
+    EXPECT_EQ(form.TeamList.selected(), -1);
+    EXPECT_EQ(shown(), "b.dat c.dat  c");
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindow) {

@@ -1,13 +1,19 @@
-#include "gui_fixture.h"
-#include "fakes/fake_platform.h"
-#include "qt_platform.h"
-#include "tools/ballparks_form.h"
-#include "windows/ballparks_window.h"
-
+#include <QAction>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include "fakes/fake_platform.h"
+#include "gui_fixture.h"
+#include "qt_platform.h"
+#include "tools/about_form.h"
+#include "tools/ballparks_form.h"
+#include "tools/directories_form.h"
+#include "windows/ballparks_window.h"
 
 namespace velmora {
 namespace {
@@ -69,6 +75,96 @@ TEST_F(BallparkPictures, ADamagedPictureIsAnErrorAndTheWindowStaysHidden) {
         EXPECT_FALSE(program->BallparksForm->visible()) << name;
         EXPECT_FALSE(windows.windowOf(*program->BallparksForm)->isVisible()) << name;
     }
+}
+
+class AboutBox : public testing::GuiFixture<> {
+protected:
+    AboutBox() {
+        start(locationOnly());
+        program->HomeForm->Show();
+    }
+    TAboutForm& about() { return *program->AboutForm; }
+
+    // Opens the box as "About" does, acts on it, and tells whether it was still
+    // open afterwards.
+    template <class Act> bool stillOpenAfter(Act act) {
+        bool open = false;
+        QTimer::singleShot(0, [&] {
+            act(windows.windowOf(about()));
+            open = about().visible() && windows.windowOf(about())->isVisible();
+            about().Close();
+        });
+        program->HomeForm->About1.userClick();
+        return open;
+    }
+};
+
+TEST_F(AboutBox, AClickOnALabelIsOneClickAndAnyLeftClickCloses) {
+    int labelClicks = 0;
+    about().Label2.OnClick = [&] { ++labelClicks; };
+    EXPECT_TRUE(stillOpenAfter([](QWidget* box) {
+        QTest::mouseClick(box->findChild<QLabel*>("Label2"), Qt::LeftButton);
+    })) << "the label's click also reached the box";
+    EXPECT_EQ(labelClicks, 1);
+
+    for (const char* name : {"Label5", "Image1", ""})
+        EXPECT_FALSE(stillOpenAfter([name](QWidget* box) {
+            QWidget* target = *name ? box->findChild<QWidget*>(name) : box;
+            QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, 4));
+        })) << name;
+}
+
+TEST_F(AboutBox, ARightClickLeavesItOpen) {
+    EXPECT_TRUE(stillOpenAfter([](QWidget* box) {
+        for (const char* name : {"Label3", "Image1"})
+            QTest::mouseClick(box->findChild<QWidget*>(name), Qt::RightButton, {}, QPoint(4, 4));
+        QTest::mouseClick(box, Qt::RightButton, {}, QPoint(4, 4));
+        QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(4, 4));
+    }));
+}
+
+class EditDirectories : public testing::GuiFixture<> {
+protected:
+    EditDirectories() {
+        start(locationOnly() + "Stat File Viewer=/opt/stats\r\n");
+        program->HomeForm->Show();
+    }
+};
+
+TEST_F(EditDirectories, AProgramShowsItsFolderAndChangeAndClearStoreIt) {
+    platform.folderAnswers = {std::string("/opt/schedule")};
+    std::vector<std::string> shown;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = windows.windowOf(*program->DirectoriesForm);
+        auto* programs = dialog->findChild<QComboBox*>("ProgramBox");
+        auto* folder = dialog->findChild<QLabel*>("DirectoryLabel");
+        auto show = [&] { shown.push_back(folder->text().toStdString()); };
+        QTest::keyClick(programs, Qt::Key_Down);
+        show();
+        QTest::keyClick(programs, Qt::Key_Down);
+        show();
+        QTest::mouseClick(dialog->findChild<QPushButton*>("ChangeButton"), Qt::LeftButton);
+        show();
+        QTest::keyClick(programs, Qt::Key_Up);
+        show();
+        QTest::mouseClick(dialog->findChild<QPushButton*>("ClearButton"), Qt::LeftButton);
+        show();
+        program->DirectoriesForm->Close();
+    });
+    program->HomeForm->LaunchDirectories1.userClick();
+
+    EXPECT_EQ(shown, (std::vector<std::string>{"/opt/stats", "", "/opt/schedule", "/opt/stats", ""}));
+    EXPECT_EQ(platform.folderPrompts,
+              std::vector<std::string>{"Select The Location Of The Schedule Editor:"});
+    THomeForm& home = *program->HomeForm;
+    EXPECT_EQ(home.CompanionFolders[0], "");
+    EXPECT_EQ(home.CompanionFolders[1], "/opt/schedule");
+    const std::string settings = testing::readFile(this->home / "velmora.ini");
+    EXPECT_NE(settings.find("Schedule Editor=/opt/schedule"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("Stat File Viewer=\r\n"), std::string::npos) << settings;
+    QWidget* main = windows.windowOf(home);
+    EXPECT_FALSE(main->findChild<QAction*>("StatFileViewer1")->isEnabled());
+    EXPECT_TRUE(main->findChild<QAction*>("ScheduleEditor1")->isEnabled());
 }
 
 } // namespace

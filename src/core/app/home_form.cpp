@@ -46,7 +46,8 @@ THomeForm::THomeForm(TApplication& app) : TForm(app, "HomeForm", "Velmora") {
 std::vector<MenuEntry> THomeForm::MainMenu1() {
     return {
         {&File1, {&LoadZMPB1, &N11, &RestoreVelmoraini1, &N1, &Exit1}},
-        {&Edit1, {&Teams1, &BaseballcfgFile1, &velmorainifile1, &N2, &TeamFileDirectory1, &LaunchDirectories1}},
+        {&Edit1,
+         {&Teams1, &BaseballcfgFile1, &velmorainifile1, &N2, &TeamFileDirectory1, &LaunchDirectories1}},
         {&View1, {&BallparkPictures1}},
         {&Options2, {&SetOptions1, &N10, &ResetOptions1, &ResetSaveOptions1, &N7, &ShowLoadingScreen1}},
         {&Launch1,
@@ -65,7 +66,8 @@ FileDialogRequest THomeForm::OpenDialog1() const {
 }
 
 FileDialogRequest THomeForm::OpenPictureDialog1() {
-    return {"View a ballpark picture", "", "Pictures", BallparkPicturePatterns, "jpg"};
+    // No patterns of its own: the platform offers every picture format it loads.
+    return {"View a ballpark picture", "", "Pictures", {}, "jpg"};
 }
 
 std::string THomeForm::SettingsPath() const { return findEntryIgnoringCase(HomeDirectory, "velmora.ini"); }
@@ -79,7 +81,8 @@ int THomeForm::ReadSettingInteger(std::string_view section, std::string_view key
     return SettingsFile(SettingsPath()).readInteger(section, key, def);
 }
 
-void THomeForm::WriteSettingString(std::string_view section, std::string_view key, std::string_view value) const {
+void THomeForm::WriteSettingString(std::string_view section, std::string_view key,
+                                   std::string_view value) const {
     SettingsFile(SettingsPath()).writeString(section, key, value);
 }
 
@@ -92,21 +95,25 @@ void THomeForm::FormCreate() {
     HomeDirectory = platform.currentFolder();
     SimulatorProgram = "baseball";
     const std::string stored = ReadSettingString("Location", "Home Directory", "");
-    if (stored.empty() || stored != HomeDirectory) WriteSettingString("Location", "Home Directory", HomeDirectory);
+    if (stored.empty() || stored != HomeDirectory)
+        WriteSettingString("Location", "Home Directory", HomeDirectory);
     DatDirectory = ReadSettingString("Location", "DAT Directory", "");
     SortBy = ReadSettingInteger("Options", "Sort By", 0);
     SortOrder = ReadSettingInteger("Options", "Sort Order", 0);
     VersionIndex = ReadSettingInteger("ZMPVersions", "Last Used", 0);
     if (VersionIndex >= 0 && VersionIndex <= 9)
-        SimulatorProgram = ReadSettingString("ZMPVersions", "Slot" + std::to_string(VersionIndex + 1) + "File", "");
+        SimulatorProgram =
+            ReadSettingString("ZMPVersions", "Slot" + std::to_string(VersionIndex + 1) + "File", "");
     for (size_t i = 0; i < CompanionPrograms.size(); ++i)
         CompanionFolders[i] = ReadSettingString("Location", CompanionPrograms[i].locationKey, "");
     const std::array<MenuItem*, 6> launchItems = LaunchItems();
-    for (size_t i = 0; i < launchItems.size(); ++i) launchItems[i]->setEnabled(!CompanionFolders[i].empty());
+    for (size_t i = 0; i < launchItems.size(); ++i)
+        launchItems[i]->setEnabled(!CompanionFolders[i].empty());
     ShowLoadingScreen1.setChecked(ReadSettingInteger("Options", "Loading Screen", 1) != 0);
     ShowLoadingScreen = ShowLoadingScreen1.checked() ? 1 : 0;
     if (DatDirectory.empty()) {
-        const std::optional<std::string> picked = platform.browseForFolder("Select Your ZMP .DAT File Folder:");
+        const std::optional<std::string> picked =
+            platform.browseForFolder("Select Your ZMP .DAT File Folder:");
         DatDirectory = picked ? *picked : HomeDirectory;
         WriteSettingString("Location", "DAT Directory", DatDirectory);
     }

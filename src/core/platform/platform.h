@@ -35,6 +35,7 @@ public:
     // nullopt when the user cancels; an empty text for a pick with no file-system path.
     virtual std::optional<std::string> browseForFolder(const std::string& title) = 0;
     virtual std::optional<std::string> openFile(const FileDialogRequest& request) = 0;
+    // A request that names no patterns offers every picture format the platform loads.
     virtual std::optional<std::string> openPicture(const FileDialogRequest& request) = 0;
     // Decodes a picture file to learn its size; nullopt with the loader's own
     // account in error when the file is not a picture it reads or is damaged.

@@ -1,10 +1,10 @@
 #include "teams/team_list.h"
 
-#include "teams/number_text.h"
-
 #include <algorithm>
 #include <climits>
 #include <numeric>
+
+#include "teams/number_text.h"
 
 namespace velmora {
 
@@ -91,32 +91,42 @@ int CompareTeamRows(const TeamRow& item1, const TeamRow& item2, int sortBy, int 
     return firstAbove ? -1 : 1;
 }
 
-std::vector<size_t> TeamRowOrder(const std::vector<TeamRow>& rows, int sortBy, int sortOrder) {
+TeamListSort AppliedTeamListSort(int sortBy, int sortOrder) {
     const size_t column = TeamListSortColumn(sortBy);
+    // Order 0 is a text column's A to Z and a number column's largest first.
+    return {column, TeamListColumns[column].numeric == (sortOrder != 0)};
+}
+
+namespace {
+
+template <class Key>
+void orderByKeys(std::vector<size_t>& order, const std::vector<Key>& keys, bool ascending) {
+    if (ascending)
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
+    else
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[b] < keys[a]; });
+}
+
+} // namespace
+
+std::vector<size_t> TeamRowOrder(const std::vector<TeamRow>& rows, int sortBy, int sortOrder) {
+    const TeamListSort sort = AppliedTeamListSort(sortBy, sortOrder);
     std::vector<size_t> order(rows.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    if (!TeamListColumns[column].numeric) {
+    if (!TeamListColumns[sort.column].numeric) {
         // Folded once, the keys compare as plain bytes in the same order.
         std::vector<std::string> keys;
         keys.reserve(rows.size());
         for (const TeamRow& row : rows)
-            keys.push_back(foldLetters(row.text(column)));
-        if (sortOrder == 0)
-            std::stable_sort(order.begin(), order.end(),
-                             [&](size_t a, size_t b) { return keys[a] < keys[b]; });
-        else
-            std::stable_sort(order.begin(), order.end(),
-                             [&](size_t a, size_t b) { return keys[b] < keys[a]; });
+            keys.push_back(foldLetters(row.text(sort.column)));
+        orderByKeys(order, keys, sort.ascending);
         return order;
     }
     std::vector<double> keys;
     keys.reserve(rows.size());
     for (const TeamRow& row : rows)
-        keys.push_back(TeamListNumber(row.text(column)));
-    if (sortOrder == 0)
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a] > keys[b]; });
-    else
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
+        keys.push_back(TeamListNumber(row.text(sort.column)));
+    orderByKeys(order, keys, sort.ascending);
     return order;
 }
 
@@ -177,6 +187,11 @@ void TeamListView::sortRows(const std::function<bool(const TeamRow&, const TeamR
     std::stable_sort(order.begin(), order.end(),
                      [&](size_t a, size_t b) { return less(rows_[a], rows_[b]); });
     reorder(order);
+}
+
+void TeamListView::sort(int sortBy, int sortOrder) {
+    appliedSort_ = AppliedTeamListSort(sortBy, sortOrder);
+    reorder(TeamRowOrder(rows_, sortBy, sortOrder));
 }
 
 void TeamListView::setSelected(int index) {

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "controls/component.h"
-
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "controls/component.h"
 
 namespace velmora {
 
@@ -43,6 +44,13 @@ double TeamListNumber(std::string_view text);
 // The list's comparison: negative puts item1 above item2. Text columns run A to
 // Z for order 0, number columns largest first; any other order reverses them.
 int CompareTeamRows(const TeamRow& item1, const TeamRow& item2, int sortBy, int sortOrder);
+// What a sort by "Sort By" and "Sort Order" shows: the column it compares and
+// whether the smallest text or number stands on top (A to Z, smallest first).
+struct TeamListSort {
+    size_t column = 0;
+    bool ascending = true;
+};
+TeamListSort AppliedTeamListSort(int sortBy, int sortOrder);
 // The display order of rows under CompareTeamRows, with each row's key taken
 // once; rows that compare equal keep their order.
 std::vector<size_t> TeamRowOrder(const std::vector<TeamRow>& rows, int sortBy, int sortOrder);
@@ -74,6 +82,10 @@ public:
     // rows that compare equal keep their order.
     void sortRows(const std::function<bool(const TeamRow&, const TeamRow&)>& less);
     void reorder(const std::vector<size_t>& order);
+    // Sorts by the list's comparison and keeps what it applied, for the header.
+    void sort(int sortBy, int sortOrder);
+    // nullopt until the list is first sorted.
+    const std::optional<TeamListSort>& appliedSort() const { return appliedSort_; }
 
     // -1 when no row is selected.
     int selected() const { return selected_; }
@@ -95,6 +107,7 @@ private:
     int selected_ = -1;
     int updating_ = 0;
     bool pending_ = false;
+    std::optional<TeamListSort> appliedSort_;
     Observers rowsView_;
     Observers selectionView_;
 };

@@ -15,7 +15,7 @@ std::string shortTeamName(const std::string& caption) {
 
 } // namespace
 
-void THomeForm::SortTeamList() { TeamList.reorder(TeamRowOrder(TeamList.rows(), SortBy, SortOrder)); }
+void THomeForm::SortTeamList() { TeamList.sort(SortBy, SortOrder); }
 
 int THomeForm::TeamListCompare(const TeamRow& item1, const TeamRow& item2) const {
     return CompareTeamRows(item1, item2, SortBy, SortOrder);

@@ -1,15 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "app/form.h"
 #include "controls/image.h"
 
-#include <string>
-#include <vector>
-
 namespace velmora {
-
-// The picture formats the loader reads, offered by the ballpark picture dialog.
-inline const std::vector<std::string> BallparkPicturePatterns{"*.jpg", "*.jpeg", "*.bmp", "*.png", "*.gif"};
 
 // The ballpark picture viewer: one picture at its natural size, the client area
 // fitted to it. Its caption is set before each showing.

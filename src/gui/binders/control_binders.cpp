@@ -1,5 +1,20 @@
 #include "binders/control_binders.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QSpinBox>
+#include <QStackedWidget>
+
 #include "app/form.h"
 #include "binders/binding.h"
 #include "binders/up_down_widget.h"
@@ -7,6 +22,7 @@
 #include "controls/check_box.h"
 #include "controls/combo_box.h"
 #include "controls/edit_box.h"
+#include "controls/image.h"
 #include "controls/label.h"
 #include "controls/list_box.h"
 #include "controls/menu_item.h"
@@ -17,29 +33,16 @@
 #include "controls/up_down.h"
 #include "text.h"
 
-#include <QAbstractButton>
-#include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMouseEvent>
-#include <QProgressBar>
-#include <QSpinBox>
-#include <QStackedWidget>
-
 namespace velmora::gui {
 
 namespace {
 
 // A binding whose sync is a function of the widget and the control.
-template <class W, class C>
-class SimpleBinding : public Binding {
+template <class W, class C> class SimpleBinding : public Binding {
 public:
     using Sync = void (*)(W*, C&);
-    SimpleBinding(W* widget, C& control, Sync sync) : Binding(widget, control), widget_(widget), control_(control), sync_(sync) {
+    SimpleBinding(W* widget, C& control, Sync sync)
+        : Binding(widget, control), widget_(widget), control_(control), sync_(sync) {
         refresh();
     }
     W* widget() const { return widget_; }
@@ -62,23 +65,28 @@ SimpleBinding<W, C>* makeBinding(W* widget, C& control, typename SimpleBinding<W
 QStringList itemsOf(const std::vector<std::string>& items) {
     QStringList list;
     list.reserve(static_cast<qsizetype>(items.size()));
-    for (const std::string& item : items) list << toQt(item);
+    for (const std::string& item : items)
+        list << toQt(item);
     return list;
 }
 
-// Lets a label take a click like a link.
-class ClickFilter : public QObject {
+// Lets a label or an image take a click like a link.
+template <class C> class ClickFilter : public QObject {
 public:
-    ClickFilter(QLabel* label, Label& control) : QObject(label), control_(control) { label->installEventFilter(this); }
+    ClickFilter(QLabel* label, C& control) : QObject(label), control_(control) {
+        label->installEventFilter(this);
+    }
+    // The click is the control's alone: it does not go on to the window under it.
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            control_.userClick();
-        return false;
+        if (event->type() != QEvent::MouseButtonRelease ||
+            static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        control_.userClick();
+        return true;
     }
 
 private:
-    Label& control_;
+    C& control_;
 };
 
 } // namespace
@@ -100,7 +108,8 @@ void bind(QComboBox* widget, ComboBox& control) {
         syncCommon(w, c);
         const QStringList items = itemsOf(c.items());
         bool same = w->count() == items.size();
-        for (int i = 0; same && i < items.size(); ++i) same = w->itemText(i) == items[i];
+        for (int i = 0; same && i < items.size(); ++i)
+            same = w->itemText(i) == items[i];
         if (!same) {
             w->clear();
             w->addItems(items);
@@ -123,9 +132,8 @@ void bind(QSpinBox* widget, SpinEdit& control) {
     });
     QLineEdit* edit = widget->findChild<QLineEdit*>();
     if (edit) {
-        QObject::connect(edit, &QLineEdit::textEdited, b, [b, widget] {
-            b->control().userType(fromQt(widget->cleanText()));
-        });
+        QObject::connect(edit, &QLineEdit::textEdited, b,
+                         [b, widget] { b->control().userType(fromQt(widget->cleanText())); });
     }
     QObject::connect(widget, &QSpinBox::valueChanged, b, [b](int value) {
         if (value != b->control().value()) b->control().userType(std::to_string(value));
@@ -158,10 +166,10 @@ void bind(QListWidget* widget, ListBox& control) {
 }
 
 void bind(UpDownWidget* widget, UpDown& control) {
-    auto* b = makeBinding<UpDownWidget, UpDown>(widget, control, [](UpDownWidget* w, UpDown& c) { syncCommon(w, c); });
-    QObject::connect(widget, &UpDownWidget::stepped, b, [b](bool up) {
-        b->control().userClick(up ? UpDownButton::Up : UpDownButton::Down);
-    });
+    auto* b = makeBinding<UpDownWidget, UpDown>(widget, control,
+                                                [](UpDownWidget* w, UpDown& c) { syncCommon(w, c); });
+    QObject::connect(widget, &UpDownWidget::stepped, b,
+                     [b](bool up) { b->control().userClick(up ? UpDownButton::Up : UpDownButton::Down); });
 }
 
 void bind(QAbstractButton* widget, Button& control) {
@@ -179,7 +187,7 @@ void bind(QLabel* widget, Label& control) {
         const QString text = toQt(c.caption());
         if (w->text() != text) w->setText(text);
     });
-    if (control.OnClick) new ClickFilter(widget, control);
+    if (control.OnClick) new ClickFilter<Label>(widget, control);
 }
 
 void bind(QAction* action, MenuItem& control) {
@@ -199,6 +207,28 @@ void bind(QAction* action, MenuItem& control) {
 
 void bind(QWidget* widget, Panel& control) {
     makeBinding<QWidget, Panel>(widget, control, [](QWidget* w, Panel& c) { syncCommon(w, c); });
+}
+
+void bind(QLabel* widget, Panel& control) {
+    widget->setTextFormat(Qt::PlainText);
+    makeBinding<QLabel, Panel>(widget, control, [](QLabel* w, Panel& c) {
+        syncCommon(w, c);
+        const QString text = toQt(c.caption());
+        if (w->text() != text) w->setText(text);
+    });
+}
+
+void bind(QLabel* widget, Image& control) {
+    widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    makeBinding<QLabel, Image>(widget, control, [](QLabel* w, Image& c) {
+        syncCommon(w, c);
+        if (c.picturePath().empty()) return;
+        // Read again at each change: the file may be a new one under the same name.
+        const QPixmap pixmap(QFile::decodeName(c.picturePath().c_str()));
+        w->setPixmap(pixmap);
+        w->resize(pixmap.size());
+    });
+    if (control.OnClick) new ClickFilter<Image>(widget, control);
 }
 
 void bind(QProgressBar* widget, ProgressBar& control) {

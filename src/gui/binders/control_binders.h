@@ -17,6 +17,7 @@ class Button;
 class CheckBox;
 class ComboBox;
 class EditBox;
+class Image;
 class Label;
 class ListBox;
 class MenuItem;
@@ -46,7 +47,14 @@ void bind(QAbstractButton* widget, Button& control);
 // to a click like a link.
 void bind(QLabel* widget, Label& control);
 void bind(QAction* action, MenuItem& control);
+// A panel follows its shown state; one that shows its caption, as a page's
+// header does, follows the caption too.
 void bind(QWidget* widget, Panel& control);
+void bind(QLabel* widget, Panel& control);
+// An image draws its picture file at its natural size from the top-left corner;
+// one without a file keeps what the window put in it (the About box's icon). An
+// image with a click event takes a left click.
+void bind(QLabel* widget, Image& control);
 void bind(QProgressBar* widget, ProgressBar& control);
 void bind(QStackedWidget* widget, PageControl& control);
 // The window's title follows the form's caption.

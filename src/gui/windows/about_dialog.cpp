@@ -1,12 +1,12 @@
 #include "windows/about_dialog.h"
 
-#include "binders/control_binders.h"
-#include "tools/about_form.h"
-#include "windows/form_widgets.h"
-
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+
+#include "binders/control_binders.h"
+#include "tools/about_form.h"
+#include "windows/form_widgets.h"
 
 namespace velmora::gui {
 
@@ -23,29 +23,21 @@ QLabel* placed(QLabel* label, int x, int y, int pixelSize, bool italic = false) 
     return label;
 }
 
-// The icon: a click on it closes the box like a click anywhere.
-class IconLabel : public QLabel {
-public:
-    IconLabel(QWidget* parent, Image& image) : QLabel(parent), image_(image) {}
-    void mouseReleaseEvent(QMouseEvent*) override { image_.userClick(); }
-
-private:
-    Image& image_;
-};
-
 } // namespace
 
 AboutDialog::AboutDialog(TAboutForm& form, QWidget* parent) : QDialog(parent), form_(form) {
     bindCaption(this, form);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(form.clientWidth(), form.clientHeight());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
-    auto* icon = new IconLabel(this, form.Image1);
+    auto* icon = new QLabel(this);
     icon->setObjectName("Image1");
     icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
     icon->setGeometry(32, 16, 32, 32);
+    bind(icon, form.Image1);
     placed(label(this, form.Label1), 128, 16, 19, true);
     placed(label(this, form.Label2), 136, 48, 11);
     placed(label(this, form.Label3), 115, 64, 11);
@@ -59,7 +51,7 @@ AboutDialog::AboutDialog(TAboutForm& form, QWidget* parent) : QDialog(parent), f
 
 void AboutDialog::mouseReleaseEvent(QMouseEvent* event) {
     QDialog::mouseReleaseEvent(event);
-    form_.userClick();
+    if (event->button() == Qt::LeftButton) form_.userClick();
 }
 
 } // namespace velmora::gui

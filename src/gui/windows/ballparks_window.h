@@ -21,14 +21,12 @@ public:
     QLabel* picture() const { return picture_; }
 
 private:
-    void showPicture();
     void fitClientSize();
 
     TBallparksForm& form_;
     QScrollArea* scroll_;
     QLabel* picture_;
     int formSubscription_;
-    int imageSubscription_;
 };
 
 } // namespace velmora::gui

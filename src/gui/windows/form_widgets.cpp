@@ -1,5 +1,15 @@
 #include "windows/form_widgets.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+
 #include "binders/control_binders.h"
 #include "binders/up_down_widget.h"
 #include "controls/button.h"
@@ -11,24 +21,12 @@
 #include "controls/panel.h"
 #include "controls/spin_edit.h"
 #include "controls/up_down.h"
-#include "text.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFontDatabase>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QSpinBox>
 
 namespace velmora::gui {
 
 namespace {
 
-template <class W, class C>
-W* made(QWidget* parent, C& control) {
+template <class W, class C> W* made(QWidget* parent, C& control) {
     auto* widget = new W(parent);
     widget->setObjectName(QString::fromStdString(control.name()));
     bind(widget, control);
@@ -65,21 +63,24 @@ QLabel* caption(QWidget* parent, const QString& text) {
     return l;
 }
 
-QWidget* headerPanel(QWidget* parent, Panel& control) {
-    auto* panel = new QWidget(parent);
+QLabel* headerPanel(QWidget* parent, Panel& control) {
+    auto* panel = new QLabel(parent);
     panel->setObjectName(QString::fromStdString(control.name()));
     panel->setAutoFillBackground(true);
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, Qt::white);
     palette.setColor(QPalette::WindowText, Qt::black);
     panel->setPalette(palette);
-    auto* layout = new QHBoxLayout(panel);
-    auto* title = new QLabel(toQt(control.caption()), panel);
-    QFont font = title->font();
+    QFont font = panel->font();
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * 1.3);
-    title->setFont(font);
-    layout->addWidget(title);
+    panel->setFont(font);
+    // The room a layout would leave around the caption.
+    const QStyle* style = panel->style();
+    panel->setContentsMargins(style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, panel),
+                              style->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, panel),
+                              style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, panel),
+                              style->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, panel));
     bind(panel, control);
     return panel;
 }

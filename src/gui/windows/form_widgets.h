@@ -39,8 +39,8 @@ QPushButton* button(QWidget* parent, Button& control);
 QLabel* label(QWidget* parent, Label& control);
 // A label of the layout only, with no state of its own.
 QLabel* caption(QWidget* parent, const QString& text);
-// The white header panel at the top of a page.
-QWidget* headerPanel(QWidget* parent, Panel& control);
+// The white header panel at the top of a page, showing its caption.
+QLabel* headerPanel(QWidget* parent, Panel& control);
 // The fixed-pitch font of the pitcher and batter columns.
 QFont fixedPitchFont();
 

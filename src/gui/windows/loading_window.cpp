@@ -1,21 +1,21 @@
 #include "windows/loading_window.h"
 
-#include "binders/binding.h"
-#include "binders/control_binders.h"
-#include "teams/loading_screen.h"
-
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
+
+#include "binders/binding.h"
+#include "binders/control_binders.h"
+#include "teams/loading_screen.h"
 
 namespace velmora::gui {
 
 namespace {
 
-QLabel* label(QWidget* parent, Label& control, int y, int pixelSize, bool opaque = false) {
+QLabel* label(QWidget* parent, Label& control, const QRect& place, int pixelSize, bool opaque = false) {
     auto* widget = new QLabel(parent);
     widget->setObjectName(QString::fromStdString(control.name()));
-    widget->setGeometry(4, y, 292, pixelSize + 5);
+    widget->setGeometry(place);
     widget->setAlignment(Qt::AlignCenter);
     QFont font("Arial");
     font.setPixelSize(pixelSize);
@@ -37,10 +37,10 @@ LoadingWindow::LoadingWindow(TLoadingScreen& form, QWidget* parent)
     panel->setObjectName("Panel1");
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setGeometry(0, 0, width(), height());
-    label(panel, form.Label1, 3, 16);
-    label(panel, form.Label2, 33, 11);
-    label(panel, form.Label3, 33, 11, true);
-    label(panel, form.Label5, 62, 11);
+    label(panel, form.Label1, QRect(4, 3, 292, 19), 16);
+    label(panel, form.Label2, QRect(4, 33, 292, 14), 11);
+    label(panel, form.Label3, QRect(4, 33, 292, 14), 11, true);
+    label(panel, form.Label5, QRect(4, 62, 292, 14), 11);
     auto* progress = new QProgressBar(panel);
     progress->setObjectName("ProgressBar1");
     progress->setGeometry(4, 87, 290, 16);

@@ -1,10 +1,5 @@
 #include "windows/main_window.h"
 
-#include "app/home_form.h"
-#include "binders/control_binders.h"
-#include "text.h"
-#include "windows/team_list_model.h"
-
 #include <QAction>
 #include <QFrame>
 #include <QGridLayout>
@@ -18,6 +13,11 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include "app/home_form.h"
+#include "binders/control_binders.h"
+#include "text.h"
+#include "windows/team_list_model.h"
 
 namespace velmora::gui {
 
@@ -54,8 +54,9 @@ QVBoxLayout* pair(QWidget* top, QWidget* bottom) {
 
 MainWindow::MainWindow(THomeForm& form) : form_(form) {
     bindCaption(this, form);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     auto* central = new QWidget(this);
     setCentralWidget(central);
     auto* layout = new QVBoxLayout(central);
@@ -81,7 +82,9 @@ MainWindow::MainWindow(THomeForm& form) : form_(form) {
     bind(find, form.FindTeamBox);
     row->addLayout(pair(label(central, form.Label9), find));
     row->addLayout(pair(label(central, form.Label12), label(central, form.PreviousTeamLabel)), 1);
-    row->addLayout(pair(label(central, form.Label10, false, true), label(central, form.CurrentTeamLabel, false, true)), 1);
+    row->addLayout(
+        pair(label(central, form.Label10, false, true), label(central, form.CurrentTeamLabel, false, true)),
+        1);
     row->addLayout(pair(label(central, form.Label14), label(central, form.NextTeamLabel)), 1);
     for (Button* control : {&form.RefreshButton, &form.SelectNoneButton}) {
         auto* button = new QPushButton(central);
@@ -137,50 +140,56 @@ void MainWindow::bindTeamList() {
         teamList_->horizontalHeader()->resizeSection(static_cast<int>(i), TeamListColumns[i].width);
     // The selection shows only while the list has the keyboard focus.
     QPalette palette = teamList_->palette();
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Inactive, QPalette::Base));
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Inactive, QPalette::Text));
+    palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                     palette.color(QPalette::Inactive, QPalette::Base));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Inactive, QPalette::Text));
     teamList_->setPalette(palette);
 
     connect(teamList_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [&list](int column) { list.userColumnClick(column); });
-    connect(teamList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [&list](const QModelIndex& current) { list.userSelect(current.isValid() ? current.row() : -1); });
+    // Any change of the view's selection by the user, a deselection by Ctrl+Space
+    // or Ctrl+click included; a click reaches the core as a click below.
+    connect(teamList_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this, &list] { list.userSelect(selectedRow()); });
     teamList_->viewport()->installEventFilter(this);
 
     auto showSelection = [this, &list] {
         QItemSelectionModel* selection = teamList_->selectionModel();
         const QSignalBlocker blocker(selection);
         if (list.selected() < 0) {
-            selection->clear();
+            // The current row stays, as the focused item of a report list does.
+            selection->clearSelection();
         } else {
             const QModelIndex index = teamList_->model()->index(list.selected(), 0);
-            selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            selection->setCurrentIndex(index,
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         }
         teamList_->viewport()->update();
     };
-    // The header marks the sort column: text columns first A to Z, number columns
-    // largest first, as the list sorts them.
+    // The header marks the column and direction of the list's last sort.
     teamList_->horizontalHeader()->setSortIndicatorShown(true);
-    auto showSort = [this] {
-        const int column = form_.SortBy;
-        if (column < 0 || column >= static_cast<int>(TeamListColumnCount)) {
-            teamList_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-            return;
-        }
-        const bool firstOrder = form_.SortOrder == 0;
-        const bool numeric = TeamListColumns[static_cast<size_t>(column)].numeric;
-        teamList_->horizontalHeader()->setSortIndicator(
-            column, firstOrder != numeric ? Qt::AscendingOrder : Qt::DescendingOrder);
+    auto showSort = [this, &list] {
+        const std::optional<TeamListSort>& sort = list.appliedSort();
+        teamList_->horizontalHeader()->setSortIndicator(sort ? static_cast<int>(sort->column) : -1,
+                                                        !sort || sort->ascending ? Qt::AscendingOrder
+                                                                                 : Qt::DescendingOrder);
     };
     const int id = list.selectionObservers().subscribe(showSelection);
     const int rowsId = list.rowObservers().subscribe([showSelection, showSort] {
         showSelection();
         showSort();
     });
+    showSort();
     connect(teamList_, &QObject::destroyed, this, [&list, id, rowsId] {
         list.selectionObservers().unsubscribe(id);
         list.rowObservers().unsubscribe(rowsId);
     });
+}
+
+int MainWindow::selectedRow() const {
+    const QModelIndexList rows = teamList_->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -188,8 +197,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == teamList_->viewport() && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) {
-            const QModelIndex index = teamList_->indexAt(mouse->position().toPoint());
-            form_.TeamList.userClick(index.isValid() ? index.row() : -1);
+            // A click beside the rows leaves none selected, as in a report list;
+            // on a row, what the click left selected: none after a Ctrl+click on
+            // the selected row.
+            const bool onRow = teamList_->indexAt(mouse->position().toPoint()).isValid();
+            form_.TeamList.userClick(onRow ? selectedRow() : -1);
         }
     }
     return QMainWindow::eventFilter(watched, event);

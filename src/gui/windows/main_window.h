@@ -24,6 +24,8 @@ protected:
 private:
     void buildMenu();
     void bindTeamList();
+    // The row the view shows selected, -1 for none.
+    int selectedRow() const;
 
     THomeForm& form_;
     QTableView* teamList_ = nullptr;

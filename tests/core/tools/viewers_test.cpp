@@ -1,6 +1,6 @@
-#include "support/core_fixture.h"
-
 #include <gtest/gtest.h>
+
+#include "support/core_fixture.h"
 
 namespace velmora {
 namespace {
@@ -18,6 +18,7 @@ protected:
 };
 
 TEST_F(Viewers, ThePictureDialogOffersTheFormatsTheLoaderReads) {
+    EXPECT_TRUE(THomeForm::OpenPictureDialog1().patterns.empty()) << "the platform names the formats";
     homeForm().BallparkPictures1.userClick();
     ASSERT_EQ(platform.pictureDialogs.size(), 1u);
     const FileDialogRequest& request = platform.pictureDialogs[0];
