@@ -16,7 +16,7 @@ TeamRow row(const std::string& caption, const std::map<size_t, std::string>& tex
 }
 
 class TeamList : public testing::CoreFixture {
-  protected:
+protected:
     // Started on an empty team folder, then given the rows.
     void startWith(const std::vector<TeamRow>& rows, const std::string& options = "") {
         writeSettings("[Location]\r\nHome Directory=" + homeDir.path() + "\r\nDAT Directory=" + dat.path() +
@@ -105,6 +105,30 @@ TEST_F(TeamList, ASortColumnOutside0To32SortsByFilename) {
     homeForm().SortOrder = 1;
     homeForm().SortTeamList();
     EXPECT_EQ(captions(), (std::vector<std::string>{"c.dat", "b.dat", "a.dat"}));
+}
+
+// The sort a header shows is the one the comparison applies: for every column
+// and order, the row it puts on top is the smaller one exactly when it says so.
+TEST(AppliedTeamListSort, AgreesWithTheComparisonForEveryColumnAndOrder) {
+    const TeamRow small = row("a.dat", [] {
+        std::map<size_t, std::string> texts;
+        for (size_t c = 1; c < TeamListColumnCount; ++c)
+            texts[c] = "1";
+        return texts;
+    }());
+    const TeamRow large = row("b.dat", [] {
+        std::map<size_t, std::string> texts;
+        for (size_t c = 1; c < TeamListColumnCount; ++c)
+            texts[c] = "2";
+        return texts;
+    }());
+    for (int sortBy : {-3, 0, 1, 4, 5, 12, 32, 33, 40})
+        for (int sortOrder : {0, 1, 7, -1}) {
+            const TeamListSort sort = AppliedTeamListSort(sortBy, sortOrder);
+            EXPECT_EQ(sort.column, sortBy >= 0 && sortBy <= 32 ? size_t(sortBy) : 0u) << sortBy;
+            const bool smallOnTop = CompareTeamRows(small, large, sortBy, sortOrder) < 0;
+            EXPECT_EQ(sort.ascending, smallOnTop) << sortBy << " " << sortOrder;
+        }
 }
 
 TEST_F(TeamList, SortingOrdersByTheComparisonAndKeepsEqualRowsInTheirOrder) {
