@@ -122,6 +122,24 @@ TEST_F(Binders, LineEditTypingIsLimitedAndCodeUpdatesIt) {
     EXPECT_EQ(changes, 8);
     control.setText("");
     EXPECT_EQ(widget->text(), "");
+
+    // The limit binds typing only: a longer name from the settings file shows
+    // whole, typing cannot lengthen it, and a deletion reaches the core.
+    control.setText("season2026");
+    EXPECT_EQ(widget->text(), "season2026");
+    widget->end(false);
+    QTest::keyClicks(widget, "x");
+    EXPECT_EQ(widget->text(), "season2026");
+    EXPECT_EQ(control.text(), "season2026");
+    QTest::keyClick(widget, Qt::Key_Backspace);
+    EXPECT_EQ(control.text(), "season202");
+    QTest::keyClicks(widget, "xy");
+    EXPECT_EQ(control.text(), "season202");
+    QTest::keyClick(widget, Qt::Key_Backspace);
+    QTest::keyClick(widget, Qt::Key_Backspace);
+    QTest::keyClicks(widget, "xy");
+    EXPECT_EQ(control.text(), "season2x");
+    EXPECT_EQ(widget->text(), "season2x");
 }
 
 TEST_F(Binders, UpDownButtonLabelListAndMenuItem) {

@@ -3,6 +3,7 @@
 #include "controls/component.h"
 #include "platform/text_length.h"
 
+#include <algorithm>
 #include <string>
 
 namespace velmora {
@@ -24,7 +25,10 @@ public:
     size_t maxLength() const { return maxLength_; }
 
     void userType(std::string text) {
-        if (maxLength_ > 0) text = std::string(firstCharacters(text, maxLength_));
+        // Typing cannot lengthen a text beyond the limit; one set longer by code
+        // may still be shortened.
+        if (maxLength_ > 0)
+            text = std::string(firstCharacters(text, std::max(maxLength_, characterCount(text_))));
         userAction([this, text = std::move(text)] { setText(text); });
     }
 

@@ -50,4 +50,14 @@ std::string_view firstCharacters(std::string_view text, size_t count) {
     return text.substr(0, end);
 }
 
+size_t characterCount(std::string_view text) {
+    size_t characters = 0;
+    for (size_t at = 0; at < text.size(); ++characters) {
+        const std::optional<size_t> length = sequenceLength(text, at);
+        if (!length) return text.size();
+        at += *length;
+    }
+    return characters;
+}
+
 } // namespace velmora

@@ -1,5 +1,7 @@
 #include "binders/control_binders.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
@@ -145,10 +147,13 @@ void bind(QSpinBox* widget, SpinEdit& control) {
 }
 
 void bind(QLineEdit* widget, EditBox& control) {
-    widget->setMaxLength(control.maxLength() > 0 ? static_cast<int>(control.maxLength()) : 32767);
     auto* b = makeBinding<QLineEdit, EditBox>(widget, control, [](QLineEdit* w, EditBox& c) {
         syncCommon(w, c);
         const QString text = toQt(c.text());
+        // The limit binds typing only: a longer text set by code shows whole, and
+        // typing cannot lengthen it.
+        const int limit = c.maxLength() > 0 ? static_cast<int>(c.maxLength()) : 32767;
+        w->setMaxLength(std::max(limit, static_cast<int>(text.size())));
         if (w->text() != text) w->setText(text);
     });
     QObject::connect(widget, &QLineEdit::textEdited, b, [b](const QString& text) {

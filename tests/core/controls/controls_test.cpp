@@ -137,6 +137,14 @@ TEST(EditBox, LengthLimitBindsTypingOnly) {
     EXPECT_EQ(box.text(), "longer than eight");
     box.setText("longer than eight");
     EXPECT_EQ(counter.events, 2);
+    // A text set longer by code may be shortened by typing, not lengthened.
+    box.userType("longer than eigh");
+    EXPECT_EQ(box.text(), "longer than eigh");
+    box.userType("longer than eighty");
+    EXPECT_EQ(box.text(), "longer than eigh");
+    box.setText("");
+    box.userType("abcdefghij");
+    EXPECT_EQ(box.text(), "abcdefgh");
 }
 
 // The limit counts characters as the box shows them: whole UTF-8 characters, or
