@@ -6,6 +6,7 @@
 #include "platform/file_lookup.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
+#include "teams/short_team_name.h"
 #include "tools/text_editor.h"
 
 #include <algorithm>
@@ -33,10 +34,7 @@ std::vector<std::string> entriesWithExtension(const std::string& folder, std::st
 
 } // namespace
 
-std::string TeamBoxName(std::string_view fileName) {
-    if (fileName.size() >= 12) return std::string(fileName.substr(0, 8));
-    return std::string(fileName.substr(0, fileName.size() < 4 ? 0 : fileName.size() - 4));
-}
+std::string TeamBoxName(std::string_view fileName) { return ShortTeamName(fileName); }
 
 TOptionsForm::TOptionsForm(TApplication& app) : TForm(app, "OptionsForm", "Options") {
     setClientSize(444, 614);

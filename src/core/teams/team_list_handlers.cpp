@@ -1,19 +1,9 @@
 #include "app/home_form.h"
 
 #include "platform/file_lookup.h"
+#include "teams/short_team_name.h"
 
 namespace velmora {
-
-namespace {
-
-// What a click puts into the find box: the first 8 characters of a long name,
-// else the name without its 4-character extension.
-std::string shortTeamName(const std::string& caption) {
-    if (caption.size() > 11) return caption.substr(0, 8);
-    return caption.size() >= 4 ? caption.substr(0, caption.size() - 4) : std::string();
-}
-
-} // namespace
 
 void THomeForm::SortTeamList() { TeamList.sort(SortBy, SortOrder); }
 
@@ -55,7 +45,7 @@ void THomeForm::TeamListClick() {
     CurrentTeamLabel.setCaption(caption);
     PreviousTeamLabel.setCaption(i > 0 ? rows[i - 1].caption : std::string());
     NextTeamLabel.setCaption(i + 1 < rows.size() ? rows[i + 1].caption : std::string());
-    FindTeamBox.setText(shortTeamName(caption));
+    FindTeamBox.setText(ShortTeamName(caption));
 }
 
 void THomeForm::SelectNoneButtonClick() {

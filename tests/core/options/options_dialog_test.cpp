@@ -167,6 +167,18 @@ TEST_F(OptionsDialog, TeamFilesAreListedByTheirTeamBoxNameWhenTheirFirstLineQual
     EXPECT_EQ(f().HomeTeamBox.items(), f().VisitingTeamBox.items());
 }
 
+// A UTF-8 name of 12 characters is listed by its first 8 characters, which name
+// its file, so its roster is read.
+TEST_F(OptionsDialog, ANonAsciiTeamNameIsListedByWholeCharactersAndItsRosterRead) {
+    writeTeam("M\u00fcller87.dat", std::vector<int>{5});
+    startWith();
+    f().RefreshFileLists();
+    ASSERT_EQ(f().VisitingTeamBox.items(), std::vector<std::string>{"M\u00fcller87"});
+    f().VisitingTeamBox.userSelect(0);
+    EXPECT_TRUE(platform.errorTexts().empty());
+    EXPECT_EQ(f().VisitingPitcherBox.items().size(), 1u);
+}
+
 TEST_F(OptionsDialog, ListsFollowTheFolderOrderAndLeaveNothingChosen) {
     for (const char* name : {"b.dat", "a.dat", "c.dat", "s2.sch", "s1.SCH", "w.ser", "readme.sch.txt"})
         testing::writeFile(datDir / name, "*team\r\n");

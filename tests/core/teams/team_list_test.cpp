@@ -1,4 +1,5 @@
 #include "support/core_fixture.h"
+#include "teams/short_team_name.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -129,6 +130,26 @@ TEST(AppliedTeamListSort, AgreesWithTheComparisonForEveryColumnAndOrder) {
             const bool smallOnTop = CompareTeamRows(small, large, sortBy, sortOrder) < 0;
             EXPECT_EQ(sort.ascending, smallOnTop) << sortBy << " " << sortOrder;
         }
+}
+
+TEST(ShortTeamName, CutsLongNamesToEightCharactersAndDropsTheExtensionOfOthers) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"abc.dat", "abc"},
+        {"abcdefg.dat", "abcdefg"},
+        {"abcdefgh.dat", "abcdefgh"},
+        {"abcdefghij.dat", "abcdefgh"},
+        {"abc", ""},
+        {"", ""},
+        // Characters, not bytes, of a UTF-8 name: 12 characters in 13 bytes.
+        {"M\u00fcller87.dat", "M\u00fcller87"},
+        {"M\u00fcller8.dat", "M\u00fcller8"},
+        {"a\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9.dat",
+         "a\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9"},
+        // Other names are 8-bit, a byte a character.
+        {"M\xfcller87.dat", "M\xfcller87"},
+    };
+    for (const auto& [name, shortName] : cases)
+        EXPECT_EQ(ShortTeamName(name), shortName) << name;
 }
 
 TEST_F(TeamList, SortingOrdersByTheComparisonAndKeepsEqualRowsInTheirOrder) {
