@@ -147,7 +147,14 @@ void THomeForm::ResetSaveOptions1Click() {
 }
 
 void THomeForm::RestoreVelmoraini1Click() {
-    LoadOptions();
+    // A team file that cannot be opened still leaves every option loaded, so the
+    // letters must show the loaded settings before its error is told.
+    try {
+        LoadOptions();
+    } catch (...) {
+        app().OptionsForm->ShowAutomationLetters();
+        throw;
+    }
     app().OptionsForm->ShowAutomationLetters();
 }
 

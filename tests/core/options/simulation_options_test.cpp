@@ -438,6 +438,22 @@ TEST_F(SimulationOptionsTest, BothTeamsUnopenableAreEachToldInTurn) {
     EXPECT_EQ(f().DelayBox.value(), 7);
 }
 
+// The letters, which the command line reads, show the loaded settings even then.
+TEST_F(SimulationOptionsTest, RestoreWithAnUnopenableTeamStillShowsTheLoadedLetters) {
+    writeTeam("gone.dat", std::vector<int>{5});
+    startWith("[Team Options]\r\nVisiting Team=gone\r\nUse Adjust Batting Order Visitor=2\r\n"
+              "Use Auto Lineup Home=1\r\n");
+    f().RefreshFileLists();
+    ASSERT_EQ(unlink((datDir / "gone.dat").c_str()), 0);
+    platform.messages.clear();
+    home().RestoreVelmoraini1.userClick();
+    EXPECT_EQ(platform.errorTexts(),
+              (std::vector<std::string>{"Cannot open file " + datDir.path() + "/gone.dat."}));
+    EXPECT_EQ(f().UseVisitingAdjustBattingOrder.position(), 2);
+    EXPECT_EQ(f().VisitingAdjustBattingOrderLabel.caption(), "C");
+    EXPECT_EQ(f().HomeAutoLineupLabel.caption(), "Y");
+}
+
 TEST_F(SimulationOptionsTest, SetOptionsThenCancelKeepsTheStoredOptionsNotTheClearedOnes) {
     startWith("[Team Options]\r\nNumber Of Games=12\r\n[Misc Options]\r\nUse Sound Effects=0\r\n");
     openOptions([](TOptionsForm& f) { f.CancelButton.userClick(); });
