@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "platform/posix_services.h"
+#include "platform/text_file.h"
 #include "teams/team_folder_scan.h"
 #include "teams/team_list.h"
 
@@ -12,9 +13,15 @@ namespace velmora::cli {
 
 namespace {
 
-std::string folderWithoutTrailingSlash(std::string folder) {
+// The folder as the window holds it: absolute, as its messages name files in
+// full, and without a trailing "/".
+std::string teamFolder(std::string folder) {
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
+    while (folder.starts_with("./"))
+        folder.erase(0, 2);
+    if (folder == ".") return posix::currentFolder();
+    if (!folder.starts_with('/')) return joinPath(posix::currentFolder(), folder);
     return folder;
 }
 
@@ -48,7 +55,7 @@ std::vector<std::string> jsonKeys() {
 // Writes each team as its line when it is read, so that only the lines are kept
 // until the list is sorted, not the rows of 33 texts.
 class ListFormat {
-  public:
+public:
     explicit ListFormat(TeamsFormat format) : format_(format) {
         if (format_ == TeamsFormat::Json) keys_ = jsonKeys();
     }
@@ -75,7 +82,7 @@ class ListFormat {
         return empty ? "]\n" : "\n]\n";
     }
 
-  private:
+private:
     template <class Text> std::string delimited(const Text& text) const {
         const bool csv = format_ == TeamsFormat::Csv;
         std::string line;
@@ -109,8 +116,7 @@ CLI::App* addTeamsCommand(CLI::App& app, TeamsOptions& options) {
 }
 
 int runTeamsCommand(const TeamsOptions& options, std::ostream& out, std::ostream& err) {
-    const std::string folder =
-        options.folder.empty() ? posix::currentFolder() : folderWithoutTrailingSlash(options.folder);
+    const std::string folder = options.folder.empty() ? posix::currentFolder() : teamFolder(options.folder);
     const ListFormat format(options.format);
     // Only the captions are kept as rows, for the list's own order.
     std::vector<TeamRow> captions;

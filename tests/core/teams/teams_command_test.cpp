@@ -154,6 +154,13 @@ TEST(TeamsCommand, AnEntryThatCannotBeOpenedEndsWithStatus1AndNoListOrMessage) {
     EXPECT_EQ(output.status, 1);
     EXPECT_EQ(output.err, "Cannot open file " + (folder / "x.dat") + ".\n");
     EXPECT_EQ(output.out, "");
+
+    // A relative folder is named in full, as the window names it.
+    const std::filesystem::path path(folder.path());
+    for (const std::string& relative : {path.filename().string(), "./" + path.filename().string() + "/"}) {
+        const Output fromParent = runBinary("teams '" + relative + "'", path.parent_path().string());
+        EXPECT_EQ(fromParent.err, "Cannot open file " + (folder / "x.dat") + ".\n") << relative;
+    }
 }
 
 TEST(TeamsCommand, TheFolderIsTheCurrentOneByDefaultAndAMissingOneListsNothing) {
