@@ -27,7 +27,8 @@ std::string absoluteFolder(const std::string& folder) {
 
 CLI::App* addCommandCommand(CLI::App& app, CommandOptions& options) {
     CLI::App* command = app.add_subcommand("command", "Print the ZMP command line \"Run ZMP\" would run");
-    command->add_option("HOME", options.home, "the Home Directory whose velmora.ini is read (default: this folder)");
+    command->add_option("HOME", options.home,
+                        "the Home Directory whose velmora.ini is read (default: this folder)");
     command->add_flag("--run", options.run, "run it, as \"Run ZMP\" does");
     return command;
 }
@@ -44,6 +45,7 @@ int runCommandCommand(const CommandOptions& options, std::ostream& out, std::ost
     // tool is pointed at, its team folder (the Home Directory when none is stored,
     // as a cancelled prompt gives) and the version last chosen.
     main.HomeDirectory = home;
+    main.UnstoredHomeDirectory = home;
     main.DatDirectory = main.ReadSettingString("Location", "DAT Directory", "");
     if (main.DatDirectory.empty()) main.DatDirectory = home;
     main.VersionIndex = main.ReadSettingInteger("ZMPVersions", "Last Used", 0);

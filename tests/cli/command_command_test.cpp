@@ -14,7 +14,7 @@ const std::string Cli = VELMORA_CLI;
 const std::string FakeZmp = VELMORA_FAKE_ZMP;
 
 class CommandCommand : public testing::CoreFixture {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_EQ(mkdir(dat().c_str(), 0755), 0);
         testing::writeFile(dat() + "/Visitors.dat", testing::teamFileText(std::vector<int>{0, 5, 5}));
@@ -59,8 +59,37 @@ TEST_F(CommandCommand, TheHomeDefaultsToTheCurrentFolderAndRunRunsIt) {
     const testing::Record record = testing::readRecord(homeDir / testing::RecordName);
     EXPECT_EQ(record.cwd, homeDir.path());
     std::string line = FakeZmp;
-    for (const std::string& arg : record.args) line += " " + arg;
+    for (const std::string& arg : record.args)
+        line += " " + arg;
     EXPECT_EQ(printed.out, line + "\n");
+}
+
+// Start-up would store the folder it starts in as the Home Directory, so the
+// tool reads HOME's settings whatever the stored one says, and runs ZMP there.
+TEST_F(CommandCommand, TheStoredHomeDirectoryGivesWayToHomeAsAtStartUp) {
+    testing::TempFolder other;
+    testing::writeFile(other / "velmora.ini", "[ZMPVersions]\r\nSlot1File=/nonexistent/other-zmp\r\n"
+                                              "[Team Options]\r\nNumber Of Games=9\r\n");
+    const std::string stored = "Home Directory=" + homeDir.path() + "\r\n";
+    const std::string settings = settingsText();
+    ASSERT_NE(settings.find(stored), std::string::npos);
+    for (const std::string& replacement :
+         {std::string(), "Home Directory=" + other.path() + "\r\n", stored}) {
+        std::string variant = settings;
+        variant.replace(variant.find(stored), stored.size(), replacement);
+        writeSettings(variant);
+        const testing::ProgramOutput printed = testing::runProgram({Cli, "command", homeDir.path()});
+        EXPECT_EQ(printed.status, 0) << replacement << printed.err;
+        EXPECT_EQ(settingsText(), variant) << replacement;
+        const testing::ProgramOutput ran = testing::runProgram({Cli, "command", "--run", homeDir.path()});
+        EXPECT_EQ(ran.out, printed.out) << replacement;
+        ASSERT_TRUE(testing::fileExists(homeDir / testing::RecordName)) << replacement;
+        EXPECT_EQ(testing::readRecord(homeDir / testing::RecordName).cwd, homeDir.path()) << replacement;
+        ASSERT_EQ(std::remove((homeDir / testing::RecordName).c_str()), 0);
+        writeSettings(variant);
+        program.reset();
+        EXPECT_EQ(printed.out, windowLine() + "\n") << replacement;
+    }
 }
 
 TEST_F(CommandCommand, AnUnreadableTeamIsReportedAndNothingRuns) {

@@ -74,6 +74,9 @@ std::string THomeForm::SettingsPath() const { return findEntryIgnoringCase(HomeD
 
 std::string THomeForm::ReadSettingString(std::string_view section, std::string_view key,
                                          std::string_view def) const {
+    if (UnstoredHomeDirectory && equalsIgnoringAsciiCase(section, "Location") &&
+        equalsIgnoringAsciiCase(key, "Home Directory"))
+        return *UnstoredHomeDirectory;
     return SettingsFile(SettingsPath()).readString(section, key, def);
 }
 

@@ -10,6 +10,7 @@
 #include "teams/team_list.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,10 @@ public:
 
     // Program state (all texts start empty, all numbers 0).
     std::string HomeDirectory;
+    // The Home Directory a caller settled without storing it (the command-line
+    // tool writes nothing): "Home Directory" reads as this, as start-up would
+    // have stored it.
+    std::optional<std::string> UnstoredHomeDirectory;
     std::string DatDirectory;
     std::string SimulatorProgram;
     std::string OptionType;
