@@ -6,15 +6,23 @@
 
 namespace velmora {
 
-std::string SlotProgramText(const THomeForm& home) {
-    if (home.VersionIndex < 0 || home.VersionIndex > 9) return {};
-    return home.ReadSettingString("ZMPVersions", "Slot" + std::to_string(home.VersionIndex + 1) + "File", "");
+namespace {
+
+std::string programTextOfSlot(const THomeForm& home, int versionIndex) {
+    if (versionIndex < 0 || versionIndex > 9) return {};
+    return home.ReadSettingString("ZMPVersions", "Slot" + std::to_string(versionIndex + 1) + "File", "");
 }
+
+} // namespace
+
+std::string SlotProgramText(const THomeForm& home) { return programTextOfSlot(home, home.VersionIndex); }
 
 std::string PreviewCommandLine(THomeForm& home, const TOptionsForm& options) {
     std::string switches = composeSwitches(takeCommandLineInputs(home, options));
     if (options.UseCommandFileCheck.checked()) switches = " /cmd:" + options.CommandFileBox.text();
-    return SlotProgramText(home) + switches;
+    // While the dialog is open its version box shows the version Done will take.
+    const int versionIndex = options.visible() ? options.VersionBox.itemIndex() : home.VersionIndex;
+    return programTextOfSlot(home, versionIndex) + switches;
 }
 
 } // namespace velmora

@@ -12,8 +12,8 @@ class TOptionsForm;
 std::string SlotProgramText(const THomeForm& home);
 
 // The command line "Run ZMP" would run now: the slot's program text and the
-// switches, or " /cmd:" and the command file's name when one is used. Nothing
-// is written.
+// switches, or " /cmd:" and the command file's name when one is used; while the
+// Options dialog is open, with the version its list shows. Nothing is written.
 std::string PreviewCommandLine(THomeForm& home, const TOptionsForm& options);
 
 } // namespace velmora
