@@ -23,6 +23,7 @@ TEST(CheckCommand, ReportsEachProblemOfABrokenFolderOnce) {
               "letter.dat:12: the scan cannot decode this line: error code 3234\n"
               "nobench.dat:22: no \"*Bench\" line before the end\n"
               "noend.dat:23: no \"###\" line\n"
+              "pitchnum.dat:11: the roster reader cannot decode this Pitcher line at position 77 \"x1\"\n"
               "shortmark.dat:21: marker line has 31 characters: the scan reads only markers of 71 or more\n"
               "shorttitle.dat:0: title line has 20 characters: Year, Lg, Div and ID need 30\n"
               "spill.dat:5: field 32-34 (H) runs into column 31\n");

@@ -18,7 +18,7 @@ struct LineFailure {};
 // report of a line that fails, the column last examined and the text of the
 // field being put together.
 class LineScan {
-  public:
+public:
     size_t column() const { return column_; }
     const std::string& text() const { return text_; }
 
@@ -69,7 +69,7 @@ class LineScan {
         return negative ? -value : value;
     }
 
-  private:
+private:
     enum class Blanks { Skip, Keep, AsZero };
 
     void gather(std::string_view line, size_t first, size_t last, Blanks blanks) {
@@ -108,9 +108,7 @@ std::string ratioInSix(const std::string& text) {
     return text.size() >= 4 && text.size() <= 6 ? alignRight(text, 6) : std::string();
 }
 
-bool endsReading(std::string_view line) {
-    return line.size() >= 3 && line.substr(0, 3) == "###";
-}
+bool endsReading(std::string_view line) { return line.size() >= 3 && line.substr(0, 3) == "###"; }
 
 // Hits over at-bats, rounded up to thousandths.
 std::string battingAverage(double h, double ab) {
@@ -152,7 +150,7 @@ std::string pitcherBoxEntry(LineScan& scan, std::string_view line, size_t k) {
 }
 
 std::string batterListEntry(LineScan& scan, std::string_view line, size_t l,
-                            std::vector<std::string>& reports) {
+                            std::vector<RosterReport>& reports) {
     std::string entry = scan.columns(line, 10, 26);
     const std::string name = entry;
     entry += ' ';
@@ -171,9 +169,12 @@ std::string batterListEntry(LineScan& scan, std::string_view line, size_t l,
         if (const std::optional<double> value = ReadDecimal(text)) {
             counted[i] = *value;
         } else {
-            reports.push_back(std::string("Conversion Error\n\nCould not convert:  ") + kCounted[i].what +
-                              "\nline #:  " + std::to_string(l) + "\nplayer:  " + name +
-                              "\n\nerror data:  " + text);
+            reports.push_back({l,
+                               std::string("Conversion Error\n\nCould not convert:  ") + kCounted[i].what +
+                                   "\nline #:  " + std::to_string(l) + "\nplayer:  " + name +
+                                   "\n\nerror data:  " + text,
+                               std::string("the roster reader cannot convert the ") + kCounted[i].what +
+                                   " \"" + text + "\""});
         }
         scan.done();
     }
@@ -197,12 +198,17 @@ std::string batterListEntry(LineScan& scan, std::string_view line, size_t l,
     return entry;
 }
 
-std::string decodingReport(const std::string& path, size_t l, const LineScan& scan, const char* section) {
-    return "Error decoding team:\nFile name:  " + path + "\nin line " + std::to_string(l) + ", position " +
-           std::to_string(static_cast<long long>(scan.column()) - 1) + " --" + scan.text() + "--" +
-           "\n\nThe line may be out of ZMP .dat alignment.  Please check \nthe spacing of the statistics in "
-           "the " +
-           section + " section.";
+RosterReport decodingReport(const std::string& path, size_t l, const LineScan& scan, const char* section) {
+    const std::string position = std::to_string(static_cast<long long>(scan.column()) - 1);
+    return {
+        l,
+        "Error decoding team:\nFile name:  " + path + "\nin line " + std::to_string(l) + ", position " +
+            position + " --" + scan.text() + "--" +
+            "\n\nThe line may be out of ZMP .dat alignment.  Please check \nthe spacing of the statistics in "
+            "the " +
+            section + " section.",
+        std::string("the roster reader cannot decode this ") + section + " line at position " + position +
+            " \"" + scan.text() + "\""};
 }
 
 } // namespace

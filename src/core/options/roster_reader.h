@@ -12,10 +12,18 @@ namespace velmora {
 // lineup (BatterListEntry texts), and the reports of the lines that could not
 // be read, in order; the dialog shows the reports only when detailed error
 // messages are asked for.
+struct RosterReport {
+    size_t line;
+    // The message the dialog shows, and the same in one line for a listing.
+    std::string text;
+    std::string summary;
+    bool operator==(const std::string& message) const { return text == message; }
+};
+
 struct Roster {
     std::vector<std::string> pitchers;
     std::vector<std::string> batters;
-    std::vector<std::string> reports;
+    std::vector<RosterReport> reports;
 };
 
 // Reads a team data file's lines; path is the full path the reports name.

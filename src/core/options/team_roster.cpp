@@ -31,7 +31,7 @@ void TOptionsForm::VisitingTeamBoxChange(ComboBox& sender) {
         batters.addItem(entry);
     if (!ShowDetailedErrorsCheck.checked()) return;
     for (size_t i = 0; i < roster.reports.size() && i < MaxReportsShown; ++i)
-        app().showMessage(roster.reports[i]);
+        app().showMessage(roster.reports[i].text);
     if (roster.reports.size() > MaxReportsShown)
         app().showMessage("Further errors in " + LastTeamFilePath + " are not shown.");
 }

@@ -1,5 +1,6 @@
 #include "teams/team_file_check.h"
 
+#include "options/roster_reader.h"
 #include "platform/text_file.h"
 #include "teams/team_file.h"
 #include "teams/team_summary.h"
@@ -83,9 +84,15 @@ std::vector<TeamFileProblem> CheckTeamFile(std::string_view text) {
                                    std::to_string(TitleLineMinLength)});
 
     TeamSummary summary;
-    if (const auto failure = SumTeamFile(std::span<const std::string_view>(lines), summary))
+    const std::optional<DecodeFailure> failure =
+        SumTeamFile(std::span<const std::string_view>(lines), summary);
+    if (failure)
         problems.push_back({failure->line, "the scan cannot decode this line: error code " +
                                                std::to_string(failure->fieldCode)});
+    // Lines whose problem is told already: what the roster reader reports of
+    // them is the same problem.
+    std::vector<size_t> explained;
+    if (failure) explained.push_back(failure->line);
 
     // The lines the scan sums, walked as it walks them, for numbers that do not fit.
     enum class Section { None, Pitchers, Batters } section = Section::None;
@@ -111,14 +118,21 @@ std::vector<TeamFileProblem> CheckTeamFile(std::string_view text) {
 
     // The pitcher part as the roster reader takes it.
     constexpr size_t RosterPitcherLineLength = 78;
-    for (size_t l = 11; l + 1 < count; ++l) {
+    for (size_t l = 11; l < count; ++l) {
         if (isEnd(lines[l])) break;
-        if (lines[l].size() < RosterPitcherLineLength)
+        if (lines[l].size() < RosterPitcherLineLength) {
             problems.push_back({l, "pitcher line has " + std::to_string(lines[l].size()) +
                                        " characters: the roster reader needs " +
                                        std::to_string(RosterPitcherLineLength)});
-        if (isRosterBench(lines[l + 1])) break;
+            explained.push_back(l);
+        }
+        if (l + 1 < count && isRosterBench(lines[l + 1])) break;
     }
+
+    // What the Options dialog would report of the file.
+    for (const RosterReport& report : ReadRoster(file, "").reports)
+        if (std::find(explained.begin(), explained.end(), report.line) == explained.end())
+            problems.push_back({report.line, report.summary});
 
     const auto bench = std::find_if(lines.begin() + 1, lines.end(), isRosterBench);
     const auto end = std::find_if(lines.begin() + 1, lines.end(), isEnd);

@@ -15,7 +15,8 @@ struct TeamFileProblem {
 };
 
 // Reads a team data file as the scan and the roster reader would and lists its
-// problems, each once, in line order: the scan's decoding failure, a title line
+// problems, each once, in line order: the scan's decoding failure, the lines the
+// roster reader cannot decode or convert, a title line
 // too short for its fields, marker lines the scan passes over, pitcher lines the
 // roster reader cannot read, a missing "*Bench" or "###" line, and numbers that
 // do not fit their columns (not right-aligned, so that the scan reads their

@@ -69,9 +69,7 @@ std::string batterLine(const Batter& b) {
                             {68, "  4"}});
 }
 
-std::string marker(const std::string& text) {
-    return placed(71, {{1, text}});
-}
+std::string marker(const std::string& text) { return placed(71, {{1, text}}); }
 
 // A whole team file as lines: title, nine batters, the pitcher marker, ten
 // pitchers of whom the first five start, the bench marker, two bench players and
@@ -399,7 +397,11 @@ TEST(RosterReader, HitsOrAtBatsThatDoNotReadAreReportedAndCountAsZero) {
         const Roster roster = readBatter(c.batter);
         ASSERT_EQ(roster.batters.size(), 9u) << c.entry;
         EXPECT_EQ(roster.batters[0], c.entry);
-        EXPECT_EQ(roster.reports, c.reports) << c.entry;
+        ASSERT_EQ(roster.reports.size(), c.reports.size()) << c.entry;
+        for (size_t i = 0; i < c.reports.size(); ++i) {
+            EXPECT_EQ(roster.reports[i].text, c.reports[i]) << c.entry;
+            EXPECT_EQ(roster.reports[i].line, 1u) << c.entry;
+        }
     }
 }
 
