@@ -26,7 +26,7 @@ set(CPACK_PACKAGE_NAME velmora)
 set(CPACK_PACKAGE_VENDOR "Velmora")
 set(CPACK_PACKAGE_CONTACT "Velmora maintainers <maintainers@velmora.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop front-end for the ZMP baseball simulator")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Velmora lists the teams of a ZMP team folder with their summed figures, sets up a run in a paged\n"
     "Options dialog, turns it into ZMP's command line, runs ZMP and starts its companion tools.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY velmora)
