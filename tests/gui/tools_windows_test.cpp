@@ -5,6 +5,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <gtest/gtest.h>
 
 #include "fakes/fake_platform.h"
@@ -60,6 +64,29 @@ TEST_F(BallparkPictures, TheWindowTakesEachPicturesSize) {
     auto* window = dynamic_cast<gui::BallparksWindow*>(windows.windowOf(*program->BallparksForm));
     EXPECT_EQ(window->picture()->pixmap().size(), QSize(640, 480));
     EXPECT_TRUE(platform.errorTexts().empty());
+}
+
+// A picture bigger than the screen opens a window the screen can hold, which
+// scrolls; the next, smaller picture fits its window again.
+TEST_F(BallparkPictures, APictureBeyondTheScreenScrollsInAWindowTheScreenHolds) {
+    const QSize screen = QApplication::primaryScreen()->availableGeometry().size();
+    const QSize big = screen * 2;
+    platform.pictureAnswers = {jpeg("big.jpg", big.width(), big.height())};
+    QSize size;
+    bool scrolls = false;
+    QTimer::singleShot(0, [&] {
+        auto* window = dynamic_cast<gui::BallparksWindow*>(windows.windowOf(*program->BallparksForm));
+        size = window->size();
+        const auto* area = window->findChild<QScrollArea*>();
+        scrolls =
+            area && area->horizontalScrollBar()->maximum() > 0 && area->verticalScrollBar()->maximum() > 0;
+        program->BallparksForm->Close();
+    });
+    program->HomeForm->BallparkPictures1.userClick();
+    EXPECT_LE(size.width(), screen.width());
+    EXPECT_LE(size.height(), screen.height());
+    EXPECT_TRUE(scrolls);
+    EXPECT_EQ(shownSize(jpeg("small.jpg", 200, 100)), QSize(200, 100));
 }
 
 TEST_F(BallparkPictures, ADamagedPictureIsAnErrorAndTheWindowStaysHidden) {
