@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace velmora {
@@ -35,7 +36,9 @@ public:
     const std::string& name() const { return name_; }
 
     const std::string& caption() const { return caption_; }
-    void setCaption(std::string caption) { assign(caption_, std::move(caption)); }
+    // Copied into the caption's own storage: a label that changes on every line
+    // of a scan then allocates nothing.
+    void setCaption(std::string_view caption) { assign(caption_, caption); }
     const std::string& hint() const { return hint_; }
     void setHint(std::string hint) { assign(hint_, std::move(hint)); }
     bool enabled() const { return enabled_; }
@@ -47,8 +50,7 @@ public:
 
 protected:
     // Stores a value and tells the views; true when it changed.
-    template <class T, class U>
-    bool assign(T& field, U&& value) {
+    template <class T, class U> bool assign(T& field, U&& value) {
         if (field == value) return false;
         field = std::forward<U>(value);
         notifyView();

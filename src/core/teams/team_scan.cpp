@@ -1,5 +1,7 @@
 #include "app/home_form.h"
 
+#include <charconv>
+
 #include "app/application.h"
 #include "platform/file_lookup.h"
 #include "platform/platform.h"
@@ -38,19 +40,28 @@ void THomeForm::ScanTeamFolder() {
         loading->Show();
     }
 
-    std::string lowerName;
-    std::string lowerOf;
+    // The line text is rebuilt in one buffer: only its line number changes
+    // from line to line of a file.
+    std::string lineText;
+    std::string textOf;
+    size_t numberAt = 0;
+    std::string ofCount;
     TeamScanEvents events;
     events.lineStarted = [&](const std::string& name, size_t line, size_t lineCount) {
         if (ShowLoadingScreen != 1) return;
-        if (lowerOf != name) {
-            lowerOf = name;
-            lowerName = asciiLower(name);
+        if (textOf != name) {
+            textOf = name;
+            lineText = "Processing:  " + asciiLower(name) + " -- Line ";
+            numberAt = lineText.size();
+            ofCount = " of " + std::to_string(lineCount);
         }
-        const std::string text = "Processing:  " + lowerName + " -- Line " + std::to_string(line) + " of " +
-                                 std::to_string(lineCount);
-        loading->Label2.setCaption(text);
-        loading->Label3.setCaption(text);
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, line);
+        lineText.resize(numberAt);
+        lineText.append(digits, written.ptr);
+        lineText += ofCount;
+        loading->Label2.setCaption(lineText);
+        loading->Label3.setCaption(lineText);
     };
     events.rowStarted = [this](TeamRow row) { TeamList.addRow(std::move(row)); };
     // A message box lets the window repaint: it shows the rows read so far, the
