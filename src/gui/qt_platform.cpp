@@ -167,6 +167,7 @@ protected:
         case QEvent::DragEnter:
         case QEvent::DragMove:
         case QEvent::Drop:
+            // Refused, so no text dragged from elsewhere lands in a box.
             event->ignore();
             return true;
         case QEvent::Close:
