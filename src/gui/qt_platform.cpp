@@ -123,17 +123,81 @@ bool QtPlatform::startProgram(const std::string& program, const std::vector<std:
     return QProcess::startDetached(QFile::decodeName(program.c_str()), args);
 }
 
+namespace {
+
+// For as long as it lives, what a person does to any window is dropped. Qt's
+// own exclusion of input only postpones it: a Ctrl+R pressed during a run would
+// start another run the moment this one ends.
+class InputDropper : public QObject {
+public:
+    InputDropper() { QApplication::instance()->installEventFilter(this); }
+    ~InputDropper() override { QApplication::instance()->removeEventFilter(this); }
+    InputDropper(const InputDropper&) = delete;
+    InputDropper& operator=(const InputDropper&) = delete;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride: // taken as the focus's own, so no shortcut is looked for
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonRelease:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+        case QEvent::NonClientAreaMouseMove:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+        case QEvent::NativeGesture:
+        case QEvent::ContextMenu:
+        case QEvent::TabletPress:
+        case QEvent::TabletMove:
+        case QEvent::TabletRelease:
+            // Accepted, so that Qt makes no mouse events of an unhandled touch or pen.
+            event->accept();
+            return true;
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            // Refused, so no text dragged from elsewhere lands in a box.
+            event->ignore();
+            return true;
+        case QEvent::Close:
+            // Only the desktop's close box; a close by code is no input.
+            if (!event->spontaneous()) return false;
+            event->ignore();
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
 bool QtPlatform::runAndWait(const std::vector<std::string>& words, const std::string& folder) {
     const int pid = posix::spawn(words, folder);
     if (pid < 0) return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    int status = 0;
-    for (;;) {
-        const pid_t done = waitpid(pid, &status, WNOHANG);
-        if (done == pid || (done < 0 && errno != EINTR)) break;
-        // Repaint, but take no input: nothing else can start meanwhile.
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-        QThread::msleep(20);
+    {
+        // Every event is handled, input included, so that input is dropped now
+        // rather than left queued; paints, timers and resizes go on as usual.
+        const InputDropper dropper;
+        int status = 0;
+        for (;;) {
+            const pid_t done = waitpid(pid, &status, WNOHANG);
+            if (done == pid || (done < 0 && errno != EINTR)) break;
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(20);
+        }
     }
     QApplication::restoreOverrideCursor();
     return true;

@@ -20,8 +20,8 @@ public:
     bool openWithDesktop(const std::string& path) override;
     std::string findProgram(const std::string& program) override;
     bool startProgram(const std::string& program, const std::vector<std::string>& arguments) override;
-    // While the program runs the windows take no input but keep repainting,
-    // under a busy cursor.
+    // While the program runs the windows keep repainting, under a busy cursor,
+    // and what a person does to them is dropped, not kept for afterwards.
     bool runAndWait(const std::vector<std::string>& words, const std::string& folder) override;
     std::string shortPath(const std::string& path) override;
     std::optional<PictureSize> loadPicture(const std::string& path, std::string& error) override;

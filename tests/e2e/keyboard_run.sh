@@ -2,7 +2,8 @@
 # Drives the real program on a virtual X display with the mouse and keyboard, as
 # a person would: the team list shows the sample teams, Ctrl+F10 opens the
 # Options dialog, Enter is Done, Ctrl+R runs the fake ZMP, which records what it
-# received. Exits 77 (skipped) where no virtual display can be had.
+# received; Ctrl+R pressed again while it runs starts nothing. Exits 77
+# (skipped) where no virtual display can be had.
 set -u
 velmora=$1
 fake_zmp=$2
@@ -48,9 +49,18 @@ cat >"$work/editor" <<EDITOR
 printf '%s\n' "\$@" > "$work/editor-args"
 EDITOR
 chmod +x "$work/editor"
+# The version slot logs each run and takes a second before ZMP starts, so that
+# keys can be pressed while a run is going on.
+cat >"$work/slow-zmp" <<SLOW
+#!/bin/sh
+echo run >> "$work/runs"
+sleep 1
+exec "$fake_zmp" "\$@"
+SLOW
+chmod +x "$work/slow-zmp"
 printf '%s\r\n' \
   "[Location]" "Home Directory=$home" "DAT Directory=$demo" \
-  "[ZMPVersions]" "Last Used=0" "Slot1File=$fake_zmp" "Slot1Description=Fake ZMP" \
+  "[ZMPVersions]" "Last Used=0" "Slot1File=$work/slow-zmp" "Slot1Description=Fake ZMP" \
   "[Options]" "Option Type=Team" "Save All Options=1" "Clear All After Run=0" "Text Editor=$work/editor" \
   "[Team Options]" "Use Visiting Team=1" "Visiting Team=87SALTMA" "Use Home Team=1" "Home Team=87ashgro" \
   "Use Games=1" "Number Of Games=3" "Visiting Pitcher=-1" "Home Pitcher=-1" >"$home/velmora.ini"
@@ -94,7 +104,20 @@ wait_for 10 gone Options || fail "Enter (Done) did not close the Options dialog"
 xdotool windowfocus --sync "$main"
 xdotool key ctrl+r
 record="$home/fake-zmp-record.txt"
-wait_for 20 test -s "$record" || fail "Ctrl+R did not run ZMP"
+runs() { if [ -f "$work/runs" ]; then wc -l <"$work/runs"; else echo 0; fi; }
+# Input held back during a run would be delivered only once more came, as a
+# person's next mouse move.
+ran_again() {
+  xdotool mousemove_relative -- 1 0 mousemove_relative -- -1 0
+  [ "$(runs)" -gt 1 ]
+}
+wait_for 20 test -e "$work/runs" || fail "Ctrl+R did not run ZMP"
+xdotool key ctrl+r
+xdotool key ctrl+r
+[ -e "$record" ] && fail "the run ended before Ctrl+R could be pressed during it"
+wait_for 20 test -s "$record" || fail "ZMP did not finish"
+# Input during the run is dropped, not replayed once it ends.
+wait_for 3 ran_again && fail "Ctrl+R pressed during the run ran ZMP again afterwards ($(runs) runs)"
 
 received=$(sed -n 's/^arg //p' "$record" | paste -sd ' ')
 expected="/p:$demo/ /v:87saltma /h:87ashgro /n:3 /dh:n /s:n"

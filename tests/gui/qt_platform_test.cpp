@@ -1,16 +1,25 @@
+#include <functional>
+#include <QAction>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QSpontaneKeyEvent>
+#include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include "app/home_form.h"
 #include "qt_app.h"
 #include "qt_platform.h"
+#include "support/files.h"
 #include "support/temp_folder.h"
 
 namespace velmora {
@@ -36,6 +45,98 @@ TEST(QtPlatformRun, WaitsForTheProgramUnderABusyCursorAndKeepsTheLoopTurning) {
     EXPECT_TRUE(busy);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(platform.runAndWait({"no-such-program-velmora"}, folder.path()));
+}
+
+// A window with something to type into, a button, a Ctrl+R action and a
+// count of its paints.
+class InputWindow : public QWidget {
+public:
+    InputWindow() {
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(edit);
+        layout->addWidget(button);
+        QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+        run->setShortcut(QKeySequence("Ctrl+R"));
+        QObject::connect(run, &QAction::triggered, [this] { ++runs; });
+        addAction(run);
+    }
+    QLineEdit* edit = new QLineEdit(this);
+    QPushButton* button = new QPushButton("Go", this);
+    QAction* run = new QAction("Run", this);
+    int clicks = 0;
+    int runs = 0;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+// The desktop's close box, as the window system delivers it.
+void requestClose(QWidget& window) {
+    QCloseEvent close;
+    QSpontaneKeyEvent::setSpontaneous(&close);
+    QCoreApplication::sendEvent(window.windowHandle(), &close);
+}
+
+struct InputCase {
+    const char* name;
+    std::function<void(InputWindow&)> give;
+    std::function<bool(const InputWindow&)> tookEffect;
+};
+
+const InputCase inputCases[] = {
+    {"typing", [](InputWindow& w) { QTest::keyClicks(w.edit, "abc"); },
+     [](const InputWindow& w) { return !w.edit->text().isEmpty(); }},
+    {"Ctrl+R", [](InputWindow& w) { QTest::keyClick(w.edit, Qt::Key_R, Qt::ControlModifier); },
+     [](const InputWindow& w) { return w.runs > 0; }},
+    {"a click", [](InputWindow& w) { QTest::mouseClick(w.button, Qt::LeftButton); },
+     [](const InputWindow& w) { return w.clicks > 0; }},
+    {"the close box", [](InputWindow& w) { requestClose(w); },
+     [](const InputWindow& w) { return !w.isVisible(); }},
+};
+
+// What a person does while ZMP runs is dropped, not kept for later, so nothing
+// else can start; the window still repaints, and takes input again afterwards.
+TEST(QtPlatformRun, DropsInputWhileTheProgramRunsAndTakesItAgainAfterwards) {
+    testing::qtApp();
+    testing::TempFolder folder;
+    gui::QtPlatform platform;
+    InputWindow window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.edit->setFocus();
+
+    std::vector<std::string> effective;
+    bool repainted = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(QApplication::overrideCursor(), nullptr) << "not inside the run";
+        for (const InputCase& input : inputCases) {
+            input.give(window);
+            if (input.tookEffect(window)) effective.push_back(input.name);
+        }
+        const int paints = window.paints;
+        window.update();
+        // The program ends only once the window has repainted.
+        auto* poll = new QTimer(&window);
+        QObject::connect(poll, &QTimer::timeout, [&, paints, poll] {
+            if (window.paints == paints) return;
+            repainted = true;
+            poll->stop();
+            testing::writeFile(folder.path() + "/go", "");
+        });
+        poll->start(5);
+    });
+    ASSERT_TRUE(platform.runAndWait(
+        {"sh", "-c", "i=0; while [ ! -e go ] && [ $i -lt 500 ]; do sleep 0.01; i=$((i+1)); done"},
+        folder.path()));
+    EXPECT_TRUE(repainted);
+    EXPECT_EQ(effective, std::vector<std::string>{});
+
+    for (const InputCase& input : inputCases) {
+        input.give(window);
+        EXPECT_TRUE(input.tookEffect(window)) << input.name << " after the run";
+    }
 }
 
 // What a message box showed, read while it is open.
