@@ -40,6 +40,9 @@ public:
         int bar;
         bool visible;
         bool painted;
+        Qt::WindowFlags flags;
+        QPoint centre;
+        QPoint mainCentre;
     };
     std::vector<Shown> repaints;
     std::deque<std::chrono::milliseconds> gaps;
@@ -57,7 +60,8 @@ public:
         repaints.push_back({window->findChild<QLabel*>("Label3")->text().toStdString(),
                             window->findChild<QLabel*>("Label5")->text().toStdString(),
                             window->findChild<QProgressBar*>("ProgressBar1")->value(), window->isVisible(),
-                            spy.painted});
+                            spy.painted, window->windowFlags(), window->frameGeometry().center(),
+                            mainWindow()->frameGeometry().center()});
     }
 
 protected:
@@ -139,6 +143,24 @@ TEST_F(LoadingWindow, ASkippedRepaintIsDrawnWhenTheMessageLoopRuns) {
     loading.Repaint();
     EXPECT_EQ(progress->text().toStdString(), "first");
     EXPECT_TRUE(QTest::qWaitFor([&] { return progress->text() == "latest"; }, 1000));
+}
+
+// The window of a scan the user starts has no title bar and stands over the
+// main window, wherever that is.
+TEST_F(LoadingWindow, IsFramelessAndCentredOverTheMainWindowInARefresh) {
+    start(teamFolder(2));
+    program->HomeForm->Show();
+    windows.mainWindow()->move(40, 30);
+    windows.repaints.clear();
+    program->HomeForm->RefreshButton.userClick();
+
+    ASSERT_EQ(windows.repaints.size(), 2u);
+    for (const RecordingHost::Shown& shown : windows.repaints) {
+        EXPECT_TRUE(shown.flags.testFlag(Qt::FramelessWindowHint));
+        EXPECT_LE((shown.centre - shown.mainCentre).manhattanLength(), 1)
+            << shown.centre.x() << "," << shown.centre.y() << " over " << shown.mainCentre.x() << ","
+            << shown.mainCentre.y();
+    }
 }
 
 TEST_F(LoadingWindow, EachControlHasItsPlaceAndSize) {
