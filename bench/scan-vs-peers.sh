@@ -6,7 +6,15 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 count=${1:-20000}
-build="$root/build/bench"
+# Its own build folder: it builds without the window and the benchmarks, and
+# in build/bench that would switch the benchmarks off for the next build there.
+build="$root/build/peers"
+
+# The peak memory is measured with GNU time.
+if [ ! -x /usr/bin/time ]; then
+  echo "scan-vs-peers.sh: /usr/bin/time is missing; install it (Debian package \"time\") or run scripts/setup" >&2
+  exit 1
+fi
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_GUI=OFF \
   -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCH=OFF >/dev/null

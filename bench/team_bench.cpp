@@ -1,5 +1,6 @@
 // The team catalogue's costs: reading one file, scanning a folder beside the
 // least any scan that opens every entry twice can cost, and sorting the list.
+#include "team_folders.h"
 #include "team_maker.h"
 
 #include "app/home_form.h"
@@ -14,8 +15,6 @@
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <fcntl.h>
-#include <filesystem>
-#include <map>
 #include <random>
 #include <sstream>
 #include <sys/resource.h>
@@ -24,28 +23,7 @@
 namespace velmora {
 namespace {
 
-// Generated folders, made once per size and removed when the benchmarks end.
-class Folders {
-  public:
-    ~Folders() {
-        for (const auto& [count, folder] : folders_)
-            std::filesystem::remove_all(folder);
-    }
-    const std::string& of(int count) {
-        auto found = folders_.find(count);
-        if (found != folders_.end()) return found->second;
-        std::string folder = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
-        if (!mkdtemp(folder.data())) std::abort();
-        std::string error;
-        if (!maker::WriteTeams(folder, {.count = count}, error)) std::abort();
-        return folders_[count] = folder;
-    }
-
-  private:
-    std::map<int, std::string> folders_;
-};
-
-Folders folders;
+using bench::folders;
 
 std::vector<TeamRow> scanRows(const std::string& folder) {
     std::vector<TeamRow> rows;

@@ -16,7 +16,9 @@ namespace {
 // Turns the window's close box into the form's own close, so the form decides.
 class CloseFilter : public QObject {
 public:
-    CloseFilter(QWidget* window, TForm& form) : QObject(window), form_(form) { window->installEventFilter(this); }
+    CloseFilter(QWidget* window, TForm& form) : QObject(window), form_(form) {
+        window->installEventFilter(this);
+    }
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::Close || !form_.visible()) return false;
         event->ignore();
@@ -54,7 +56,8 @@ QWidget* QtWindowHost::windowOf(TForm& form) const {
 
 void QtWindowHost::formCreated(TForm& form) {
     auto factory = factories_.find(form.name());
-    QWidget* window = factory != factories_.end() ? factory->second(form, main_) : new PlainWindow(form, main_);
+    QWidget* window =
+        factory != factories_.end() ? factory->second(form, main_) : new PlainWindow(form, main_);
     window->setObjectName(QString::fromStdString(form.name()));
     if (!main_) main_ = window;
     new CloseFilter(window, form);
@@ -67,13 +70,16 @@ void QtWindowHost::formDestroyed(TForm& form) {
     delete found->second.data();
     windows_.erase(found);
     modal_.erase(&form);
+    drawn_.erase(&form);
 }
 
 void QtWindowHost::showForm(TForm& form) {
     QWidget* window = windowOf(form);
     if (!window) return;
-    if (window != main_) centreOver(window, main_);
-    else centreOver(window, nullptr);
+    if (window != main_)
+        centreOver(window, main_);
+    else
+        centreOver(window, nullptr);
     flushBindings(window);
     window->show();
     window->raise();
@@ -96,15 +102,40 @@ void QtWindowHost::hideForm(TForm& form) {
     QWidget* window = windowOf(form);
     if (!window) return;
     auto* dialog = qobject_cast<QDialog*>(window);
-    if (dialog && modal_.count(&form)) dialog->done(QDialog::Accepted);
-    else window->close();
+    if (dialog && modal_.count(&form))
+        dialog->done(QDialog::Accepted);
+    else
+        window->close();
 }
 
 void QtWindowHost::repaintForm(TForm& form) {
-    if (QWidget* window = windowOf(form)) {
-        flushBindings(window);
-        window->repaint();
+    QWidget* window = windowOf(form);
+    if (!window || !window->isVisible()) return;
+    const Clock::time_point time = now();
+    auto drawn = drawn_.find(&form);
+    if (drawn != drawn_.end() && time - drawn->second.at < RepaintInterval) {
+        // Should no later request come before the message loop runs (a message
+        // box in a scan, say), the loop draws the latest state; a window hidden
+        // by then needs nothing. The timer lives with its window.
+        QPointer<QTimer>& catchUp = drawn->second.catchUp;
+        if (!catchUp) {
+            catchUp = new QTimer(window);
+            catchUp->setSingleShot(true);
+            catchUp->setInterval(0);
+            QObject::connect(catchUp, &QTimer::timeout, window, [window] {
+                if (!window->isVisible()) return;
+                flushBindings(window);
+                window->update();
+            });
+        }
+        if (!catchUp->isActive()) catchUp->start();
+        return;
     }
+    if (drawn == drawn_.end()) drawn = drawn_.emplace(&form, Drawn{}).first;
+    drawn->second.at = time;
+    if (drawn->second.catchUp) drawn->second.catchUp->stop();
+    flushBindings(window);
+    window->repaint();
 }
 
 } // namespace velmora::gui

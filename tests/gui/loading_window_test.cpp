@@ -1,16 +1,37 @@
 #include <QLabel>
 #include <QProgressBar>
+#include <QTest>
 #include <algorithm>
+#include <chrono>
+#include <deque>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "gui_fixture.h"
 #include "support/team_file_text.h"
+#include "teams/loading_screen.h"
 
 namespace velmora {
 namespace {
 
-// Records what the loading window shows at each of its repaints.
+// Whether a window was painted while it lived.
+class PaintSpy : public QObject {
+public:
+    explicit PaintSpy(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    ~PaintSpy() override { window_->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+    bool painted = false;
+
+private:
+    QWidget* window_;
+};
+
+// Records what the loading window shows at each repaint request, on a clock of
+// its own: each request comes one repaint interval after the last unless a
+// test gives the gaps before the first requests.
 class RecordingHost : public gui::QtWindowHost {
 public:
     struct Shown {
@@ -18,44 +39,128 @@ public:
         std::string progress;
         int bar;
         bool visible;
+        bool painted;
+        Qt::WindowFlags flags;
+        QPoint centre;
+        QPoint mainCentre;
     };
     std::vector<Shown> repaints;
+    std::deque<std::chrono::milliseconds> gaps;
 
     void repaintForm(TForm& form) override {
-        QtWindowHost::repaintForm(form);
         QWidget* window = windowOf(form);
+        if (gaps.empty()) {
+            time_ += RepaintInterval;
+        } else {
+            time_ += gaps.front();
+            gaps.pop_front();
+        }
+        PaintSpy spy(window);
+        QtWindowHost::repaintForm(form);
         repaints.push_back({window->findChild<QLabel*>("Label3")->text().toStdString(),
                             window->findChild<QLabel*>("Label5")->text().toStdString(),
-                            window->findChild<QProgressBar*>("ProgressBar1")->value(), window->isVisible()});
+                            window->findChild<QProgressBar*>("ProgressBar1")->value(), window->isVisible(),
+                            spy.painted, window->windowFlags(), window->frameGeometry().center(),
+                            mainWindow()->frameGeometry().center()});
+    }
+
+protected:
+    Clock::time_point now() const override { return time_; }
+
+private:
+    Clock::time_point time_;
+};
+
+class LoadingWindow : public testing::GuiFixture<testing::FakePlatform, RecordingHost> {
+protected:
+    // A DAT Directory of `count` small team files.
+    std::string teamFolder(int count) {
+        const std::string dat = home / "dat";
+        EXPECT_EQ(mkdir(dat.c_str(), 0755), 0);
+        for (int i = 0; i < count; ++i)
+            testing::writeFile(dat + "/" + (i == 0 ? std::string("A.DAT") : std::string(1, 'a' + i) + ".dat"),
+                               testing::teamFileText(std::vector<int>{5, 5}));
+        return "[Location]\r\nDAT Directory=" + dat + "\r\n";
+    }
+    std::vector<std::string> progressShown() const {
+        std::vector<std::string> progress;
+        for (const RecordingHost::Shown& shown : windows.repaints)
+            progress.push_back(shown.progress + " " + std::to_string(shown.bar));
+        return progress;
     }
 };
 
-using LoadingWindow = testing::GuiFixture<testing::FakePlatform, RecordingHost>;
-
 TEST_F(LoadingWindow, EachRepaintShowsTheScansLatestProgress) {
-    const std::string dat = home / "dat";
-    ASSERT_EQ(mkdir(dat.c_str(), 0755), 0);
-    for (const char* name : {"A.DAT", "b.dat", "c.dat"})
-        testing::writeFile(dat + "/" + name, testing::teamFileText(std::vector<int>{5, 5}));
-    start("[Location]\r\nDAT Directory=" + dat + "\r\n");
+    start(teamFolder(3));
 
     ASSERT_EQ(windows.repaints.size(), 3u);
-    std::vector<std::string> progress;
     for (const RecordingHost::Shown& shown : windows.repaints) {
         EXPECT_TRUE(shown.visible);
+        EXPECT_TRUE(shown.painted);
         EXPECT_EQ(shown.processing.rfind("Processing:  ", 0), 0u) << shown.processing;
         EXPECT_NE(shown.processing.find(" -- Line 15 of 16"), std::string::npos) << shown.processing;
-        progress.push_back(shown.progress + " " + std::to_string(shown.bar));
     }
-    EXPECT_EQ(progress, (std::vector<std::string>{"Loading process is 33% complete 3333",
-                                                  "Loading process is 66% complete 6666",
-                                                  "Loading process is 100% complete 10000"}));
+    EXPECT_EQ(progressShown(), (std::vector<std::string>{"Loading process is 33% complete 3333",
+                                                         "Loading process is 66% complete 6666",
+                                                         "Loading process is 100% complete 10000"}));
     // The name is shown in small letters, whatever its case in the folder.
     EXPECT_TRUE(
         std::any_of(windows.repaints.begin(), windows.repaints.end(), [](const RecordingHost::Shown& s) {
             return s.processing.find(" a.dat ") != std::string::npos;
         }));
     EXPECT_EQ(program->HomeForm->TeamList.count(), 3u);
+}
+
+// A request within an interval of the last drawing is skipped; the next one at
+// or after the interval draws the state of its own time, not the skipped one's.
+TEST_F(LoadingWindow, RepaintsAtMostOnceAnIntervalAndThenTheLatestState) {
+    using std::chrono::milliseconds;
+    windows.gaps = {milliseconds(0), milliseconds(10), milliseconds(6), milliseconds(4), milliseconds(30)};
+    start(teamFolder(5));
+
+    ASSERT_EQ(windows.repaints.size(), 5u);
+    std::vector<bool> painted;
+    for (const RecordingHost::Shown& shown : windows.repaints)
+        painted.push_back(shown.painted);
+    EXPECT_EQ(painted, (std::vector<bool>{true, false, true, false, true}));
+    EXPECT_EQ(progressShown(), (std::vector<std::string>{"Loading process is 20% complete 2000",
+                                                         "Loading process is 20% complete 2000",
+                                                         "Loading process is 60% complete 6000",
+                                                         "Loading process is 60% complete 6000",
+                                                         "Loading process is 100% complete 10000"}));
+}
+
+// A skipped request that no other follows is drawn when the message loop runs.
+TEST_F(LoadingWindow, ASkippedRepaintIsDrawnWhenTheMessageLoopRuns) {
+    start(locationOnly());
+    TLoadingScreen& loading = *program->LoadingScreen;
+    loading.Show();
+    auto* progress = windows.windowOf(loading)->findChild<QLabel*>("Label5");
+    windows.gaps = {std::chrono::milliseconds(0), std::chrono::milliseconds(0)};
+    loading.Label5.setCaption("first");
+    loading.Repaint();
+    loading.Label5.setCaption("latest");
+    loading.Repaint();
+    EXPECT_EQ(progress->text().toStdString(), "first");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return progress->text() == "latest"; }, 1000));
+}
+
+// The window of a scan the user starts has no title bar and stands over the
+// main window, wherever that is.
+TEST_F(LoadingWindow, IsFramelessAndCentredOverTheMainWindowInARefresh) {
+    start(teamFolder(2));
+    program->HomeForm->Show();
+    windows.mainWindow()->move(40, 30);
+    windows.repaints.clear();
+    program->HomeForm->RefreshButton.userClick();
+
+    ASSERT_EQ(windows.repaints.size(), 2u);
+    for (const RecordingHost::Shown& shown : windows.repaints) {
+        EXPECT_TRUE(shown.flags.testFlag(Qt::FramelessWindowHint));
+        EXPECT_LE((shown.centre - shown.mainCentre).manhattanLength(), 1)
+            << shown.centre.x() << "," << shown.centre.y() << " over " << shown.mainCentre.x() << ","
+            << shown.mainCentre.y();
+    }
 }
 
 TEST_F(LoadingWindow, EachControlHasItsPlaceAndSize) {

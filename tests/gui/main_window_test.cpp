@@ -168,6 +168,23 @@ TEST_F(MainWindowTest, ADeselectionInTheViewReachesTheCore) {
     EXPECT_EQ(shown(), "b.dat c.dat  c");
 }
 
+// A long team file name in a value label takes no room from any caption of its row.
+TEST_F(MainWindowTest, CaptionsShowWholeBesideLongTeamNames) {
+    const std::string name = std::string(36, 'W') + ".dat";
+    THomeForm& form = *program->HomeForm;
+    for (Label* value : {&form.PreviousTeamLabel, &form.CurrentTeamLabel, &form.NextTeamLabel})
+        value->setCaption(name);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    for (const char* caption : {"Label7", "Label9", "Label12", "Label10", "Label14"}) {
+        auto* label = window->findChild<QLabel*>(caption);
+        ASSERT_NE(label, nullptr) << caption;
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << caption;
+    }
+    // The value keeps the whole name; only its drawing is shortened.
+    EXPECT_EQ(window->findChild<QLabel*>("CurrentTeamLabel")->text().toStdString(), name);
+}
+
 TEST_F(MainWindowTest, ExitClosesTheWindow) {
     window->findChild<QAction*>("Exit1")->trigger();
     EXPECT_FALSE(window->isVisible());

@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -23,8 +25,28 @@ namespace velmora::gui {
 
 namespace {
 
-QLabel* label(QWidget* parent, Label& control, bool underline = false, bool bold = false) {
-    auto* widget = new QLabel(parent);
+// A value that can be longer than its place, a team file name say: it asks its
+// row for no width, so that the captions beside it show whole, and a text too
+// long for what it gets ends in an ellipsis.
+class ElidedLabel : public QLabel {
+public:
+    explicit ElidedLabel(QWidget* parent) : QLabel(parent) {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect place = contentsRect();
+        style()->drawItemText(
+            &painter, place, QStyle::visualAlignment(layoutDirection(), alignment()), palette(), isEnabled(),
+            fontMetrics().elidedText(text(), Qt::ElideRight, place.width()), foregroundRole());
+    }
+};
+
+template <class L = QLabel>
+L* label(QWidget* parent, Label& control, bool underline = false, bool bold = false) {
+    auto* widget = new L(parent);
     widget->setObjectName(QString::fromStdString(control.name()));
     QFont font = widget->font();
     font.setUnderline(underline);
@@ -81,11 +103,12 @@ MainWindow::MainWindow(THomeForm& form) : form_(form) {
     find->setFixedWidth(81);
     bind(find, form.FindTeamBox);
     row->addLayout(pair(label(central, form.Label9), find));
-    row->addLayout(pair(label(central, form.Label12), label(central, form.PreviousTeamLabel)), 1);
-    row->addLayout(
-        pair(label(central, form.Label10, false, true), label(central, form.CurrentTeamLabel, false, true)),
-        1);
-    row->addLayout(pair(label(central, form.Label14), label(central, form.NextTeamLabel)), 1);
+    row->addLayout(pair(label(central, form.Label12), label<ElidedLabel>(central, form.PreviousTeamLabel)),
+                   1);
+    row->addLayout(pair(label(central, form.Label10, false, true),
+                        label<ElidedLabel>(central, form.CurrentTeamLabel, false, true)),
+                   1);
+    row->addLayout(pair(label(central, form.Label14), label<ElidedLabel>(central, form.NextTeamLabel)), 1);
     for (Button* control : {&form.RefreshButton, &form.SelectNoneButton}) {
         auto* button = new QPushButton(central);
         button->setObjectName(QString::fromStdString(control->name()));

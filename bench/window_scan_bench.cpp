@@ -1,0 +1,52 @@
+// The real window's scan: THomeForm's, through the Qt windows' host with the
+// loading window on, drawn offscreen. Read it beside ReadEveryEntryTwice.
+#include "team_folders.h"
+
+#include "app/program.h"
+#include "platform/console_platform.h"
+#include "qt_window_host.h"
+#include "windows/window_registry.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <sstream>
+
+namespace velmora {
+namespace {
+
+QApplication& offscreenApp() {
+    static int argc = 1;
+    static char name[] = "velmora_team_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        // The same figures on a desktop and on a machine without a display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The offscreen platform's notes (no raise(), say) would break up the table.
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+void WindowScanWithLoadingWindow(benchmark::State& state) {
+    offscreenApp();
+    std::ostringstream messages;
+    ConsolePlatform platform(messages);
+    gui::QtWindowHost windows;
+    gui::registerWindows(windows);
+    Program program(platform, windows);
+    program.CreateForms(Program::StartUp::Skip);
+    THomeForm& home = *program.HomeForm;
+    home.DatDirectory = bench::folders.of(static_cast<int>(state.range(0)));
+    home.ShowLoadingScreen = 1;
+    // As in use: the loading window is centred over the shown main window.
+    home.Show();
+    for (auto _ : state)
+        home.ScanTeamFolder();
+    if (home.TeamList.count() != static_cast<size_t>(state.range(0))) state.SkipWithError("rows missing");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(WindowScanWithLoadingWindow)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace velmora
