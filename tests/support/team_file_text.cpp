@@ -49,9 +49,7 @@ std::string pitcherLine(const PitcherFields& p) {
     return line;
 }
 
-std::string marker(const std::string& text) {
-    return text + std::string(75 - text.size(), '-');
-}
+std::string marker(const std::string& text) { return text + std::string(75 - text.size(), '-'); }
 
 } // namespace
 
@@ -72,12 +70,14 @@ std::string teamFileText(const std::vector<BatterFields>& lineup, const std::vec
 }
 
 std::string teamFileText(const std::vector<int>& startsPerPitcher) {
+    // Names built by append: GCC 12 warns wrongly of an overlap in "B" + temporary
+    // in optimised builds.
     std::vector<BatterFields> lineup;
     for (int i = 1; i <= 9; ++i)
-        lineup.push_back({"B" + std::to_string(i)});
+        lineup.push_back({std::string("B").append(std::to_string(i))});
     std::vector<PitcherFields> staff;
     for (size_t i = 0; i < startsPerPitcher.size(); ++i)
-        staff.push_back({"P" + std::to_string(i + 1), startsPerPitcher[i]});
+        staff.push_back({std::string("P").append(std::to_string(i + 1)), startsPerPitcher[i]});
     return teamFileText(lineup, staff);
 }
 

@@ -38,7 +38,7 @@ public:
     const std::string& caption() const { return caption_; }
     // Copied into the caption's own storage: a label that changes on every line
     // of a scan then allocates nothing.
-    void setCaption(std::string_view caption) { assign(caption_, caption); }
+    void setCaption(const std::string& caption) { assign(caption_, caption); }
     const std::string& hint() const { return hint_; }
     void setHint(std::string hint) { assign(hint_, std::move(hint)); }
     bool enabled() const { return enabled_; }
