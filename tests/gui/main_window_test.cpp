@@ -185,6 +185,17 @@ TEST_F(MainWindowTest, CaptionsShowWholeBesideLongTeamNames) {
     EXPECT_EQ(window->findChild<QLabel*>("CurrentTeamLabel")->text().toStdString(), name);
 }
 
+// The count a scan sets after every entry is drawn once, with its last value,
+// when the message loop next turns.
+TEST_F(MainWindowTest, TheTeamCountShowsItsLastValueAtTheNextTurn) {
+    auto* count = window->findChild<QLabel*>("TeamNumberLabel");
+    for (const char* text : {"1", "2", "3"})
+        program->HomeForm->TeamNumberLabel.setCaption(text);
+    EXPECT_EQ(count->text(), "0");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(count->text(), "3");
+}
+
 TEST_F(MainWindowTest, ExitClosesTheWindow) {
     window->findChild<QAction*>("Exit1")->trigger();
     EXPECT_FALSE(window->isVisible());

@@ -12,7 +12,8 @@ Binding::Binding(QObject* target, Component& component) : QObject(target), compo
 }
 
 Binding::~Binding() {
-    for (auto& [observers, id] : subscriptions_) observers->unsubscribe(id);
+    for (auto& [observers, id] : subscriptions_)
+        observers->unsubscribe(id);
 }
 
 void Binding::listen(Observers& observers) {
@@ -20,7 +21,8 @@ void Binding::listen(Observers& observers) {
 }
 
 void Binding::changed() {
-    if (deferred_)
+    if (atNextTurn_ && !pending_) QMetaObject::invokeMethod(this, &Binding::flush, Qt::QueuedConnection);
+    if (deferred_ || atNextTurn_)
         pending_ = true;
     else
         refresh();
@@ -50,12 +52,19 @@ void syncCommon(QWidget* widget, const Component& component) {
 
 namespace velmora::gui {
 
+void showAtNextTurn(QWidget* widget) {
+    for (Binding* binding : widget->findChildren<Binding*>(Qt::FindDirectChildrenOnly))
+        binding->setShownAtNextTurn(true);
+}
+
 void deferBindings(QWidget* window) {
-    for (Binding* binding : window->findChildren<Binding*>()) binding->setDeferred(true);
+    for (Binding* binding : window->findChildren<Binding*>())
+        binding->setDeferred(true);
 }
 
 void flushBindings(QWidget* window) {
-    for (Binding* binding : window->findChildren<Binding*>()) binding->flush();
+    for (Binding* binding : window->findChildren<Binding*>())
+        binding->flush();
 }
 
 } // namespace velmora::gui

@@ -28,6 +28,9 @@ public:
     // repaints outside the message loop takes the texts of its last state at
     // each repaint, not every one of its thousands of changes.
     void setDeferred(bool deferred) { deferred_ = deferred; }
+    // A binding shown at the next turn of the message loop takes only the last
+    // of the changes code makes meanwhile, as a count a scan sets per entry.
+    void setShownAtNextTurn(bool atNextTurn) { atNextTurn_ = atNextTurn; }
     void flush();
 
 protected:
@@ -41,12 +44,16 @@ private:
 
     Component& component_;
     bool deferred_ = false;
+    bool atNextTurn_ = false;
     bool pending_ = false;
     std::vector<std::pair<Observers*, int>> subscriptions_;
 };
 
 // The state every widget shares with its control: enabled, visible, hint.
 void syncCommon(QWidget* widget, const Component& component);
+
+// Shows a widget's control at the next turn of the message loop.
+void showAtNextTurn(QWidget* widget);
 
 // Defers, or flushes, every binding of the widgets of a window.
 void deferBindings(QWidget* window);

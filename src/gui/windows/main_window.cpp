@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "app/home_form.h"
+#include "binders/binding.h"
 #include "binders/control_binders.h"
 #include "text.h"
 #include "windows/team_list_model.h"
@@ -96,6 +97,8 @@ MainWindow::MainWindow(THomeForm& form) : form_(form) {
     auto* row = new QHBoxLayout;
     row->setSpacing(16);
     QLabel* count = label(central, form.TeamNumberLabel);
+    // A scan sets the count after every entry, with no repaint in between.
+    showAtNextTurn(count);
     count->setAlignment(Qt::AlignHCenter);
     row->addLayout(pair(label(central, form.Label7), count));
     auto* find = new QLineEdit(central);
