@@ -39,15 +39,12 @@ std::optional<size_t> sequenceLength(std::string_view text, size_t at) {
 
 std::string_view firstCharacters(std::string_view text, size_t count) {
     if (text.size() <= count) return text;
-    size_t end = text.size();
-    size_t characters = 0;
-    for (size_t at = 0; at < text.size(); ++characters) {
-        const std::optional<size_t> length = sequenceLength(text, at);
-        if (!length) return text.substr(0, count);
-        if (characters == count && end == text.size()) end = at;
-        at += *length;
-    }
-    return text.substr(0, end);
+    // As many characters as bytes: ASCII, or 8-bit text that is not UTF-8.
+    if (characterCount(text) == text.size()) return text.substr(0, count);
+    size_t at = 0;
+    for (size_t characters = 0; characters < count && at < text.size(); ++characters)
+        at += *sequenceLength(text, at);
+    return text.substr(0, at);
 }
 
 size_t characterCount(std::string_view text) {
