@@ -39,6 +39,8 @@ public:
     std::string SimulatorProgram;
     std::string OptionType;
     std::string CommandSwitches;
+    // The words of CommandSwitches as ZMP receives them.
+    std::vector<std::string> CommandSwitchWords;
     int VersionIndex = 0;
     int SortBy = 0;
     int SortOrder = 0;

@@ -21,22 +21,12 @@ struct SwitchRow {
     std::string (*value)(const In&) = nullptr;
 };
 
-template <bool In::*flag> bool on(const In& in) {
-    return in.*flag;
-}
-template <bool In::*flag> bool off(const In& in) {
-    return !(in.*flag);
-}
-bool dhNeverWithoutSeries(const In& in) {
-    return in.DHNever && !in.UseSeriesFile;
-}
+template <bool In::*flag> bool on(const In& in) { return in.*flag; }
+template <bool In::*flag> bool off(const In& in) { return !(in.*flag); }
+bool dhNeverWithoutSeries(const In& in) { return in.DHNever && !in.UseSeriesFile; }
 
-template <std::string In::*field> std::string textOf(const In& in) {
-    return in.*field;
-}
-template <int In::*field> std::string numberOf(const In& in) {
-    return std::to_string(in.*field);
-}
+template <std::string In::*field> std::string textOf(const In& in) { return in.*field; }
+template <int In::*field> std::string numberOf(const In& in) { return std::to_string(in.*field); }
 
 // An automation letter "Y" gives the plain switch, "C" the switch with ":C", and
 // "N" nothing.
@@ -105,12 +95,27 @@ const SwitchRow CommonSwitches[] = {
     {on<&In::UseStarBoxFile>, " /stb:", textOf<&In::StarBoxFile>},
 };
 
-void appendRows(std::string& switches, std::span<const SwitchRow> rows, const In& in) {
+void appendRows(std::vector<std::string>& words, std::span<const SwitchRow> rows, const In& in) {
     for (const SwitchRow& row : rows) {
         if (!row.applies(in)) continue;
-        switches += row.text;
-        if (row.value) switches += row.value(in);
+        // The table spells each switch as the text shows it, after a space.
+        std::string word(row.text.substr(1));
+        if (row.value) word += row.value(in);
+        words.push_back(std::move(word));
     }
+}
+
+// The statistics path as Wine's winepath -s gives it, asked of the Windows form;
+// the long form when Wine gives nothing.
+std::string wineShortForm(Platform& platform, const ProgramPathForm& paths, const std::string& path) {
+    const std::string windows = windowsPath(path, paths.drives);
+    if (windows == path || paths.shortFormRunner.empty()) return windows;
+    std::vector<std::string> words = paths.shortFormRunner;
+    words.insert(words.end(), {"winepath", "-s", windows});
+    std::string answer = platform.runForOutput(words).value_or("");
+    while (!answer.empty() && (answer.back() == '\n' || answer.back() == '\r'))
+        answer.pop_back();
+    return answer.empty() || answer.find('\n') != std::string::npos ? windows : answer;
 }
 
 } // namespace
@@ -120,17 +125,33 @@ std::string pitcherNumber(const std::string& entry) {
     return entry[0] == ' ' ? entry.substr(1, 1) : entry.substr(0, 2);
 }
 
-std::string composeSwitches(const CommandLineInputs& in) {
-    std::string switches;
+std::vector<std::string> composeSwitchWords(const CommandLineInputs& in) {
+    std::vector<std::string> words;
     // Exact comparison: a folder that differs only in letter case is still named.
-    if (in.HomeDirectory != in.DatDirectory) switches += " /p:" + in.DatDirectory + "/";
-    if (in.OptionType == "Team") appendRows(switches, TeamSwitches, in);
-    if (in.OptionType == "Sch") appendRows(switches, ScheduleSwitches, in);
-    appendRows(switches, CommonSwitches, in);
-    return switches;
+    if (in.HomeDirectory != in.DatDirectory) {
+        if (in.DatDirectoryWindows.empty())
+            words.push_back("/p:" + in.DatDirectory + "/");
+        else
+            words.push_back("/p:" + in.DatDirectoryWindows +
+                            (in.DatDirectoryWindows.ends_with('\\') ? "" : "\\"));
+    }
+    if (in.OptionType == "Team") appendRows(words, TeamSwitches, in);
+    if (in.OptionType == "Sch") appendRows(words, ScheduleSwitches, in);
+    appendRows(words, CommonSwitches, in);
+    return words;
 }
 
-CommandLineInputs takeCommandLineInputs(THomeForm& home, const TOptionsForm& o) {
+std::string switchText(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words)
+        text += " " + word;
+    return text;
+}
+
+std::string composeSwitches(const CommandLineInputs& in) { return switchText(composeSwitchWords(in)); }
+
+CommandLineInputs takeCommandLineInputs(THomeForm& home, const TOptionsForm& o,
+                                        const ProgramPathForm& paths) {
     const auto chosenEntry = [](const ComboBox& box) -> std::optional<std::string> {
         if (box.itemIndex() < 0) return std::nullopt;
         return box.text();
@@ -138,6 +159,10 @@ CommandLineInputs takeCommandLineInputs(THomeForm& home, const TOptionsForm& o) 
     CommandLineInputs in;
     in.HomeDirectory = home.HomeDirectory;
     in.DatDirectory = home.DatDirectory;
+    if (paths.windows) {
+        const std::string windows = windowsPath(home.DatDirectory, paths.drives);
+        if (windows != home.DatDirectory) in.DatDirectoryWindows = windows;
+    }
     in.OptionType = home.OptionType;
 
     in.UseVisitingTeam = o.UseVisitorCheck.checked();
@@ -184,8 +209,12 @@ CommandLineInputs takeCommandLineInputs(THomeForm& home, const TOptionsForm& o) 
     in.NormalizationFactor = o.NormalizationBox.text();
     in.UseStatsFilePath = o.UseStatFilePathCheck.checked();
     // Only a path that goes on the line is looked up.
-    if (in.UseStatsFilePath)
-        in.StatsFilePathShort = home.app().platform().shortPath(o.StatFilePathBox.text());
+    if (in.UseStatsFilePath) {
+        Platform& platform = home.app().platform();
+        in.StatsFilePathShort = platform.shortPath(o.StatFilePathBox.text());
+        if (paths.windows && !in.StatsFilePathShort.empty())
+            in.StatsFilePathShort = wineShortForm(platform, paths, in.StatsFilePathShort);
+    }
     in.UseStatsFile = o.UseStatFileCheck.checked();
     in.StatsFile = o.StatFileBox.text();
     in.UseBoxScoreFile = o.UseBoxScoreCheck.checked();

@@ -3,6 +3,7 @@
 #include "launch/command_line.h"
 #include "launch/command_preview.h"
 #include "launch/command_words.h"
+#include "launch/run_setup.h"
 #include "options/options_form.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
@@ -12,13 +13,11 @@ namespace velmora {
 
 namespace {
 
-// Runs a command line as its words, never through a shell, so that a team or file
-// name cannot run anything; waits until the program ends. A program that cannot
-// be started at all is told plainly rather than passed over in silence.
-void runCommandLine(THomeForm& home, const std::string& program, const std::string& switches) {
-    const std::vector<std::string> words = commandWords(program, switches);
-    if (splitCommandWords(program).empty() || !home.app().platform().runAndWait(words, home.HomeDirectory))
-        home.app().showMessage("Could not start ZMP: " + program + switches);
+void composeCommandLine(THomeForm& home, const ProgramPathForm& paths) {
+    const TOptionsForm& options = *home.app().OptionsForm;
+    home.CommandSwitchWords = composeSwitchWords(takeCommandLineInputs(home, options, paths));
+    home.CommandSwitches = switchText(home.CommandSwitchWords);
+    if (options.UseCommandFileCheck.checked()) home.WriteCommandFiles();
 }
 
 // The base name of a chosen command file: its ".zmpb" dropped, at most 8 characters.
@@ -35,19 +34,19 @@ void THomeForm::RunSimulator() {
     Platform& platform = app().platform();
     // A failure is ignored: ZMP is given the Home Directory as its folder anyway.
     platform.setCurrentFolder(HomeDirectory);
-    ComposeCommandLine();
-    runCommandLine(*this, SlotProgramText(*this), CommandSwitches);
-    if (app().OptionsForm->ClearAllOptionsCheck.checked()) {
+    const std::string program = SlotProgramText(*this);
+    // Found first, as where ZMP is decides how its paths are written.
+    const RunSetup setup = setUpRun(*this, program, true);
+    composeCommandLine(*this, setup.paths);
+    const bool ran = runZmp(*this, setup, program, CommandSwitchWords);
+    // A run that never started leaves the set-up for the user to mend.
+    if (ran && app().OptionsForm->ClearAllOptionsCheck.checked()) {
         ClearOptions();
         SaveOptions();
     }
 }
 
-void THomeForm::ComposeCommandLine() {
-    const TOptionsForm& options = *app().OptionsForm;
-    CommandSwitches = composeSwitches(takeCommandLineInputs(*this, options));
-    if (options.UseCommandFileCheck.checked()) WriteCommandFiles();
-}
+void THomeForm::ComposeCommandLine() { composeCommandLine(*this, {}); }
 
 void THomeForm::WriteCommandFiles() {
     const std::string name = app().OptionsForm->CommandFileBox.text();
@@ -56,7 +55,8 @@ void THomeForm::WriteCommandFiles() {
     // ones. The names are exact, as ZMP opens them by the name it is given.
     for (const char* extension : {".zmpb", ".bak", ""})
         writeTextFile(joinPath(HomeDirectory, name + extension), lines);
-    CommandSwitches = " /cmd:" + name;
+    CommandSwitchWords = {"/cmd:" + name};
+    CommandSwitches = switchText(CommandSwitchWords);
 }
 
 void THomeForm::LoadZMPB1Click() {
@@ -71,7 +71,7 @@ void THomeForm::LoadZMPB1Click() {
             writeTextFile(joinPath(HomeDirectory, base + ".bak"), lines);
             writeTextFile(joinPath(HomeDirectory, base + ".zmpb"), lines);
             platform.setCurrentFolder(HomeDirectory);
-            runCommandLine(*this, SimulatorProgram, " /cmd:" + base);
+            runZmp(*this, setUpRun(*this, SimulatorProgram, false), SimulatorProgram, {"/cmd:" + base});
         }
     } catch (...) {
         platform.setCurrentFolder(HomeDirectory);

@@ -26,9 +26,13 @@ bool ConsolePlatform::startProgram(const std::string& program, const std::vector
     return posix::spawnDetached(program, arguments);
 }
 
-bool ConsolePlatform::runAndWait(const std::vector<std::string>& words, const std::string& folder) {
-    const int pid = posix::spawn(words, folder);
-    return pid >= 0 && posix::waitFor(pid);
+RunResult ConsolePlatform::runAndWait(const RunRequest& request) {
+    lastRun_ = posix::runAndWait({request.words, request.folder, {}}, [] {});
+    return lastRun_;
+}
+
+std::optional<std::string> ConsolePlatform::runForOutput(const std::vector<std::string>& words) {
+    return posix::runForOutput(words);
 }
 
 std::string ConsolePlatform::shortPath(const std::string& path) { return posix::shortPath(path); }

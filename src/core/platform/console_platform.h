@@ -8,13 +8,15 @@ namespace velmora {
 
 // The platform with nobody in front of it (the command-line tool, the
 // benchmarks): every dialog is a cancel, messages go to a stream, and programs
-// run as the window runs them.
+// run as the window runs them, with this process's streams.
 class ConsolePlatform : public Platform {
 public:
     explicit ConsolePlatform(std::ostream& messages) : messages_(messages) {}
 
     // Whether an error reached the error box.
     bool failed() const { return failed_; }
+    // How the last run ended; NotStarted when none was started.
+    const RunResult& lastRun() const { return lastRun_; }
 
     std::string currentFolder() override;
     bool setCurrentFolder(const std::string& folder) override;
@@ -26,13 +28,16 @@ public:
     bool openWithDesktop(const std::string& path) override;
     std::string findProgram(const std::string& program) override;
     bool startProgram(const std::string& program, const std::vector<std::string>& arguments) override;
-    bool runAndWait(const std::vector<std::string>& words, const std::string& folder) override;
+    // The person is at this tool's terminal already: a run always uses its streams.
+    RunResult runAndWait(const RunRequest& request) override;
+    std::optional<std::string> runForOutput(const std::vector<std::string>& words) override;
     std::string shortPath(const std::string& path) override;
     std::optional<PictureSize> loadPicture(const std::string& path, std::string& error) override;
 
 private:
     std::ostream& messages_;
     bool failed_ = false;
+    RunResult lastRun_;
 };
 
 } // namespace velmora

@@ -130,7 +130,8 @@ TEST_F(Launch, TheSlotIsReadAnewAndItsTextMayHoldSeveralOrQuotedWords) {
     runZmp();
     ASSERT_TRUE(zmpRan());
     EXPECT_EQ(record().args, (Words{"--second", datSwitch(), "/s:n"}));
-    EXPECT_EQ(platform.runs.back().words.front(), "env");
+    // Found on PATH, as the command interpreter would find it.
+    EXPECT_TRUE(platform.runs.back().words.front().ends_with("/env")) << platform.runs.back().words.front();
 
     const std::string spaced = homeDir / "my zmp";
     ASSERT_EQ(mkdir(spaced.c_str(), 0755), 0);
@@ -172,21 +173,32 @@ TEST_F(Launch, APickedPositionRunsTheSlotOfThatNumberNotTheDescribedOne) {
 
 TEST_F(Launch, AProgramThatCannotBeStartedIsToldPlainly) {
     writeFile(homeDir / "zmp.txt", "not a program\n");
+    const std::string noVersion = "Could not start ZMP: no ZMP version is chosen. Add one with Add Version "
+                                  "on the first page of Set Options.";
+    const std::string switches = " " + datSwitch() + " /s:n";
     struct Case {
         const char* what;
         int versionIndex;
         std::string slot;
-        // With no program text nothing is started: a switch is never run as a program.
+        std::string message;
+        // Only a program found is started: a switch is never run as a program.
         bool started;
     };
     const Case cases[] = {
-        {"no version chosen", -1, FakeZmp, false},
-        {"a version beyond the ten slots", 10, FakeZmp, false},
-        {"an empty slot", 0, "", false},
-        {"a slot of blanks", 0, "  ", false},
-        {"a missing program", 0, homeDir / "no-such-zmp", true},
-        {"a file that is not executable", 0, homeDir / "zmp.txt", true},
-        {"a name not found on PATH", 0, "no-such-zmp-anywhere", true},
+        {"no version chosen", -1, FakeZmp, noVersion, false},
+        {"a version beyond the ten slots", 10, FakeZmp, noVersion, false},
+        {"an empty slot", 0, "", noVersion, false},
+        {"a slot of blanks", 0, "  ", noVersion, false},
+        {"a missing program", 0, homeDir / "no-such-zmp",
+         "Could not start ZMP: " + (homeDir / "no-such-zmp") + switches + "\n" + (homeDir / "no-such-zmp") +
+             " was not found",
+         false},
+        {"a file that is not executable", 0, homeDir / "zmp.txt",
+         "Could not start ZMP: " + (homeDir / "zmp.txt") + switches, true},
+        {"a name found nowhere", 0, "no-such-zmp-anywhere",
+         "Could not start ZMP: no-such-zmp-anywhere" + switches +
+             "\nno-such-zmp-anywhere was looked for in " + homeDir.path() + " and on PATH",
+         false},
     };
     for (const Case& c : cases) {
         platform.messages.clear();
@@ -194,10 +206,7 @@ TEST_F(Launch, AProgramThatCannotBeStartedIsToldPlainly) {
         homeForm().VersionIndex = c.versionIndex;
         homeForm().WriteSettingString("ZMPVersions", "Slot1File", c.slot);
         runZmp();
-        const std::string program = c.versionIndex == 0 ? c.slot : "";
-        EXPECT_EQ(platform.messageTexts(),
-                  Words{"Could not start ZMP: " + program + " " + datSwitch() + " /s:n"})
-            << c.what;
+        EXPECT_EQ(platform.messageTexts(), Words{c.message}) << c.what;
         EXPECT_TRUE(platform.errorTexts().empty()) << c.what;
         EXPECT_EQ(platform.runs.size(), c.started ? 1u : 0u) << c.what;
         EXPECT_FALSE(zmpRan()) << c.what;
@@ -253,12 +262,20 @@ TEST_F(Launch, ClearAllAfterRunClearsAndSavesTheOptionsOnceZmpHasEnded) {
     homeForm().ResetSaveOptions1Click();
     EXPECT_EQ(settingsText(), afterRun);
 
-    // A ZMP that could not be started is followed by the clearing all the same.
+    // A ZMP that could not be started leaves the set-up and the file as they were,
+    // so the slot can be mended and the same run tried again.
+    setWorkedExample();
     homeForm().WriteSettingString("Options", "Clear All After Run", "0");
-    homeForm().VersionIndex = -1;
-    runZmp();
-    EXPECT_EQ(platform.messageTexts().size(), 1u);
-    EXPECT_EQ(readSetting("Options", "Clear All After Run"), "1");
+    homeForm().WriteSettingString("ZMPVersions", "Slot1File", homeDir / "no-such-zmp");
+    const std::string beforeFailedRun = settingsText();
+    for (const int version : {-1, 0}) {
+        homeForm().VersionIndex = version;
+        platform.messages.clear();
+        runZmp();
+        EXPECT_EQ(platform.messageTexts().size(), 1u) << version;
+        EXPECT_EQ(settingsText(), beforeFailedRun) << version;
+        EXPECT_TRUE(optionsForm().UseVisitorCheck.checked()) << version;
+    }
 }
 
 TEST_F(Launch, ShellCharactersInNamesReachZmpAsPlainArgumentsAndRunNothing) {
@@ -282,7 +299,7 @@ TEST_F(Launch, ShellCharactersInNamesReachZmpAsPlainArgumentsAndRunNothing) {
     ASSERT_TRUE(zmpRan());
     EXPECT_EQ(record().args,
               (Words{datSwitch(), "/v:a;touch${IFS}pwned1", "/h:$(touch${IFS}pwned2)", "/dh:n", "/s:n",
-                     "/era:1;", "touch", "pwned6", "/st:`>pwned3`", "/bx:|>pwned4", "/sc:&>pwned5"}));
+                     "/era:1; touch pwned6", "/st:`>pwned3`", "/bx:|>pwned4", "/sc:&>pwned5"}));
 
     // A chosen command file's name goes the same way.
     testing::TempFolder elsewhere;
@@ -294,6 +311,34 @@ TEST_F(Launch, ShellCharactersInNamesReachZmpAsPlainArgumentsAndRunNothing) {
 
     EXPECT_EQ(folderEntries(homeDir.path()),
               (Words{";>pwned7.bak", ";>pwned7.zmpb", "DAT", RecordName, "velmora.ini"}));
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+// A blank inside a value is part of it: a folder, schedule or command file name
+// never splits into further switches for ZMP.
+TEST_F(Launch, AValueWithBlanksReachesZmpAsOneWord) {
+    const std::string teams = homeDir / "teams /cmd:evil /n:999";
+    ASSERT_EQ(mkdir((homeDir / "teams ").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((homeDir / "teams /cmd:evil ").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(teams.c_str(), 0755), 0);
+    homeForm().DatDirectory = teams;
+    TOptionsForm& o = optionsForm();
+    homeForm().OptionType = "Sch";
+    o.UseScheduleFileCheck.setChecked(true);
+    o.ScheduleFileBox.setItems({"my sched.sch"});
+    o.ScheduleFileBox.setItemIndex(0);
+    runZmp();
+    ASSERT_TRUE(zmpRan());
+    EXPECT_EQ(record().args, (Words{"/p:" + teams + "/", "/sch:my sched.sch", "/s:n"}));
+    // The text form, as the preview and a command file show it, is the words joined.
+    EXPECT_EQ(homeForm().CommandSwitches, " /p:" + teams + "/ /sch:my sched.sch /s:n");
+
+    testing::TempFolder elsewhere;
+    writeFile(elsewhere / "my game.zmpb", " /s:n\r\n");
+    ASSERT_EQ(unlink(recordPath().c_str()), 0);
+    loadZmpb(elsewhere / "my game.zmpb");
+    ASSERT_TRUE(zmpRan());
+    EXPECT_EQ(record().args, Words{"/cmd:my game"});
     EXPECT_TRUE(platform.messages.empty());
 }
 

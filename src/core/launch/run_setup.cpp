@@ -1,0 +1,77 @@
+#include "launch/run_setup.h"
+
+#include <cstdlib>
+
+#include "app/home_form.h"
+#include "platform/platform.h"
+
+namespace velmora {
+
+namespace {
+
+std::string environmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// The prefix a runner sets for itself (env WINEPREFIX=/home/me/.zmp wine), else the environment's.
+std::string prefixOfRunner(const std::vector<std::string>& runner, const RunEnvironment& environment) {
+    std::string prefix = environment.winePrefix;
+    for (const std::string& word : runner)
+        if (word.starts_with("WINEPREFIX=")) prefix = word.substr(11);
+    return winePrefix(prefix.c_str(), environment.home.c_str());
+}
+
+} // namespace
+
+RunEnvironment currentRunEnvironment() {
+    const char* path = std::getenv("PATH");
+    return {path ? path : "/usr/local/bin:/usr/bin:/bin", environmentValue("WINEPREFIX"),
+            environmentValue("HOME")};
+}
+
+RunSetup setUpRun(std::string_view programText, const std::string& homeDirectory, std::string_view wineKey,
+                  const RunEnvironment& environment, bool askShortForm) {
+    RunSetup setup;
+    std::vector<WineDrive> drives;
+    // The drives matter only to Wine; a batch file's path needs them before the plan is made.
+    const std::vector<std::string> runner = wineRunner(wineKey, environment.path);
+    drives = readWineDrives(prefixOfRunner(runner, environment));
+    setup.plan = planLaunch(programText, homeDirectory, environment.path, wineKey, drives);
+    if (setup.plan.throughWine) {
+        if (setup.plan.runner != runner)
+            drives = readWineDrives(prefixOfRunner(setup.plan.runner, environment));
+        setup.paths.windows = true;
+        setup.paths.drives = std::move(drives);
+        if (askShortForm) setup.paths.shortFormRunner = setup.plan.runner;
+    }
+    return setup;
+}
+
+RunSetup setUpRun(const THomeForm& home, std::string_view programText, bool askShortForm) {
+    return setUpRun(programText, home.HomeDirectory, home.ReadSettingString("Options", "Wine", ""),
+                    currentRunEnvironment(), askShortForm);
+}
+
+bool runZmp(THomeForm& home, const RunSetup& setup, std::string_view programText,
+            const std::vector<std::string>& switchWords) {
+    const std::string shown = std::string(programText) + switchText(switchWords);
+    if (setup.plan.failure != LaunchPlan::Failure::None) {
+        home.app().showMessage(launchFailureText(setup.plan, shown));
+        return false;
+    }
+    const TerminalChoice terminal =
+        chooseTerminal(home.ReadSettingString("Options", "Terminal", ""), currentRunEnvironment().path);
+    RunRequest request{setup.plan.words, home.HomeDirectory, terminal.words};
+    request.words.insert(request.words.end(), switchWords.begin(), switchWords.end());
+    const RunResult result = home.app().platform().runAndWait(request);
+    if (result.outcome == RunResult::Outcome::TerminalNotStarted) {
+        home.app().showMessage("Could not start ZMP: the terminal " + terminal.words.front() +
+                               " could not be started");
+        return false;
+    }
+    if (!result.started()) home.app().showMessage("Could not start ZMP: " + shown);
+    return result.started();
+}
+
+} // namespace velmora
