@@ -29,7 +29,9 @@ CLI::App* addCommandCommand(CLI::App& app, CommandOptions& options) {
     CLI::App* command = app.add_subcommand("command", "Print the ZMP command line \"Run ZMP\" would run");
     command->add_option("HOME", options.home,
                         "the Home Directory whose velmora.ini is read (default: this folder)");
-    command->add_flag("--run", options.run, "run it, as \"Run ZMP\" does");
+    command->add_flag(
+        "--run", options.run,
+        "run it, as \"Run ZMP\" does, and exit with ZMP's exit status (127: ZMP could not start)");
     return command;
 }
 
@@ -53,11 +55,13 @@ int runCommandCommand(const CommandOptions& options, std::ostream& out, std::ost
     out << PreviewCommandLine(main, *program.OptionsForm) << '\n';
     // A set-up that could not be read whole is not run.
     if (platform.failed()) return 1;
-    if (run) {
-        out.flush();
-        program.app.guarded([&] { main.RunSimulator(); });
-    }
-    return platform.failed() ? 1 : 0;
+    if (!run) return 0;
+    out.flush();
+    program.app.guarded([&] { main.RunSimulator(); });
+    if (platform.failed()) return 1;
+    // As a shell reports a command it cannot start.
+    if (!platform.lastRun().started()) return 127;
+    return platform.lastRun().exitStatus;
 }
 
 } // namespace velmora::cli

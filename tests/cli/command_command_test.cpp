@@ -55,7 +55,8 @@ TEST_F(CommandCommand, PrintsWhatTheWindowWouldRunAndChangesNothing) {
 
 TEST_F(CommandCommand, TheHomeDefaultsToTheCurrentFolderAndRunRunsIt) {
     const testing::ProgramOutput printed = testing::runProgram({Cli, "command", "--run"}, homeDir.path());
-    EXPECT_EQ(printed.status, 0) << printed.err;
+    // The fake ZMP's own exit status comes back.
+    EXPECT_EQ(printed.status, 3) << printed.err;
     const testing::Record record = testing::readRecord(homeDir / testing::RecordName);
     EXPECT_EQ(record.cwd, homeDir.path());
     std::string line = FakeZmp;
@@ -99,6 +100,18 @@ TEST_F(CommandCommand, AnUnreadableTeamIsReportedAndNothingRuns) {
     EXPECT_EQ(printed.status, 1);
     EXPECT_EQ(printed.err, "Cannot open file " + dat() + "/HOMERS.DAT.\n");
     EXPECT_FALSE(testing::fileExists(homeDir / testing::RecordName));
+}
+
+TEST_F(CommandCommand, AZmpThatCannotStartExitsWith127AndSaysWhy) {
+    std::string settings = settingsText();
+    settings.replace(settings.find(FakeZmp), FakeZmp.size(), "no-such-zmp");
+    writeSettings(settings);
+    const testing::ProgramOutput ran = testing::runProgram({Cli, "command", "--run", homeDir.path()});
+    EXPECT_EQ(ran.status, 127);
+    EXPECT_EQ(ran.err.rfind("Could not start ZMP: no-such-zmp /p:", 0), 0u) << ran.err;
+    EXPECT_NE(ran.err.find("\nno-such-zmp was looked for in " + homeDir.path() + " and on PATH\n"),
+              std::string::npos)
+        << ran.err;
 }
 
 TEST_F(CommandCommand, AUsageErrorExitsWithTwo) {

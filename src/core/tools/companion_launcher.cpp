@@ -1,5 +1,7 @@
 #include "app/home_form.h"
 
+#include "launch/launch_plan.h"
+#include "launch/run_setup.h"
 #include "options/options_form.h"
 #include "platform/file_lookup.h"
 #include "platform/platform.h"
@@ -72,10 +74,23 @@ void THomeForm::StatFileViewer1Click(MenuItem& sender) {
     Platform& platform = app().platform();
     const std::string file =
         findEntryIgnoringCase(CompanionFolders[index], std::string(program.executableName));
-    // ZMP's tools are Windows programs: one marked executable (a Wine binfmt, a
-    // wrapper script) starts directly; any other goes to the desktop's opener.
+    // ZMP's tools are Windows programs and start through Wine when it is there;
+    // otherwise one marked executable (a Wine binfmt, a wrapper script) starts
+    // directly and any other goes to the desktop's opener.
+    const ProgramFile kind = programFileKind(file);
+    if (kind != ProgramFile::Missing && isWindowsProgram(file)) {
+        std::vector<std::string> runner =
+            wineRunner(ReadSettingString("Options", "Wine", ""), currentRunEnvironment().path);
+        if (!runner.empty()) {
+            const std::string wine = runner.front();
+            runner.erase(runner.begin());
+            runner.push_back(file);
+            if (!platform.startProgram(wine, runner)) app().showMessage(std::string(program.notFoundMessage));
+            return;
+        }
+    }
     bool started = false;
-    switch (programFileKind(file)) {
+    switch (kind) {
     case ProgramFile::Missing:
         break;
     case ProgramFile::Executable:
