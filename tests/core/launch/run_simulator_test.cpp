@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include "launch/command_preview.h"
 #include "support/core_fixture.h"
 #include "support/fake_zmp_record.h"
 
@@ -453,6 +455,99 @@ TEST_F(Launch, LoadZmpbCancelledOrFailingCopiesNothingRunsNothingAndComesBackHom
         EXPECT_TRUE(platform.runs.empty()) << c.what;
         EXPECT_EQ(folderEntries(homeDir.path()), (Words{"DAT", "Y.bak", "velmora.ini"})) << c.what;
     }
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A Windows ZMP found by its bare name in the Home Directory, which is drive C:
+// of a prefix named by the "Wine" key.
+class WineLaunch : public Launch {
+protected:
+    void SetUp() override {
+        Launch::SetUp();
+        for (const std::string folder : {prefix.path() + "/dosdevices", homeDir / "stats long"})
+            ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+        ASSERT_EQ(symlink(homeDir.path().c_str(), (prefix / "dosdevices/c:").c_str()), 0);
+        writeFile(homeDir / "BASEBALL.EXE", "MZ");
+        homeForm().WriteSettingString("ZMPVersions", "Slot1File", "baseball");
+        homeForm().WriteSettingString("Options", "Wine", runner());
+        homeForm().WriteSettingString("Options", "Terminal", "none");
+        platform.onRun = [](const testing::FakePlatform::Run&) {
+            return RunResult{RunResult::Outcome::Ended, 0};
+        };
+        platform.onRunForOutput = [](const Words&) { return std::optional<std::string>("C:\\STATSL~1\r\n"); };
+        TOptionsForm& o = optionsForm();
+        o.UseStatFilePathCheck.setChecked(true);
+        o.StatFilePathBox.setText(homeDir / "stats long");
+    }
+    std::string runner() const { return "env \"WINEPREFIX=" + prefix.path() + "\" wine"; }
+    Words runnerWords() const { return {"env", "WINEPREFIX=" + prefix.path(), "wine"}; }
+
+    testing::TempFolder prefix;
+};
+
+TEST_F(WineLaunch, ZmpIsGivenWindowsPathsAndWineTheShortForm) {
+    runZmp();
+    ASSERT_EQ(platform.runs.size(), 1u);
+    Words expected = runnerWords();
+    expected.insert(expected.end(), {homeDir / "BASEBALL.EXE", "/p:C:\\DAT\\", "/s:n", "/pw:C:\\STATSL~1"});
+    EXPECT_EQ(platform.runs[0].words, expected);
+    EXPECT_EQ(platform.runs[0].folder, homeDir.path());
+    EXPECT_TRUE(platform.runs[0].terminal.empty());
+    // Wine is asked once, of the Windows form.
+    Words asked = runnerWords();
+    asked.insert(asked.end(), {"winepath", "-s", "C:\\stats long"});
+    EXPECT_EQ(platform.outputRuns, std::vector<Words>{asked});
+    EXPECT_TRUE(platform.messages.empty());
+
+    // The preview asks nothing and shows the long form, runner included.
+    EXPECT_EQ(PreviewCommandLine(homeForm(), optionsForm()), "env \"WINEPREFIX=" + prefix.path() +
+                                                                 "\" wine " + (homeDir / "BASEBALL.EXE") +
+                                                                 " /p:C:\\DAT\\ /s:n /pw:C:\\stats long");
+    EXPECT_EQ(platform.outputRuns.size(), 1u);
+}
+
+TEST_F(WineLaunch, CommandFilesHoldTheWindowsPathsAndWinepathsFailureLeavesTheLongForm) {
+    platform.onRunForOutput = [](const Words&) { return std::nullopt; };
+    useCommandFile("GAME1");
+    runZmp();
+    EXPECT_EQ(readFile(homeDir / "GAME1"), " /p:C:\\DAT\\ /s:n /pw:C:\\stats long\r\n");
+    ASSERT_EQ(platform.runs.size(), 1u);
+    EXPECT_EQ(platform.runs[0].words.back(), "/cmd:GAME1");
+}
+
+TEST_F(WineLaunch, TheTerminalKeyGivesZmpAWindowAndWithoutWineNothingStarts) {
+    homeForm().WriteSettingString("Options", "Terminal", "\"/opt/my xterm\" -fa Mono");
+    runZmp();
+    ASSERT_EQ(platform.runs.size(), 1u);
+    EXPECT_EQ(platform.runs[0].terminal, (Words{"/opt/my xterm", "-fa", "Mono", "-e"}));
+
+    platform.onRun = [](const testing::FakePlatform::Run&) {
+        return RunResult{RunResult::Outcome::TerminalNotStarted, -1};
+    };
+    optionsForm().ClearAllOptionsCheck.setChecked(true);
+    const std::string before = settingsText();
+    runZmp();
+    EXPECT_EQ(platform.messageTexts(),
+              Words{"Could not start ZMP: the terminal /opt/my xterm could not be started"});
+    EXPECT_EQ(settingsText(), before);
+
+    // With no Wine key and no wine on PATH, a Windows ZMP cannot start.
+    homeForm().WriteSettingString("Options", "Wine", "");
+    const char* oldPath = std::getenv("PATH");
+    const std::string savedPath = oldPath ? oldPath : "";
+    setenv("PATH", (prefix / "dosdevices").c_str(), 1);
+    platform.messages.clear();
+    platform.runs.clear();
+    runZmp();
+    setenv("PATH", savedPath.c_str(), 1);
+    EXPECT_EQ(platform.messageTexts(),
+              Words{"Could not start ZMP: Wine is needed to run " + (homeDir / "BASEBALL.EXE")});
+    EXPECT_TRUE(platform.runs.empty());
 }
 
 } // namespace
