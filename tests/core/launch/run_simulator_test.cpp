@@ -505,8 +505,8 @@ TEST_F(WineLaunch, ZmpIsGivenWindowsPathsAndWineTheShortForm) {
     EXPECT_TRUE(platform.messages.empty());
 
     // The preview asks nothing and shows the long form, runner included.
-    EXPECT_EQ(PreviewCommandLine(homeForm(), optionsForm()), "env \"WINEPREFIX=" + prefix.path() +
-                                                                 "\" wine " + (homeDir / "BASEBALL.EXE") +
+    EXPECT_EQ(PreviewCommandLine(homeForm(), optionsForm()), "env WINEPREFIX=" + prefix.path() + " wine " +
+                                                                 (homeDir / "BASEBALL.EXE") +
                                                                  " /p:C:\\DAT\\ /s:n /pw:C:\\stats long");
     EXPECT_EQ(platform.outputRuns.size(), 1u);
 }
