@@ -52,7 +52,8 @@ int runCommandCommand(const CommandOptions& options, std::ostream& out, std::ost
     if (main.DatDirectory.empty()) main.DatDirectory = home;
     main.VersionIndex = main.ReadSettingInteger("ZMPVersions", "Last Used", 0);
     program.app.guarded([&] { main.SetOptions1Click(); });
-    out << PreviewCommandLine(main, *program.OptionsForm) << '\n';
+    // The line as it will run, Wine's short forms included.
+    out << PreviewCommandLine(main, *program.OptionsForm, true) << '\n';
     // A set-up that could not be read whole is not run.
     if (platform.failed()) return 1;
     if (!run) return 0;

@@ -18,12 +18,12 @@ std::string programTextOfSlot(const THomeForm& home, int versionIndex) {
 
 std::string SlotProgramText(const THomeForm& home) { return programTextOfSlot(home, home.VersionIndex); }
 
-std::string PreviewCommandLine(THomeForm& home, const TOptionsForm& options) {
+std::string PreviewCommandLine(THomeForm& home, const TOptionsForm& options, bool askWine) {
     // While the dialog is open its version box shows the version Done will take.
     const int versionIndex = options.visible() ? options.VersionBox.itemIndex() : home.VersionIndex;
     const std::string program = programTextOfSlot(home, versionIndex);
     // The program as it will run, Wine included; shown as written when it is found nowhere.
-    const RunSetup setup = setUpRun(home, program, false);
+    const RunSetup setup = setUpRun(home, program, askWine);
     std::string switches = composeSwitches(takeCommandLineInputs(home, options, setup.paths));
     if (options.UseCommandFileCheck.checked()) switches = " /cmd:" + options.CommandFileBox.text();
     if (setup.plan.failure != LaunchPlan::Failure::None) return program + switches;
