@@ -49,6 +49,6 @@ int main(int argc, char** argv) {
             record << "file " << escaped(file) << " " << escaped(content.str()) << "\n";
         }
     }
-    // ZMP's exit status is never looked at; a failing one shows that.
+    // Not 0, so that a test sees ZMP's own exit status come back.
     return 3;
 }
