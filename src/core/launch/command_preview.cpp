@@ -23,7 +23,7 @@ std::string PreviewCommandLine(THomeForm& home, const TOptionsForm& options, boo
     const int versionIndex = options.visible() ? options.VersionBox.itemIndex() : home.VersionIndex;
     const std::string program = programTextOfSlot(home, versionIndex);
     // The program as it will run, Wine included; shown as written when it is found nowhere.
-    const RunSetup setup = setUpRun(home, program, askWine);
+    const RunSetup setup = setUpRun(program, home.HomeDirectory, runSettingsOf(home), askWine);
     std::string switches = composeSwitches(takeCommandLineInputs(home, options, setup.paths));
     if (options.UseCommandFileCheck.checked()) switches = " /cmd:" + options.CommandFileBox.text();
     if (setup.plan.failure != LaunchPlan::Failure::None) return program + switches;

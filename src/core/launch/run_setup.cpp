@@ -30,8 +30,15 @@ RunEnvironment currentRunEnvironment() {
             environmentValue("HOME")};
 }
 
-RunSetup setUpRun(std::string_view programText, const std::string& homeDirectory, std::string_view wineKey,
-                  const RunEnvironment& environment, bool askShortForm) {
+RunSettings runSettingsOf(const THomeForm& home) {
+    return {home.ReadSettingString("Options", "Wine", ""), home.ReadSettingString("Options", "Terminal", ""),
+            currentRunEnvironment()};
+}
+
+RunSetup setUpRun(std::string_view programText, const std::string& homeDirectory, const RunSettings& settings,
+                  bool askShortForm) {
+    const std::string& wineKey = settings.wineKey;
+    const RunEnvironment& environment = settings.environment;
     RunSetup setup;
     std::vector<WineDrive> drives;
     // The drives matter only to Wine; a batch file's path needs them before the plan is made.
@@ -48,29 +55,23 @@ RunSetup setUpRun(std::string_view programText, const std::string& homeDirectory
     return setup;
 }
 
-RunSetup setUpRun(const THomeForm& home, std::string_view programText, bool askShortForm) {
-    return setUpRun(programText, home.HomeDirectory, home.ReadSettingString("Options", "Wine", ""),
-                    currentRunEnvironment(), askShortForm);
-}
-
-bool runZmp(THomeForm& home, const RunSetup& setup, std::string_view programText,
-            const std::vector<std::string>& switchWords) {
+bool runZmp(Platform& platform, const std::function<void(const std::string&)>& showMessage,
+            const std::string& homeDirectory, const RunSettings& settings, const RunSetup& setup,
+            std::string_view programText, const std::vector<std::string>& switchWords) {
     const std::string shown = std::string(programText) + switchText(switchWords);
     if (setup.plan.failure != LaunchPlan::Failure::None) {
-        home.app().showMessage(launchFailureText(setup.plan, shown));
+        showMessage(launchFailureText(setup.plan, shown));
         return false;
     }
-    const TerminalChoice terminal =
-        chooseTerminal(home.ReadSettingString("Options", "Terminal", ""), currentRunEnvironment().path);
-    RunRequest request{setup.plan.words, home.HomeDirectory, terminal.words};
+    const TerminalChoice terminal = chooseTerminal(settings.terminalKey, settings.environment.path);
+    RunRequest request{setup.plan.words, homeDirectory, terminal.words};
     request.words.insert(request.words.end(), switchWords.begin(), switchWords.end());
-    const RunResult result = home.app().platform().runAndWait(request);
+    const RunResult result = platform.runAndWait(request);
     if (result.outcome == RunResult::Outcome::TerminalNotStarted) {
-        home.app().showMessage("Could not start ZMP: the terminal " + terminal.words.front() +
-                               " could not be started");
+        showMessage("Could not start ZMP: the terminal " + terminal.words.front() + " could not be started");
         return false;
     }
-    if (!result.started()) home.app().showMessage("Could not start ZMP: " + shown);
+    if (!result.started()) showMessage("Could not start ZMP: " + shown);
     return result.started();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 
 namespace velmora {
 
+class Platform;
 class THomeForm;
 
 // What the environment gives a run: PATH, and what Wine's prefix is found by.
@@ -20,25 +22,32 @@ struct RunEnvironment {
 };
 RunEnvironment currentRunEnvironment();
 
+// What a run reads besides the program text: the "Wine" and "Terminal" keys of
+// section "Options", and the environment.
+struct RunSettings {
+    std::string wineKey;
+    std::string terminalKey;
+    RunEnvironment environment;
+};
+RunSettings runSettingsOf(const THomeForm& home);
+
 // How a program text runs from the Home Directory, and how its paths go on the line.
 struct RunSetup {
     LaunchPlan plan;
     ProgramPathForm paths;
 };
 
-// The setup of a program text with the "Wine" key's value: a Wine run reads the
+// The setup of a program text run from homeDirectory: a Wine run reads the
 // drives of the prefix the runner names (WINEPREFIX=... among its words), else of
 // the environment's. With askShortForm, Wine is asked for the statistics path's
 // short form.
-RunSetup setUpRun(std::string_view programText, const std::string& homeDirectory, std::string_view wineKey,
-                  const RunEnvironment& environment, bool askShortForm);
+RunSetup setUpRun(std::string_view programText, const std::string& homeDirectory, const RunSettings& settings,
+                  bool askShortForm);
 
-// The same with the Home Directory, settings and environment of the program.
-RunSetup setUpRun(const THomeForm& home, std::string_view programText, bool askShortForm);
-
-// Runs ZMP's words in the Home Directory, in a terminal window when one is to be
-// had, and waits for it. A program that cannot start is told plainly; false then.
-bool runZmp(THomeForm& home, const RunSetup& setup, std::string_view programText,
-            const std::vector<std::string>& switchWords);
+// Runs ZMP's words in homeDirectory, in a terminal window when one is to be had,
+// and waits for it. A program that cannot start is told plainly; false then.
+bool runZmp(Platform& platform, const std::function<void(const std::string&)>& showMessage,
+            const std::string& homeDirectory, const RunSettings& settings, const RunSetup& setup,
+            std::string_view programText, const std::vector<std::string>& switchWords);
 
 } // namespace velmora

@@ -36,9 +36,12 @@ void THomeForm::RunSimulator() {
     platform.setCurrentFolder(HomeDirectory);
     const std::string program = SlotProgramText(*this);
     // Found first, as where ZMP is decides how its paths are written.
-    const RunSetup setup = setUpRun(*this, program, true);
+    const RunSettings settings = runSettingsOf(*this);
+    const RunSetup setup = setUpRun(program, HomeDirectory, settings, true);
     composeCommandLine(*this, setup.paths);
-    const bool ran = runZmp(*this, setup, program, CommandSwitchWords);
+    const bool ran = runZmp(
+        platform, [this](const std::string& text) { app().showMessage(text); }, HomeDirectory, settings,
+        setup, program, CommandSwitchWords);
     // A run that never started leaves the set-up for the user to mend.
     if (ran && app().OptionsForm->ClearAllOptionsCheck.checked()) {
         ClearOptions();
@@ -71,7 +74,10 @@ void THomeForm::LoadZMPB1Click() {
             writeTextFile(joinPath(HomeDirectory, base + ".bak"), lines);
             writeTextFile(joinPath(HomeDirectory, base + ".zmpb"), lines);
             platform.setCurrentFolder(HomeDirectory);
-            runZmp(*this, setUpRun(*this, SimulatorProgram, false), SimulatorProgram, {"/cmd:" + base});
+            const RunSettings settings = runSettingsOf(*this);
+            runZmp(platform, [this](const std::string& text) { app().showMessage(text); }, HomeDirectory,
+                   settings, setUpRun(SimulatorProgram, HomeDirectory, settings, false), SimulatorProgram,
+                   {"/cmd:" + base});
         }
     } catch (...) {
         platform.setCurrentFolder(HomeDirectory);
