@@ -3,9 +3,9 @@
 #include <span>
 #include <string_view>
 
-#include "app/home_form.h"
 #include "options/options_form.h"
 #include "platform/platform.h"
+#include "settings/program_state.h"
 
 namespace velmora {
 
@@ -130,15 +130,15 @@ std::string composeSwitches(const CommandLineInputs& in) {
     return switches;
 }
 
-CommandLineInputs takeCommandLineInputs(THomeForm& home, const TOptionsForm& o) {
+CommandLineInputs takeCommandLineInputs(const ProgramState& state, const TOptionsForm& o, Platform& platform) {
     const auto chosenEntry = [](const ComboBox& box) -> std::optional<std::string> {
         if (box.itemIndex() < 0) return std::nullopt;
         return box.text();
     };
     CommandLineInputs in;
-    in.HomeDirectory = home.HomeDirectory;
-    in.DatDirectory = home.DatDirectory;
-    in.OptionType = home.OptionType;
+    in.HomeDirectory = state.HomeDirectory;
+    in.DatDirectory = state.DatDirectory;
+    in.OptionType = state.OptionType;
 
     in.UseVisitingTeam = o.UseVisitorCheck.checked();
     in.VisitingTeam = o.VisitingTeamBox.text();
@@ -185,7 +185,7 @@ CommandLineInputs takeCommandLineInputs(THomeForm& home, const TOptionsForm& o) 
     in.UseStatsFilePath = o.UseStatFilePathCheck.checked();
     // Only a path that goes on the line is looked up.
     if (in.UseStatsFilePath)
-        in.StatsFilePathShort = home.app().platform().shortPath(o.StatFilePathBox.text());
+        in.StatsFilePathShort = platform.shortPath(o.StatFilePathBox.text());
     in.UseStatsFile = o.UseStatFileCheck.checked();
     in.StatsFile = o.StatFileBox.text();
     in.UseBoxScoreFile = o.UseBoxScoreCheck.checked();

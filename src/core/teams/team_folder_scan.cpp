@@ -1,10 +1,15 @@
 #include "teams/team_folder_scan.h"
 
-#include "app/error.h"
+#include "platform/error.h"
+#include "controls/label.h"
 #include "platform/file_lookup.h"
 #include "platform/text_file.h"
+#include "settings/program_state.h"
+#include "settings/settings_keys.h"
+#include "teams/loading_screen.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -202,6 +207,102 @@ int ScanTeamDataFiles(const std::string& folder, const TeamScanEvents& events) {
 
 ScanProgress ScanProgressAfter(double processed, double total) {
     return {truncatedCount(processed / total * 100), truncatedCount(processed / total * 10000)};
+}
+
+namespace {
+
+// Rows added during a scan reach the view once, when the scan ends however it ends.
+class ListBatch {
+public:
+    explicit ListBatch(TeamListView& list) : list_(list) { list_.beginUpdate(); }
+    ~ListBatch() { list_.endUpdate(); }
+    ListBatch(const ListBatch&) = delete;
+    ListBatch& operator=(const ListBatch&) = delete;
+
+private:
+    TeamListView& list_;
+};
+
+} // namespace
+
+void scanTeamFolder(ProgramState& state, const TeamScanControls& controls,
+                    const LoadingScreenMaker& makeLoadingScreen, const MessageSink& showMessage) {
+    TeamListView& list = controls.list;
+    ListBatch batch(list);
+    list.clear();
+    const FormPtr<TLoadingScreen> loadingScreen = makeLoadingScreen();
+    TLoadingScreen& loading = *loadingScreen;
+    if (state.ShowLoadingScreen == 1) {
+        loading.ProgressBar1.setPosition(0);
+        loading.Label2.setCaption("Processing:  xxxxxxxx.xxx -- Line xx of xx");
+        loading.Label3.setCaption("Processing:  xxxxxxxx.xxx -- Line xx of xx");
+        loading.Label5.setCaption("Loading process is xxx% complete.");
+        loading.Show();
+    }
+
+    // The line text is rebuilt in one buffer: only its line number changes
+    // from line to line of a file.
+    std::string lineText;
+    std::string textOf;
+    size_t numberAt = 0;
+    std::string ofCount;
+    TeamScanEvents events;
+    events.lineStarted = [&](const std::string& name, size_t line, size_t lineCount) {
+        if (state.ShowLoadingScreen != 1) return;
+        if (textOf != name) {
+            textOf = name;
+            lineText = "Processing:  " + asciiLower(name) + " -- Line ";
+            numberAt = lineText.size();
+            ofCount = " of " + std::to_string(lineCount);
+        }
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, line);
+        lineText.resize(numberAt);
+        lineText.append(digits, written.ptr);
+        lineText += ofCount;
+        loading.Label2.setCaption(lineText);
+        loading.Label3.setCaption(lineText);
+    };
+    events.rowStarted = [&](TeamRow row) { list.addRow(std::move(row)); };
+    // A message box lets the window repaint: it shows the rows read so far, the
+    // concerned one with its title only.
+    events.messageShown = [&](const std::string& text) {
+        list.showPendingRows();
+        showMessage(text);
+    };
+    events.rowAdded = [&](TeamRow row) { list.replaceLastRow(std::move(row)); };
+    events.teamFileDone = [&](int processed) {
+        if (state.ShowLoadingScreen != 1) return;
+        const ScanProgress progress = ScanProgressAfter(processed, state.TeamFileCount);
+        loading.Label5.setCaption("Loading process is " + std::to_string(progress.percent) + "% complete");
+        loading.ProgressBar1.setPosition(progress.position);
+        loading.Repaint();
+    };
+    events.entryDone = [&](int teamCount) { controls.teamNumber.setCaption(std::to_string(teamCount)); };
+
+    try {
+        state.TeamFileCount = CountTeamDataFiles(state.DatDirectory);
+        const int teamCount = ScanTeamDataFiles(state.DatDirectory, events);
+        controls.teamNumber.setCaption(std::to_string(teamCount));
+    } catch (...) {
+        // An entry that cannot be read ends the scan; its window goes all the same.
+        loading.Close();
+        throw;
+    }
+    loading.Close();
+}
+
+void chooseTeamFolder(ProgramState& state, Platform& platform, const std::function<void()>& rescan) {
+    const std::string stored = state.ReadSettingString(settings::Location, settings::DatDirectory, "");
+    const std::optional<std::string> picked =
+        platform.browseForFolder("Select Your New ZMP .DAT File Folder:");
+    if (picked) {
+        state.DatDirectory = *picked;
+        state.WriteSettingString(settings::Location, settings::DatDirectory, state.DatDirectory);
+        rescan();
+    } else {
+        state.DatDirectory = stored;
+    }
 }
 
 } // namespace velmora

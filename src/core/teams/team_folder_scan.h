@@ -1,16 +1,23 @@
 #pragma once
 
+#include "platform/platform.h"
 #include "teams/team_file.h"
 #include "teams/team_list.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The team folder scan without its windows: the main window and the
-// command-line tool both run it and show its reports their own way.
+// The team folder scan: without windows for the command-line tool, and into the
+// main window's list with its loading window.
 namespace velmora {
+
+class Label;
+class TLoadingScreen;
+struct FormDeleter;
+struct ProgramState;
 
 // The names of the folder's entries that end in ".dat" in any letter case, in the
 // order the folder lists them; nothing for a folder that does not exist.
@@ -57,5 +64,25 @@ struct ScanProgress {
     int position; // of 0 to 10000
 };
 ScanProgress ScanProgressAfter(double processed, double total);
+
+// The main window's controls a scan fills.
+struct TeamScanControls {
+    TeamListView& list;
+    Label& teamNumber;
+};
+
+// Makes the fresh loading window a scan shows its progress in.
+using LoadingScreenMaker = std::function<std::unique_ptr<TLoadingScreen, FormDeleter>()>;
+
+// Scans the DAT Directory into the list, counting its team data files into
+// TeamFileCount first; the loading window shows the progress when
+// ShowLoadingScreen is 1 and is closed at the end however the scan ends. An
+// entry that cannot be read ends the scan with its error.
+void scanTeamFolder(ProgramState& state, const TeamScanControls& controls,
+                    const LoadingScreenMaker& makeLoadingScreen, const MessageSink& showMessage);
+
+// "Team File Directory": a folder picked becomes the DAT Directory, is stored and
+// rescan runs; a cancel takes the stored DAT Directory back.
+void chooseTeamFolder(ProgramState& state, Platform& platform, const std::function<void()>& rescan);
 
 } // namespace velmora

@@ -1,7 +1,6 @@
 #include "tools/ballparks_form.h"
 
-#include "app/error.h"
-#include "app/home_form.h"
+#include "platform/error.h"
 #include "platform/platform.h"
 
 namespace velmora {
@@ -16,15 +15,6 @@ void TBallparksForm::loadPicture(const std::string& path) {
     if (!size) throw Error(error.empty() ? "Cannot open file " + path : error);
     Image1.setPicture(path, *size);
     setClientSize(size->width, size->height);
-}
-
-void THomeForm::BallparkPictures1Click() {
-    const std::optional<std::string> path = app().platform().openPicture(OpenPictureDialog1());
-    if (!path) return;
-    TBallparksForm& viewer = *app().BallparksForm;
-    viewer.setCaption("Viewing " + path->substr(path->rfind('/') + 1));
-    viewer.loadPicture(*path);
-    viewer.ShowModal();
 }
 
 } // namespace velmora
