@@ -108,8 +108,6 @@ std::string ratioInSix(const std::string& text) {
     return text.size() >= 4 && text.size() <= 6 ? alignRight(text, 6) : std::string();
 }
 
-bool endsReading(std::string_view line) { return line.size() >= 3 && line.substr(0, 3) == "###"; }
-
 // Hits over at-bats, rounded up to thousandths.
 std::string battingAverage(double h, double ab) {
     if (ab == 0) return "";
@@ -213,6 +211,12 @@ RosterReport decodingReport(const std::string& path, size_t l, const LineScan& s
 
 } // namespace
 
+bool endsRosterReading(std::string_view line) { return line.size() >= 3 && line.substr(0, 3) == "###"; }
+
+bool isRosterBenchLine(std::string_view line) {
+    return line.substr(0, 6) == "*Bench" || line.substr(0, 6) == "* Benc";
+}
+
 Roster ReadRoster(const TextLines& lines, const std::string& path) {
     Roster roster;
 
@@ -220,7 +224,7 @@ Roster ReadRoster(const TextLines& lines, const std::string& path) {
     // this part, and the lineup is still read.
     for (size_t l = kFirstPitcherLine; l < lines.size(); ++l) {
         const std::string_view line = lines[l];
-        if (endsReading(line)) return roster;
+        if (endsRosterReading(line)) return roster;
         LineScan scan;
         try {
             if (line.size() >= kShortestPlayerLine) {
@@ -228,7 +232,7 @@ Roster ReadRoster(const TextLines& lines, const std::string& path) {
                 if (scan.wholeNumber() > 0) roster.pitchers.push_back(pitcherBoxEntry(scan, line, l - 10));
             }
             const std::string next = scan.columns(lines[l + 1], 1, 6);
-            if (next == "*Bench" || next == "* Benc") break;
+            if (isRosterBenchLine(next)) break;
         } catch (const LineFailure&) {
             roster.reports.push_back(decodingReport(path, l, scan, "Pitcher"));
         }
@@ -236,7 +240,7 @@ Roster ReadRoster(const TextLines& lines, const std::string& path) {
 
     for (size_t l = 1; l <= kLastLineupLine; ++l) {
         const std::string_view line = lines[l];
-        if (endsReading(line)) break;
+        if (endsRosterReading(line)) break;
         LineScan scan;
         try {
             if (line.size() >= kShortestPlayerLine) {
