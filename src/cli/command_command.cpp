@@ -40,7 +40,7 @@ int runCommandCommand(const CommandOptions& options, std::ostream& out, std::ost
     ConsolePlatform platform(messages);
     NoWindows windows;
     Program program(platform, windows);
-    program.CreateForms(Program::StartUp::Skip);
+    program.createForms(Program::StartUp::Skip);
     THomeForm& main = *program.HomeForm;
     // Start-up's settling, writing nothing: the folder the tool is pointed at is
     // the Home Directory, and a missing team folder is a cancelled prompt.

@@ -16,7 +16,7 @@ THomeForm::THomeForm(TApplication& app) : TForm(app, "HomeForm", "Velmora") {
     setClientSize(688, 434);
     HomeDirectoryLabel.setHint("No Info");
     TeamDirectoryLabel.setHint("No Info");
-    for (MenuItem* item : LaunchItems()) {
+    for (MenuItem* item : launchItems()) {
         item->setEnabled(false);
         item->OnClick = [this, item] { StatFileViewer1Click(*item); };
     }
@@ -60,7 +60,7 @@ std::vector<MenuEntry> THomeForm::MainMenu1() {
     };
 }
 
-std::array<MenuItem*, 6> THomeForm::LaunchItems() {
+std::array<MenuItem*, 6> THomeForm::launchItems() {
     return {&StatFileViewer1, &ScheduleEditor1, &TeamEditor141, &TeamEditor21, &AutoSchedule1, &ZMPPlayoffs1};
 }
 
@@ -88,11 +88,11 @@ void showFolder(Label& label, const std::string& folder) {
 
 void THomeForm::FormCreate() {
     settleStoredState(*this, app().platform().currentFolder());
-    enableLaunchItems(LaunchItems(), CompanionFolders);
+    enableLaunchItems(launchItems(), CompanionFolders);
     ShowLoadingScreen1.setChecked(ShowLoadingScreen == 1);
     settleDatDirectory(*this, app().platform());
     ScanTeamFolder();
-    SortTeamList();
+    sortTeamList();
     showFolder(HomeDirectoryLabel, HomeDirectory);
     showFolder(TeamDirectoryLabel, DatDirectory);
 }
@@ -135,17 +135,17 @@ void THomeForm::ScanTeamFolder() {
         *this, {TeamList, TeamNumberLabel}, [this] { return createForm<TLoadingScreen>(app()); }, messages());
 }
 
-void THomeForm::CountTeamFiles() { TeamFileCount = CountTeamDataFiles(DatDirectory); }
+void THomeForm::CountTeamFiles() { TeamFileCount = countTeamDataFiles(DatDirectory); }
 
-void THomeForm::SortTeamList() { TeamList.sort(SortBy, SortOrder); }
+void THomeForm::sortTeamList() { TeamList.sort(SortBy, SortOrder); }
 
 int THomeForm::TeamListCompare(const TeamRow& item1, const TeamRow& item2) const {
-    return CompareTeamRows(item1, item2, SortBy, SortOrder);
+    return compareTeamRows(item1, item2, SortBy, SortOrder);
 }
 
 void THomeForm::RefreshButtonClick() {
     ScanTeamFolder();
-    SortTeamList();
+    sortTeamList();
 }
 
 void THomeForm::TeamFileDirectory1Click() {
@@ -157,7 +157,7 @@ void THomeForm::ShowLoadingScreen1Click() { toggleLoadingScreen(ShowLoadingScree
 
 void THomeForm::TeamListColumnClick(int column) {
     sortByColumn(*this, column);
-    SortTeamList();
+    sortTeamList();
 }
 
 void THomeForm::FindTeamBoxChange() {
@@ -197,12 +197,12 @@ void THomeForm::ClearProgramFolder() {
 }
 
 void THomeForm::UpdateLaunchMenu() {
-    enableLaunchItems(LaunchItems(), CompanionFolders);
+    enableLaunchItems(launchItems(), CompanionFolders);
     app().companionFoldersChanged();
 }
 
 void THomeForm::StatFileViewer1Click(MenuItem& sender) {
-    const std::array<MenuItem*, 6> items = LaunchItems();
+    const std::array<MenuItem*, 6> items = launchItems();
     for (size_t index = 0; index < items.size(); ++index)
         if (items[index] == &sender)
             launchCompanion(index, CompanionFolders[index], app().platform(), messages());

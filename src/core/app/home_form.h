@@ -90,7 +90,7 @@ public:
     // The menu bar in order, for the view.
     std::vector<MenuEntry> MainMenu1();
     // The six Launch items in the order of the companion table.
-    std::array<MenuItem*, 6> LaunchItems();
+    std::array<MenuItem*, 6> launchItems();
 
     // The open dialogs the main window owns.
     FileDialogRequest OpenDialog1() const;
@@ -113,7 +113,7 @@ public:
     // Team folder scan and the team list.
     void ScanTeamFolder();
     void CountTeamFiles();
-    void SortTeamList();
+    void sortTeamList();
     int TeamListCompare(const TeamRow& item1, const TeamRow& item2) const;
     void RefreshButtonClick();
     void TeamFileDirectory1Click();

@@ -34,7 +34,7 @@ std::vector<std::string> entriesWithExtension(const std::string& folder, std::st
 
 } // namespace
 
-std::string TeamBoxName(std::string_view fileName) { return ShortTeamName(fileName); }
+std::string TeamBoxName(std::string_view fileName) { return shortTeamName(fileName); }
 
 TOptionsForm::TOptionsForm(TApplication& app) : TForm(app, "OptionsForm", "Options") {
     setClientSize(444, 614);

@@ -49,7 +49,7 @@ public:
     // The field gathered last, read as a decimal number; an empty field reads as
     // whenEmpty if given. Anything else that does not read fails the line.
     double number(std::optional<double> whenEmpty) {
-        const std::optional<double> value = text_.empty() && whenEmpty ? whenEmpty : ReadDecimal(text_);
+        const std::optional<double> value = text_.empty() && whenEmpty ? whenEmpty : readDecimal(text_);
         if (!value) throw LineFailure{};
         text_.clear();
         return *value;
@@ -164,7 +164,7 @@ std::string batterListEntry(LineScan& scan, std::string_view line, size_t l,
     for (size_t i = 0; i < 2; ++i) {
         const std::string text = scan.numberField(line, kCounted[i].first, kCounted[i].last);
         entry += alignRight(text, 3) + ' ';
-        if (const std::optional<double> value = ReadDecimal(text)) {
+        if (const std::optional<double> value = readDecimal(text)) {
             counted[i] = *value;
         } else {
             reports.push_back({l,
@@ -217,7 +217,7 @@ bool isRosterBenchLine(std::string_view line) {
     return line.substr(0, 6) == "*Bench" || line.substr(0, 6) == "* Benc";
 }
 
-Roster ReadRoster(const TextLines& lines, const std::string& path) {
+Roster readRoster(const TextLines& lines, const std::string& path) {
     Roster roster;
 
     // Pitchers. Without a bench marker or an end line the file's last line ends

@@ -34,6 +34,6 @@ bool endsRosterReading(std::string_view line);
 bool isRosterBenchLine(std::string_view line);
 
 // Reads a team data file's lines; path is the full path the reports name.
-Roster ReadRoster(const TextLines& lines, const std::string& path);
+Roster readRoster(const TextLines& lines, const std::string& path);
 
 } // namespace velmora

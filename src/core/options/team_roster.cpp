@@ -24,7 +24,7 @@ void TOptionsForm::VisitingTeamBoxChange(ComboBox& sender) {
     LastTeamFilePath = findEntryIgnoringCase(app().state().DatDirectory, team + ".dat");
     batters.clear();
     pitchers.clear();
-    const Roster roster = ReadRoster(TextLines::read(LastTeamFilePath), LastTeamFilePath);
+    const Roster roster = readRoster(TextLines::read(LastTeamFilePath), LastTeamFilePath);
     for (const std::string& entry : roster.pitchers)
         pitchers.addItem(entry);
     for (const std::string& entry : roster.batters)

@@ -9,21 +9,21 @@ ProgramState::Key ProgramState::keyOf(std::string_view section, std::string_view
     return {asciiLower(section), asciiLower(key)};
 }
 
-std::string ProgramState::SettingsPath() const { return findEntryIgnoringCase(HomeDirectory, "velmora.ini"); }
+std::string ProgramState::settingsPath() const { return findEntryIgnoringCase(HomeDirectory, "velmora.ini"); }
 
 std::string ProgramState::ReadSettingString(std::string_view section, std::string_view key,
                                             std::string_view def) const {
     if (!keptValues_.empty())
         if (const auto kept = keptValues_.find(keyOf(section, key)); kept != keptValues_.end())
             return kept->second;
-    return SettingsFile(SettingsPath()).readString(section, key, def);
+    return SettingsFile(settingsPath()).readString(section, key, def);
 }
 
 int ProgramState::ReadSettingInteger(std::string_view section, std::string_view key, int def) const {
     if (!keptValues_.empty())
         if (const auto kept = keptValues_.find(keyOf(section, key)); kept != keptValues_.end())
             return ini::parseInteger(kept->second, def);
-    return SettingsFile(SettingsPath()).readInteger(section, key, def);
+    return SettingsFile(settingsPath()).readInteger(section, key, def);
 }
 
 void ProgramState::WriteSettingString(std::string_view section, std::string_view key,
@@ -33,7 +33,7 @@ void ProgramState::WriteSettingString(std::string_view section, std::string_view
         return;
     }
     if (!keptValues_.empty()) keptValues_.erase(keyOf(section, key));
-    SettingsFile(SettingsPath()).writeString(section, key, value);
+    SettingsFile(settingsPath()).writeString(section, key, value);
 }
 
 void ProgramState::WriteSettingInteger(std::string_view section, std::string_view key, int value) const {
@@ -42,7 +42,7 @@ void ProgramState::WriteSettingInteger(std::string_view section, std::string_vie
         return;
     }
     if (!keptValues_.empty()) keptValues_.erase(keyOf(section, key));
-    SettingsFile(SettingsPath()).writeInteger(section, key, value);
+    SettingsFile(settingsPath()).writeInteger(section, key, value);
 }
 
 } // namespace velmora

@@ -27,7 +27,7 @@ struct ProgramState {
     double TeamFileCount = 0;
 
     // "velmora.ini" in HomeDirectory.
-    std::string SettingsPath() const;
+    std::string settingsPath() const;
     std::string ReadSettingString(std::string_view section, std::string_view key, std::string_view def) const;
     int ReadSettingInteger(std::string_view section, std::string_view key, int def) const;
     void WriteSettingString(std::string_view section, std::string_view key, std::string_view value) const;

@@ -35,7 +35,7 @@ inline bool readPlainField(const char* columns, unsigned& value) {
 // read as "0" (columns from 28 on are blank-converted before any field is
 // taken; no field starts before 28).
 inline bool readField(std::string_view line, const PlayerField& field, double& value) {
-    const std::string_view text = ColumnField(line, field.first, field.last);
+    const std::string_view text = columnField(line, field.first, field.last);
     char converted[FieldWidth];
     bool allDigits = !text.empty();
     int whole = 0;
@@ -52,7 +52,7 @@ inline bool readField(std::string_view line, const PlayerField& field, double& v
         value = whole;
         return true;
     }
-    const std::optional<double> read = ReadDecimal(std::string_view(converted, text.size()));
+    const std::optional<double> read = readDecimal(std::string_view(converted, text.size()));
     if (read) value = *read;
     return read.has_value();
 }
@@ -186,19 +186,19 @@ std::string_view TeamFileLines::operator[](size_t index) {
     return text_.substr(start_, end_ - start_);
 }
 
-std::string_view ColumnField(std::string_view line, size_t first, size_t last) {
+std::string_view columnField(std::string_view line, size_t first, size_t last) {
     if (first < 1 || last < first || first > line.size()) return {};
     return line.substr(first - 1, last - first + 1);
 }
 
-bool IsTeamDataFile(std::string_view firstLine) { return firstLine.size() >= 2 && firstLine[0] == '*'; }
+bool isTeamDataFile(std::string_view firstLine) { return firstLine.size() >= 2 && firstLine[0] == '*'; }
 
-void ReadTitleFields(std::string_view title, TeamSummary& summary) {
+void readTitleFields(std::string_view title, TeamSummary& summary) {
     if (title.size() < TitleLineMinLength) return;
-    summary.Year = std::string(ColumnField(title, 11, 14));
-    summary.Lg = std::string(ColumnField(title, 2, 2));
-    summary.Div = std::string(ColumnField(title, 10, 10));
-    summary.ID = std::string(ColumnField(title, 15, 27));
+    summary.Year = std::string(columnField(title, 11, 14));
+    summary.Lg = std::string(columnField(title, 2, 2));
+    summary.Div = std::string(columnField(title, 10, 10));
+    summary.ID = std::string(columnField(title, 15, 27));
 }
 
 namespace {
@@ -207,7 +207,7 @@ template <class Lines>
 std::optional<DecodeFailure> sumLines(Lines& lines, TeamSummary& summary, const LineProgress& progress) {
     auto line = [&](size_t t) { return lineOf(lines, t); };
 
-    ReadTitleFields(line(0), summary);
+    readTitleFields(line(0), summary);
 
     // Summed apart from the summary and added to it however the reading ends: a
     // failure keeps what was added before it.

@@ -13,10 +13,10 @@ namespace velmora {
 
 // The text at 1-based columns first to last; on a short line the part that
 // exists, which may be empty.
-std::string_view ColumnField(std::string_view line, size_t first, size_t last);
+std::string_view columnField(std::string_view line, size_t first, size_t last);
 
 // A team data file's line 0 has at least 2 characters and begins with "*".
-bool IsTeamDataFile(std::string_view firstLine);
+bool isTeamDataFile(std::string_view firstLine);
 
 // Year, Lg, Div and ID are read only from a title line at least this long.
 inline constexpr size_t TitleLineMinLength = 30;
@@ -157,7 +157,7 @@ using LineProgress = std::function<void(size_t line, size_t lineCount)>;
 
 // The four title fields of a title line of 30 or more characters; a shorter
 // line leaves them as they are.
-void ReadTitleFields(std::string_view title, TeamSummary& summary);
+void readTitleFields(std::string_view title, TeamSummary& summary);
 
 // Reads the title fields and adds the player lines of a team data file into the
 // summary's sums (which start at zero). On a failure the sums added so far stay.

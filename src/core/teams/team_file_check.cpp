@@ -31,7 +31,7 @@ void checkFit(std::string_view line, size_t t, bool pitcher, std::vector<TeamFil
         const PlayerField& field = PlayerFields[i];
         const std::string_view name = pitcher ? PitcherFieldNames[i] : BatterFieldNames[i];
         if (name.empty()) continue;
-        const std::string_view raw = ColumnField(line, field.first, field.last);
+        const std::string_view raw = columnField(line, field.first, field.last);
         // Letters and the like are the scan's decoding failures, reported as such.
         if (raw.empty() || raw.find_first_not_of(" 0123456789-+") != std::string_view::npos) continue;
         const size_t digit = raw.find_first_not_of(' ');
@@ -53,11 +53,11 @@ void checkFit(std::string_view line, size_t t, bool pitcher, std::vector<TeamFil
 
 } // namespace
 
-std::vector<TeamFileProblem> CheckTeamFile(std::string_view text) {
+std::vector<TeamFileProblem> checkTeamFile(std::string_view text) {
     const TextLines file = TextLines::fromText(std::string(text));
     const std::vector<std::string_view>& lines = file.lines();
     std::vector<TeamFileProblem> problems;
-    if (lines.empty() || !IsTeamDataFile(lines[0])) return problems;
+    if (lines.empty() || !isTeamDataFile(lines[0])) return problems;
     const size_t count = lines.size();
 
     if (lines[0].size() < TitleLineMinLength)
@@ -110,7 +110,7 @@ std::vector<TeamFileProblem> CheckTeamFile(std::string_view text) {
     }
 
     // What the Options dialog would report of the file.
-    for (const RosterReport& report : ReadRoster(file, "").reports)
+    for (const RosterReport& report : readRoster(file, "").reports)
         if (std::find(explained.begin(), explained.end(), report.line) == explained.end())
             problems.push_back({report.line, report.summary});
 

@@ -134,7 +134,7 @@ private:
 
 } // namespace
 
-std::vector<std::string> ListTeamFileEntries(const std::string& folder) {
+std::vector<std::string> listTeamFileEntries(const std::string& folder) {
     std::vector<std::string> names;
     TeamFolderReader entries(folder);
     while (entries.next())
@@ -142,7 +142,7 @@ std::vector<std::string> ListTeamFileEntries(const std::string& folder) {
     return names;
 }
 
-int CountTeamDataFiles(const std::string& folder) {
+int countTeamDataFiles(const std::string& folder) {
     int count = 0;
     TeamFolderReader entries(folder);
     while (entries.next()) {
@@ -153,27 +153,27 @@ int CountTeamDataFiles(const std::string& folder) {
     return count;
 }
 
-std::string DecodingFailureText(const std::string& name, const DecodeFailure& failure,
+std::string decodingFailureText(const std::string& name, const DecodeFailure& failure,
                                 const std::string& id) {
     return "Error decoding team:\nFile name:  " + name + "\nin line " + std::to_string(failure.line) +
            ", error code " + std::to_string(failure.fieldCode) + " --" + id + "--" +
            "\n\nThis error could be caused by an improper title\n line in the .dat file.";
 }
 
-TeamRow ReadTeamRow(const std::string& name, TeamFileLines& lines, const LineProgress& progress,
+TeamRow readTeamRow(const std::string& name, TeamFileLines& lines, const LineProgress& progress,
                     const std::function<void(const std::string&)>& messageShown) {
     TeamSummary summary;
     summary.FileName = name;
     if (const std::optional<DecodeFailure> failure = SumTeamFile(lines, summary, progress)) {
-        if (messageShown) messageShown(DecodingFailureText(name, *failure, summary.ID));
-        return FailedTeamRow(summary);
+        if (messageShown) messageShown(decodingFailureText(name, *failure, summary.ID));
+        return failedTeamRow(summary);
     }
     if (const std::optional<MathError> error = ComputeTeamStatistics(summary))
         if (!error->message.empty() && messageShown) messageShown(error->message);
-    return TeamSummaryRow(summary);
+    return teamSummaryRow(summary);
 }
 
-int ScanTeamDataFiles(const std::string& folder, const TeamScanEvents& events) {
+int scanTeamDataFiles(const std::string& folder, const TeamScanEvents& events) {
     int teamCount = 0;
     int processed = 0;
     TeamFolderReader entries(folder);
@@ -184,7 +184,7 @@ int ScanTeamDataFiles(const std::string& folder, const TeamScanEvents& events) {
         const std::string name = entries.name();
         TeamFileLines lines(*text);
         const std::string_view firstLine = lines[0];
-        if (IsTeamDataFile(firstLine)) {
+        if (isTeamDataFile(firstLine)) {
             if (firstLine.size() >= TitleLineMinLength) ++teamCount;
             LineProgress progress;
             if (events.lineStarted)
@@ -192,10 +192,10 @@ int ScanTeamDataFiles(const std::string& folder, const TeamScanEvents& events) {
             if (events.rowStarted) {
                 TeamSummary title;
                 title.FileName = name;
-                ReadTitleFields(firstLine, title);
-                events.rowStarted(TitledTeamRow(title));
+                readTitleFields(firstLine, title);
+                events.rowStarted(titledTeamRow(title));
             }
-            TeamRow row = ReadTeamRow(name, lines, progress, events.messageShown);
+            TeamRow row = readTeamRow(name, lines, progress, events.messageShown);
             if (events.rowAdded) events.rowAdded(std::move(row));
             ++processed;
             if (events.teamFileDone) events.teamFileDone(processed);
@@ -205,7 +205,7 @@ int ScanTeamDataFiles(const std::string& folder, const TeamScanEvents& events) {
     return teamCount;
 }
 
-ScanProgress ScanProgressAfter(double processed, double total) {
+ScanProgress scanProgressAfter(double processed, double total) {
     return {truncatedCount(processed / total * 100), truncatedCount(processed / total * 10000)};
 }
 
@@ -273,7 +273,7 @@ void scanTeamFolder(ProgramState& state, const TeamScanControls& controls,
     events.rowAdded = [&](TeamRow row) { list.replaceLastRow(std::move(row)); };
     events.teamFileDone = [&](int processed) {
         if (state.ShowLoadingScreen != 1) return;
-        const ScanProgress progress = ScanProgressAfter(processed, state.TeamFileCount);
+        const ScanProgress progress = scanProgressAfter(processed, state.TeamFileCount);
         loading.Label5.setCaption("Loading process is " + std::to_string(progress.percent) + "% complete");
         loading.ProgressBar1.setPosition(progress.position);
         loading.Repaint();
@@ -281,8 +281,8 @@ void scanTeamFolder(ProgramState& state, const TeamScanControls& controls,
     events.entryDone = [&](int teamCount) { controls.teamNumber.setCaption(std::to_string(teamCount)); };
 
     try {
-        state.TeamFileCount = CountTeamDataFiles(state.DatDirectory);
-        const int teamCount = ScanTeamDataFiles(state.DatDirectory, events);
+        state.TeamFileCount = countTeamDataFiles(state.DatDirectory);
+        const int teamCount = scanTeamDataFiles(state.DatDirectory, events);
         controls.teamNumber.setCaption(std::to_string(teamCount));
     } catch (...) {
         // An entry that cannot be read ends the scan; its window goes all the same.

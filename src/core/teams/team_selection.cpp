@@ -40,7 +40,7 @@ void showSelectedTeam(const TeamSelectionControls& controls) {
     const size_t i = static_cast<size_t>(selected);
     const std::string caption = controls.list.rows()[i].caption;
     showNeighbours(controls, i);
-    controls.findBox.setText(ShortTeamName(caption));
+    controls.findBox.setText(shortTeamName(caption));
 }
 
 void selectNoTeam(const TeamSelectionControls& controls) {

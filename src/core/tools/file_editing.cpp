@@ -27,7 +27,7 @@ void editSimulatorConfiguration(const ProgramState& state, Platform& platform,
 }
 
 void openSettingsFile(const ProgramState& state, Platform& platform, const MessageSink& showMessage) {
-    if (!platform.openWithDesktop(state.SettingsPath())) showMessage("Could not open velmora.ini");
+    if (!platform.openWithDesktop(state.settingsPath())) showMessage("Could not open velmora.ini");
 }
 
 } // namespace velmora

@@ -21,7 +21,7 @@ protected:
     TDirectoriesForm& directories() { return *program->DirectoriesForm; }
     std::vector<bool> launchEnabled() {
         std::vector<bool> enabled;
-        for (MenuItem* item : homeForm().LaunchItems())
+        for (MenuItem* item : homeForm().launchItems())
             enabled.push_back(item->enabled());
         return enabled;
     }
@@ -234,7 +234,7 @@ TEST_P(Launch, StartsOpensOrSaysItCouldNotFindTheProgram) {
     startWith(std::string(CompanionPrograms[c.program].locationKey) + "=" + folder + "\r\n");
     platform.startSucceeds = [&c](const testing::FakePlatform::Start&) { return c.startSucceeds; };
     platform.desktopOpenSucceeds = c.desktopSucceeds;
-    MenuItem& item = *homeForm().LaunchItems()[c.program];
+    MenuItem& item = *homeForm().launchItems()[c.program];
     item.userClick();
 
     if (c.expectStart) {
