@@ -3,7 +3,7 @@
 #include "platform/text_file.h"
 #include "support/files.h"
 #include "support/temp_folder.h"
-#include "team_lines.h"
+#include "support/team_lines.h"
 #include "team_maker.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "teams/team_file.h"
 
 #include "platform/text_file.h"
-#include "team_lines.h"
+#include "support/team_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "support/core_fixture.h"
 #include "support/files.h"
 #include "support/temp_folder.h"
-#include "team_lines.h"
+#include "support/team_lines.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -3,7 +3,7 @@
 #include "teams/loading_screen.h"
 #include "teams/team_file.h"
 #include "teams/team_folder_scan.h"
-#include "team_lines.h"
+#include "support/team_lines.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

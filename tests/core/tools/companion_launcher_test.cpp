@@ -214,9 +214,9 @@ struct LaunchCase {
 
 void PrintTo(const LaunchCase& c, std::ostream* out) { *out << c.name; }
 
-class Launch : public CompanionPrograms_, public ::testing::WithParamInterface<LaunchCase> {};
+class CompanionLaunch : public CompanionPrograms_, public ::testing::WithParamInterface<LaunchCase> {};
 
-TEST_P(Launch, StartsOpensOrSaysItCouldNotFindTheProgram) {
+TEST_P(CompanionLaunch, StartsOpensOrSaysItCouldNotFindTheProgram) {
     const LaunchCase& c = GetParam();
     TempFolder tools;
     const std::string folder = tools / "install dir";
@@ -256,7 +256,7 @@ TEST_P(Launch, StartsOpensOrSaysItCouldNotFindTheProgram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Companion, Launch,
+    Companion, CompanionLaunch,
     ::testing::Values(
         LaunchCase{"ExecutableStartsDirectly", 0, "stats.exe", 0755, true, true, true, false, false},
         LaunchCase{"ExecutableThatFailsToStart", 0, "stats.exe", 0755, false, true, true, false, true},
