@@ -181,14 +181,6 @@ void TeamListView::reorder(const std::vector<size_t>& order) {
     selectionView_.notify();
 }
 
-void TeamListView::sortRows(const std::function<bool(const TeamRow&, const TeamRow&)>& less) {
-    std::vector<size_t> order(rows_.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return less(rows_[a], rows_[b]); });
-    reorder(order);
-}
-
 void TeamListView::sort(int sortBy, int sortOrder) {
     appliedSort_ = appliedTeamListSort(sortBy, sortOrder);
     reorder(teamRowOrder(rows_, sortBy, sortOrder));

@@ -78,9 +78,6 @@ public:
     void showPendingRows();
     TeamRow& row(size_t index) { return rows_[index]; }
 
-    // Reorders the rows by a comparison that returns negative, 0 or positive;
-    // rows that compare equal keep their order.
-    void sortRows(const std::function<bool(const TeamRow&, const TeamRow&)>& less);
     void reorder(const std::vector<size_t>& order);
     // Sorts by the list's comparison and keeps what it applied, for the header.
     void sort(int sortBy, int sortOrder);
