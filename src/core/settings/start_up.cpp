@@ -1,11 +1,11 @@
 #include "settings/start_up.h"
 
+#include <optional>
+
 #include "platform/platform.h"
 #include "settings/program_state.h"
 #include "settings/settings_keys.h"
 #include "tools/companion_program.h"
-
-#include <optional>
 
 namespace velmora {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/platform.h"
-
 #include <array>
 #include <string>
+
+#include "platform/platform.h"
 
 namespace velmora {
 
