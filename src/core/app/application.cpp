@@ -41,12 +41,7 @@ void TApplication::saveOptions() { HomeForm->SaveOptions(); }
 
 void TApplication::clearOptions() { HomeForm->ClearOptions(); }
 
-void TApplication::openOptionsDialog() {
-    OptionsForm->PageControl1.setActivePage(0);
-    OptionsForm->CurrentPage = 1;
-    clearOptions();
-    OptionsForm->ShowModal();
-}
+void TApplication::openOptionsDialog() { OptionsForm->showFromFirstPage(); }
 
 void TApplication::loadVersionSlots() {
     if (OptionsForm) OptionsForm->LoadVersionSlots();
@@ -68,10 +63,6 @@ void TApplication::showAbout() { AboutForm->ShowModal(); }
 
 void TApplication::showHelp() { HelpForm->Show(); }
 
-void TApplication::showBallparkPicture(const std::string& path) {
-    BallparksForm->setCaption("Viewing " + path.substr(path.rfind('/') + 1));
-    BallparksForm->loadPicture(path);
-    BallparksForm->ShowModal();
-}
+void TApplication::showBallparkPicture(const std::string& path) { BallparksForm->showPicture(path); }
 
 } // namespace velmora

@@ -98,6 +98,13 @@ void TOptionsForm::FormShow() {
 
 void TOptionsForm::FormClose() {}
 
+void TOptionsForm::showFromFirstPage() {
+    PageControl1.setActivePage(0);
+    CurrentPage = 1;
+    app().clearOptions();
+    ShowModal();
+}
+
 void TOptionsForm::OptionTypeBoxChange() {
     for (Button* button : {&NextButton, &DoneButton, &ClearButton})
         button->setEnabled(true);

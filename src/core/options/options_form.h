@@ -160,6 +160,9 @@ public:
     Label ShowDetailedErrorsLabel{this, "ShowDetailedErrorsLabel", "Show Detailed Error Messages"};
     Button ChangeDATFileDirButton{this, "ChangeDATFileDirButton", "Change DAT File Directory"};
 
+    // "Set Options": the first page of a cleared set-up, shown modally.
+    void showFromFirstPage();
+
     // Dialog routines and handlers.
     void RefreshFileLists();
     void OptionTypeBoxChange();

@@ -17,4 +17,10 @@ void TBallparksForm::loadPicture(const std::string& path) {
     setClientSize(size->width, size->height);
 }
 
+void TBallparksForm::showPicture(const std::string& path) {
+    setCaption("Viewing " + path.substr(path.rfind('/') + 1));
+    loadPicture(path);
+    ShowModal();
+}
+
 } // namespace velmora
