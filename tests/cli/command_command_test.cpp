@@ -92,6 +92,21 @@ TEST_F(CommandCommand, TheStoredHomeDirectoryGivesWayToHomeAsAtStartUp) {
     }
 }
 
+// With no team folder stored, start-up's prompt counts as cancelled: the Home
+// Directory is the team folder, as the window's first start makes it.
+TEST_F(CommandCommand, NoStoredTeamFolderSettlesAsAtTheWindowsStartUp) {
+    std::string settings = settingsText();
+    const std::string stored = "DAT Directory=" + dat() + "\r\n";
+    ASSERT_NE(settings.find(stored), std::string::npos);
+    settings.erase(settings.find(stored), stored.size());
+    writeSettings(settings);
+    const testing::ProgramOutput printed = testing::runProgram({Cli, "command", homeDir.path()});
+    EXPECT_EQ(printed.status, 0) << printed.err;
+    EXPECT_EQ(settingsText(), settings);
+    EXPECT_EQ(printed.out.find(" /p:"), std::string::npos) << printed.out;
+    EXPECT_EQ(printed.out, windowLine() + "\n");
+}
+
 TEST_F(CommandCommand, AnUnreadableTeamIsReportedAndNothingRuns) {
     std::remove((dat() + "/HOMERS.DAT").c_str());
     ASSERT_EQ(mkdir((dat() + "/HOMERS.DAT").c_str(), 0755), 0);
