@@ -8,8 +8,9 @@
 
 namespace velmora {
 
-class THomeForm;
+class Platform;
 class TOptionsForm;
+struct ProgramState;
 
 // Everything the switches are made of, taken from the forms at the moment of
 // composing, so that composing itself is a pure function of it. Option fields
@@ -90,9 +91,10 @@ struct ProgramPathForm {
     std::vector<std::string> shortFormRunner;
 };
 
-// Reads the inputs from the main window's state and the Options dialog's controls.
-CommandLineInputs takeCommandLineInputs(THomeForm& home, const TOptionsForm& options,
-                                        const ProgramPathForm& paths = {});
+// Reads the inputs from the program's state and the Options dialog's controls;
+// the platform gives the statistics path's short form (Wine's for a Wine run).
+CommandLineInputs takeCommandLineInputs(const ProgramState& state, const TOptionsForm& options,
+                                        Platform& platform, const ProgramPathForm& paths = {});
 
 // The switches as the words ZMP receives, one word a switch with its whole
 // value, blanks and all; values go in as they are.

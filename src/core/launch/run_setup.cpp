@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 
-#include "app/home_form.h"
+#include "settings/program_state.h"
+#include "settings/settings_keys.h"
 #include "platform/platform.h"
 
 namespace velmora {
@@ -30,9 +31,9 @@ RunEnvironment currentRunEnvironment() {
             environmentValue("HOME")};
 }
 
-RunSettings runSettingsOf(const THomeForm& home) {
-    return {home.ReadSettingString("Options", "Wine", ""), home.ReadSettingString("Options", "Terminal", ""),
-            currentRunEnvironment()};
+RunSettings runSettingsOf(const ProgramState& state) {
+    return {state.ReadSettingString(settings::Options, settings::Wine, ""),
+            state.ReadSettingString(settings::Options, settings::Terminal, ""), currentRunEnvironment()};
 }
 
 RunSetup setUpRun(std::string_view programText, const std::string& homeDirectory, const RunSettings& settings,

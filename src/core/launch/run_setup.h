@@ -12,7 +12,7 @@
 namespace velmora {
 
 class Platform;
-class THomeForm;
+struct ProgramState;
 
 // What the environment gives a run: PATH, and what Wine's prefix is found by.
 struct RunEnvironment {
@@ -29,7 +29,7 @@ struct RunSettings {
     std::string terminalKey;
     RunEnvironment environment;
 };
-RunSettings runSettingsOf(const THomeForm& home);
+RunSettings runSettingsOf(const ProgramState& state);
 
 // How a program text runs from the Home Directory, and how its paths go on the line.
 struct RunSetup {

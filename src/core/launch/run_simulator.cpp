@@ -1,24 +1,16 @@
-#include "app/home_form.h"
+#include "launch/run_simulator.h"
 
 #include "launch/command_line.h"
 #include "launch/command_preview.h"
-#include "launch/command_words.h"
 #include "launch/run_setup.h"
 #include "options/options_form.h"
-#include "platform/platform.h"
 #include "platform/text_file.h"
 #include "platform/text_length.h"
+#include "settings/program_state.h"
 
 namespace velmora {
 
 namespace {
-
-void composeCommandLine(THomeForm& home, const ProgramPathForm& paths) {
-    const TOptionsForm& options = *home.app().OptionsForm;
-    home.CommandSwitchWords = composeSwitchWords(takeCommandLineInputs(home, options, paths));
-    home.CommandSwitches = switchText(home.CommandSwitchWords);
-    if (options.UseCommandFileCheck.checked()) home.WriteCommandFiles();
-}
 
 // The base name of a chosen command file: its ".zmpb" dropped, at most 8 characters.
 std::string commandFileBase(const std::string& path) {
@@ -30,60 +22,61 @@ std::string commandFileBase(const std::string& path) {
 
 } // namespace
 
-void THomeForm::RunSimulator() {
-    Platform& platform = app().platform();
-    // A failure is ignored: ZMP is given the Home Directory as its folder anyway.
-    platform.setCurrentFolder(HomeDirectory);
-    const std::string program = SlotProgramText(*this);
-    // Found first, as where ZMP is decides how its paths are written.
-    const RunSettings settings = runSettingsOf(*this);
-    const RunSetup setup = setUpRun(program, HomeDirectory, settings, true);
-    composeCommandLine(*this, setup.paths);
-    const bool ran = runZmp(
-        platform, [this](const std::string& text) { app().showMessage(text); }, HomeDirectory, settings,
-        setup, program, CommandSwitchWords);
-    // A run that never started leaves the set-up for the user to mend.
-    if (ran && app().OptionsForm->ClearAllOptionsCheck.checked()) {
-        ClearOptions();
-        SaveOptions();
-    }
+void composeCommandLine(ProgramState& state, const TOptionsForm& options, Platform& platform,
+                        const ProgramPathForm& paths) {
+    state.CommandSwitchWords = composeSwitchWords(takeCommandLineInputs(state, options, platform, paths));
+    state.CommandSwitches = switchText(state.CommandSwitchWords);
+    if (options.UseCommandFileCheck.checked()) writeCommandFiles(state, options);
 }
 
-void THomeForm::ComposeCommandLine() { composeCommandLine(*this, {}); }
-
-void THomeForm::WriteCommandFiles() {
-    const std::string name = app().OptionsForm->CommandFileBox.text();
-    const std::vector<std::string> lines{CommandSwitches};
+void writeCommandFiles(ProgramState& state, const TOptionsForm& options) {
+    const std::string name = options.CommandFileBox.text();
+    const std::vector<std::string> lines{state.CommandSwitches};
     // Each write replaces its file whole; a failure stops here and keeps the earlier
     // ones. The names are exact, as ZMP opens them by the name it is given.
     for (const char* extension : {".zmpb", ".bak", ""})
-        writeTextFile(joinPath(HomeDirectory, name + extension), lines);
-    CommandSwitchWords = {"/cmd:" + name};
-    CommandSwitches = switchText(CommandSwitchWords);
+        writeTextFile(joinPath(state.HomeDirectory, name + extension), lines);
+    state.CommandSwitchWords = {"/cmd:" + name};
+    state.CommandSwitches = switchText(state.CommandSwitchWords);
 }
 
-void THomeForm::LoadZMPB1Click() {
-    Platform& platform = app().platform();
+void runSimulator(ProgramState& state, const TOptionsForm& options, Platform& platform,
+                  const MessageSink& showMessage, const std::function<void()>& clearAll) {
+    // A failure is ignored: ZMP is given the Home Directory as its folder anyway.
+    platform.setCurrentFolder(state.HomeDirectory);
+    const std::string program = slotProgramText(state);
+    // Found first, as where ZMP is decides how its paths are written.
+    const RunSettings settings = runSettingsOf(state);
+    const RunSetup setup = setUpRun(program, state.HomeDirectory, settings, true);
+    composeCommandLine(state, options, platform, setup.paths);
+    const bool ran = runZmp(platform, showMessage, state.HomeDirectory, settings, setup, program,
+                            state.CommandSwitchWords);
+    // A run that never started leaves the set-up for the user to mend.
+    if (ran && options.ClearAllOptionsCheck.checked()) clearAll();
+}
+
+void loadCommandFile(ProgramState& state, Platform& platform, const FileDialogRequest& request,
+                     const MessageSink& showMessage) {
     try {
-        if (const std::optional<std::string> chosen = platform.openFile(OpenDialog1())) {
+        if (const std::optional<std::string> chosen = platform.openFile(request)) {
             // Read whole before writing, so a file chosen in the Home Directory is
             // rewritten from its own full content.
             const TextLines text = TextLines::read(*chosen);
             const std::string base = commandFileBase(*chosen);
             const std::vector<std::string> lines(text.lines().begin(), text.lines().end());
-            writeTextFile(joinPath(HomeDirectory, base + ".bak"), lines);
-            writeTextFile(joinPath(HomeDirectory, base + ".zmpb"), lines);
-            platform.setCurrentFolder(HomeDirectory);
-            const RunSettings settings = runSettingsOf(*this);
-            runZmp(platform, [this](const std::string& text) { app().showMessage(text); }, HomeDirectory,
-                   settings, setUpRun(SimulatorProgram, HomeDirectory, settings, false), SimulatorProgram,
-                   {"/cmd:" + base});
+            writeTextFile(joinPath(state.HomeDirectory, base + ".bak"), lines);
+            writeTextFile(joinPath(state.HomeDirectory, base + ".zmpb"), lines);
+            platform.setCurrentFolder(state.HomeDirectory);
+            const RunSettings settings = runSettingsOf(state);
+            runZmp(platform, showMessage, state.HomeDirectory, settings,
+                   setUpRun(state.SimulatorProgram, state.HomeDirectory, settings, false),
+                   state.SimulatorProgram, {"/cmd:" + base});
         }
     } catch (...) {
-        platform.setCurrentFolder(HomeDirectory);
+        platform.setCurrentFolder(state.HomeDirectory);
         throw;
     }
-    platform.setCurrentFolder(HomeDirectory);
+    platform.setCurrentFolder(state.HomeDirectory);
 }
 
 } // namespace velmora

@@ -1,4 +1,4 @@
-#include "app/error.h"
+#include "platform/error.h"
 #include "platform/file_lookup.h"
 #include "platform/posix_services.h"
 #include "platform/text_file.h"
@@ -136,7 +136,7 @@ TEST(PosixServices, ARunInATerminalEndsWithTheLaunchersReport) {
         // The launcher killed as a closed window's hangup kills it; ZMP lingers on.
         {"window closed",
          {"env"},
-         {"/bin/sh", "-c", "kill -HUP $PPID; sleep 3"},
+         {"/bin/sh", "-c", "exec >/dev/null 2>&1; kill -HUP $PPID; sleep 3"},
          RunResult::Outcome::WindowClosed,
          -1},
         {"no terminal",
