@@ -1,5 +1,6 @@
 #include "launch/launch_plan.h"
 
+#include <cstdlib>
 #include <fstream>
 
 #include "launch/command_words.h"
@@ -19,12 +20,23 @@ std::string_view baseName(std::string_view path) {
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
+std::string environmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
 bool isWineItself(std::string_view path) {
     const std::string_view name = baseName(path);
     return name == "wine" || name == "wine64" || name == "wine-stable" || name == "wine-development";
 }
 
 } // namespace
+
+RunEnvironment currentRunEnvironment() {
+    const char* path = std::getenv("PATH");
+    return {path ? path : "/usr/local/bin:/usr/bin:/bin", environmentValue("WINEPREFIX"),
+            environmentValue("HOME")};
+}
 
 bool isWindowsProgram(const std::string& path) {
     if (endsWithIgnoringCase(path, ".exe") || endsWithIgnoringCase(path, ".com")) return true;

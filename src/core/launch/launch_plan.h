@@ -8,6 +8,14 @@
 
 namespace velmora {
 
+// What the environment gives a run: PATH, and what Wine's prefix is found by.
+struct RunEnvironment {
+    std::string path;
+    std::string winePrefix;
+    std::string home;
+};
+RunEnvironment currentRunEnvironment();
+
 // Whether a file is a Windows program: a name ending in .exe or .com in any
 // letter case, or contents beginning with "MZ".
 bool isWindowsProgram(const std::string& path);

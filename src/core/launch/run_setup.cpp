@@ -2,18 +2,13 @@
 
 #include <cstdlib>
 
+#include "platform/platform.h"
 #include "settings/program_state.h"
 #include "settings/settings_keys.h"
-#include "platform/platform.h"
 
 namespace velmora {
 
 namespace {
-
-std::string environmentValue(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
 
 // The prefix a runner sets for itself (env WINEPREFIX=/home/me/.zmp wine), else the environment's.
 std::string prefixOfRunner(const std::vector<std::string>& runner, const RunEnvironment& environment) {
@@ -24,12 +19,6 @@ std::string prefixOfRunner(const std::vector<std::string>& runner, const RunEnvi
 }
 
 } // namespace
-
-RunEnvironment currentRunEnvironment() {
-    const char* path = std::getenv("PATH");
-    return {path ? path : "/usr/local/bin:/usr/bin:/bin", environmentValue("WINEPREFIX"),
-            environmentValue("HOME")};
-}
 
 RunSettings runSettingsOf(const ProgramState& state) {
     return {state.ReadSettingString(settings::Options, settings::Wine, ""),

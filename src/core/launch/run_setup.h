@@ -14,14 +14,6 @@ namespace velmora {
 class Platform;
 struct ProgramState;
 
-// What the environment gives a run: PATH, and what Wine's prefix is found by.
-struct RunEnvironment {
-    std::string path;
-    std::string winePrefix;
-    std::string home;
-};
-RunEnvironment currentRunEnvironment();
-
 // What a run reads besides the program text: the "Wine" and "Terminal" keys of
 // section "Options", and the environment.
 struct RunSettings {

@@ -12,7 +12,7 @@
 #include <chrono>
 #include <thread>
 
-#include "launch/terminal.h"
+#include "platform/terminal_launcher.h"
 
 extern char** environ;
 

@@ -3,7 +3,6 @@
 #include "controls/label.h"
 #include "controls/menu_item.h"
 #include "launch/launch_plan.h"
-#include "launch/run_setup.h"
 #include "platform/file_lookup.h"
 #include "settings/program_state.h"
 #include "settings/settings_keys.h"

@@ -1,6 +1,7 @@
 #include "launch/launch_plan.h"
 #include "launch/program_lookup.h"
 #include "launch/terminal.h"
+#include "platform/terminal_launcher.h"
 #include "platform/windows_paths.h"
 #include "support/files.h"
 #include "support/temp_folder.h"
