@@ -27,27 +27,24 @@ RunSettings runSettingsOf(const ProgramState& state) {
 
 RunSetup setUpRun(std::string_view programText, const std::string& homeDirectory, const RunSettings& settings,
                   bool askShortForm) {
-    const std::string& wineKey = settings.wineKey;
     const RunEnvironment& environment = settings.environment;
     RunSetup setup;
-    std::vector<WineDrive> drives;
-    // The drives matter only to Wine; a batch file's path needs them before the plan is made.
-    const std::vector<std::string> runner = wineRunner(wineKey, environment.path);
-    drives = readWineDrives(prefixOfRunner(runner, environment));
-    setup.plan = planLaunch(programText, homeDirectory, environment.path, wineKey, drives);
-    if (setup.plan.throughWine) {
-        if (setup.plan.runner != runner)
-            drives = readWineDrives(prefixOfRunner(setup.plan.runner, environment));
-        setup.paths.windows = true;
-        setup.paths.drives = std::move(drives);
-        if (askShortForm) setup.paths.shortFormRunner = setup.plan.runner;
-    }
+    // A batch file's path goes to Wine's cmd in Windows form, so the drives come first.
+    const std::vector<std::string> runner = wineRunner(settings.wineKey, environment.path);
+    std::vector<WineDrive> drives = readWineDrives(prefixOfRunner(runner, environment));
+    setup.plan = planLaunch(programText, homeDirectory, environment.path, settings.wineKey, drives);
+    if (!setup.plan.throughWine) return setup;
+    // A program text that starts Wine itself runs it with its own prefix.
+    if (setup.plan.runner != runner) drives = readWineDrives(prefixOfRunner(setup.plan.runner, environment));
+    setup.paths.windows = true;
+    setup.paths.drives = std::move(drives);
+    if (askShortForm) setup.paths.shortFormRunner = setup.plan.runner;
     return setup;
 }
 
-bool runZmp(Platform& platform, const std::function<void(const std::string&)>& showMessage,
-            const std::string& homeDirectory, const RunSettings& settings, const RunSetup& setup,
-            std::string_view programText, const std::vector<std::string>& switchWords) {
+bool runZmp(Platform& platform, const MessageSink& showMessage, const std::string& homeDirectory,
+            const RunSettings& settings, const RunSetup& setup, std::string_view programText,
+            const std::vector<std::string>& switchWords) {
     const std::string shown = std::string(programText) + switchText(switchWords);
     if (setup.plan.failure != LaunchPlan::Failure::None) {
         showMessage(launchFailureText(setup.plan, shown));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,10 +7,10 @@
 #include "launch/command_line.h"
 #include "launch/launch_plan.h"
 #include "launch/terminal.h"
+#include "platform/platform.h"
 
 namespace velmora {
 
-class Platform;
 struct ProgramState;
 
 // What a run reads besides the program text: the "Wine" and "Terminal" keys of
@@ -38,8 +37,8 @@ RunSetup setUpRun(std::string_view programText, const std::string& homeDirectory
 
 // Runs ZMP's words in homeDirectory, in a terminal window when one is to be had,
 // and waits for it. A program that cannot start is told plainly; false then.
-bool runZmp(Platform& platform, const std::function<void(const std::string&)>& showMessage,
-            const std::string& homeDirectory, const RunSettings& settings, const RunSetup& setup,
-            std::string_view programText, const std::vector<std::string>& switchWords);
+bool runZmp(Platform& platform, const MessageSink& showMessage, const std::string& homeDirectory,
+            const RunSettings& settings, const RunSetup& setup, std::string_view programText,
+            const std::vector<std::string>& switchWords);
 
 } // namespace velmora
