@@ -3,6 +3,7 @@
 #include "app/form.h"
 #include "binders/binding.h"
 #include "windows/plain_window.h"
+#include "windows/window_size.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -29,19 +30,6 @@ public:
 private:
     TForm& form_;
 };
-
-void centreOver(QWidget* window, QWidget* over) {
-    window->adjustSize();
-    QRect area = over && over->isVisible() ? over->frameGeometry() : QRect();
-    if (area.isEmpty()) {
-        QScreen* screen = QApplication::primaryScreen();
-        if (!screen) return;
-        area = screen->availableGeometry();
-    }
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(area.center());
-    window->move(frame.topLeft());
-}
 
 } // namespace
 
@@ -76,10 +64,7 @@ void QtWindowHost::formDestroyed(TForm& form) {
 void QtWindowHost::showForm(TForm& form) {
     QWidget* window = windowOf(form);
     if (!window) return;
-    if (window != main_)
-        centreOver(window, main_);
-    else
-        centreOver(window, nullptr);
+    placeWindow(window, window != main_ ? main_.data() : nullptr);
     flushBindings(window);
     window->show();
     window->raise();
@@ -90,7 +75,7 @@ void QtWindowHost::showForm(TForm& form) {
 void QtWindowHost::runModal(TForm& form) {
     auto* dialog = qobject_cast<QDialog*>(windowOf(form));
     if (!dialog) return;
-    centreOver(dialog, main_);
+    placeWindow(dialog, main_);
     modal_.insert(&form);
     dialog->exec();
     modal_.erase(&form);
@@ -101,6 +86,10 @@ void QtWindowHost::runModal(TForm& form) {
 void QtWindowHost::hideForm(TForm& form) {
     QWidget* window = windowOf(form);
     if (!window) return;
+    // The program ends with its main window: the windows open beside it go too.
+    if (window == main_)
+        for (auto& [other, shown] : windows_)
+            if (other != &form) other->Close();
     auto* dialog = qobject_cast<QDialog*>(window);
     if (dialog && modal_.count(&form))
         dialog->done(QDialog::Accepted);

@@ -91,8 +91,9 @@ public:
         shoot(*program_->HomeForm, "main-window");
 
         whileModal([&] {
-            const char* teamPath[] = {"options-1-option-types", "options-2-team-options", "options-4-misc-options",
-                                      "options-5-statistic-file-options", "options-6-program-options"};
+            const char* teamPath[] = {"options-1-option-types", "options-2-team-options",
+                                      "options-4-misc-options", "options-5-statistic-file-options",
+                                      "options-6-program-options"};
             shoot(options, teamPath[0]);
             options.AddVersionButton.userClick();
             shoot(options, "options-1-edit-versions");
@@ -186,7 +187,8 @@ int main(int argc, char** argv) {
     velmora::testing::writeFile(config / "screen.json",
                                 R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366,)"
                                 R"( "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QByteArray::fromStdString(config / "screen.json"));
+    qputenv("QT_QPA_PLATFORM",
+            QByteArray("offscreen:configfile=") + QByteArray::fromStdString(config / "screen.json"));
     QApplication application(argc, argv);
     QFont font("DejaVu Sans");
     font.setPixelSize(12);

@@ -40,6 +40,7 @@ THomeForm::THomeForm(TApplication& app) : TForm(app, "HomeForm", "Velmora") {
     RefreshButton.OnClick = [this] { RefreshButtonClick(); };
     SelectNoneButton.OnClick = [this] { SelectNoneButtonClick(); };
     TeamList.OnClick = [this] { TeamListClick(); };
+    TeamList.OnSelectItem = [this] { TeamListSelectItem(); };
     TeamList.OnColumnClick = [this](int column) { TeamListColumnClick(column); };
 }
 

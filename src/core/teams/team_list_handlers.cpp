@@ -2,6 +2,7 @@
 
 #include "platform/file_lookup.h"
 #include "teams/short_team_name.h"
+#include "teams/team_selection.h"
 
 namespace velmora {
 
@@ -19,33 +20,25 @@ void THomeForm::TeamListColumnClick(int column) {
     SortTeamList();
 }
 
+// The find runs whether or not "View .dat Stats" carries its mark: nothing can
+// set the mark, and a find box that finds nothing is of no use.
 void THomeForm::FindTeamBoxChange() {
-    if (!ViewdatStats1.checked()) return;
-    const std::string wanted = asciiLower(FindTeamBox.text());
-    if (wanted.empty()) return;
-    const std::vector<TeamRow>& rows = TeamList.rows();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const std::string& caption = rows[i].caption;
-        if (caption.size() < wanted.size() || asciiLower(caption.substr(0, wanted.size())) != wanted)
-            continue;
-        TeamList.setSelected(static_cast<int>(i));
-        CurrentTeamLabel.setCaption(caption);
-        PreviousTeamLabel.setCaption(i > 0 ? rows[i - 1].caption : std::string());
-        NextTeamLabel.setCaption(i + 1 < rows.size() ? rows[i + 1].caption : std::string());
-        return;
-    }
+    const int found = FindTeamRow(TeamList, FindTeamBox.text());
+    if (found < 0) return;
+    TeamList.setSelected(found);
+    ShowTeamLabels(TeamList, found, {PreviousTeamLabel, CurrentTeamLabel, NextTeamLabel});
 }
 
 void THomeForm::TeamListClick() {
     const int selected = TeamList.selected();
     if (selected < 0) return;
-    const std::vector<TeamRow>& rows = TeamList.rows();
-    const size_t i = static_cast<size_t>(selected);
-    const std::string caption = rows[i].caption;
-    CurrentTeamLabel.setCaption(caption);
-    PreviousTeamLabel.setCaption(i > 0 ? rows[i - 1].caption : std::string());
-    NextTeamLabel.setCaption(i + 1 < rows.size() ? rows[i + 1].caption : std::string());
-    FindTeamBox.setText(ShortTeamName(caption));
+    ShowTeamLabels(TeamList, selected, {PreviousTeamLabel, CurrentTeamLabel, NextTeamLabel});
+    FindTeamBox.setText(ShortTeamName(TeamList.rows()[static_cast<size_t>(selected)].caption));
+}
+
+// The labels name the selected team however the selection moved, as a click does.
+void THomeForm::TeamListSelectItem() {
+    ShowTeamLabels(TeamList, TeamList.selected(), {PreviousTeamLabel, CurrentTeamLabel, NextTeamLabel});
 }
 
 void THomeForm::SelectNoneButtonClick() {

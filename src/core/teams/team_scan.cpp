@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "teams/loading_screen.h"
 #include "teams/team_folder_scan.h"
+#include "teams/team_selection.h"
 
 namespace velmora {
 
@@ -80,6 +81,7 @@ void THomeForm::ScanTeamFolder() {
     };
     events.entryDone = [this](int teamCount) { TeamNumberLabel.setCaption(std::to_string(teamCount)); };
 
+    StatusBar1.setCaption(TeamFolderStatus(DatDirectory));
     try {
         CountTeamFiles();
         const int teamCount = ScanTeamDataFiles(DatDirectory, events);

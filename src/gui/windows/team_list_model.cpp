@@ -39,6 +39,7 @@ QVariant TeamListModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || section < 0 || section >= static_cast<int>(TeamListColumnCount)) return {};
     const TeamListColumn& column = TeamListColumns[static_cast<size_t>(section)];
     if (role == Qt::DisplayRole) return toQt(column.caption);
+    if (role == Qt::ToolTipRole) return toQt(column.title);
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(
             (column.alignment == ColumnAlignment::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
