@@ -49,6 +49,12 @@ void QtWindowHost::formCreated(TForm& form) {
     window->setObjectName(QString::fromStdString(form.name()));
     if (!main_) main_ = window;
     new CloseFilter(window, form);
+    // Escape ends a dialog shown beside the main window without a close event:
+    // it counts as the close box, as it does for a modal one.
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+        QObject::connect(dialog, &QDialog::finished, dialog, [this, &form] {
+            if (!modal_.count(&form) && form.visible()) form.userClose();
+        });
     windows_[&form] = window;
 }
 
