@@ -46,7 +46,11 @@ TEST_F(MainWindowTest, ShowsTheFoldersAndTheWholeMenu) {
     EXPECT_EQ(window->findChild<QAction*>("ResetOptions1")->shortcut(), QKeySequence("Ctrl+Alt+R"));
     EXPECT_EQ(window->findChild<QAction*>("RunZMP1")->shortcut(), QKeySequence("Ctrl+R"));
     EXPECT_FALSE(window->findChild<QAction*>("StatFileViewer1")->isEnabled());
-    EXPECT_TRUE(window->findChild<QAction*>("N11")->isSeparator());
+    // A separator with a text would be drawn as a heading reading "-".
+    for (const char* separator : {"N11", "N1", "N2", "N10", "N7", "N3"}) {
+        EXPECT_TRUE(window->findChild<QAction*>(separator)->isSeparator()) << separator;
+        EXPECT_TRUE(window->findChild<QAction*>(separator)->text().isEmpty()) << separator;
+    }
     auto* loading = window->findChild<QAction*>("ShowLoadingScreen1");
     EXPECT_TRUE(loading->isCheckable());
     EXPECT_TRUE(loading->isChecked());
