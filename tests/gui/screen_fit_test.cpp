@@ -122,7 +122,7 @@ TEST_F(ScreenFit, TheOptionsDialogLiesOnTheScreenAndScrollsOnlyWhenTheScreenIsSm
                     << page << " scrolls at the dialog's own size";
             }
         }
-        // A netbook's screen is lower than the dialog at any font of ours.
+        // A netbook's screen is lower than the dialog in the tests' font.
         if (room().height() <= 600) {
             EXPECT_FALSE(screenHoldsIt);
         }

@@ -25,6 +25,7 @@
 #include "binders/binding.h"
 #include "binders/control_binders.h"
 #include "text.h"
+#include "windows/report_list_view.h"
 #include "windows/team_list_model.h"
 #include "windows/window_size.h"
 
@@ -146,7 +147,7 @@ MainWindow::MainWindow(THomeForm& form) : form_(form) {
     layout->addWidget(bevel(central));
     layout->addWidget(label(central, form.Label1));
 
-    teamList_ = new QTableView(central);
+    teamList_ = new ReportListView(central);
     teamList_->setObjectName("TeamList");
     teamList_->setMinimumHeight(4 * teamList_->fontMetrics().height());
     layout->addWidget(teamList_, 1);
