@@ -1,6 +1,7 @@
 // Draws every window of the program offscreen, as a person sees it on a
 // 1366x768 screen with a fixed font and the sample teams, into PNG files:
-//   velmora_screenshots OUTPUT_FOLDER [DEMO_TEAM_FOLDER]
+//   velmora_screenshots [--small] OUTPUT_FOLDER [DEMO_TEAM_FOLDER]
+// --small writes each picture in 256 colours, which windows need no more of.
 #include "app/program.h"
 #include "fakes/fake_platform.h"
 #include "qt_window_host.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -66,13 +68,30 @@ void drawBallpark(const QString& path) {
     picture.save(path);
 }
 
+// A Home Directory of a plain, fixed name, with the team folder inside it, so
+// the pictures show the same folders on every machine.
+class FixedHome {
+public:
+    FixedHome(const std::string& demo) {
+        QDir(root()).removeRecursively();
+        QDir().mkpath(root() + "/zmp");
+        QFile::link(QString::fromStdString(demo), root() + "/zmp/dat");
+    }
+    ~FixedHome() { QDir(root()).removeRecursively(); }
+    std::string path() const { return (root() + "/zmp").toStdString(); }
+    std::string operator/(const std::string& name) const { return path() + "/" + name; }
+
+private:
+    static QString root() { return QDir::tempPath() + "/velmora-screenshots"; }
+};
+
 class Session {
 public:
-    Session(const QString& out, const std::string& demo) : out_(out) {
+    Session(const QString& out, const std::string& demo, bool small) : out_(out), home_(demo), small_(small) {
         platform_.cwd = home_.path();
         gui::registerWindows(host_);
         testing::writeFile(home_ / "velmora.ini",
-                           "[Location]\r\nHome Directory=" + home_.path() + "\r\nDAT Directory=" + demo +
+                           "[Location]\r\nHome Directory=" + home_.path() + "\r\nDAT Directory=" + home_ / "dat" +
                                "\r\n[ZMPVersions]\r\nLast Used=0\r\nSlot1File=wine baseball.exe\r\n"
                                "Slot1Description=ZMP 7\r\n[Options]\r\nOption Type=Team\r\n"
                                "Save All Options=1\r\n[Team Options]\r\nUse Visiting Team=1\r\n"
@@ -159,7 +178,9 @@ private:
         QWidget* window = host_.windowOf(form);
         QApplication::processEvents();
         const QString path = QDir(out_).filePath(QString(name) + ".png");
-        if (!window || !window->isVisible() || !window->grab().save(path)) {
+        QImage picture = window && window->isVisible() ? window->grab().toImage() : QImage();
+        if (small_) picture = picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+        if (picture.isNull() || !picture.save(path)) {
             std::fprintf(stderr, "could not draw %s\n", name);
             ok_ = false;
             return;
@@ -168,18 +189,24 @@ private:
     }
 
     QString out_;
-    testing::TempFolder home_;
+    FixedHome home_;
     testing::FakePlatform platform_;
     ShotHost host_;
     std::unique_ptr<Program> program_;
+    bool small_;
     bool ok_ = true;
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
+    const bool small = argc > 1 && std::string(argv[1]) == "--small";
+    if (small) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: velmora_screenshots OUTPUT_FOLDER [DEMO_TEAM_FOLDER]\n");
+        std::fprintf(stderr, "usage: velmora_screenshots [--small] OUTPUT_FOLDER [DEMO_TEAM_FOLDER]\n");
         return 2;
     }
     // A screen of the most common laptop size, the same on every machine.
@@ -197,7 +224,7 @@ int main(int argc, char** argv) {
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
     const std::string demo = argc > 2 ? argv[2] : VELMORA_SOURCE_DIR "/data/demo";
-    Session session(out, demo);
+    Session session(out, demo, small);
     session.run();
     return session.ok() ? 0 : 1;
 }
