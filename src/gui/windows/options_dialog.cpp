@@ -290,6 +290,7 @@ QWidget* OptionsDialog::teamOptionsPage() {
     // Both pairs stand beside their caption, visitor first.
     auto* adjust = new QHBoxLayout;
     adjust->addWidget(caption(nullptr, "Adjust Batting Order"));
+    adjust->addSpacing(4);
     adjust->addWidget(
         automation(nullptr, f.VisitingAdjustBattingOrderLabel, f.UseVisitingAdjustBattingOrder));
     adjust->addWidget(automation(nullptr, f.HomeAdjustBattingOrderLabel, f.UseHomeAdjustBattingOrder));
