@@ -26,19 +26,31 @@ namespace {
 
 QRect room() { return QApplication::primaryScreen()->availableGeometry(); }
 
+// The configuration file of the run's screen is named after it:
+// screen-1366x768.json, or screen-1280x1024-large.json for a run in a large font.
+QRegularExpressionMatch screenOfThisRun() {
+    const QString platform = QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"));
+    return QRegularExpression("screen-(\\d+x\\d+)(-large)?\\.json").match(platform);
+}
+bool largeFont() { return !screenOfThisRun().captured(2).isEmpty(); }
+
 // The screen this run was given is the one Qt reports.
 TEST(ScreenOfThisRun, IsTheOneConfigured) {
     testing::qtApp();
-    // The configuration file is named after its screen: screen-1366x768.json.
-    const QString platform = QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"));
-    const QRegularExpressionMatch named = QRegularExpression("screen-(\\d+x\\d+)\\.json").match(platform);
-    ASSERT_TRUE(named.hasMatch()) << platform.toStdString();
+    const QRegularExpressionMatch named = screenOfThisRun();
+    ASSERT_TRUE(named.hasMatch()) << qgetenv("QT_QPA_PLATFORM").toStdString();
     EXPECT_EQ(QString("%1x%2").arg(room().width()).arg(room().height()), named.captured(1));
 }
 
 class ScreenFit : public testing::GuiFixture<> {
 protected:
     ScreenFit() {
+        // A run may take a larger font, to see the windows at their largest.
+        if (largeFont()) {
+            QFont font = QApplication::font();
+            font.setPixelSize(18);
+            QApplication::setFont(font);
+        }
         start("[Location]\r\nHome Directory=" + home.path() +
               "\r\nDAT Directory=" VELMORA_SOURCE_DIR
               "/data/demo\r\n[Options]\r\nOption Type=Team\r\n[Team Options]\r\nUse Visiting Team=1\r\n"
@@ -90,6 +102,14 @@ protected:
         return nullptr;
     }
 };
+
+// The run with the larger font has the largest factor, so its Options dialog
+// shows the Team Options page, the tallest, whole at 1.3 times the form's size.
+TEST_F(ScreenFit, ALargeFontGivesTheLargestFactor) {
+    if (!largeFont()) GTEST_SKIP() << "run in the tests' own font";
+    EXPECT_DOUBLE_EQ(gui::fontFactor().x, gui::MaxFontFactor);
+    EXPECT_DOUBLE_EQ(gui::fontFactor().y, gui::MaxFontFactor);
+}
 
 TEST_F(ScreenFit, TheMainWindowLiesOnTheScreenNearItsFormSize) {
     auto* window = qobject_cast<QMainWindow*>(windows.windowOf(*program->HomeForm));
