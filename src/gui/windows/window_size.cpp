@@ -77,6 +77,8 @@ QScrollArea* scrolling(QWidget* content, QWidget* parent) {
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->setWidget(content);
+    // Tab goes to the page's controls, not to the area that holds them.
+    area->setFocusPolicy(Qt::NoFocus);
     return area;
 }
 
