@@ -1,8 +1,6 @@
 #include "windows/ballparks_window.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
