@@ -356,8 +356,10 @@ QWidget* OptionsDialog::scheduleOptionsPage() {
     grid->addWidget(
         beside(spinBox(nullptr, f.PitcherRotationBox), checkBox(nullptr, f.UsePitcherRotationCheck), false),
         2, 1, 1, 2);
-    grid->addWidget(captionLeft(checkBox(nullptr, f.UseAutoLineupCheck)), 3, 0, Qt::AlignLeft);
-    grid->addWidget(captionLeft(checkBox(nullptr, f.UseSpotStartersCheck)), 4, 0, Qt::AlignLeft);
+    grid->addWidget(captionLeft(checkBox(nullptr, f.UseAutoLineupCheck)), 3, 0,
+                    Qt::AlignLeft | Qt::AlignAbsolute);
+    grid->addWidget(captionLeft(checkBox(nullptr, f.UseSpotStartersCheck)), 4, 0,
+                    Qt::AlignLeft | Qt::AlignAbsolute);
     auto* dh = new QHBoxLayout;
     dh->addWidget(caption(nullptr, "DH"));
     dh->addWidget(checkBox(nullptr, f.UseHomeDHCheck));
