@@ -91,7 +91,8 @@ public:
         platform_.cwd = home_.path();
         gui::registerWindows(host_);
         testing::writeFile(home_ / "velmora.ini",
-                           "[Location]\r\nHome Directory=" + home_.path() + "\r\nDAT Directory=" + home_ / "dat" +
+                           "[Location]\r\nHome Directory=" + home_.path() +
+                               "\r\nDAT Directory=" + home_ / "dat" +
                                "\r\n[ZMPVersions]\r\nLast Used=0\r\nSlot1File=wine baseball.exe\r\n"
                                "Slot1Description=ZMP 7\r\n[Options]\r\nOption Type=Team\r\n"
                                "Save All Options=1\r\n[Team Options]\r\nUse Visiting Team=1\r\n"
@@ -179,7 +180,8 @@ private:
         QApplication::processEvents();
         const QString path = QDir(out_).filePath(QString(name) + ".png");
         QImage picture = window && window->isVisible() ? window->grab().toImage() : QImage();
-        if (small_) picture = picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+        if (small_)
+            picture = picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
         if (picture.isNull() || !picture.save(path)) {
             std::fprintf(stderr, "could not draw %s\n", name);
             ok_ = false;
