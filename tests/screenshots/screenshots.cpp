@@ -99,7 +99,7 @@ public:
                                "Visiting Team=87saltma\r\nUse Home Team=1\r\nHome Team=87ashgro\r\n"
                                "Use Games=1\r\nNumber Of Games=3\r\n");
         program_ = std::make_unique<Program>(platform_, host_);
-        program_->CreateForms();
+        program_->createForms();
         program_->HomeForm->Show();
     }
 

@@ -1,32 +1,31 @@
 #include "windows/main_window.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <QAction>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
 #include <QtMath>
-#include <tuple>
 #include <QVBoxLayout>
 
 #include "app/home_form.h"
 #include "binders/binding.h"
 #include "binders/control_binders.h"
+#include "binders/team_list_binder.h"
+#include "teams/team_list.h"
 #include "text.h"
 #include "windows/report_list_view.h"
-#include "windows/team_list_model.h"
 #include "windows/window_size.h"
 
 namespace velmora::gui {
@@ -68,6 +67,20 @@ void fitTeamName(QLabel* label) {
     const QString sample = "abcdefghijklmnopqrstuvwxyz0123456789";
     const double perCharacter = label->fontMetrics().horizontalAdvance(sample) / double(sample.size());
     label->setMinimumWidth(qCeil(13 * perCharacter));
+}
+
+// Each column as wide as drawn for the form's font, and never narrower than
+// its caption with the sort arrow beside it.
+void fitColumns(QTableView* list) {
+    QHeaderView* header = list->horizontalHeader();
+    const int arrow = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) +
+                      3 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (size_t i = 0; i < TeamListColumnCount; ++i) {
+        const TeamListColumn& column = TeamListColumns[i];
+        const int caption = header->fontMetrics().horizontalAdvance(toQt(column.caption)) + arrow;
+        header->resizeSection(static_cast<int>(i),
+                              std::max(scaledClientSize(column.width, 0).width(), caption));
+    }
 }
 
 template <class L = QLabel>
@@ -151,7 +164,8 @@ MainWindow::MainWindow(THomeForm& form) : form_(form) {
     teamList_->setObjectName("TeamList");
     teamList_->setMinimumHeight(4 * teamList_->fontMetrics().height());
     layout->addWidget(teamList_, 1);
-    bindTeamList();
+    bind(teamList_, form.TeamList);
+    fitColumns(teamList_);
     buildMenu();
 
     auto* status = new QLabel(statusBar());
@@ -163,9 +177,8 @@ MainWindow::MainWindow(THomeForm& form) : form_(form) {
     // A fixed single border: the form's client size in our font, under the menu
     // bar and over the status bar, as far as the screen holds it.
     const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
-    const QSize client = fitToScreen(
-        this, scaledClientSize(form.clientWidth(), form.clientHeight()) + QSize(0, bars), nullptr);
-    setFixedSize(client);
+    setFixedSize(fitToScreen(this, scaledClientSize(form.clientWidth(), form.clientHeight()) + QSize(0, bars),
+                             nullptr));
 }
 
 void MainWindow::buildMenu() {
@@ -182,103 +195,6 @@ void MainWindow::buildMenu() {
             bind(action, *item);
         }
     }
-}
-
-void MainWindow::bindTeamList() {
-    TeamListView& list = form_.TeamList;
-    auto* model = new TeamListModel(list, teamList_);
-    teamList_->setModel(model);
-    teamList_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    teamList_->setSelectionMode(QAbstractItemView::SingleSelection);
-    teamList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    teamList_->setSortingEnabled(false);
-    teamList_->setWordWrap(false);
-    // Tab goes on to the next control; the arrow keys move in the list.
-    teamList_->setTabKeyNavigation(false);
-    teamList_->verticalHeader()->hide();
-    teamList_->verticalHeader()->setDefaultSectionSize(teamList_->fontMetrics().height() + 4);
-    teamList_->horizontalHeader()->setSectionsClickable(true);
-    teamList_->horizontalHeader()->setHighlightSections(false);
-    // As wide as drawn for the form's font, and never narrower than the caption
-    // with the sort arrow beside it.
-    QHeaderView* header = teamList_->horizontalHeader();
-    const int arrow = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) +
-                      3 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    for (size_t i = 0; i < TeamListColumnCount; ++i) {
-        const TeamListColumn& column = TeamListColumns[i];
-        const int caption = header->fontMetrics().horizontalAdvance(toQt(column.caption)) + arrow;
-        header->resizeSection(static_cast<int>(i),
-                              std::max(scaledClientSize(column.width, 0).width(), caption));
-    }
-    // The selection shows only while the list has the keyboard focus.
-    QPalette palette = teamList_->palette();
-    palette.setColor(QPalette::Inactive, QPalette::Highlight,
-                     palette.color(QPalette::Inactive, QPalette::Base));
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     palette.color(QPalette::Inactive, QPalette::Text));
-    teamList_->setPalette(palette);
-
-    connect(teamList_->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [&list](int column) { list.userColumnClick(column); });
-    // Any change of the view's selection by the user, a deselection by Ctrl+Space
-    // or Ctrl+click included; a click reaches the core as a click below.
-    connect(teamList_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this, &list] { list.userSelect(selectedRow()); });
-    teamList_->viewport()->installEventFilter(this);
-
-    auto showSelection = [this, &list] {
-        QItemSelectionModel* selection = teamList_->selectionModel();
-        const QSignalBlocker blocker(selection);
-        if (list.selected() < 0) {
-            // The current row stays, as the focused item of a report list does.
-            selection->clearSelection();
-        } else {
-            const QModelIndex index = teamList_->model()->index(list.selected(), 0);
-            selection->setCurrentIndex(index,
-                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            // A row chosen by code (the find) comes into sight; the focus stays where it is.
-            teamList_->scrollTo(index);
-        }
-        teamList_->viewport()->update();
-    };
-    // The header marks the column and direction of the list's last sort.
-    teamList_->horizontalHeader()->setSortIndicatorShown(true);
-    auto showSort = [this, &list] {
-        const std::optional<TeamListSort>& sort = list.appliedSort();
-        teamList_->horizontalHeader()->setSortIndicator(sort ? static_cast<int>(sort->column) : -1,
-                                                        !sort || sort->ascending ? Qt::AscendingOrder
-                                                                                 : Qt::DescendingOrder);
-    };
-    const int id = list.selectionObservers().subscribe(showSelection);
-    const int rowsId = list.rowObservers().subscribe([showSelection, showSort] {
-        showSelection();
-        showSort();
-    });
-    showSort();
-    connect(teamList_, &QObject::destroyed, this, [&list, id, rowsId] {
-        list.selectionObservers().unsubscribe(id);
-        list.rowObservers().unsubscribe(rowsId);
-    });
-}
-
-int MainWindow::selectedRow() const {
-    const QModelIndexList rows = teamList_->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Only a click with the mouse counts as a click on the list.
-    if (watched == teamList_->viewport() && event->type() == QEvent::MouseButtonRelease) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton) {
-            // A click beside the rows leaves none selected, as in a report list;
-            // on a row, what the click left selected: none after a Ctrl+click on
-            // the selected row.
-            const bool onRow = teamList_->indexAt(mouse->position().toPoint()).isValid();
-            form_.TeamList.userClick(onRow ? selectedRow() : -1);
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace velmora::gui
