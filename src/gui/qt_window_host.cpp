@@ -69,18 +69,21 @@ void QtWindowHost::formDestroyed(TForm& form) {
 void QtWindowHost::showForm(TForm& form) {
     QWidget* window = windowOf(form);
     if (!window) return;
-    placeWindow(window, window != main_ ? main_.data() : nullptr);
+    QWidget* over = window != main_ ? main_.data() : nullptr;
+    placeWindow(window, over);
     flushBindings(window);
     window->show();
     window->raise();
     // A window shown outside the message loop needs one turn to appear.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    keepOnScreen(window, over);
 }
 
 void QtWindowHost::runModal(TForm& form) {
     auto* dialog = qobject_cast<QDialog*>(windowOf(form));
     if (!dialog) return;
     placeWindow(dialog, main_);
+    QTimer::singleShot(0, dialog, [this, dialog] { keepOnScreen(dialog, main_); });
     modal_.insert(&form);
     dialog->exec();
     modal_.erase(&form);

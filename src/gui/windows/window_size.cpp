@@ -71,6 +71,11 @@ void placeWindow(QWidget* window, const QWidget* over) {
     window->move(outer.topLeft());
 }
 
+void keepOnScreen(QWidget* window, const QWidget* over) {
+    if (!window->isVisible() || availableRoom(over).contains(window->frameGeometry())) return;
+    placeWindow(window, over);
+}
+
 QScrollArea* scrolling(QWidget* content, QWidget* parent) {
     auto* area = new QScrollArea(parent);
     area->setFrameShape(QFrame::NoFrame);

@@ -36,6 +36,9 @@ QSize fitToScreen(const QWidget* window, QSize client, const QWidget* over);
 // Centres the window over another (or on the screen), then moves it wholly onto
 // the screen: its title bar first, should it be larger.
 void placeWindow(QWidget* window, const QWidget* over);
+// Once shown, when its real frame (larger than guessed) leaves the screen,
+// places it again.
+void keepOnScreen(QWidget* window, const QWidget* over);
 
 // A page's content in a frameless area that scrolls when the window is smaller
 // than the content.
