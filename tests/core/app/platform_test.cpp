@@ -118,6 +118,9 @@ TEST(PosixServices, SpawnRunsInTheGivenFolderAndReportsWhatCannotStart) {
 // window closed under it) ends the wait as well.
 TEST(PosixServices, ARunInATerminalEndsWithTheLaunchersReport) {
     TempFolder folder;
+    // Input from nowhere, so a launcher waiting for Enter after a failure ends at once.
+    const std::vector<std::string> terminal{"/bin/sh", "-c", "exec \"$@\" </dev/null 2>/dev/null",
+                                            "terminal"};
     struct Case {
         const char* what;
         std::vector<std::string> terminal;
@@ -126,16 +129,12 @@ TEST(PosixServices, ARunInATerminalEndsWithTheLaunchersReport) {
         int status;
     };
     const Case cases[] = {
-        {"ZMP's status",
-         {"env", "--"},
-         {"/bin/sh", "-c", "pwd > where; exit 9"},
-         RunResult::Outcome::Ended,
-         9},
-        {"success", {"env"}, {"/bin/true"}, RunResult::Outcome::Ended, 0},
-        {"ZMP not found", {"env"}, {"/no/such/zmp"}, RunResult::Outcome::Ended, 127},
+        {"ZMP's status", terminal, {"/bin/sh", "-c", "pwd > where; exit 9"}, RunResult::Outcome::Ended, 9},
+        {"success", terminal, {"/bin/true"}, RunResult::Outcome::Ended, 0},
+        {"ZMP not found", terminal, {"/no/such/zmp"}, RunResult::Outcome::Ended, 127},
         // The launcher killed as a closed window's hangup kills it; ZMP lingers on.
         {"window closed",
-         {"env"},
+         terminal,
          {"/bin/sh", "-c", "exec >/dev/null 2>&1; kill -HUP $PPID; sleep 3"},
          RunResult::Outcome::WindowClosed,
          -1},
