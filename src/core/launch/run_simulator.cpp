@@ -1,5 +1,6 @@
 #include "app/home_form.h"
 
+#include "launch/command_files.h"
 #include "launch/command_line.h"
 #include "launch/command_preview.h"
 #include "launch/command_words.h"
@@ -51,11 +52,7 @@ void THomeForm::ComposeCommandLine() {
 
 void THomeForm::WriteCommandFiles() {
     const std::string name = app().OptionsForm->CommandFileBox.text();
-    const std::vector<std::string> lines{CommandSwitches};
-    // Each write replaces its file whole; a failure stops here and keeps the earlier
-    // ones. The names are exact, as ZMP opens them by the name it is given.
-    for (const char* extension : {".zmpb", ".bak", ""})
-        writeTextFile(joinPath(HomeDirectory, name + extension), lines);
+    writeCommandFiles(HomeDirectory, name, CommandSwitches);
     CommandSwitches = " /cmd:" + name;
 }
 
@@ -68,8 +65,7 @@ void THomeForm::LoadZMPB1Click() {
             const TextLines text = TextLines::read(*chosen);
             const std::string base = commandFileBase(*chosen);
             const std::vector<std::string> lines(text.lines().begin(), text.lines().end());
-            writeTextFile(joinPath(HomeDirectory, base + ".bak"), lines);
-            writeTextFile(joinPath(HomeDirectory, base + ".zmpb"), lines);
+            copyCommandFile(HomeDirectory, base, lines);
             platform.setCurrentFolder(HomeDirectory);
             runCommandLine(*this, SimulatorProgram, " /cmd:" + base);
         }
