@@ -70,7 +70,9 @@ FileDialogRequest THomeForm::OpenPictureDialog1() {
     return {"View a ballpark picture", "", "Pictures", {}, "jpg"};
 }
 
-std::string THomeForm::SettingsPath() const { return findEntryIgnoringCase(HomeDirectory, "velmora.ini"); }
+std::string THomeForm::SettingsPath() const {
+    return findEntryIgnoringCase(SettingsFolder.empty() ? HomeDirectory : SettingsFolder, "velmora.ini");
+}
 
 std::string THomeForm::ReadSettingString(std::string_view section, std::string_view key,
                                          std::string_view def) const {
@@ -96,6 +98,7 @@ void THomeForm::WriteSettingInteger(std::string_view section, std::string_view k
 void THomeForm::FormCreate() {
     Platform& platform = app().platform();
     HomeDirectory = platform.currentFolder();
+    SettingsFolder = HomeDirectory;
     SimulatorProgram = "baseball";
     const std::string stored = ReadSettingString("Location", "Home Directory", "");
     if (stored.empty() || stored != HomeDirectory)

@@ -35,6 +35,10 @@ public:
     // tool writes nothing): "Home Directory" reads as this, as start-up would
     // have stored it.
     std::optional<std::string> UnstoredHomeDirectory;
+    // The folder whose velmora.ini is the settings file for the whole run, settled
+    // at start-up, so that a Home Directory read back later never moves it; until
+    // then HomeDirectory serves.
+    std::string SettingsFolder;
     std::string DatDirectory;
     std::string SimulatorProgram;
     std::string OptionType;
@@ -117,7 +121,7 @@ public:
     FileDialogRequest OpenDialog1() const;
     static FileDialogRequest OpenPictureDialog1();
 
-    // Settings file: "velmora.ini" in HomeDirectory, taken anew at every access.
+    // Settings file: "velmora.ini" in SettingsFolder, looked up anew at every access.
     std::string SettingsPath() const;
     std::string ReadSettingString(std::string_view section, std::string_view key, std::string_view def) const;
     int ReadSettingInteger(std::string_view section, std::string_view key, int def) const;

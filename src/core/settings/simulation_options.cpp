@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace velmora {
 
@@ -100,7 +101,9 @@ void setEnabled(std::initializer_list<Component*> controls, bool enabled) {
 
 void THomeForm::LoadOptions() {
     TOptionsForm& form = *app().OptionsForm;
-    HomeDirectory = ReadSettingString("Location", "Home Directory", "");
+    // An empty or missing key (a file removed or cut by hand) keeps the running one.
+    if (std::string home = ReadSettingString("Location", "Home Directory", ""); !home.empty())
+        HomeDirectory = std::move(home);
     DatDirectory = ReadSettingString("Location", "DAT Directory", "");
     for (size_t i = 0; i < FirstTeamOption; ++i)
         loadOption(*this, form, SimulationOptions[i]);
