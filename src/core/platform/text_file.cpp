@@ -115,6 +115,10 @@ TextLines TextLines::read(const std::string& path) {
 
 TextLines TextLines::fromText(std::string text) { return TextLines(std::move(text)); }
 
+namespace {
+
+// The temporary file names of writers of name: "." + name + "." + pid + "."
+// followed by six characters. The writer's pid, or nullopt for any other name.
 std::optional<long> temporaryWriterPid(std::string_view entry, std::string_view name) {
     const size_t prefix = name.size() + 2;
     if (entry.size() < prefix + 8 || entry[0] != '.' || entry.substr(1, name.size()) != name ||
@@ -128,8 +132,6 @@ std::optional<long> temporaryWriterPid(std::string_view entry, std::string_view 
     if (ec != std::errc() || end != rest.data() + dot || pid <= 0) return std::nullopt;
     return pid;
 }
-
-namespace {
 
 bool writeAll(int fd, std::string_view bytes, off_t offset) {
     size_t done = 0;

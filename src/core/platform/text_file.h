@@ -60,10 +60,6 @@ void writeTextFile(const std::string& path, const std::vector<std::string>& line
 bool replaceFileAtomically(const std::string& path, std::string_view bytes,
                            LinkHandling links = LinkHandling::Follow);
 
-// The temporary file names of writers of name: "." + name + "." + pid + "."
-// followed by six characters. The writer's pid, or nullopt for any other name.
-std::optional<long> temporaryWriterPid(std::string_view entry, std::string_view name);
-
 // folder + "/" + name, as the system joins them.
 std::string joinPath(std::string_view folder, std::string_view name);
 
