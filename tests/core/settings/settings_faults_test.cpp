@@ -93,7 +93,9 @@ bool permissionsBind() { return testing::runUnprivileged([] { return 0; }) != 99
 
 // Makes a file the unprivileged user's own, as it is when that user made it.
 void ownedByTheUser(const std::string& path) {
-    if (testing::runningAsRoot()) ASSERT_EQ(chown(path.c_str(), Nobody, Nobody), 0);
+    if (testing::runningAsRoot()) {
+        ASSERT_EQ(chown(path.c_str(), Nobody, Nobody), 0);
+    }
 }
 
 struct stat statOf(const std::string& path) {
@@ -163,7 +165,9 @@ TEST(SettingsPermissions, TheReplaceKeepsTheModeAndTheOwner) {
     for (const mode_t mode : {0600, 0640, 0664}) {
         testing::writeFile(path, "[Location]\r\n");
         ASSERT_EQ(chmod(path.c_str(), mode), 0);
-        if (testing::runningAsRoot()) ASSERT_EQ(chown(path.c_str(), Nobody, Nobody), 0);
+        if (testing::runningAsRoot()) {
+        ASSERT_EQ(chown(path.c_str(), Nobody, Nobody), 0);
+    }
         const struct stat before = statOf(path);
         SettingsFile(path).writeString("Location", "DAT Directory", "/d" + std::to_string(mode));
         EXPECT_EQ(testing::readFile(path), "[Location]\r\nDAT Directory=/d" + std::to_string(mode) + "\r\n");
