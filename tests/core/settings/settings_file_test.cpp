@@ -168,7 +168,8 @@ TEST(SettingsFile, ARefusedWriteRaisesAndLeavesTheOldFile) {
     const std::string path = home + "/velmora.ini";
     const std::string original = "[Location]\r\nHome Directory=/old\r\n";
     writeFile(path, original);
-    chmod(path.c_str(), 0644);
+    // Neither the folder nor the file may be written, whoever runs the tests.
+    chmod(path.c_str(), 0444);
     chmod(home.c_str(), 0555);
     const int status = testing::runUnprivileged([&] {
         try {
