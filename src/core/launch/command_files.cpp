@@ -1,10 +1,10 @@
 #include "launch/command_files.h"
 
-#include "app/error.h"
+#include <sys/stat.h>
+
+#include "platform/error.h"
 #include "platform/text_file.h"
 #include "platform/text_length.h"
-
-#include <sys/stat.h>
 
 namespace velmora {
 
@@ -40,7 +40,7 @@ bool isCommandFile(const std::string& path) {
     return line.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }
 
-void writeCommandFiles(const std::string& home, const std::string& name, const std::string& switches) {
+void replaceCommandFiles(const std::string& home, const std::string& name, const std::string& switches) {
     const std::string plain = joinPath(home, name);
     if (!isCommandFileName(name)) cannotCreate(plain);
     struct stat st {};

@@ -23,7 +23,7 @@ bool isCommandFile(const std::string& path);
 // and the extension-less copy must replace nothing, a link or a command file, so
 // that neither the settings file, nor a program, nor a file above home can be
 // overwritten. Raises "Cannot create file <path>".
-void writeCommandFiles(const std::string& home, const std::string& name, const std::string& switches);
+void replaceCommandFiles(const std::string& home, const std::string& name, const std::string& switches);
 
 // The ".bak" then ".zmpb" copies of a chosen command file under its base name
 // (empty allowed: no extension-less copy is made). Raises "Cannot create file

@@ -1,6 +1,6 @@
 #include "settings/settings_file.h"
 
-#include "app/error.h"
+#include "platform/error.h"
 #include "support/core_fixture.h"
 #include "support/files.h"
 #include "support/temp_folder.h"
@@ -89,7 +89,9 @@ TEST(SettingsFaults, AFullDiskRefusesTheWriteAndKeepsTheOldFile) {
 constexpr uid_t Nobody = 65534;
 
 // Whether the permission cases can run: as a user, or as root able to become one.
-bool permissionsBind() { return testing::runUnprivileged([] { return 0; }) != 99; }
+bool permissionsBind() {
+    return testing::runUnprivileged([] { return 0; }) != 99;
+}
 
 // Makes a file the unprivileged user's own, as it is when that user made it.
 void ownedByTheUser(const std::string& path) {
@@ -150,7 +152,8 @@ TEST(SettingsPermissions, AWritableFileInAReadOnlyFolderIsWrittenInPlace) {
     EXPECT_EQ(writeAs(path, "/new"), 1);
     EXPECT_EQ(testing::readFile(path), "; mine\r\n[Location]\r\nDAT Directory=/new\r\n");
     EXPECT_EQ(writeAs(path, std::string(500, 'e')), 1);
-    EXPECT_EQ(testing::readFile(path), "; mine\r\n[Location]\r\nDAT Directory=" + std::string(500, 'e') + "\r\n");
+    EXPECT_EQ(testing::readFile(path),
+              "; mine\r\n[Location]\r\nDAT Directory=" + std::string(500, 'e') + "\r\n");
     const struct stat after = statOf(path);
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(after.st_mode, before.st_mode);
@@ -166,8 +169,8 @@ TEST(SettingsPermissions, TheReplaceKeepsTheModeAndTheOwner) {
         testing::writeFile(path, "[Location]\r\n");
         ASSERT_EQ(chmod(path.c_str(), mode), 0);
         if (testing::runningAsRoot()) {
-        ASSERT_EQ(chown(path.c_str(), Nobody, Nobody), 0);
-    }
+            ASSERT_EQ(chown(path.c_str(), Nobody, Nobody), 0);
+        }
         const struct stat before = statOf(path);
         SettingsFile(path).writeString("Location", "DAT Directory", "/d" + std::to_string(mode));
         EXPECT_EQ(testing::readFile(path), "[Location]\r\nDAT Directory=/d" + std::to_string(mode) + "\r\n");
@@ -210,7 +213,8 @@ TEST(SettingsFaults, AWriteRemovesTheTemporaryFilesOfDeadWritersOnly) {
     testing::writeFile(folder / (deadOnes + "x9Y8z7"), "");
     testing::writeFile(folder / liveOne, "[Location]\r\nK=");
     // Names of another form are no writer's of this file.
-    const std::vector<std::string> others = {".velmora.ini.a1B2c3", ".other.ini." + std::to_string(dead) + ".a1B2c3",
+    const std::vector<std::string> others = {".velmora.ini.a1B2c3",
+                                             ".other.ini." + std::to_string(dead) + ".a1B2c3",
                                              ".velmora.ini." + std::to_string(dead) + ".long1234"};
     for (const std::string& name : others)
         testing::writeFile(folder / name, "x");
@@ -231,7 +235,8 @@ TEST(SettingsFaults, AWriteRemovesTheTemporaryFilesOfDeadWritersOnly) {
         const pid_t writer = fork();
         if (writer == 0) {
             for (int i = 0;; ++i)
-                SettingsFile(path).writeString("Options", "Key" + std::to_string(i % 50), std::string(4000, 'v'));
+                SettingsFile(path).writeString("Options", "Key" + std::to_string(i % 50),
+                                               std::string(4000, 'v'));
         }
         usleep(std::uniform_int_distribution<int>(0, 5000)(random));
         kill(writer, SIGKILL);
