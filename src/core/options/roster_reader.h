@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/text_file.h"
+#include "teams/team_file.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -20,13 +23,52 @@ struct RosterReport {
     bool operator==(const std::string& message) const { return text == message; }
 };
 
+// A damaged file can fail on every one of millions of lines; the dialog shows
+// this many reports and then says the rest are not shown.
+inline constexpr size_t RosterReportsShown = 20;
+
 struct Roster {
     std::vector<std::string> pitchers;
     std::vector<std::string> batters;
+    // The first RosterReportsShown reports, and how many there were in all: what
+    // is kept stays bounded by the file's size, however many of its lines fail.
     std::vector<RosterReport> reports;
+    size_t reportCount = 0;
 };
 
 // Reads a team data file's lines; path is the full path the reports name.
+Roster ReadRoster(std::string_view text, const std::string& path);
 Roster ReadRoster(const TextLines& lines, const std::string& path);
+
+// A report as the reading finds it, its texts made only when asked for: a file
+// may fail on millions of lines, of which few are ever shown. Its views are
+// valid only while it is being reported.
+struct RosterFinding {
+    enum class Kind { Decoding, Conversion };
+    size_t line;
+    Kind kind;
+    std::string_view path;
+    // The section ("Pitcher", "Batter") of a decoding failure, the field of a conversion.
+    std::string_view what;
+    // The column last examined, less one.
+    long long position;
+    // The field being put together, or the text that did not convert.
+    std::string_view text;
+    // The player of a conversion failure.
+    std::string_view name;
+
+    RosterReport report() const;
+    std::string summary() const;
+};
+
+// The reading in its two parts, pitchers first as ReadRoster takes them, for a
+// caller that wants every report as it is found and in its own order. The
+// lineup part is read only when the pitcher part returns true (no "###" line
+// ended the reading).
+using RosterReported = std::function<void(const RosterFinding&)>;
+bool ReadRosterPitchers(TeamFileLines& lines, const std::string& path, std::vector<std::string>& pitchers,
+                        const RosterReported& reported);
+void ReadRosterLineup(TeamFileLines& lines, const std::string& path, std::vector<std::string>& batters,
+                      const RosterReported& reported);
 
 } // namespace velmora

@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace velmora {
 
 namespace {
+
+using Found = std::function<void(TeamFileProblem&&)>;
 
 // The names of the fields of PlayerFields, in its order, on each kind of line.
 constexpr std::array<std::string_view, PlayerFields.size()> BatterFieldNames{
@@ -44,7 +47,7 @@ std::string fieldName(const PlayerField& field, std::string_view name) {
 }
 
 // The number fields of one summed line that do not fit their columns.
-void checkFit(std::string_view line, size_t t, bool pitcher, std::vector<TeamFileProblem>& problems) {
+void checkFit(std::string_view line, size_t t, bool pitcher, const Found& found) {
     for (size_t i = 0; i < PlayerFields.size(); ++i) {
         const PlayerField& field = PlayerFields[i];
         const std::string_view name = pitcher ? PitcherFieldNames[i] : BatterFieldNames[i];
@@ -56,91 +59,170 @@ void checkFit(std::string_view line, size_t t, bool pitcher, std::vector<TeamFil
         if (digit != std::string_view::npos && raw.find(' ', digit) != std::string_view::npos) {
             std::string read(raw);
             std::replace(read.begin(), read.end(), ' ', '0');
-            problems.push_back({t, "field " + fieldName(field, name) + " \"" + std::string(raw) +
-                                       "\" is not right-aligned: the scan reads it as " + read});
+            found({t, "field " + fieldName(field, name) + " \"" + std::string(raw) +
+                          "\" is not right-aligned: the scan reads it as " + read});
         }
         const size_t before = field.first - 1;
         const bool separator =
             pitcher ? std::count(PitcherSeparators.begin(), PitcherSeparators.end(), before) > 0
                     : std::count(BatterSeparators.begin(), BatterSeparators.end(), before) > 0;
         if (separator && line.size() >= before && line[before - 1] >= '0' && line[before - 1] <= '9')
-            problems.push_back(
-                {t, "field " + fieldName(field, name) + " runs into column " + std::to_string(before)});
+            found({t, "field " + fieldName(field, name) + " runs into column " + std::to_string(before)});
     }
 }
 
-} // namespace
+// The checks that walk the file line by line, taken a line at a time so that the
+// roster reader's reports can be put between them in line order: the title, the
+// scan's failure, the scan's walk over its summed lines, the roster reader's
+// pitcher lines, and at the end the missing marker lines.
+class LineChecks {
+public:
+    LineChecks(std::string_view text, size_t count, const std::optional<DecodeFailure>& failure,
+               const Found& found)
+        : lines_(text), count_(count), found_(found) {
+        if (!failure) return;
+        failureLine_ = failure->line;
+        failureCode_ = std::to_string(failure->fieldCode);
+    }
 
-std::vector<TeamFileProblem> CheckTeamFile(std::string_view text) {
-    const TextLines file = TextLines::fromText(std::string(text));
-    const std::vector<std::string_view>& lines = file.lines();
-    std::vector<TeamFileProblem> problems;
-    if (lines.empty() || !IsTeamDataFile(lines[0])) return problems;
-    const size_t count = lines.size();
+    // Tells the problems of every line up to and including last not told yet.
+    void through(size_t last) {
+        for (; next_ <= last && next_ < count_; ++next_)
+            check(next_);
+    }
 
-    if (lines[0].size() < TitleLineMinLength)
-        problems.push_back({0, "title line has " + std::to_string(lines[0].size()) +
-                                   " characters: Year, Lg, Div and ID need " +
-                                   std::to_string(TitleLineMinLength)});
+    // Whether a problem of the line last checked is told already, so that what
+    // the roster reader reports of it would be the same problem again.
+    bool explained(size_t line) const { return failureLine_ == line || shortPitcherLine_ == line; }
 
-    TeamSummary summary;
-    const std::optional<DecodeFailure> failure =
-        SumTeamFile(std::span<const std::string_view>(lines), summary);
-    if (failure)
-        problems.push_back({failure->line, "the scan cannot decode this line: error code " +
-                                               std::to_string(failure->fieldCode)});
-    // Lines whose problem is told already: what the roster reader reports of
-    // them is the same problem.
-    std::vector<size_t> explained;
-    if (failure) explained.push_back(failure->line);
+    // The marker lines the file lacks, after all its lines.
+    void finish() {
+        through(count_);
+        if (!firstBench_ || (firstEnd_ && *firstBench_ > *firstEnd_))
+            found_({count_, "no \"*Bench\" line before the end"});
+        if (!firstEnd_) found_({count_, "no \"###\" line"});
+    }
+
+private:
+    enum class Section { None, Pitchers, Batters };
+
+    void check(size_t t) {
+        const std::string_view line = lines_[t];
+        if (t == 0 && line.size() < TitleLineMinLength)
+            found_({0, "title line has " + std::to_string(line.size()) +
+                           " characters: Year, Lg, Div and ID need " + std::to_string(TitleLineMinLength)});
+        if (failureLine_ == t) found_({t, "the scan cannot decode this line: error code " + failureCode_});
+        if (t == 0) return;
+        if (!firstBench_ && isRosterBench(line)) firstBench_ = t;
+        if (!firstEnd_ && isEnd(line)) firstEnd_ = t;
+        walkScan(t, line);
+        walkPitchers(t, line);
+    }
 
     // The lines the scan sums, walked as it walks them, for numbers that do not fit.
-    enum class Section { None, Pitchers, Batters } section = Section::None;
-    for (size_t t = 1; t < count && !isEnd(lines[t]); ++t) {
-        const std::string_view line = lines[t];
-        if (t >= 10 && line.size() >= SummedLineMinLength && (isPitcherMarker(line) || isBenchMarker(line))) {
-            section = isPitcherMarker(line) ? Section::Pitchers : Section::Batters;
+    void walkScan(size_t t, std::string_view line) {
+        if (scanEnded_) return;
+        if (afterMarker_) {
             // The line after a marker is summed whatever its length.
-            if (++t < count && !isEnd(lines[t]))
-                checkFit(lines[t], t, section == Section::Pitchers, problems);
-            continue;
+            afterMarker_ = false;
+            if (!isEnd(line)) checkFit(line, t, section_ == Section::Pitchers, found_);
+            return;
         }
-        if (t >= 10 && line.size() < SummedLineMinLength && (isPitcherMarker(line) || isBenchMarker(line)))
-            problems.push_back({t, "marker line has " + std::to_string(line.size()) +
-                                       " characters: the scan reads only markers of " +
-                                       std::to_string(SummedLineMinLength) + " or more"});
-        if (line.size() < SummedLineMinLength) continue;
+        if (isEnd(line)) {
+            scanEnded_ = true;
+            return;
+        }
+        const bool marker = t >= 10 && (isPitcherMarker(line) || isBenchMarker(line));
+        if (marker && line.size() >= SummedLineMinLength) {
+            section_ = isPitcherMarker(line) ? Section::Pitchers : Section::Batters;
+            afterMarker_ = true;
+            return;
+        }
+        if (marker)
+            found_({t, "marker line has " + std::to_string(line.size()) +
+                           " characters: the scan reads only markers of " +
+                           std::to_string(SummedLineMinLength) + " or more"});
+        if (line.size() < SummedLineMinLength) return;
         if (t <= 9 && (line.size() < 8 || line[7] != '1'))
-            checkFit(line, t, false, problems);
-        else if (t >= 10 && section != Section::None)
-            checkFit(line, t, section == Section::Pitchers, problems);
+            checkFit(line, t, false, found_);
+        else if (t >= 10 && section_ != Section::None)
+            checkFit(line, t, section_ == Section::Pitchers, found_);
     }
 
     // The pitcher part as the roster reader takes it.
-    constexpr size_t RosterPitcherLineLength = 78;
-    for (size_t l = 11; l < count; ++l) {
-        if (isEnd(lines[l])) break;
-        if (lines[l].size() < RosterPitcherLineLength) {
-            problems.push_back({l, "pitcher line has " + std::to_string(lines[l].size()) +
-                                       " characters: the roster reader needs " +
-                                       std::to_string(RosterPitcherLineLength)});
-            explained.push_back(l);
+    void walkPitchers(size_t t, std::string_view line) {
+        constexpr size_t RosterPitcherLineLength = 78;
+        if (t < 11 || pitchersEnded_) return;
+        if (isEnd(line)) {
+            pitchersEnded_ = true;
+            return;
         }
-        if (l + 1 < count && isRosterBench(lines[l + 1])) break;
+        if (line.size() < RosterPitcherLineLength) {
+            found_({t, "pitcher line has " + std::to_string(line.size()) +
+                           " characters: the roster reader needs " +
+                           std::to_string(RosterPitcherLineLength)});
+            shortPitcherLine_ = t;
+        }
+        if (t + 1 < count_ && isRosterBench(lines_[t + 1])) pitchersEnded_ = true;
     }
 
-    // What the Options dialog would report of the file.
-    for (const RosterReport& report : ReadRoster(file, "").reports)
-        if (std::find(explained.begin(), explained.end(), report.line) == explained.end())
-            problems.push_back({report.line, report.summary});
+    TeamFileLines lines_;
+    size_t count_;
+    std::optional<size_t> failureLine_;
+    std::string failureCode_;
+    const Found& found_;
+    size_t next_ = 0;
+    Section section_ = Section::None;
+    bool afterMarker_ = false;
+    bool scanEnded_ = false;
+    bool pitchersEnded_ = false;
+    std::optional<size_t> shortPitcherLine_;
+    std::optional<size_t> firstBench_;
+    std::optional<size_t> firstEnd_;
+};
 
-    const auto bench = std::find_if(lines.begin() + 1, lines.end(), isRosterBench);
-    const auto end = std::find_if(lines.begin() + 1, lines.end(), isEnd);
-    if (bench == lines.end() || bench > end) problems.push_back({count, "no \"*Bench\" line before the end"});
-    if (end == lines.end()) problems.push_back({count, "no \"###\" line"});
+} // namespace
 
-    std::stable_sort(problems.begin(), problems.end(),
-                     [](const TeamFileProblem& a, const TeamFileProblem& b) { return a.line < b.line; });
+void CheckTeamFile(std::string_view text, const Found& found) {
+    TeamFileLines lines(text);
+    if (!lines.has(0) || !IsTeamDataFile(lines[0])) {
+        found({0, std::string(NotTeamDataFileText)});
+        return;
+    }
+    const size_t count = lines.size();
+
+    TeamSummary summary;
+    const std::optional<DecodeFailure> failure = SumTeamFile(lines, summary);
+    LineChecks checks(text, count, failure, found);
+
+    // What the Options dialog would report of the file, between the other
+    // problems of the same lines. Its lineup part (lines 1 to 9) comes after its
+    // pitcher part and only when that part lets it, so the pitcher part is read
+    // once for that answer, and again to tell its reports in their place.
+    std::vector<std::string> entries;
+    std::vector<RosterReport> lineup;
+    TeamFileLines rosterLines(text);
+    if (ReadRosterPitchers(rosterLines, "", entries, [](const RosterFinding&) {}))
+        ReadRosterLineup(rosterLines, "", entries,
+                         [&lineup](const RosterFinding& finding) { lineup.push_back(finding.report()); });
+    entries.clear();
+    const auto tell = [&](size_t line, const auto& summary) {
+        checks.through(line);
+        if (!checks.explained(line)) found({line, summary()});
+    };
+    for (const RosterReport& report : lineup)
+        tell(report.line, [&report] { return report.summary; });
+    const RosterReported tellFinding = [&tell](const RosterFinding& finding) {
+        tell(finding.line, [&finding] { return finding.summary(); });
+    };
+    TeamFileLines pitcherLines(text);
+    ReadRosterPitchers(pitcherLines, "", entries, tellFinding);
+    checks.finish();
+}
+
+std::vector<TeamFileProblem> CheckTeamFile(std::string_view text) {
+    std::vector<TeamFileProblem> problems;
+    CheckTeamFile(text, [&problems](TeamFileProblem&& problem) { problems.push_back(std::move(problem)); });
     return problems;
 }
 
