@@ -173,8 +173,8 @@ void TOptionsForm::EditVisitorButtonClick(Button& sender) {
     if (team.empty()) return;
     THomeForm& home = homeForm();
     const std::string path = findEntryIgnoringCase(home.DatDirectory, team + ".dat");
-    if (!StartTextEditor(home, app().platform().shortPath(path)))
-        app().showMessage("Could not find " + home.DatDirectory + "/" + team + ".dat");
+    OpenInTextEditor(home, app().platform().shortPath(path),
+                     "Could not find " + home.DatDirectory + "/" + team + ".dat");
 }
 
 void TOptionsForm::DoneButtonClick() {

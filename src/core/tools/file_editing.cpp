@@ -14,17 +14,18 @@ void THomeForm::Teams1Click() {
     const std::string path = joinPath(DatDirectory, caption);
     // A file deleted since the scan has no short form: the editor opens empty.
     const std::string argument = selected < 0 ? std::string() : app().platform().shortPath(path);
-    if (!StartTextEditor(*this, argument)) app().showMessage("Could not find " + path);
+    OpenInTextEditor(*this, argument, "Could not find " + path);
 }
 
 void THomeForm::BaseballcfgFile1Click() {
     // ZMP's own file is "Baseball.cfg"; a missing one is the editor's to handle.
-    if (!StartTextEditor(*this, findEntryIgnoringCase(HomeDirectory, "baseball.cfg")))
-        app().showMessage("Could not open Baseball.cfg");
+    OpenInTextEditor(*this, findEntryIgnoringCase(HomeDirectory, "baseball.cfg"),
+                     "Could not open Baseball.cfg");
 }
 
 void THomeForm::velmorainifile1Click() {
-    if (!app().platform().openWithDesktop(SettingsPath())) app().showMessage("Could not open velmora.ini");
+    // The same editor as the other files, whose last choice is the desktop's opener.
+    OpenInTextEditor(*this, SettingsPath(), "Could not open velmora.ini");
 }
 
 } // namespace velmora
