@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <charconv>
 #include <ostream>
 
 namespace velmora::cli {
@@ -40,9 +41,19 @@ int runCheckCommand(const CheckOptions& options, std::ostream& out, std::ostream
             clean = false;
             continue;
         }
-        // Told as found: a file of millions of bad lines is never held as problems.
+        // Told as found, each line put together once: a file of millions of bad
+        // lines is never held as problems.
+        std::string row;
         CheckTeamFile(*text, [&](TeamFileProblem&& problem) {
-            out << name << ':' << problem.line << ": " << problem.text << '\n';
+            char number[24];
+            const std::to_chars_result end = std::to_chars(number, number + sizeof number, problem.line);
+            row.assign(name);
+            row += ':';
+            row.append(number, end.ptr);
+            row += ": ";
+            row += problem.text;
+            row += '\n';
+            out.write(row.data(), static_cast<std::streamsize>(row.size()));
             clean = false;
         });
         }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 
 namespace velmora {
@@ -77,9 +78,8 @@ void checkFit(std::string_view line, size_t t, bool pitcher, const Found& found)
 // pitcher lines, and at the end the missing marker lines.
 class LineChecks {
 public:
-    LineChecks(std::string_view text, size_t count, const std::optional<DecodeFailure>& failure,
-               const Found& found)
-        : lines_(text), count_(count), found_(found) {
+    LineChecks(std::string_view text, const std::optional<DecodeFailure>& failure, const Found& found)
+        : lines_(text), found_(found) {
         if (!failure) return;
         failureLine_ = failure->line;
         failureCode_ = std::to_string(failure->fieldCode);
@@ -87,7 +87,7 @@ public:
 
     // Tells the problems of every line up to and including last not told yet.
     void through(size_t last) {
-        for (; next_ <= last && next_ < count_; ++next_)
+        for (; next_ <= last && lines_.has(next_); ++next_)
             check(next_);
     }
 
@@ -97,10 +97,12 @@ public:
 
     // The marker lines the file lacks, after all its lines.
     void finish() {
-        through(count_);
+        through(SIZE_MAX);
+        // Past the last line, where through() stopped.
+        const size_t count = next_;
         if (!firstBench_ || (firstEnd_ && *firstBench_ > *firstEnd_))
-            found_({count_, "no \"*Bench\" line before the end"});
-        if (!firstEnd_) found_({count_, "no \"###\" line"});
+            found_({count, "no \"*Bench\" line before the end"});
+        if (!firstEnd_) found_({count, "no \"###\" line"});
     }
 
 private:
@@ -158,16 +160,20 @@ private:
             return;
         }
         if (line.size() < RosterPitcherLineLength) {
-            found_({t, "pitcher line has " + std::to_string(line.size()) +
-                           " characters: the roster reader needs " +
-                           std::to_string(RosterPitcherLineLength)});
+            // Built in one piece: a damaged file has this on every line.
+            std::string text = "pitcher line has ";
+            text.reserve(64);
+            text += std::to_string(line.size());
+            text += " characters: the roster reader needs ";
+            text += std::to_string(RosterPitcherLineLength);
+            found_({t, std::move(text)});
             shortPitcherLine_ = t;
         }
-        if (t + 1 < count_ && isRosterBench(lines_[t + 1])) pitchersEnded_ = true;
+        // Past the last line there is an empty one, no marker.
+        if (isRosterBench(lines_[t + 1])) pitchersEnded_ = true;
     }
 
     TeamFileLines lines_;
-    size_t count_;
     std::optional<size_t> failureLine_;
     std::string failureCode_;
     const Found& found_;
@@ -189,11 +195,10 @@ void CheckTeamFile(std::string_view text, const Found& found) {
         found({0, std::string(NotTeamDataFileText)});
         return;
     }
-    const size_t count = lines.size();
 
     TeamSummary summary;
     const std::optional<DecodeFailure> failure = SumTeamFile(lines, summary);
-    LineChecks checks(text, count, failure, found);
+    LineChecks checks(text, failure, found);
 
     // What the Options dialog would report of the file, between the other
     // problems of the same lines. Its lineup part (lines 1 to 9) comes after its
