@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -207,7 +208,7 @@ std::string batterListEntry(LineScan& scan, std::string_view line, size_t l, con
     return entry;
 }
 
-RosterFinding decodingFinding(const std::string& path, size_t l, const LineScan& scan, const char* section) {
+RosterFinding decodingFinding(std::string_view path, size_t l, const LineScan& scan, const char* section) {
     return {l,
             RosterFinding::Kind::Decoding,
             path,
@@ -238,26 +239,38 @@ bool readPitcherLine(Lines& lines, size_t l, LineScan& scan, std::vector<std::st
     return true;
 }
 
-// The lines of a file as the reading walks them: forward, with one look ahead.
+enum class PitcherStep { Next, LastPitcher, EndLine };
+
+// Line l of the pitcher part: the lines of a file are taken as the reading
+// walks them, forward with one look ahead.
 template <class Lines>
-bool readPitchers(Lines& lines, const std::string& path, std::vector<std::string>& pitchers,
+PitcherStep readPitcherStep(Lines& lines, size_t l, std::string_view path, std::vector<std::string>& pitchers,
+                            const RosterReported& reported) {
+    if (endsReading(lines[l])) return PitcherStep::EndLine;
+    LineScan scan;
+    bool benchNext = false;
+    if (!readPitcherLine(lines, l, scan, pitchers, benchNext)) {
+        reported(decodingFinding(path, l, scan, "Pitcher"));
+        return PitcherStep::Next;
+    }
+    return benchNext ? PitcherStep::LastPitcher : PitcherStep::Next;
+}
+
+// Without a bench marker or an end line the file's last line ends this part,
+// and the lineup is still read; false when an end line ends the reading.
+template <class Lines>
+bool readPitchers(Lines& lines, std::string_view path, std::vector<std::string>& pitchers,
                   const RosterReported& reported) {
-    // Without a bench marker or an end line the file's last line ends this
-    // part, and the lineup is still read.
     for (size_t l = kFirstPitcherLine; lines.has(l); ++l) {
-        if (endsReading(lines[l])) return false;
-        LineScan scan;
-        bool benchNext = false;
-        if (!readPitcherLine(lines, l, scan, pitchers, benchNext))
-            reported(decodingFinding(path, l, scan, "Pitcher"));
-        else if (benchNext)
-            break;
+        const PitcherStep step = readPitcherStep(lines, l, path, pitchers, reported);
+        if (step == PitcherStep::EndLine) return false;
+        if (step == PitcherStep::LastPitcher) break;
     }
     return true;
 }
 
 template <class Lines>
-void readLineup(Lines& lines, const std::string& path, std::vector<std::string>& batters,
+void readLineup(Lines& lines, std::string_view path, std::vector<std::string>& batters,
                 const RosterReported& reported) {
     for (size_t l = 1; l <= kLastLineupLine; ++l) {
         const std::string_view line = lines[l];
@@ -274,7 +287,7 @@ void readLineup(Lines& lines, const std::string& path, std::vector<std::string>&
     }
 }
 
-template <class Lines> Roster readRoster(Lines& lines, const std::string& path) {
+template <class Lines> Roster readWholeRoster(Lines& lines, std::string_view path) {
     Roster roster;
     const RosterReported keep = [&roster](const RosterFinding& found) {
         if (roster.reports.size() < RosterReportsShown) roster.reports.push_back(found.report());
@@ -319,22 +332,40 @@ std::string RosterFinding::summary() const {
 
 Roster ReadRoster(std::string_view text, const std::string& path) {
     TeamFileLines lines(text);
-    return readRoster(lines, path);
+    return readWholeRoster(lines, path);
 }
 
 Roster ReadRoster(const TextLines& lines, const std::string& path) {
     SplitLines split{lines};
-    return readRoster(split, path);
+    return readWholeRoster(split, path);
 }
 
-bool ReadRosterPitchers(TeamFileLines& lines, const std::string& path, std::vector<std::string>& pitchers,
-                        const RosterReported& reported) {
-    return readPitchers(lines, path, pitchers, reported);
+RosterPitcherReading::RosterPitcherReading(std::string_view text) : lines_(text) {}
+
+void RosterPitcherReading::readThrough(size_t last, const RosterReported& reported) {
+    std::vector<std::string> entries;
+    for (; !over_ && next_ <= last; ++next_) {
+        if (!lines_.has(next_)) {
+            over_ = true;
+            break;
+        }
+        const PitcherStep step = readPitcherStep(lines_, next_, {}, entries, reported);
+        entries.clear();
+        endLine_ = step == PitcherStep::EndLine;
+        over_ = step != PitcherStep::Next;
+    }
 }
 
-void ReadRosterLineup(TeamFileLines& lines, const std::string& path, std::vector<std::string>& batters,
-                      const RosterReported& reported) {
-    readLineup(lines, path, batters, reported);
+bool rosterReadsLineup(std::string_view text) {
+    RosterPitcherReading pitchers(text);
+    pitchers.readThrough(SIZE_MAX, [](const RosterFinding&) {});
+    return !pitchers.endedAtEndLine();
+}
+
+void readRosterLineup(std::string_view text, const RosterReported& reported) {
+    TeamFileLines lines(text);
+    std::vector<std::string> batters;
+    readLineup(lines, {}, batters, reported);
 }
 
 } // namespace velmora

@@ -61,14 +61,29 @@ struct RosterFinding {
     std::string summary() const;
 };
 
-// The reading in its two parts, pitchers first as ReadRoster takes them, for a
-// caller that wants every report as it is found and in its own order. The
-// lineup part is read only when the pitcher part returns true (no "###" line
-// ended the reading).
 using RosterReported = std::function<void(const RosterFinding&)>;
-bool ReadRosterPitchers(TeamFileLines& lines, const std::string& path, std::vector<std::string>& pitchers,
-                        const RosterReported& reported);
-void ReadRosterLineup(TeamFileLines& lines, const std::string& path, std::vector<std::string>& batters,
-                      const RosterReported& reported);
+
+// The reading's parts for a caller that walks a file's lines itself and wants
+// every report, in line order; their reports name no file. The pitcher part,
+// read up to a line at a time:
+class RosterPitcherReading {
+public:
+    explicit RosterPitcherReading(std::string_view text);
+    // Reads the pitcher lines up to line last not read yet, handing each
+    // failure to reported; the entries are not kept.
+    void readThrough(size_t last, const RosterReported& reported);
+    // Whether a "###" line ended the reading, so that the lineup is not read.
+    bool endedAtEndLine() const { return endLine_; }
+
+private:
+    TeamFileLines lines_;
+    size_t next_ = 11; // the first pitcher line
+    bool over_ = false;
+    bool endLine_ = false;
+};
+// Whether ReadRoster reads the lineup part of this file (lines 1 to 9), which
+// comes after the pitchers.
+bool rosterReadsLineup(std::string_view text);
+void readRosterLineup(std::string_view text, const RosterReported& reported);
 
 } // namespace velmora

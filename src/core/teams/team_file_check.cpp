@@ -72,58 +72,14 @@ void checkFit(std::string_view line, size_t t, bool pitcher, const Found& found)
     }
 }
 
-// The checks that walk the file line by line, taken a line at a time so that the
-// roster reader's reports can be put between them in line order: the title, the
-// scan's failure, the scan's walk over its summed lines, the roster reader's
-// pitcher lines, and at the end the missing marker lines.
-class LineChecks {
+// The scan's walk over the lines it sums, a line at a time, for numbers that do
+// not fit their columns and markers too short to be read.
+class ScanWalk {
 public:
-    LineChecks(std::string_view text, const std::optional<DecodeFailure>& failure, const Found& found)
-        : lines_(text), found_(found) {
-        if (!failure) return;
-        failureLine_ = failure->line;
-        failureCode_ = std::to_string(failure->fieldCode);
-    }
+    explicit ScanWalk(const Found& found) : found_(found) {}
 
-    // Tells the problems of every line up to and including last not told yet.
-    void through(size_t last) {
-        for (; next_ <= last && lines_.has(next_); ++next_)
-            check(next_);
-    }
-
-    // Whether a problem of the line last checked is told already, so that what
-    // the roster reader reports of it would be the same problem again.
-    bool explained(size_t line) const { return failureLine_ == line || shortPitcherLine_ == line; }
-
-    // The marker lines the file lacks, after all its lines.
-    void finish() {
-        through(SIZE_MAX);
-        // Past the last line, where through() stopped.
-        const size_t count = next_;
-        if (!firstBench_ || (firstEnd_ && *firstBench_ > *firstEnd_))
-            found_({count, "no \"*Bench\" line before the end"});
-        if (!firstEnd_) found_({count, "no \"###\" line"});
-    }
-
-private:
-    enum class Section { None, Pitchers, Batters };
-
-    void check(size_t t) {
-        const std::string_view line = lines_[t];
-        if (t == 0 && line.size() < TitleLineMinLength)
-            found_({0, "title line has " + std::to_string(line.size()) +
-                           " characters: Year, Lg, Div and ID need " + std::to_string(TitleLineMinLength)});
-        if (failureLine_ == t) found_({t, "the scan cannot decode this line: error code " + failureCode_});
-        if (t == 0) return;
-        if (!firstBench_ && isRosterBench(line)) firstBench_ = t;
-        if (!firstEnd_ && isEnd(line)) firstEnd_ = t;
-        walkScan(t, line);
-        walkPitchers(t, line);
-    }
-
-    // The lines the scan sums, walked as it walks them, for numbers that do not fit.
-    void walkScan(size_t t, std::string_view line) {
-        if (scanEnded_) return;
+    void step(size_t t, std::string_view line) {
+        if (ended_) return;
         if (afterMarker_) {
             // The line after a marker is summed whatever its length.
             afterMarker_ = false;
@@ -131,7 +87,7 @@ private:
             return;
         }
         if (isEnd(line)) {
-            scanEnded_ = true;
+            ended_ = true;
             return;
         }
         const bool marker = t >= 10 && (isPitcherMarker(line) || isBenchMarker(line));
@@ -151,8 +107,85 @@ private:
             checkFit(line, t, section_ == Section::Pitchers, found_);
     }
 
+private:
+    enum class Section { None, Pitchers, Batters };
+    const Found& found_;
+    Section section_ = Section::None;
+    bool afterMarker_ = false;
+    bool ended_ = false;
+};
+
+// The checks of each line apart from the scan's walk, told in line order
+// around it: a line's title and decoding problems come before the walk's, its
+// pitcher-line and roster problems after them; the missing marker lines come
+// after the last line.
+class LineChecks {
+public:
+    LineChecks(std::string_view text, const std::optional<DecodeFailure>& failure,
+               std::vector<RosterReport> lineupReports, const Found& found)
+        : lines_(text), pitchers_(text), lineup_(std::move(lineupReports)), found_(found) {
+        if (!failure) return;
+        failureLine_ = failure->line;
+        failureCode_ = std::to_string(failure->fieldCode);
+    }
+
+    // Before the walk's problems of line t: every earlier line whole, then the
+    // first problems of line t.
+    void reach(size_t t) {
+        for (; closed_ < t; ++closed_) {
+            openThrough(closed_);
+            close(closed_);
+        }
+        openThrough(t);
+    }
+
+    // The rest of every line, then the marker lines the file lacks.
+    void finish() {
+        for (; lines_.has(closed_); ++closed_) {
+            openThrough(closed_);
+            close(closed_);
+        }
+        // A decoding failure can stand just past the last line, read after a marker.
+        const size_t count = closed_;
+        openThrough(count);
+        if (!firstBench_ || (firstEnd_ && *firstBench_ > *firstEnd_))
+            found_({count, "no \"*Bench\" line before the end"});
+        if (!firstEnd_) found_({count, "no \"###\" line"});
+        if (failureLine_) openThrough(*failureLine_);
+    }
+
+private:
+    void openThrough(size_t t) {
+        for (; opened_ <= t; ++opened_) {
+            if (opened_ == 0 && lines_[0].size() < TitleLineMinLength)
+                found_({0, "title line has " + std::to_string(lines_[0].size()) +
+                               " characters: Year, Lg, Div and ID need " +
+                               std::to_string(TitleLineMinLength)});
+            if (failureLine_ == opened_)
+                found_({opened_, "the scan cannot decode this line: error code " + failureCode_});
+        }
+    }
+
+    void close(size_t t) {
+        if (t == 0) return;
+        const std::string_view line = lines_[t];
+        if (!firstBench_ && isRosterBench(line)) firstBench_ = t;
+        if (!firstEnd_ && isEnd(line)) firstEnd_ = t;
+        checkPitcherLine(t, line);
+        // What the Options dialog would report of the line, unless its problem
+        // is told already.
+        const auto tell = [&](size_t at, const auto& summary) {
+            if (failureLine_ != at && shortPitcherLine_ != at) found_({at, summary()});
+        };
+        for (; nextLineup_ < lineup_.size() && lineup_[nextLineup_].line <= t; ++nextLineup_)
+            tell(lineup_[nextLineup_].line, [this] { return lineup_[nextLineup_].summary; });
+        pitchers_.readThrough(t, [&tell](const RosterFinding& finding) {
+            tell(finding.line, [&] { return finding.summary(); });
+        });
+    }
+
     // The pitcher part as the roster reader takes it.
-    void walkPitchers(size_t t, std::string_view line) {
+    void checkPitcherLine(size_t t, std::string_view line) {
         constexpr size_t RosterPitcherLineLength = 78;
         if (t < 11 || pitchersEnded_) return;
         if (isEnd(line)) {
@@ -174,13 +207,14 @@ private:
     }
 
     TeamFileLines lines_;
+    RosterPitcherReading pitchers_;
+    std::vector<RosterReport> lineup_;
+    size_t nextLineup_ = 0;
     std::optional<size_t> failureLine_;
     std::string failureCode_;
     const Found& found_;
-    size_t next_ = 0;
-    Section section_ = Section::None;
-    bool afterMarker_ = false;
-    bool scanEnded_ = false;
+    size_t opened_ = 0;
+    size_t closed_ = 0;
     bool pitchersEnded_ = false;
     std::optional<size_t> shortPitcherLine_;
     std::optional<size_t> firstBench_;
@@ -195,33 +229,24 @@ void CheckTeamFile(std::string_view text, const Found& found) {
         found({0, std::string(NotTeamDataFileText)});
         return;
     }
-
     TeamSummary summary;
     const std::optional<DecodeFailure> failure = SumTeamFile(lines, summary);
-    LineChecks checks(text, failure, found);
 
-    // What the Options dialog would report of the file, between the other
-    // problems of the same lines. Its lineup part (lines 1 to 9) comes after its
-    // pitcher part and only when that part lets it, so the pitcher part is read
-    // once for that answer, and again to tell its reports in their place.
-    std::vector<std::string> entries;
+    // The roster reader reads its lineup (lines 1 to 9) after its pitchers, and
+    // only when they let it: that answer takes a reading of the pitcher part
+    // before the lines are walked. The lineup's few reports wait for their lines.
     std::vector<RosterReport> lineup;
-    TeamFileLines rosterLines(text);
-    if (ReadRosterPitchers(rosterLines, "", entries, [](const RosterFinding&) {}))
-        ReadRosterLineup(rosterLines, "", entries,
+    if (rosterReadsLineup(text))
+        readRosterLineup(text,
                          [&lineup](const RosterFinding& finding) { lineup.push_back(finding.report()); });
-    entries.clear();
-    const auto tell = [&](size_t line, const auto& summary) {
-        checks.through(line);
-        if (!checks.explained(line)) found({line, summary()});
-    };
-    for (const RosterReport& report : lineup)
-        tell(report.line, [&report] { return report.summary; });
-    const RosterReported tellFinding = [&tell](const RosterFinding& finding) {
-        tell(finding.line, [&finding] { return finding.summary(); });
-    };
-    TeamFileLines pitcherLines(text);
-    ReadRosterPitchers(pitcherLines, "", entries, tellFinding);
+
+    LineChecks checks(text, failure, std::move(lineup), found);
+    ScanWalk walk(found);
+    TeamFileLines walked(text);
+    for (size_t t = 1; walked.has(t); ++t) {
+        checks.reach(t);
+        walk.step(t, walked[t]);
+    }
     checks.finish();
 }
 
