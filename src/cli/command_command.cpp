@@ -61,6 +61,9 @@ int runCommandCommand(const CommandOptions& options, std::ostream& out, std::ost
     if (main.DatDirectory.empty()) main.DatDirectory = home;
     main.VersionIndex = main.ReadSettingInteger("ZMPVersions", "Last Used", 0);
     program.app.guarded([&] { main.SetOptions1Click(); });
+    // Closed as a cancel closes it: the set-up stays loaded, and "Run ZMP" takes
+    // the version in force, the slot of its position whatever the list shows.
+    program.OptionsForm->CancelButtonClick();
     out << PreviewCommandLine(main, *program.OptionsForm) << '\n';
     out.flush();
     // A set-up that could not be read whole is not run.

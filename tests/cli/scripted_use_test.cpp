@@ -136,6 +136,30 @@ TEST_F(ScriptedUse, WithoutAFolderTheCurrentFoldersSettingsNameTheTeamFolder) {
     }
 }
 
+// The tool starts up as the window does: the version in force is the slot of
+// the stored position, whichever slots are described, and a missing team folder
+// is a cancelled first-start prompt, which takes the Home Directory.
+TEST(CommandStartUp, TakesThePositionsSlotAndTheHomeDirectoryForAMissingTeamFolder) {
+    testing::TempFolder home;
+    testing::writeFile(home / "Visitors.dat", testing::teamFileText(std::vector<int>{0, 5, 5}));
+    const std::string options = "[Team Options]\r\nUse Visiting Team=1\r\nVisiting Team=Visitors\r\n"
+                                "Visiting Pitcher=1\r\n";
+    testing::writeFile(home / "velmora.ini", "[ZMPVersions]\r\nLast Used=3\r\nSlot1File=/nonexistent/one\r\n"
+                                             "Slot1Description=One\r\nSlot2File=/nonexistent/two\r\n"
+                                             "Slot2Description=Two\r\nSlot4File=" +
+                                                 FakeZmp + "\r\nSlot4Description=Four\r\n" + options);
+    const std::string before = testing::readFile(home / "velmora.ini");
+    const testing::ProgramOutput printed = testing::runProgram({Cli, "command", home.path()});
+    EXPECT_EQ(printed.status, 0) << printed.err;
+    EXPECT_EQ(printed.err, "");
+    // The second starter of Visitors.dat, read from the Home Directory, and no team folder switch.
+    EXPECT_EQ(printed.out, FakeZmp + " /v:Visitors /dh:n /vp:3 /s:n\n");
+    EXPECT_EQ(testing::readFile(home / "velmora.ini"), before);
+    const testing::ProgramOutput ran = testing::runProgram({Cli, "command", home.path(), "--run"});
+    EXPECT_EQ(ran.status, testing::FakeZmpStatus) << ran.err;
+    EXPECT_EQ(ran.out, printed.out);
+}
+
 TEST(TabSeparatedTeams, NamesWithTabsAndLineBreaksStayInTheirField) {
     testing::TempFolder folder;
     std::string text = testing::teamFileText(std::vector<int>{5});
