@@ -45,7 +45,7 @@ double peakMegabytesOf(const std::function<void()>& work) {
 
 size_t checkProblems(const std::string& text) {
     size_t problems = 0;
-    CheckTeamFile(text, [&problems](TeamFileProblem&& problem) {
+    checkTeamFile(text, [&problems](TeamFileProblem&& problem) {
         benchmark::DoNotOptimize(problem.text.data());
         ++problems;
     });
@@ -54,10 +54,10 @@ size_t checkProblems(const std::string& text) {
 
 size_t scanRow(const std::string& text) {
     TeamFileLines lines(text);
-    return ReadTeamRow("big.dat", lines, {}, {}).caption.size();
+    return readTeamRow("big.dat", lines, {}, {}).caption.size();
 }
 
-size_t rosterReports(const std::string& text) { return ReadRoster(text, "/dat/big.dat").reportCount; }
+size_t rosterReports(const std::string& text) { return readRoster(text, "/dat/big.dat").reportCount; }
 
 // Lines per second of reading a file of state.range(0) lines, and the peak
 // memory of one reading beside the file's own size.

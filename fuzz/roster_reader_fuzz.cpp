@@ -10,9 +10,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const velmora::TextLines lines = velmora::TextLines::fromText(text);
-    const velmora::Roster roster = velmora::ReadRoster(lines, "/dat/FUZZ.dat");
+    const velmora::Roster roster = velmora::readRoster(lines, "/dat/FUZZ.dat");
     // Lines taken as they are read give the same reading as lines split first.
-    const velmora::Roster lazy = velmora::ReadRoster(std::string_view(text), "/dat/FUZZ.dat");
+    const velmora::Roster lazy = velmora::readRoster(std::string_view(text), "/dat/FUZZ.dat");
     if (lazy.pitchers != roster.pitchers || lazy.batters != roster.batters ||
         lazy.reportCount != roster.reportCount)
         __builtin_trap();

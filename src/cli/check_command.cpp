@@ -26,7 +26,7 @@ int runCheckCommand(const CheckOptions& options, std::ostream& out, std::ostream
     const std::string folder = options.folder.empty() ? defaultTeamFolder() : options.folder;
     // A mistyped folder, or one without team files, must not pass as a clean one.
     if (!isFolderOrSay(folder, messages)) return 1;
-    std::vector<std::string> names = ListTeamFileEntries(folder);
+    std::vector<std::string> names = listTeamFileEntries(folder);
     if (names.empty()) {
         messages << "no team data files in " << folder << '\n';
         return 1;
@@ -44,7 +44,7 @@ int runCheckCommand(const CheckOptions& options, std::ostream& out, std::ostream
         // Told as found, each line put together once: a file of millions of bad
         // lines is never held as problems.
         std::string row;
-        CheckTeamFile(*text, [&](TeamFileProblem&& problem) {
+        checkTeamFile(*text, [&](TeamFileProblem&& problem) {
             char number[24];
             const std::to_chars_result end = std::to_chars(number, number + sizeof number, problem.line);
             row.assign(name);
@@ -56,12 +56,12 @@ int runCheckCommand(const CheckOptions& options, std::ostream& out, std::ostream
             out.write(row.data(), static_cast<std::streamsize>(row.size()));
             clean = false;
         });
-        }
-        out.flush();
-        if (!out) {
-            messages << "velmora-cli: cannot write the problems found\n";
-            return 1;
-        }
+    }
+    out.flush();
+    if (!out) {
+        messages << "velmora-cli: cannot write the problems found\n";
+        return 1;
+    }
     return clean ? 0 : 1;
 }
 

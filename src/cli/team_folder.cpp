@@ -1,20 +1,26 @@
 #include "team_folder.h"
 
+#include "platform/console_platform.h"
 #include "platform/posix_services.h"
-#include "platform/text_file.h"
-#include "settings/settings_file.h"
+#include "settings/program_state.h"
+#include "settings/start_up.h"
 
 #include <ostream>
+#include <sstream>
 #include <sys/stat.h>
 
 namespace velmora::cli {
 
 std::string defaultTeamFolder() {
-    const std::string current = posix::currentFolder();
-    const std::string stored =
-        SettingsFile(joinPath(current, "velmora.ini")).readString("Location", "DAT Directory", "");
-    // No key is a first start, whose cancelled prompt takes the Home Directory.
-    return stored.empty() ? current : stored;
+    // Start-up's own settling, writing nothing; nobody answers its first-start
+    // prompt, and a cancelled one takes the Home Directory.
+    std::ostringstream unshown;
+    ConsolePlatform platform(unshown);
+    ProgramState state;
+    state.setWritesKept(true);
+    settleStoredState(state, posix::currentFolder());
+    settleDatDirectory(state, platform);
+    return state.DatDirectory;
 }
 
 bool isFolderOrSay(const std::string& folder, std::ostream& messages) {

@@ -59,7 +59,7 @@ public:
     // The field gathered last, read as a decimal number; an empty field reads as
     // whenEmpty if given. Anything else that does not read fails the line.
     double number(std::optional<double> whenEmpty) {
-        const std::optional<double> value = text_.empty() && whenEmpty ? whenEmpty : ReadDecimal(text_);
+        const std::optional<double> value = text_.empty() && whenEmpty ? whenEmpty : readDecimal(text_);
         need(value.has_value());
         text_.clear();
         return *value;
@@ -124,8 +124,6 @@ std::string ratioInSix(const std::string& text) {
     return text.size() >= 4 && text.size() <= 6 ? alignRight(text, 6) : std::string();
 }
 
-bool endsReading(std::string_view line) { return line.size() >= 3 && line.substr(0, 3) == "###"; }
-
 // Hits over at-bats, rounded up to thousandths.
 std::string battingAverage(double h, double ab) {
     if (ab == 0) return "";
@@ -181,7 +179,7 @@ std::string batterListEntry(LineScan& scan, std::string_view line, size_t l, con
     for (size_t i = 0; i < 2; ++i) {
         const std::string text = scan.numberField(line, kCounted[i].first, kCounted[i].last);
         entry += alignRight(text, 3) + ' ';
-        if (const std::optional<double> value = ReadDecimal(text)) {
+        if (const std::optional<double> value = readDecimal(text)) {
             counted[i] = *value;
         } else {
             reported(RosterFinding{l, RosterFinding::Kind::Conversion, {}, kCounted[i].what, 0, text, name});
@@ -235,7 +233,7 @@ bool readPitcherLine(Lines& lines, size_t l, LineScan& scan, std::vector<std::st
     }
     std::string next;
     if (!scan.columnsIfThere(lines[l + 1], 1, 6, next)) return false;
-    benchNext = next == "*Bench" || next == "* Benc";
+    benchNext = isRosterBenchLine(next);
     return true;
 }
 
@@ -246,7 +244,7 @@ enum class PitcherStep { Next, LastPitcher, EndLine };
 template <class Lines>
 PitcherStep readPitcherStep(Lines& lines, size_t l, std::string_view path, std::vector<std::string>& pitchers,
                             const RosterReported& reported) {
-    if (endsReading(lines[l])) return PitcherStep::EndLine;
+    if (endsRosterReading(lines[l])) return PitcherStep::EndLine;
     LineScan scan;
     bool benchNext = false;
     if (!readPitcherLine(lines, l, scan, pitchers, benchNext)) {
@@ -274,7 +272,7 @@ void readLineup(Lines& lines, std::string_view path, std::vector<std::string>& b
                 const RosterReported& reported) {
     for (size_t l = 1; l <= kLastLineupLine; ++l) {
         const std::string_view line = lines[l];
-        if (endsReading(line)) break;
+        if (endsRosterReading(line)) break;
         LineScan scan;
         try {
             if (line.size() >= kShortestPlayerLine) {
@@ -306,6 +304,12 @@ struct SplitLines {
 
 } // namespace
 
+bool endsRosterReading(std::string_view line) { return line.size() >= 3 && line.substr(0, 3) == "###"; }
+
+bool isRosterBenchLine(std::string_view line) {
+    return line.substr(0, 6) == "*Bench" || line.substr(0, 6) == "* Benc";
+}
+
 RosterReport RosterFinding::report() const {
     if (kind == Kind::Conversion)
         return {line,
@@ -330,12 +334,12 @@ std::string RosterFinding::summary() const {
            std::to_string(position) + " \"" + std::string(text) + "\"";
 }
 
-Roster ReadRoster(std::string_view text, const std::string& path) {
+Roster readRoster(std::string_view text, const std::string& path) {
     TeamFileLines lines(text);
     return readWholeRoster(lines, path);
 }
 
-Roster ReadRoster(const TextLines& lines, const std::string& path) {
+Roster readRoster(const TextLines& lines, const std::string& path) {
     SplitLines split{lines};
     return readWholeRoster(split, path);
 }

@@ -36,9 +36,15 @@ struct Roster {
     size_t reportCount = 0;
 };
 
+// The roster reader's markers, compared exactly: the line that ends its reading
+// ("###") and the bench line ("*Bench" or "* Benc" in columns 1 to 6) that ends
+// the pitchers.
+bool endsRosterReading(std::string_view line);
+bool isRosterBenchLine(std::string_view line);
+
 // Reads a team data file's lines; path is the full path the reports name.
-Roster ReadRoster(std::string_view text, const std::string& path);
-Roster ReadRoster(const TextLines& lines, const std::string& path);
+Roster readRoster(std::string_view text, const std::string& path);
+Roster readRoster(const TextLines& lines, const std::string& path);
 
 // A report as the reading finds it, its texts made only when asked for: a file
 // may fail on millions of lines, of which few are ever shown. Its views are
@@ -81,7 +87,7 @@ private:
     bool over_ = false;
     bool endLine_ = false;
 };
-// Whether ReadRoster reads the lineup part of this file (lines 1 to 9), which
+// Whether readRoster reads the lineup part of this file (lines 1 to 9), which
 // comes after the pitchers.
 bool rosterReadsLineup(std::string_view text);
 void readRosterLineup(std::string_view text, const RosterReported& reported);

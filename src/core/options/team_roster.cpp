@@ -1,9 +1,9 @@
 #include "options/options_form.h"
 
-#include "app/home_form.h"
 #include "options/roster_reader.h"
 #include "platform/file_lookup.h"
 #include "platform/text_file.h"
+#include "settings/program_state.h"
 
 namespace velmora {
 
@@ -13,12 +13,12 @@ void TOptionsForm::VisitingTeamBoxChange(ComboBox& sender) {
     ListBox& batters = home ? HomeBattersList : VisitingBattersList;
     const std::string team = sender.text();
     if (team.empty()) return;
-    LastTeamFilePath = findEntryIgnoringCase(homeForm().DatDirectory, team + ".dat");
+    LastTeamFilePath = findEntryIgnoringCase(app().state().DatDirectory, team + ".dat");
     batters.clear();
     pitchers.clear();
     // Lines are taken from the text as they are read, so a file of millions of
     // short lines costs no more than its own bytes.
-    const Roster roster = ReadRoster(readFileText(LastTeamFilePath), LastTeamFilePath);
+    const Roster roster = readRoster(readFileText(LastTeamFilePath), LastTeamFilePath);
     for (const std::string& entry : roster.pitchers)
         pitchers.addItem(entry);
     for (const std::string& entry : roster.batters)

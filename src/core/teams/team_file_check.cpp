@@ -25,24 +25,6 @@ constexpr std::array<std::string_view, PlayerFields.size()> PitcherFieldNames{
 constexpr std::array<size_t, 8> BatterSeparators{27, 31, 35, 39, 43, 47, 51, 55};
 constexpr std::array<size_t, 7> PitcherSeparators{31, 35, 39, 43, 47, 51, 61};
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-
-bool startsWith(std::string_view line, std::string_view prefix) {
-    return line.substr(0, prefix.size()) == prefix;
-}
-
-// The scan's marker test: the first three characters, in any case.
-bool isScanMarker(std::string_view line, std::initializer_list<std::string_view> markers) {
-    if (line.size() < 3) return false;
-    const std::string head{lower(line[0]), lower(line[1]), lower(line[2])};
-    return std::find(markers.begin(), markers.end(), head) != markers.end();
-}
-bool isPitcherMarker(std::string_view line) { return isScanMarker(line, {"*pi", "* p"}); }
-bool isBenchMarker(std::string_view line) { return isScanMarker(line, {"*ba", "* b", "*be"}); }
-bool isEnd(std::string_view line) { return startsWith(line, "###"); }
-// The roster reader's bench marker, compared exactly.
-bool isRosterBench(std::string_view line) { return startsWith(line, "*Bench") || startsWith(line, "* Benc"); }
-
 std::string fieldName(const PlayerField& field, std::string_view name) {
     return std::to_string(field.first) + "-" + std::to_string(field.last) + " (" + std::string(name) + ")";
 }
@@ -53,7 +35,7 @@ void checkFit(std::string_view line, size_t t, bool pitcher, const Found& found)
         const PlayerField& field = PlayerFields[i];
         const std::string_view name = pitcher ? PitcherFieldNames[i] : BatterFieldNames[i];
         if (name.empty()) continue;
-        const std::string_view raw = ColumnField(line, field.first, field.last);
+        const std::string_view raw = columnField(line, field.first, field.last);
         // Letters and the like are the scan's decoding failures, reported as such.
         if (raw.empty() || raw.find_first_not_of(" 0123456789-+") != std::string_view::npos) continue;
         const size_t digit = raw.find_first_not_of(' ');
@@ -71,49 +53,6 @@ void checkFit(std::string_view line, size_t t, bool pitcher, const Found& found)
             found({t, "field " + fieldName(field, name) + " runs into column " + std::to_string(before)});
     }
 }
-
-// The scan's walk over the lines it sums, a line at a time, for numbers that do
-// not fit their columns and markers too short to be read.
-class ScanWalk {
-public:
-    explicit ScanWalk(const Found& found) : found_(found) {}
-
-    void step(size_t t, std::string_view line) {
-        if (ended_) return;
-        if (afterMarker_) {
-            // The line after a marker is summed whatever its length.
-            afterMarker_ = false;
-            if (!isEnd(line)) checkFit(line, t, section_ == Section::Pitchers, found_);
-            return;
-        }
-        if (isEnd(line)) {
-            ended_ = true;
-            return;
-        }
-        const bool marker = t >= 10 && (isPitcherMarker(line) || isBenchMarker(line));
-        if (marker && line.size() >= SummedLineMinLength) {
-            section_ = isPitcherMarker(line) ? Section::Pitchers : Section::Batters;
-            afterMarker_ = true;
-            return;
-        }
-        if (marker)
-            found_({t, "marker line has " + std::to_string(line.size()) +
-                           " characters: the scan reads only markers of " +
-                           std::to_string(SummedLineMinLength) + " or more"});
-        if (line.size() < SummedLineMinLength) return;
-        if (t <= 9 && (line.size() < 8 || line[7] != '1'))
-            checkFit(line, t, false, found_);
-        else if (t >= 10 && section_ != Section::None)
-            checkFit(line, t, section_ == Section::Pitchers, found_);
-    }
-
-private:
-    enum class Section { None, Pitchers, Batters };
-    const Found& found_;
-    Section section_ = Section::None;
-    bool afterMarker_ = false;
-    bool ended_ = false;
-};
 
 // The checks of each line apart from the scan's walk, told in line order
 // around it: a line's title and decoding problems come before the walk's, its
@@ -169,8 +108,8 @@ private:
     void close(size_t t) {
         if (t == 0) return;
         const std::string_view line = lines_[t];
-        if (!firstBench_ && isRosterBench(line)) firstBench_ = t;
-        if (!firstEnd_ && isEnd(line)) firstEnd_ = t;
+        if (!firstBench_ && isRosterBenchLine(line)) firstBench_ = t;
+        if (!firstEnd_ && endsRosterReading(line)) firstEnd_ = t;
         checkPitcherLine(t, line);
         // What the Options dialog would report of the line, unless its problem
         // is told already.
@@ -188,7 +127,7 @@ private:
     void checkPitcherLine(size_t t, std::string_view line) {
         constexpr size_t RosterPitcherLineLength = 78;
         if (t < 11 || pitchersEnded_) return;
-        if (isEnd(line)) {
+        if (endsRosterReading(line)) {
             pitchersEnded_ = true;
             return;
         }
@@ -203,7 +142,7 @@ private:
             shortPitcherLine_ = t;
         }
         // Past the last line there is an empty one, no marker.
-        if (isRosterBench(lines_[t + 1])) pitchersEnded_ = true;
+        if (isRosterBenchLine(lines_[t + 1])) pitchersEnded_ = true;
     }
 
     TeamFileLines lines_;
@@ -223,9 +162,9 @@ private:
 
 } // namespace
 
-void CheckTeamFile(std::string_view text, const Found& found) {
+void checkTeamFile(std::string_view text, const Found& found) {
     TeamFileLines lines(text);
-    if (!lines.has(0) || !IsTeamDataFile(lines[0])) {
+    if (!lines.has(0) || !isTeamDataFile(lines[0])) {
         found({0, std::string(NotTeamDataFileText)});
         return;
     }
@@ -239,20 +178,36 @@ void CheckTeamFile(std::string_view text, const Found& found) {
     if (rosterReadsLineup(text))
         readRosterLineup(text,
                          [&lineup](const RosterFinding& finding) { lineup.push_back(finding.report()); });
-
     LineChecks checks(text, failure, std::move(lineup), found);
-    ScanWalk walk(found);
+
+    // The lines the scan sums, walked by the scan's own walk, for numbers that do
+    // not fit; and the markers it passes over for being short. Each line's other
+    // problems are told around the walk's.
     TeamFileLines walked(text);
-    for (size_t t = 1; walked.has(t); ++t) {
-        checks.reach(t);
-        walk.step(t, walked[t]);
-    }
+    bool ended = false;
+    walkSummedLines([&walked](size_t t) { return walked[t]; }, [&walked](size_t t) { return walked.has(t); },
+                    [&](size_t t) {
+                        checks.reach(t);
+                        const std::string_view line = walked[t];
+                        if (isEndLine(line)) ended = true;
+                        if (!ended && t >= 10 && line.size() >= 3 && line.size() < SummedLineMinLength &&
+                            (isPitcherMarker(line) || isBenchMarker(line)))
+                            found({t, "marker line has " + std::to_string(line.size()) +
+                                          " characters: the scan reads only markers of " +
+                                          std::to_string(SummedLineMinLength) + " or more"});
+                    },
+                    [&](size_t t, std::string_view line, SummedLine kind) {
+                        checks.reach(t);
+                        if (kind != SummedLine::CutShort)
+                            checkFit(line, t, kind == SummedLine::Pitcher, found);
+                        return true;
+                    });
     checks.finish();
 }
 
-std::vector<TeamFileProblem> CheckTeamFile(std::string_view text) {
+std::vector<TeamFileProblem> checkTeamFile(std::string_view text) {
     std::vector<TeamFileProblem> problems;
-    CheckTeamFile(text, [&problems](TeamFileProblem&& problem) { problems.push_back(std::move(problem)); });
+    checkTeamFile(text, [&problems](TeamFileProblem&& problem) { problems.push_back(std::move(problem)); });
     return problems;
 }
 

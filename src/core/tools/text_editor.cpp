@@ -1,7 +1,7 @@
 #include "tools/text_editor.h"
 
-#include "app/home_form.h"
-#include "platform/platform.h"
+#include "settings/program_state.h"
+#include "settings/settings_keys.h"
 
 namespace velmora {
 
@@ -13,10 +13,9 @@ struct EditorChoice {
     bool opener = false;
 };
 
-EditorChoice chooseEditor(THomeForm& home) {
-    std::string editor = home.ReadSettingString("Options", "Text Editor", "");
+EditorChoice chooseEditor(const ProgramState& state, Platform& platform) {
+    std::string editor = state.ReadSettingString(settings::Options, settings::TextEditor, "");
     if (!editor.empty()) return {editor};
-    Platform& platform = home.app().platform();
     for (const char* candidate : WellKnownTextEditors) {
         std::string found = platform.findProgram(candidate);
         if (!found.empty()) return {found};
@@ -26,37 +25,41 @@ EditorChoice chooseEditor(THomeForm& home) {
 }
 
 // The editor for argument; empty when none can open it.
-std::string editorFor(THomeForm& home, const std::string& argument) {
-    EditorChoice choice = chooseEditor(home);
+std::string editorFor(const ProgramState& state, Platform& platform, const std::string& argument) {
+    EditorChoice choice = chooseEditor(state, platform);
     return choice.opener && argument.empty() ? std::string() : std::move(choice.program);
 }
 
-bool startEditor(THomeForm& home, const std::string& editor, const std::string& argument) {
+bool startEditor(Platform& platform, const std::string& editor, const std::string& argument) {
     std::vector<std::string> arguments;
     if (!argument.empty()) arguments.push_back(argument);
-    return home.app().platform().startProgram(editor, arguments);
+    return platform.startProgram(editor, arguments);
 }
 
 } // namespace
 
-std::string chooseTextEditor(THomeForm& home) { return chooseEditor(home).program; }
-
-bool StartTextEditor(THomeForm& home, const std::string& argument) {
-    const std::string editor = editorFor(home, argument);
-    return !editor.empty() && startEditor(home, editor, argument);
+std::string chooseTextEditor(const ProgramState& state, Platform& platform) {
+    return chooseEditor(state, platform).program;
 }
 
-std::string NoTextEditorText(const THomeForm& home) {
-    return "No text editor was found. Name one with the key \"Text Editor\" of section [Options] in " +
-           home.SettingsPath() + ", for example Text Editor=kate.";
+bool startTextEditor(const ProgramState& state, Platform& platform, const std::string& argument) {
+    const std::string editor = editorFor(state, platform, argument);
+    return !editor.empty() && startEditor(platform, editor, argument);
 }
 
-void OpenInTextEditor(THomeForm& home, const std::string& argument, const std::string& failure) {
-    const std::string editor = editorFor(home, argument);
+std::string noTextEditorText(const ProgramState& state) {
+    return "No text editor was found. Name one with the key \"" + std::string(settings::TextEditor) +
+           "\" of section [" + std::string(settings::Options) + "] in " + state.settingsPath() +
+           ", for example " + std::string(settings::TextEditor) + "=kate.";
+}
+
+void openInTextEditor(const ProgramState& state, Platform& platform, const std::string& argument,
+                      const std::string& failure, const MessageSink& showMessage) {
+    const std::string editor = editorFor(state, platform, argument);
     if (editor.empty())
-        home.app().showMessage(NoTextEditorText(home));
-    else if (!startEditor(home, editor, argument))
-        home.app().showMessage(failure);
+        showMessage(noTextEditorText(state));
+    else if (!startEditor(platform, editor, argument))
+        showMessage(failure);
 }
 
 } // namespace velmora

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/platform.h"
+
 #include <string>
 
 namespace velmora {
 
-class THomeForm;
+struct ProgramState;
 
 // The desktop text editors looked for, in order, when none is configured.
 inline constexpr const char* WellKnownTextEditors[] = {"gnome-text-editor", "gedit", "kate", "kwrite",
@@ -19,17 +21,18 @@ inline constexpr const char* DesktopOpener = "xdg-open";
 // path of the first well-known desktop editor on PATH, else the desktop's
 // opener on PATH; empty when there is none. Linux has no one editor every
 // desktop has, hence the key.
-std::string chooseTextEditor(THomeForm& home);
+std::string chooseTextEditor(const ProgramState& state, Platform& platform);
 
 // Starts that editor without waiting for it, with the argument, when not empty,
 // as its one argument (blanks and all). False when no editor could be started.
-bool StartTextEditor(THomeForm& home, const std::string& argument);
+bool startTextEditor(const ProgramState& state, Platform& platform, const std::string& argument);
 
 // What is shown when no editor is found: where to name one.
-std::string NoTextEditorText(const THomeForm& home);
+std::string noTextEditorText(const ProgramState& state);
 
 // The file commands' one way to an editor: starts it on the argument; shows
-// NoTextEditorText when there is none, and failure when it does not start.
-void OpenInTextEditor(THomeForm& home, const std::string& argument, const std::string& failure);
+// noTextEditorText when there is none, and failure when it does not start.
+void openInTextEditor(const ProgramState& state, Platform& platform, const std::string& argument,
+                      const std::string& failure, const MessageSink& showMessage);
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 #include "teams_command.h"
 
 #include "support/core_fixture.h"
-#include "team_lines.h"
+#include "support/team_lines.h"
 #include "teams/team_list.h"
 
 #include <filesystem>
@@ -101,8 +101,7 @@ TEST(TeamsCommand, CsvQuotesAsRfc4180Says) {
     const std::vector<std::string> lines = split(output.out, "\r\n");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "Filename,Year,Lg,Div,ID,AB,H,BA,2B,3B,HR,HRP,TB,SLG,ISO,BB,SO,RBI,SB,CS,SBP,INN,PH,"
-                        "P2B,P3B,PHR,PBB,PSO,"
-                        "PBA,WHIP,W,L,S");
+                        "P2B,P3B,PHR,PBB,PSO,PBA,WHIP,W,L,S");
     EXPECT_EQ(lines[1].substr(0, 47), "\"a,\"\"b\"\".dat\",1927,A,E,\"Comma, Inc   \",3,0,.000");
     EXPECT_EQ(lines[2], "");
 }
