@@ -361,6 +361,9 @@ void RosterPitcherReading::readThrough(size_t last, const RosterReported& report
 }
 
 bool rosterReadsLineup(std::string_view text) {
+    // Only a "###" line stops the reading before the lineup; a text without one
+    // needs no reading to tell.
+    if (text.find("###") == std::string_view::npos) return true;
     RosterPitcherReading pitchers(text);
     pitchers.readThrough(SIZE_MAX, [](const RosterFinding&) {});
     return !pitchers.endedAtEndLine();
