@@ -1,11 +1,10 @@
 #include "check_command.h"
 
-#include "team_folder.h"
-
 #include "platform/text_file.h"
 #include "teams/team_file.h"
 #include "teams/team_file_check.h"
 #include "teams/team_folder_scan.h"
+#include "team_folder.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>

@@ -1,12 +1,11 @@
 #include "command_command.h"
 
-#include "team_folder.h"
-
 #include "app/program.h"
 #include "app/no_windows.h"
 #include "platform/console_platform.h"
 #include "launch/command_preview.h"
 #include "settings/start_up.h"
+#include "team_folder.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>

@@ -1,13 +1,13 @@
 #include "team_folder.h"
 
+#include <ostream>
+#include <sstream>
+#include <sys/stat.h>
+
 #include "platform/console_platform.h"
 #include "platform/posix_services.h"
 #include "settings/program_state.h"
 #include "settings/start_up.h"
-
-#include <ostream>
-#include <sstream>
-#include <sys/stat.h>
 
 namespace velmora::cli {
 

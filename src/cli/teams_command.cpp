@@ -1,12 +1,11 @@
 #include "teams_command.h"
 
-#include "team_folder.h"
-
 #include "app/application.h"
 #include "platform/posix_services.h"
 #include "platform/text_file.h"
 #include "teams/team_folder_scan.h"
 #include "teams/team_list.h"
+#include "team_folder.h"
 
 #include <nlohmann/json.hpp>
 #include <ostream>
