@@ -27,8 +27,11 @@ bool ConsolePlatform::startProgram(const std::string& program, const std::vector
 }
 
 RunResult ConsolePlatform::runAndWait(const RunRequest& request) {
-    lastRun_ = posix::runAndWait({request.words, request.folder, {}}, [] {});
-    return lastRun_;
+    const RunResult result = posix::runAndWait({request.words, request.folder, {}}, [] {});
+    exitStatus_.reset();
+    if (result.outcome == RunResult::Outcome::Ended && result.exitStatus >= 0)
+        exitStatus_ = result.exitStatus;
+    return result;
 }
 
 std::optional<std::string> ConsolePlatform::runForOutput(const std::vector<std::string>& words) {

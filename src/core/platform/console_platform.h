@@ -15,8 +15,9 @@ public:
 
     // Whether an error reached the error box.
     bool failed() const { return failed_; }
-    // How the last run ended; NotStarted when none was started.
-    const RunResult& lastRun() const { return lastRun_; }
+    // The exit status of the program runAndWait ran last; nullopt when none ran
+    // or it could not be started.
+    std::optional<int> exitStatus() const { return exitStatus_; }
 
     std::string currentFolder() override;
     bool setCurrentFolder(const std::string& folder) override;
@@ -37,7 +38,7 @@ public:
 private:
     std::ostream& messages_;
     bool failed_ = false;
-    RunResult lastRun_;
+    std::optional<int> exitStatus_;
 };
 
 } // namespace velmora

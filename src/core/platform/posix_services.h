@@ -24,6 +24,10 @@ std::string findProgram(const std::string& program);
 int spawn(const std::vector<std::string>& words, const std::string& folder);
 // Waits for a spawned child; true when it could be waited for.
 bool waitFor(int pid);
+// Waits for a spawned child and gives its exit status as a shell tells it (128 +
+// the signal for a child a signal ended); -1 when it could not be waited for.
+int waitForStatus(int pid);
+
 // The exit status of a child as a shell gives it: its code, or 128 + its signal.
 int exitStatusOf(int waitStatus);
 

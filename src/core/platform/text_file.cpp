@@ -65,6 +65,12 @@ std::optional<std::string> readFileBytes(const std::string& path) {
     return bytes;
 }
 
+std::string readFileText(const std::string& path) {
+    std::optional<std::string> bytes = readFileBytes(path);
+    if (!bytes) throw Error("Cannot open file " + path);
+    return std::move(*bytes);
+}
+
 std::optional<std::string> readFirstLine(const std::string& path) {
     const int fd = openRegular(path);
     if (fd < 0) return std::nullopt;
@@ -107,11 +113,7 @@ std::vector<std::string_view> splitLines(std::string_view text) {
 
 TextLines::TextLines(std::string text) : text_(std::move(text)), lines_(splitLines(text_)) {}
 
-TextLines TextLines::read(const std::string& path) {
-    std::optional<std::string> bytes = readFileBytes(path);
-    if (!bytes) throw Error("Cannot open file " + path);
-    return TextLines(std::move(*bytes));
-}
+TextLines TextLines::read(const std::string& path) { return TextLines(readFileText(path)); }
 
 TextLines TextLines::fromText(std::string text) { return TextLines(std::move(text)); }
 

@@ -11,6 +11,8 @@ namespace velmora {
 // The bytes of a regular file; nullopt when it cannot be opened or read (a folder,
 // a pipe or a device is never opened, so nothing can hang on it).
 std::optional<std::string> readFileBytes(const std::string& path);
+// The same, raising "Cannot open file <path>" when it cannot be read.
+std::string readFileText(const std::string& path);
 // Only the first line of a regular file, read no further than its line break.
 std::optional<std::string> readFirstLine(const std::string& path);
 
