@@ -24,11 +24,9 @@ void TOptionsForm::VisitingTeamBoxChange(ComboBox& sender) {
     LastTeamFilePath = findEntryIgnoringCase(homeForm().DatDirectory, team + ".dat");
     batters.clear();
     pitchers.clear();
-    const Roster roster = ReadRoster(TextLines::read(LastTeamFilePath), LastTeamFilePath);
-    for (const std::string& entry : roster.pitchers)
-        pitchers.addItem(entry);
-    for (const std::string& entry : roster.batters)
-        batters.addItem(entry);
+    Roster roster = ReadRoster(TextLines::read(LastTeamFilePath), LastTeamFilePath);
+    pitchers.setItems(std::move(roster.pitchers));
+    batters.setItems(std::move(roster.batters));
     if (!ShowDetailedErrorsCheck.checked()) return;
     for (size_t i = 0; i < roster.reports.size() && i < MaxReportsShown; ++i)
         app().showMessage(roster.reports[i].text);

@@ -1,7 +1,9 @@
 #include "teams/team_folder_scan.h"
 
 #include "app/error.h"
+#include "teams/ordered_work.h"
 #include "platform/file_lookup.h"
+#include "platform/folder_listing.h"
 #include "platform/text_file.h"
 
 #include <algorithm>
@@ -29,34 +31,32 @@ int truncatedCount(double value) {
     return static_cast<int>(std::clamp(std::trunc(value), double(INT_MIN), double(INT_MAX)));
 }
 
-// The ".dat" entries of a folder in its listing order, each opened relative to
-// the folder and read into one buffer kept from file to file: the scan opens
-// every entry twice, so what each opening costs beyond the system's own work
-// decides its speed.
-class TeamFolderReader {
+// The ".dat" entries of a folder in listing order, each opened relative to the
+// folder: the scan opens every entry twice, so what each opening costs beyond
+// the system's own work decides its speed. Entries may be read from several
+// threads at once.
+class TeamFolder {
 public:
-    explicit TeamFolderReader(const std::string& folder)
-        : folder_(folder), dir_(folder.empty() ? nullptr : opendir(folder.c_str())) {}
-    ~TeamFolderReader() {
-        if (dir_) closedir(dir_);
+    explicit TeamFolder(const std::string& folder)
+        : folder_(folder), entries_(ListFolder(folder, hasTeamFileExtension)),
+          dir_(entries_.empty() ? -1
+                                : ::open(ListedFolder(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (dir_ < 0) entries_.clear();
     }
-    TeamFolderReader(const TeamFolderReader&) = delete;
-    TeamFolderReader& operator=(const TeamFolderReader&) = delete;
+    ~TeamFolder() {
+        if (dir_ >= 0) ::close(dir_);
+    }
+    TeamFolder(const TeamFolder&) = delete;
+    TeamFolder& operator=(const TeamFolder&) = delete;
 
-    // Moves to the next entry whose name ends in ".dat" in any letter case.
-    bool next() {
-        if (!dir_) return false;
-        while ((entry_ = readdir(dir_)))
-            if (hasTeamFileExtension(entry_->d_name)) return true;
-        return false;
-    }
-    std::string name() const { return entry_->d_name; }
-    std::string path() const { return joinPath(folder_, entry_->d_name); }
+    size_t size() const { return entries_.size(); }
+    const std::string& name(size_t i) const { return entries_[i].name; }
+    std::string path(size_t i) const { return joinPath(folder_, entries_[i].name); }
 
     // Whether line 0 has 2 or more characters and begins with "*": the first two
     // bytes tell. nullopt when the entry cannot be opened or read.
-    std::optional<bool> marksTeamFile() const {
-        const int fd = openEntry();
+    std::optional<bool> marksTeamFile(size_t i) const {
+        const int fd = openEntry(i);
         if (fd < 0) return std::nullopt;
         char first[2];
         size_t got = 0;
@@ -73,15 +73,15 @@ public:
         return got == 2 && first[0] == '*' && first[1] != '\r' && first[1] != '\n';
     }
 
-    // The entry's whole text, valid until the next read; nullopt when it cannot be
-    // opened or read.
-    std::optional<std::string_view> read() {
-        const int fd = openEntry();
+    // The entry's whole text, held in buffer; nullopt when it cannot be opened or read.
+    std::optional<std::string_view> read(size_t i, std::string& buffer) const {
+        const int fd = openEntry(i);
         if (fd < 0) return std::nullopt;
+        if (buffer.size() < 64 * 1024) buffer.resize(64 * 1024);
         size_t filled = 0;
         for (;;) {
-            if (filled == capacity_) grow();
-            const ssize_t n = ::read(fd, buffer_.get() + filled, capacity_ - filled);
+            if (filled == buffer.size()) buffer.resize(buffer.size() * 2);
+            const ssize_t n = ::read(fd, buffer.data() + filled, buffer.size() - filled);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
                 ::close(fd);
@@ -91,17 +91,18 @@ public:
             filled += static_cast<size_t>(n);
         }
         ::close(fd);
-        return std::string_view(buffer_.get(), filled);
+        return std::string_view(buffer.data(), filled);
     }
 
 private:
     // Only regular files are read, so nothing can block on a pipe or run on
     // without end on a device. A name listed as a regular file is opened without
     // following a link put in its place since; any other is checked once open.
-    int openEntry() const {
-        const bool listedRegular = entry_->d_type == DT_REG;
+    int openEntry(size_t i) const {
+        const FolderEntry& entry = entries_[i];
+        const bool listedRegular = entry.type == DT_REG;
         const int fd =
-            openat(dirfd(dir_), entry_->d_name,
+            openat(dir_, entry.name.c_str(),
                    O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (listedRegular ? O_NOFOLLOW : 0));
         if (fd < 0 || listedRegular) return fd;
         struct stat st {};
@@ -112,40 +113,157 @@ private:
         return fd;
     }
 
-    void grow() {
-        const size_t capacity = capacity_ == 0 ? 64 * 1024 : capacity_ * 2;
-        std::unique_ptr<char[]> bigger(new char[capacity]);
-        if (capacity_ > 0) std::copy(buffer_.get(), buffer_.get() + capacity_, bigger.get());
-        buffer_ = std::move(bigger);
-        capacity_ = capacity;
-    }
-
     std::string folder_;
-    DIR* dir_;
-    const dirent* entry_ = nullptr;
-    std::unique_ptr<char[]> buffer_;
-    size_t capacity_ = 0;
+    std::vector<FolderEntry> entries_;
+    int dir_;
 };
+
+// A buffer of each thread, kept from file to file; one that a big file grew is
+// let go of afterwards.
+struct ReadBuffer {
+    std::string text;
+    void release() {
+        if (text.size() > 1024 * 1024) std::string().swap(text);
+    }
+};
+thread_local ReadBuffer readBuffer;
+
+// What one entry of the scan gives, read on a worker thread and reported in
+// its turn on the scan's own.
+struct EntryScan {
+    enum class Kind : unsigned char { Unreadable, Other, Team } kind = Kind::Other;
+    bool titleComplete = false;
+    size_t line = 0; // the last line the summing took up, of lineCount; 0 for none
+    size_t lineCount = 0;
+    TeamRow title;
+    std::vector<std::string> messages;
+    TeamRow row;
+};
+
+EntryScan scanEntry(const TeamFolder& entries, size_t i, bool wantsTitle) {
+    EntryScan scan;
+    const std::optional<std::string_view> text = entries.read(i, readBuffer.text);
+    if (!text) {
+        scan.kind = EntryScan::Kind::Unreadable;
+        return scan;
+    }
+    TeamFileLines lines(*text);
+    const std::string_view firstLine = lines[0];
+    if (IsTeamDataFile(firstLine)) {
+        scan.kind = EntryScan::Kind::Team;
+        scan.titleComplete = firstLine.size() >= TitleLineMinLength;
+        const std::string& name = entries.name(i);
+        if (wantsTitle) {
+            TeamSummary title;
+            title.FileName = name;
+            ReadTitleFields(firstLine, title);
+            scan.title = TitledTeamRow(title);
+        }
+        const LineProgress progress = [&scan](size_t line, size_t lineCount) {
+            scan.line = line;
+            scan.lineCount = lineCount;
+        };
+        scan.row = ReadTeamRow(name, lines, progress,
+                               [&scan](const std::string& text) { scan.messages.push_back(text); });
+    }
+    readBuffer.release();
+    return scan;
+}
+
+int scanOnOneThread(const TeamFolder& entries, const TeamScanEvents& events) {
+    int teamCount = 0;
+    int processed = 0;
+    std::string buffer;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        // Only one file's text is held at a time, and none of its lines.
+        const std::optional<std::string_view> text = entries.read(i, buffer);
+        if (!text) throw Error("Cannot open file " + entries.path(i));
+        const std::string& name = entries.name(i);
+        TeamFileLines lines(*text);
+        const std::string_view firstLine = lines[0];
+        if (IsTeamDataFile(firstLine)) {
+            if (firstLine.size() >= TitleLineMinLength) ++teamCount;
+            LineProgress progress;
+            if (events.lineStarted)
+                progress = [&](size_t line, size_t lineCount) { events.lineStarted(name, line, lineCount); };
+            if (events.rowStarted) {
+                TeamSummary title;
+                title.FileName = name;
+                ReadTitleFields(firstLine, title);
+                events.rowStarted(TitledTeamRow(title));
+            }
+            TeamRow row = ReadTeamRow(name, lines, progress, events.messageShown);
+            if (events.rowAdded) events.rowAdded(std::move(row));
+            ++processed;
+            if (events.teamFileDone) events.teamFileDone(processed);
+        }
+        if (events.entryDone) events.entryDone(teamCount);
+    }
+    return teamCount;
+}
+
+// The files are read and summed on the pool; their reports come here in the
+// folder's order, as on one thread. The loading window is told the last line
+// each file's summing took up: it shows no more than one state a frame anyway.
+int scanOnThreads(const TeamFolder& entries, const TeamScanEvents& events, unsigned threads) {
+    int teamCount = 0;
+    int processed = 0;
+    const bool wantsTitle = static_cast<bool>(events.rowStarted);
+    RunInOrder<EntryScan>(
+        entries.size(), threads, [&](size_t i) { return scanEntry(entries, i, wantsTitle); },
+        [&](size_t i, EntryScan& scan) {
+            if (scan.kind == EntryScan::Kind::Unreadable) throw Error("Cannot open file " + entries.path(i));
+            if (scan.kind == EntryScan::Kind::Team) {
+                if (scan.titleComplete) ++teamCount;
+                if (events.rowStarted) events.rowStarted(std::move(scan.title));
+                if (events.lineStarted && scan.line > 0)
+                    events.lineStarted(entries.name(i), scan.line, scan.lineCount);
+                if (events.messageShown)
+                    for (const std::string& text : scan.messages)
+                        events.messageShown(text);
+                if (events.rowAdded) events.rowAdded(std::move(scan.row));
+                ++processed;
+                if (events.teamFileDone) events.teamFileDone(processed);
+            }
+            if (events.entryDone) events.entryDone(teamCount);
+            return true;
+        });
+    return teamCount;
+}
 
 } // namespace
 
 std::vector<std::string> ListTeamFileEntries(const std::string& folder) {
     std::vector<std::string> names;
-    TeamFolderReader entries(folder);
-    while (entries.next())
-        names.push_back(entries.name());
+    for (FolderEntry& entry : ListFolder(folder, hasTeamFileExtension))
+        names.push_back(std::move(entry.name));
     return names;
 }
 
-int CountTeamDataFiles(const std::string& folder) {
-    int count = 0;
-    TeamFolderReader entries(folder);
-    while (entries.next()) {
-        const std::optional<bool> marks = entries.marksTeamFile();
-        if (!marks) throw Error("Cannot open file " + entries.path());
-        if (*marks) ++count;
-    }
-    return count;
+TeamDataFiles ListTeamDataFiles(const std::string& folder, unsigned threads) {
+    TeamDataFiles files;
+    const TeamFolder entries(folder);
+    RunInOrder<signed char>(
+        entries.size(), threads,
+        [&](size_t i) -> signed char {
+            const std::optional<bool> marks = entries.marksTeamFile(i);
+            return marks ? *marks : -1;
+        },
+        [&](size_t i, signed char& marks) {
+            if (marks < 0) {
+                files.unreadable = entries.path(i);
+                return false;
+            }
+            if (marks) files.names.push_back(entries.name(i));
+            return true;
+        });
+    return files;
+}
+
+int CountTeamDataFiles(const std::string& folder, unsigned threads) {
+    const TeamDataFiles files = ListTeamDataFiles(folder, threads);
+    if (files.unreadable) throw Error("Cannot open file " + *files.unreadable);
+    return static_cast<int>(files.names.size());
 }
 
 std::string DecodingFailureText(const std::string& name, const DecodeFailure& failure,
@@ -168,36 +286,9 @@ TeamRow ReadTeamRow(const std::string& name, TeamFileLines& lines, const LinePro
     return TeamSummaryRow(summary);
 }
 
-int ScanTeamDataFiles(const std::string& folder, const TeamScanEvents& events) {
-    int teamCount = 0;
-    int processed = 0;
-    TeamFolderReader entries(folder);
-    while (entries.next()) {
-        // Only one file's text is held at a time, and none of its lines.
-        const std::optional<std::string_view> text = entries.read();
-        if (!text) throw Error("Cannot open file " + entries.path());
-        const std::string name = entries.name();
-        TeamFileLines lines(*text);
-        const std::string_view firstLine = lines[0];
-        if (IsTeamDataFile(firstLine)) {
-            if (firstLine.size() >= TitleLineMinLength) ++teamCount;
-            LineProgress progress;
-            if (events.lineStarted)
-                progress = [&](size_t line, size_t lineCount) { events.lineStarted(name, line, lineCount); };
-            if (events.rowStarted) {
-                TeamSummary title;
-                title.FileName = name;
-                ReadTitleFields(firstLine, title);
-                events.rowStarted(TitledTeamRow(title));
-            }
-            TeamRow row = ReadTeamRow(name, lines, progress, events.messageShown);
-            if (events.rowAdded) events.rowAdded(std::move(row));
-            ++processed;
-            if (events.teamFileDone) events.teamFileDone(processed);
-        }
-        if (events.entryDone) events.entryDone(teamCount);
-    }
-    return teamCount;
+int ScanTeamDataFiles(const std::string& folder, const TeamScanEvents& events, unsigned threads) {
+    const TeamFolder entries(folder);
+    return threads <= 1 ? scanOnOneThread(entries, events) : scanOnThreads(entries, events, threads);
 }
 
 ScanProgress ScanProgressAfter(double processed, double total) {

@@ -21,13 +21,12 @@ void THomeForm::TeamListColumnClick(int column) {
 
 void THomeForm::FindTeamBoxChange() {
     if (!ViewdatStats1.checked()) return;
-    const std::string wanted = asciiLower(FindTeamBox.text());
+    const std::string& wanted = FindTeamBox.text();
     if (wanted.empty()) return;
     const std::vector<TeamRow>& rows = TeamList.rows();
     for (size_t i = 0; i < rows.size(); ++i) {
         const std::string& caption = rows[i].caption;
-        if (caption.size() < wanted.size() || asciiLower(caption.substr(0, wanted.size())) != wanted)
-            continue;
+        if (!startsWithIgnoringAsciiCase(caption, wanted)) continue;
         TeamList.setSelected(static_cast<int>(i));
         CurrentTeamLabel.setCaption(caption);
         PreviousTeamLabel.setCaption(i > 0 ? rows[i - 1].caption : std::string());

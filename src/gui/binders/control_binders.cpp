@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QSpinBox>
+#include <QStringListModel>
 #include <QStackedWidget>
 
 #include "app/form.h"
@@ -105,19 +106,42 @@ void bind(QCheckBox* widget, CheckBox& control) {
     });
 }
 
-void bind(QComboBox* widget, ComboBox& control) {
-    auto* b = makeBinding<QComboBox, ComboBox>(widget, control, [](QComboBox* w, ComboBox& c) {
-        syncCommon(w, c);
-        const QStringList items = itemsOf(c.items());
-        bool same = w->count() == items.size();
-        for (int i = 0; same && i < items.size(); ++i)
-            same = w->itemText(i) == items[i];
-        if (!same) {
-            w->clear();
-            w->addItems(items);
+namespace {
+
+// Lists are told apart by their revision: a change of the chosen item or of the
+// enabled state costs nothing however long the list, and a new list reaches the
+// widget as one reset of its model.
+template <class W, class C> class ListBinding : public Binding {
+public:
+    ListBinding(W* widget, C& control, QStringListModel* model)
+        : Binding(widget, control), widget_(widget), control_(control), model_(model) {
+        refresh();
+    }
+    C& control() const { return control_; }
+
+protected:
+    void sync() override {
+        syncCommon(widget_, control_);
+        if (shownRevision_ != control_.itemsRevision()) {
+            shownRevision_ = control_.itemsRevision();
+            model_->setStringList(itemsOf(control_.items()));
         }
-        w->setCurrentIndex(c.itemIndex());
-    });
+        widget_->setCurrentIndex(control_.itemIndex());
+    }
+
+private:
+    W* widget_;
+    C& control_;
+    QStringListModel* model_;
+    unsigned long shownRevision_ = ~0ul;
+};
+
+} // namespace
+
+void bind(QComboBox* widget, ComboBox& control) {
+    auto* model = new QStringListModel(widget);
+    widget->setModel(model);
+    auto* b = new ListBinding<QComboBox, ComboBox>(widget, control, model);
     QObject::connect(widget, &QComboBox::activated, b, [b](int index) {
         b->control().userSelect(index);
         b->refresh();
@@ -165,6 +189,7 @@ void bind(QLineEdit* widget, EditBox& control) {
 void bind(QListWidget* widget, ListBox& control) {
     makeBinding<QListWidget, ListBox>(widget, control, [](QListWidget* w, ListBox& c) {
         syncCommon(w, c);
+        // A lineup is a few dozen lines; it changes as one step of the roster reader.
         w->clear();
         w->addItems(itemsOf(c.items()));
     });

@@ -1,6 +1,8 @@
 #include "teams/team_folder_scan.h"
 
 #include "app/error.h"
+#include "platform/file_lookup.h"
+#include "platform/folder_listing.h"
 #include "support/core_fixture.h"
 #include "support/files.h"
 #include "support/temp_folder.h"
@@ -36,7 +38,7 @@ struct Scan {
     int teamCount = -1;
 };
 
-Scan scan(const std::string& folder, bool withLines = false) {
+Scan scan(const std::string& folder, bool withLines = false, unsigned threads = 1) {
     Scan result;
     TeamScanEvents events;
     if (withLines)
@@ -47,7 +49,7 @@ Scan scan(const std::string& folder, bool withLines = false) {
     events.rowAdded = [&](TeamRow row) { result.rows.push_back(std::move(row)); };
     events.teamFileDone = [&](int processed) { result.processed.push_back(processed); };
     events.entryDone = [&](int teamCount) { result.teamCounts.push_back(teamCount); };
-    result.teamCount = ScanTeamDataFiles(folder, events);
+    result.teamCount = ScanTeamDataFiles(folder, events, threads);
     return result;
 }
 
@@ -57,20 +59,30 @@ const TeamRow* rowNamed(const Scan& s, const std::string& caption) {
     return nullptr;
 }
 
-TEST(TeamFolderScan, ListsEveryEntryEndingInDatInAnyCaseInTheFoldersOrder) {
+TEST(TeamFolderScan, ListsEveryEntryEndingInDatInAnyCaseByItsUpperCasedName) {
     TempFolder folder;
-    for (const char* name : {"a.dat", "B.DAT", "c.Dat", ".dat", "d.dat.bak", "e.txt", "dat", "f.sch", "gdat"})
+    for (const char* name : {"c.Dat", "a.dat", "B.DAT", ".dat", "d.dat.bak", "e.txt", "dat", "f.sch", "gdat"})
         writeFile(folder / name, "*X\r\n");
     std::filesystem::create_directory(folder / "sub.dat");
-    std::vector<std::string> expected;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-        const std::string name = entry.path().filename().string();
-        if (name == "a.dat" || name == "B.DAT" || name == "c.Dat" || name == ".dat" || name == "sub.dat")
-            expected.push_back(name);
-    }
-    EXPECT_EQ(ListTeamFileEntries(folder.path()), expected);
+    EXPECT_EQ(ListTeamFileEntries(folder.path()),
+              (std::vector<std::string>{".dat", "a.dat", "B.DAT", "c.Dat", "sub.dat"}));
     EXPECT_TRUE(ListTeamFileEntries(folder / "missing").empty());
-    EXPECT_TRUE(ListTeamFileEntries("").empty());
+}
+
+// An empty DAT Directory is the root folder for every listing, as the folder
+// and "/*.dat" joined give it, and for the lookup of one file.
+TEST(TeamFolderScan, AnEmptyFolderIsTheRootFolder) {
+    EXPECT_EQ(ListedFolder(""), "/");
+    std::vector<std::string> rootTeams;
+    for (const auto& entry : std::filesystem::directory_iterator("/")) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() >= 4 && asciiLower(name.substr(name.size() - 4)) == ".dat") rootTeams.push_back(name);
+    }
+    std::sort(rootTeams.begin(), rootTeams.end(),
+              [](const std::string& a, const std::string& b) { return ListsBefore(a, b); });
+    EXPECT_EQ(ListTeamFileEntries(""), rootTeams);
+    EXPECT_EQ(ListNamesByExtension("", ".dat"), rootTeams);
+    EXPECT_EQ(findEntryIgnoringCase("", "velmora-none.dat"), "/velmora-none.dat");
 }
 
 TEST(TeamFolderScan, CountsTheEntriesWhoseFirstLineMarksATeamFile) {
@@ -187,6 +199,8 @@ TEST(TeamFolderScan, ProgressNamesTheFileAndEachLine) {
     writeFile(folder / "NYY1927.DAT", teamText("Yankees", 3, 1));
     const Scan s = scan(folder.path(), true);
     EXPECT_EQ(s.lines, (std::vector<std::string>{"NYY1927.DAT 1/3", "NYY1927.DAT 2/3"}));
+    // On several threads the window is told where each file's summing ended.
+    EXPECT_EQ(scan(folder.path(), true, 4).lines, std::vector<std::string>{"NYY1927.DAT 2/3"});
     EXPECT_EQ(s.rows.at(0).caption, "NYY1927.DAT");
 }
 
