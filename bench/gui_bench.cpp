@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -36,6 +37,21 @@ QApplication& offscreenApp() {
 
 void drawn() { QApplication::processEvents(); }
 
+// Generated teams are named by a 4-digit year and 6 letters, longer than the
+// 8 characters of a team box's name, whose file then is not found: two of them
+// are renamed once to names of 8, so that a chosen team's roster is read.
+const std::string& teamFolder(int teams) {
+    const std::string& folder = bench::folders.of(teams);
+    if (!std::filesystem::exists(folder + "/velmora1.dat")) {
+        std::vector<std::filesystem::path> two;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (two.size() < 2) two.push_back(entry.path());
+        for (size_t i = 0; i < two.size(); ++i)
+            std::filesystem::rename(two[i], folder + "/velmora" + std::to_string(i + 1) + ".dat");
+    }
+    return folder;
+}
+
 // A Home Directory whose velmora.ini names a team folder, made the current folder.
 class HomeOf {
 public:
@@ -44,7 +60,7 @@ public:
         if (!mkdtemp(folder_.data())) std::abort();
         std::ofstream(folder_ + "/velmora.ini")
             << "[Location]\r\nHome Directory=" << folder_ << "\r\nDAT Directory=" << datFolder
-            << "\r\n[Options]\r\nLoading Screen=1\r\n[Team Options]\r\nVisiting Team=85portal\r\n";
+            << "\r\n[Options]\r\nLoading Screen=1\r\n[Team Options]\r\nVisiting Team=velmora1\r\n";
         if (chdir(folder_.c_str()) != 0) std::abort();
     }
     ~HomeOf() {
@@ -58,7 +74,7 @@ private:
 
 // The whole program started on a team folder, its main window shown.
 struct Started {
-    explicit Started(int teams) : home(bench::folders.of(teams)), platform(messages) {
+    explicit Started(int teams) : home(teamFolder(teams)), platform(messages) {
         offscreenApp();
         gui::registerWindows(windows);
         program = std::make_unique<Program>(platform, windows);
@@ -126,8 +142,9 @@ void OptionsDialogShow(benchmark::State& state) {
         QTimer::singleShot(0, [&] { options.Close(); });
         started.form().SetOptions1Click();
     }
-    if (options.VisitingTeamBox.items().size() != static_cast<size_t>(state.range(0)))
-        state.SkipWithError("teams missing");
+    if (options.VisitingTeamBox.items().size() != static_cast<size_t>(state.range(0)) ||
+        options.VisitingPitcherBox.items().empty())
+        state.SkipWithError(("teams missing: " + started.messages.str()).c_str());
 }
 BENCHMARK(OptionsDialogShow)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -210,13 +227,16 @@ void ChooseTeamInTeamBox(benchmark::State& state) {
     started.form().ClearOptions();
     options.RefreshFileLists();
     drawn();
-    const int teams = static_cast<int>(options.VisitingTeamBox.items().size());
+    const std::vector<std::string>& items = options.VisitingTeamBox.items();
+    const int teams[] = {static_cast<int>(std::find(items.begin(), items.end(), "velmora1") - items.begin()),
+                         static_cast<int>(std::find(items.begin(), items.end(), "velmora2") - items.begin())};
     int k = 0;
     for (auto _ : state) {
-        options.VisitingTeamBox.userSelect(teams / 2 + k++ % 2);
+        options.VisitingTeamBox.userSelect(teams[k++ % 2]);
         drawn();
     }
-    if (options.VisitingPitcherBox.items().empty()) state.SkipWithError("no pitchers");
+    if (options.VisitingPitcherBox.items().empty())
+        state.SkipWithError(("no pitchers: " + started.messages.str()).c_str());
 }
 BENCHMARK(ChooseTeamInTeamBox)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

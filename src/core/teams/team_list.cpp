@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <numeric>
 
 #include "teams/number_text.h"
@@ -42,13 +43,6 @@ unsigned char foldLetter(char c) {
     return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - 32) : byte;
 }
 
-std::string foldLetters(std::string_view text) {
-    std::string folded(text);
-    for (char& c : folded)
-        c = static_cast<char>(foldLetter(c));
-    return folded;
-}
-
 int sign(int c) { return c > 0 ? 1 : c < 0 ? -1 : 0; }
 
 } // namespace
@@ -63,7 +57,42 @@ int CompareTeamListText(std::string_view a, std::string_view b) {
     return static_cast<int>(std::clamp<long long>(lengths, INT_MIN, INT_MAX));
 }
 
+namespace {
+
+// A plain decimal of at most 15 digits, as every figure of the list is written,
+// read as strtod reads it: its digits make a whole double, and one division by
+// an exact power of ten rounds once. Anything else is left to the full reading.
+std::optional<double> plainDecimal(std::string_view text) {
+    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) ++i;
+    unsigned long long digits = 0;
+    int count = 0;
+    int decimals = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (++count > 15) return std::nullopt;
+            digits = digits * 10 + static_cast<unsigned>(c - '0');
+            if (point) ++decimals;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0 || (point && decimals == 0)) return std::nullopt;
+    const double value = static_cast<double>(digits) / powersOfTen[decimals];
+    return negative ? -value : value;
+}
+
+} // namespace
+
 double TeamListNumber(std::string_view text) {
+    if (std::optional<double> value = plainDecimal(text)) return *value;
     if (std::optional<double> value = ReadDecimal(text)) return *value;
     // The thousandths forms begin with their point, which ReadDecimal refuses.
     const size_t sign = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
@@ -99,12 +128,54 @@ TeamListSort AppliedTeamListSort(int sortBy, int sortOrder) {
 
 namespace {
 
-template <class Key>
-void orderByKeys(std::vector<size_t>& order, const std::vector<Key>& keys, bool ascending) {
+// Each key beside its row's place, sorted as one block: a row's place breaks
+// ties, so rows that compare equal keep their order.
+template <class Key> void orderByKeys(std::vector<size_t>& order, std::vector<Key>&& keys, bool ascending) {
+    std::vector<std::pair<Key, size_t>> keyed;
+    keyed.reserve(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i)
+        keyed.emplace_back(std::move(keys[i]), i);
+    keys = {};
     if (ascending)
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
+        std::sort(keyed.begin(), keyed.end());
     else
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[b] < keys[a]; });
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+            return b.first < a.first || (!(a.first < b.first) && a.second < b.second);
+        });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        order[i] = keyed[i].second;
+}
+
+// The first 8 folded bytes of a text as one number, zeros after a shorter one:
+// numbers that differ order their texts as CompareTeamListText does, so only
+// texts alike in their first 8 bytes are compared whole.
+uint64_t foldedPrefix(std::string_view text) {
+    uint64_t prefix = 0;
+    for (size_t i = 0; i < 8; ++i)
+        prefix = prefix << 8 | (i < text.size() ? foldLetter(text[i]) : 0);
+    return prefix;
+}
+
+void orderByText(std::vector<size_t>& order, const std::vector<TeamRow>& rows, size_t column,
+                 bool ascending) {
+    struct Key {
+        uint64_t prefix;
+        size_t row;
+    };
+    std::vector<Key> keys;
+    keys.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        keys.push_back({foldedPrefix(rows[i].text(column)), i});
+    const auto compare = [&](const Key& a, const Key& b) {
+        if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
+        return CompareTeamListText(rows[a.row].text(column), rows[b.row].text(column));
+    };
+    std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+        const int c = ascending ? compare(a, b) : compare(b, a);
+        return c != 0 ? c < 0 : a.row < b.row;
+    });
+    for (size_t i = 0; i < keys.size(); ++i)
+        order[i] = keys[i].row;
 }
 
 } // namespace
@@ -114,19 +185,14 @@ std::vector<size_t> TeamRowOrder(const std::vector<TeamRow>& rows, int sortBy, i
     std::vector<size_t> order(rows.size());
     std::iota(order.begin(), order.end(), size_t{0});
     if (!TeamListColumns[sort.column].numeric) {
-        // Folded once, the keys compare as plain bytes in the same order.
-        std::vector<std::string> keys;
-        keys.reserve(rows.size());
-        for (const TeamRow& row : rows)
-            keys.push_back(foldLetters(row.text(sort.column)));
-        orderByKeys(order, keys, sort.ascending);
+        orderByText(order, rows, sort.column, sort.ascending);
         return order;
     }
     std::vector<double> keys;
     keys.reserve(rows.size());
     for (const TeamRow& row : rows)
         keys.push_back(TeamListNumber(row.text(sort.column)));
-    orderByKeys(order, keys, sort.ascending);
+    orderByKeys(order, std::move(keys), sort.ascending);
     return order;
 }
 

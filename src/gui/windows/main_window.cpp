@@ -160,6 +160,7 @@ void MainWindow::bindTeamList() {
     teamList_->setWordWrap(false);
     teamList_->verticalHeader()->hide();
     teamList_->verticalHeader()->setDefaultSectionSize(teamList_->fontMetrics().height() + 4);
+    teamList_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     teamList_->horizontalHeader()->setSectionsClickable(true);
     teamList_->horizontalHeader()->setHighlightSections(false);
     for (size_t i = 0; i < TeamListColumnCount; ++i)

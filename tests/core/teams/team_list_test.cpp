@@ -1,6 +1,9 @@
 #include "support/core_fixture.h"
 #include "teams/short_team_name.h"
 
+#include "teams/number_text.h"
+
+#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
@@ -93,6 +96,33 @@ TEST_F(TeamList, NumberColumnsCompareTheValuesOfTheirTexts) {
             EXPECT_EQ(compare(static_cast<int>(column), 1, a, b), -c.largestFirst) << c.a << " " << c.b;
         }
     }
+}
+
+// The list reads its own figures by a quick path; every text must read as the
+// full decimal reading (strtod's rounding) reads it, and any other as 0 as before.
+TEST(TeamListNumber, ReadsEveryTextAsTheDecimalReadingDoes) {
+    std::mt19937 random(3);
+    const auto expected = [](const std::string& text) {
+        if (std::optional<double> value = ReadDecimal(text)) return *value;
+        if (!text.empty() && text[0] == '.') return ReadDecimal("0" + text).value_or(0);
+        if (text.size() > 1 && (text[0] == '-' || text[0] == '+') && text[1] == '.')
+            return ReadDecimal(text.substr(0, 1) + "0" + text.substr(1)).value_or(0);
+        return 0.0;
+    };
+    const std::string alphabet = "0123456789.-+e";
+    for (int n = 0; n < 200000; ++n) {
+        std::string text = n % 4 == 1 ? "-" : n % 4 == 2 ? "+" : "";
+        const int length = static_cast<int>(random() % 19);
+        for (int i = 0; i < length; ++i)
+            text += alphabet[random() % (n % 3 ? 11 : alphabet.size())];
+        const double value = TeamListNumber(text);
+        const double wanted = expected(text);
+        ASSERT_TRUE(value == wanted || (std::isnan(value) && std::isnan(wanted))) << "\"" << text << "\"";
+    }
+    for (const char* text :
+         {"", ".", "5.", "-", "+.5", "-.250", "1.000", "0000000000000001", "123456789012345",
+          "1234567890123456", "9007199254740993", ".999999999999999", "1e3"})
+        EXPECT_EQ(TeamListNumber(text), expected(text)) << text;
 }
 
 TEST_F(TeamList, ASortColumnOutside0To32SortsByFilename) {
