@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QAbstractListModel>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +16,6 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QSpinBox>
-#include <QStringListModel>
 #include <QStackedWidget>
 
 #include "app/form.h"
@@ -108,40 +108,65 @@ void bind(QCheckBox* widget, CheckBox& control) {
 
 namespace {
 
-// Lists are told apart by their revision: a change of the chosen item or of the
-// enabled state costs nothing however long the list, and a new list reaches the
-// widget as one reset of its model.
-template <class W, class C> class ListBinding : public Binding {
+// The items of a core list as a Qt model, read where they are: a list of
+// many thousands costs no copy, and a new list is one reset of the model.
+class ItemsModel : public QAbstractListModel {
 public:
-    ListBinding(W* widget, C& control, QStringListModel* model)
+    ItemsModel(const std::vector<std::string>& items, QObject* parent)
+        : QAbstractListModel(parent), items_(items), rows_(items.size()) {}
+
+    void reset() {
+        beginResetModel();
+        rows_ = items_.size();
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(rows_);
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || static_cast<size_t>(index.row()) >= rows_ || rows_ > items_.size()) return {};
+        if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+        return toQt(items_[static_cast<size_t>(index.row())]);
+    }
+
+private:
+    const std::vector<std::string>& items_;
+    size_t rows_;
+};
+
+// Lists are told apart by their revision: a change of the chosen item or of the
+// enabled state costs nothing however long the list.
+class ComboBinding : public Binding {
+public:
+    ComboBinding(QComboBox* widget, ComboBox& control, ItemsModel* model)
         : Binding(widget, control), widget_(widget), control_(control), model_(model) {
         refresh();
     }
-    C& control() const { return control_; }
+    ComboBox& control() const { return control_; }
 
 protected:
     void sync() override {
         syncCommon(widget_, control_);
         if (shownRevision_ != control_.itemsRevision()) {
             shownRevision_ = control_.itemsRevision();
-            model_->setStringList(itemsOf(control_.items()));
+            model_->reset();
         }
         widget_->setCurrentIndex(control_.itemIndex());
     }
 
 private:
-    W* widget_;
-    C& control_;
-    QStringListModel* model_;
+    QComboBox* widget_;
+    ComboBox& control_;
+    ItemsModel* model_;
     unsigned long shownRevision_ = ~0ul;
 };
 
 } // namespace
 
 void bind(QComboBox* widget, ComboBox& control) {
-    auto* model = new QStringListModel(widget);
+    auto* model = new ItemsModel(control.items(), widget);
     widget->setModel(model);
-    auto* b = new ListBinding<QComboBox, ComboBox>(widget, control, model);
+    auto* b = new ComboBinding(widget, control, model);
     QObject::connect(widget, &QComboBox::activated, b, [b](int index) {
         b->control().userSelect(index);
         b->refresh();
