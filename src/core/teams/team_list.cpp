@@ -12,7 +12,6 @@ namespace velmora {
 namespace {
 constexpr auto L = ColumnAlignment::Left;
 constexpr auto R = ColumnAlignment::Right;
-const std::string noText;
 } // namespace
 
 const std::array<TeamListColumn, TeamListColumnCount> TeamListColumns{{
@@ -27,9 +26,55 @@ const std::array<TeamListColumn, TeamListColumnCount> TeamListColumns{{
     {"S", 30, R, true},
 }};
 
-const std::string& TeamRow::text(size_t column) const {
+RowTexts::RowTexts(std::initializer_list<std::string_view> texts) {
+    for (std::string_view text : texts)
+        push_back(text);
+}
+
+RowTexts::RowTexts(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts)
+        push_back(text);
+}
+
+void RowTexts::reserve(size_t count, size_t bytes) {
+    ends_.reserve(count);
+    bytes_.reserve(bytes);
+}
+
+void RowTexts::push_back(std::string_view text) {
+    bytes_ += text;
+    ends_.push_back(static_cast<uint32_t>(bytes_.size()));
+}
+
+void RowTexts::resize(size_t count, std::string_view fill) {
+    if (count <= size()) {
+        ends_.resize(count);
+        bytes_.resize(count == 0 ? 0 : ends_.back());
+        return;
+    }
+    while (size() < count)
+        push_back(fill);
+}
+
+void RowTexts::set(size_t i, std::string_view text) {
+    RowTexts changed;
+    for (size_t k = 0; k < size(); ++k)
+        changed.push_back(k == i ? text : (*this)[k]);
+    *this = std::move(changed);
+}
+
+void RowTexts::shrinkToFit() {
+    bytes_.shrink_to_fit();
+    ends_.shrink_to_fit();
+}
+
+bool operator==(const RowTexts& texts, const std::vector<std::string>& strings) {
+    return std::equal(texts.begin(), texts.end(), strings.begin(), strings.end());
+}
+
+std::string_view TeamRow::text(size_t column) const {
     if (column == 0) return caption;
-    return column - 1 < subItems.size() ? subItems[column - 1] : noText;
+    return column - 1 < subItems.size() ? subItems[column - 1] : std::string_view();
 }
 
 size_t TeamListSortColumn(int sortBy) {
@@ -107,8 +152,8 @@ double TeamListNumber(std::string_view text) {
 
 int CompareTeamRows(const TeamRow& item1, const TeamRow& item2, int sortBy, int sortOrder) {
     const size_t column = TeamListSortColumn(sortBy);
-    const std::string& a = item1.text(column);
-    const std::string& b = item2.text(column);
+    const std::string_view a = item1.text(column);
+    const std::string_view b = item2.text(column);
     if (!TeamListColumns[column].numeric) {
         const int c = CompareTeamListText(a, b);
         return sortOrder == 0 ? c : -sign(c);

@@ -15,7 +15,7 @@ namespace {
 TeamRow row(const std::string& caption, const std::map<size_t, std::string>& texts = {}) {
     TeamRow r{caption, std::vector<std::string>(32)};
     for (const auto& [column, text] : texts)
-        r.subItems[column - 1] = text;
+        r.subItems.set(column - 1, text);
     return r;
 }
 
@@ -187,9 +187,10 @@ TEST_F(TeamList, SortingOrdersByTheComparisonAndKeepsEqualRowsInTheirOrder) {
     const char* texts[] = {".250", "0.25", ".300", "1.000", "12", "7", "", "-1", ".045", "abc", "Abc", "aBd"};
     std::vector<TeamRow> rows;
     for (int i = 0; i < 300; ++i) {
-        TeamRow r = row("row" + std::to_string(i));
-        for (std::string& text : r.subItems)
+        std::vector<std::string> subItems(32);
+        for (std::string& text : subItems)
             text = texts[random() % std::size(texts)];
+        TeamRow r{"row" + std::to_string(i), subItems};
         rows.push_back(r);
     }
     startWith(rows);

@@ -22,8 +22,8 @@ std::vector<std::string> scanLog(const std::string& folder, unsigned threads) {
     TeamScanEvents events;
     const auto rowText = [](const char* kind, const TeamRow& row) {
         std::string text = std::string(kind) + row.caption;
-        for (const std::string& sub : row.subItems)
-            text += "|" + sub;
+        for (std::string_view sub : row.subItems)
+            (text += "|") += sub;
         return text;
     };
     events.rowStarted = [&](TeamRow row) { log.push_back(rowText("started ", row)); };
