@@ -7,6 +7,7 @@
 #include "app/program.h"
 #include "platform/console_platform.h"
 #include "qt_window_host.h"
+#include "teams/team_folder_scan.h"
 #include "windows/window_registry.h"
 
 #include <QApplication>
@@ -121,8 +122,38 @@ void FirstLineOfEveryFile(benchmark::State& state) {
 }
 BENCHMARK(FirstLineOfEveryFile)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The command-line tool's scan ("velmora-cli teams"): the count, then every
+// row, with no window; the window's scan is read beside it.
+void CliScan(benchmark::State& state) {
+    const std::string& folder = teamFolder(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::vector<TeamRow> rows;
+        TeamScanEvents events;
+        events.rowAdded = [&rows](TeamRow row) { rows.push_back(std::move(row)); };
+        CountTeamDataFiles(folder);
+        ScanTeamDataFiles(folder, events);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(CliScan)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same scan on one thread.
+void CliScanOneThread(benchmark::State& state) {
+    const std::string& folder = teamFolder(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::vector<TeamRow> rows;
+        TeamScanEvents events;
+        events.rowAdded = [&rows](TeamRow row) { rows.push_back(std::move(row)); };
+        CountTeamDataFiles(folder, 1);
+        ScanTeamDataFiles(folder, events, 1);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(CliScanOneThread)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // From the program's entry to its main window drawn with every team listed.
 void StartUp(benchmark::State& state) {
+    teamFolder(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         Started started(static_cast<int>(state.range(0)));
         benchmark::DoNotOptimize(started.form().TeamList.count());
@@ -240,7 +271,15 @@ void ChooseTeamInTeamBox(benchmark::State& state) {
 }
 BENCHMARK(ChooseTeamInTeamBox)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// The window's scan with its loading window, as "Refresh List" runs it.
+// The window's scan with its loading window drawn, to read beside CliScan.
+void WindowScanWithLoadingWindow(benchmark::State& state) {
+    Started started(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        started.form().ScanTeamFolder();
+}
+BENCHMARK(WindowScanWithLoadingWindow)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// "Refresh List": the scan, the sort and the list drawn.
 void RefreshList(benchmark::State& state) {
     Started started(static_cast<int>(state.range(0)));
     for (auto _ : state) {

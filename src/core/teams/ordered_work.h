@@ -42,7 +42,7 @@ void RunInOrder(size_t count, unsigned threads, const std::function<Result(size_
         std::exception_ptr error;
     };
     const size_t window = size_t(threads) * 8;
-    std::vector<Slot> slots(window);
+    std::vector<Slot> ring(window);
     std::atomic<size_t> nextChunk{0};
     std::atomic<size_t> taken{0}; // chunks handed over so far
     std::atomic<bool> stop{false};
@@ -57,7 +57,7 @@ void RunInOrder(size_t count, unsigned threads, const std::function<Result(size_
                 taken.wait(t);
             }
             if (stop.load()) return;
-            Slot& slot = slots[chunk % window];
+            Slot& slot = ring[chunk % window];
             slot.results.clear();
             try {
                 const size_t end = std::min(count, (chunk + 1) * ChunkSize);
@@ -88,7 +88,7 @@ void RunInOrder(size_t count, unsigned threads, const std::function<Result(size_
     Release release{stop, taken};
 
     for (size_t chunk = 0; chunk < chunks; ++chunk) {
-        Slot& slot = slots[chunk % window];
+        Slot& slot = ring[chunk % window];
         for (size_t f = slot.filled.load(); f != chunk + 1; f = slot.filled.load())
             slot.filled.wait(f);
         const size_t first = chunk * ChunkSize;
