@@ -7,6 +7,7 @@
 #include "controls/menu_item.h"
 #include "platform/platform.h"
 #include "settings/settings_file.h"
+#include "teams/team_folder_scan.h"
 #include "teams/team_list.h"
 
 #include <array>
@@ -47,6 +48,8 @@ public:
     std::array<std::string, 6> CompanionFolders;
     // Team data files counted at the start of the current scan.
     double TeamFileCount = 0;
+    // What the last scan saw of the DAT Directory's entries, for the Options dialog's lists.
+    SeenEntries ScannedEntries;
 
     // Controls, top to bottom.
     Label Label3{this, "Label3", "Home Directory:"};

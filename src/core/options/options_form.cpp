@@ -116,7 +116,7 @@ void TOptionsForm::RefreshFileLists() {
     // A team file that cannot be read ends the team list there; the other lists
     // are still filled, and the error is shown without ending the caller, so an
     // opening dialog still loads the saved options. Each list is set in one step.
-    const TeamDataFiles teams = ListTeamDataFiles(folder);
+    const TeamDataFiles teams = ListTeamDataFiles(folder, FolderWorkThreads(), &homeForm().ScannedEntries);
     std::vector<std::string> names;
     names.reserve(teams.names.size());
     for (const std::string& name : teams.names)

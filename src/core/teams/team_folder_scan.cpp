@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace velmora {
@@ -73,10 +74,15 @@ public:
         return got == 2 && first[0] == '*' && first[1] != '\r' && first[1] != '\n';
     }
 
-    // The entry's whole text, held in buffer; nullopt when it cannot be opened or read.
-    std::optional<std::string_view> read(size_t i, std::string& buffer) const {
+    // The entry's whole text, held in buffer; nullopt when it cannot be opened or
+    // read. Tells what the open file is, when asked.
+    std::optional<std::string_view> read(size_t i, std::string& buffer, struct stat* seen = nullptr) const {
         const int fd = openEntry(i);
         if (fd < 0) return std::nullopt;
+        if (seen && fstat(fd, seen) != 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
         if (buffer.size() < 64 * 1024) buffer.resize(64 * 1024);
         size_t filled = 0;
         for (;;) {
@@ -92,6 +98,38 @@ public:
         }
         ::close(fd);
         return std::string_view(buffer.data(), filled);
+    }
+
+    // Whether the entry is, unchanged, the file a scan saw, and what its line 0
+    // was then; nullopt when it must be read again.
+    std::optional<bool> seenMark(size_t i, const SeenEntries& seen) const {
+        const FolderEntry& entry = entries_[i];
+        if (entry.type != DT_REG) return std::nullopt;
+        const auto found = std::lower_bound(
+            seen.entries.begin(), seen.entries.end(), entry.name,
+            [](const SeenEntry& e, const std::string& name) { return ListsBefore(e.name, name); });
+        if (found == seen.entries.end() || found->name != entry.name) return std::nullopt;
+        struct stat st {};
+        if (fstatat(dir_, entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+            return std::nullopt;
+        const SeenEntry now = seenEntry(entry.name, st, false);
+        // A change within a second of the scan's start might leave the times as
+        // they were: such a file is read again.
+        if (now.device != found->device || now.inode != found->inode || now.size != found->size ||
+            now.modifiedNs != found->modifiedNs || now.changedNs != found->changedNs ||
+            now.changedNs >= seen.scanStartNs - 1'000'000'000)
+            return std::nullopt;
+        return found->marksTeamFile;
+    }
+
+    static SeenEntry seenEntry(const std::string& name, const struct stat& st, bool marks) {
+        return {name,
+                static_cast<unsigned long long>(st.st_dev),
+                static_cast<unsigned long long>(st.st_ino),
+                static_cast<long long>(st.st_size),
+                static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+                static_cast<long long>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec,
+                marks};
     }
 
 private:
@@ -138,11 +176,25 @@ struct EntryScan {
     TeamRow title;
     std::vector<std::string> messages;
     TeamRow row;
+    struct stat file {};
 };
+
+long long nowNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+void startSeeing(SeenEntries* seen, const std::string& folder) {
+    if (!seen) return;
+    seen->folder = folder;
+    seen->scanStartNs = nowNs();
+    seen->entries.clear();
+}
 
 EntryScan scanEntry(const TeamFolder& entries, size_t i, bool wantsTitle) {
     EntryScan scan;
-    const std::optional<std::string_view> text = entries.read(i, readBuffer.text);
+    const std::optional<std::string_view> text = entries.read(i, readBuffer.text, &scan.file);
     if (!text) {
         scan.kind = EntryScan::Kind::Unreadable;
         return scan;
@@ -170,17 +222,19 @@ EntryScan scanEntry(const TeamFolder& entries, size_t i, bool wantsTitle) {
     return scan;
 }
 
-int scanOnOneThread(const TeamFolder& entries, const TeamScanEvents& events) {
+int scanOnOneThread(const TeamFolder& entries, const TeamScanEvents& events, SeenEntries* seen) {
     int teamCount = 0;
     int processed = 0;
     std::string buffer;
     for (size_t i = 0; i < entries.size(); ++i) {
         // Only one file's text is held at a time, and none of its lines.
-        const std::optional<std::string_view> text = entries.read(i, buffer);
+        struct stat file {};
+        const std::optional<std::string_view> text = entries.read(i, buffer, &file);
         if (!text) throw Error("Cannot open file " + entries.path(i));
         const std::string& name = entries.name(i);
         TeamFileLines lines(*text);
         const std::string_view firstLine = lines[0];
+        if (seen) seen->entries.push_back(TeamFolder::seenEntry(name, file, IsTeamDataFile(firstLine)));
         if (IsTeamDataFile(firstLine)) {
             if (firstLine.size() >= TitleLineMinLength) ++teamCount;
             LineProgress progress;
@@ -205,7 +259,8 @@ int scanOnOneThread(const TeamFolder& entries, const TeamScanEvents& events) {
 // The files are read and summed on the pool; their reports come here in the
 // folder's order, as on one thread. The loading window is told the last line
 // each file's summing took up: it shows no more than one state a frame anyway.
-int scanOnThreads(const TeamFolder& entries, const TeamScanEvents& events, unsigned threads) {
+int scanOnThreads(const TeamFolder& entries, const TeamScanEvents& events, unsigned threads,
+                  SeenEntries* seen) {
     int teamCount = 0;
     int processed = 0;
     const bool wantsTitle = static_cast<bool>(events.rowStarted);
@@ -213,6 +268,9 @@ int scanOnThreads(const TeamFolder& entries, const TeamScanEvents& events, unsig
         entries.size(), threads, [&](size_t i) { return scanEntry(entries, i, wantsTitle); },
         [&](size_t i, EntryScan& scan) {
             if (scan.kind == EntryScan::Kind::Unreadable) throw Error("Cannot open file " + entries.path(i));
+            if (seen)
+                seen->entries.push_back(
+                    TeamFolder::seenEntry(entries.name(i), scan.file, scan.kind == EntryScan::Kind::Team));
             if (scan.kind == EntryScan::Kind::Team) {
                 if (scan.titleComplete) ++teamCount;
                 if (events.rowStarted) events.rowStarted(std::move(scan.title));
@@ -240,12 +298,15 @@ std::vector<std::string> ListTeamFileEntries(const std::string& folder) {
     return names;
 }
 
-TeamDataFiles ListTeamDataFiles(const std::string& folder, unsigned threads) {
+TeamDataFiles ListTeamDataFiles(const std::string& folder, unsigned threads, const SeenEntries* seen) {
     TeamDataFiles files;
     const TeamFolder entries(folder);
+    if (seen && seen->folder != folder) seen = nullptr;
     RunInOrder<signed char>(
         entries.size(), threads,
         [&](size_t i) -> signed char {
+            if (seen)
+                if (const std::optional<bool> marks = entries.seenMark(i, *seen)) return *marks;
             const std::optional<bool> marks = entries.marksTeamFile(i);
             return marks ? *marks : -1;
         },
@@ -286,9 +347,12 @@ TeamRow ReadTeamRow(const std::string& name, TeamFileLines& lines, const LinePro
     return TeamSummaryRow(summary);
 }
 
-int ScanTeamDataFiles(const std::string& folder, const TeamScanEvents& events, unsigned threads) {
+int ScanTeamDataFiles(const std::string& folder, const TeamScanEvents& events, unsigned threads,
+                      SeenEntries* seen) {
+    startSeeing(seen, folder);
     const TeamFolder entries(folder);
-    return threads <= 1 ? scanOnOneThread(entries, events) : scanOnThreads(entries, events, threads);
+    return threads <= 1 ? scanOnOneThread(entries, events, seen)
+                        : scanOnThreads(entries, events, threads, seen);
 }
 
 ScanProgress ScanProgressAfter(double processed, double total) {

@@ -18,6 +18,23 @@ namespace velmora {
 // listing order; nothing for a folder that does not exist.
 std::vector<std::string> ListTeamFileEntries(const std::string& folder);
 
+// What a scan saw of each entry it read: which file it was, as its identity,
+// size and times tell, and whether line 0 marks a team data file; in listing
+// order. The Options dialog's team lists take an entry's answer from here when
+// it is the same file, unchanged since, and read the entry otherwise, so that
+// the lists are always what a fresh read gives.
+struct SeenEntry {
+    std::string name;
+    unsigned long long device, inode;
+    long long size, modifiedNs, changedNs;
+    bool marksTeamFile;
+};
+struct SeenEntries {
+    std::string folder;
+    long long scanStartNs = 0;
+    std::vector<SeenEntry> entries;
+};
+
 // The team data files among them, reading no more of each than its first two
 // bytes, which tell whether line 0 marks one; the listing stops at the first
 // entry that cannot be opened or read, whose path it gives.
@@ -25,7 +42,8 @@ struct TeamDataFiles {
     std::vector<std::string> names;
     std::optional<std::string> unreadable;
 };
-TeamDataFiles ListTeamDataFiles(const std::string& folder, unsigned threads = FolderWorkThreads());
+TeamDataFiles ListTeamDataFiles(const std::string& folder, unsigned threads = FolderWorkThreads(),
+                                const SeenEntries* seen = nullptr);
 
 // How many there are. An entry that cannot be opened raises "Cannot open file <path>".
 int CountTeamDataFiles(const std::string& folder, unsigned threads = FolderWorkThreads());
@@ -53,7 +71,7 @@ struct TeamScanEvents {
 // same, in the same order; lineStarted is then told only the last line each
 // file's summing takes up.
 int ScanTeamDataFiles(const std::string& folder, const TeamScanEvents& events,
-                      unsigned threads = FolderWorkThreads());
+                      unsigned threads = FolderWorkThreads(), SeenEntries* seen = nullptr);
 
 // The row of one team data file (lines already known to be one): summed, its
 // figures computed and written as the list shows them. A decoding failure or a

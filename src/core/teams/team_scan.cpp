@@ -82,7 +82,7 @@ void THomeForm::ScanTeamFolder() {
 
     try {
         CountTeamFiles();
-        const int teamCount = ScanTeamDataFiles(DatDirectory, events);
+        const int teamCount = ScanTeamDataFiles(DatDirectory, events, FolderWorkThreads(), &ScannedEntries);
         TeamNumberLabel.setCaption(std::to_string(teamCount));
     } catch (...) {
         // An entry that cannot be read ends the scan; its window goes all the same.

@@ -5,6 +5,9 @@
 #include "teams/team_folder_scan.h"
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -212,6 +215,32 @@ TEST_F(OptionsDialog, ListsComeInTheOrderOfTheirUpperCasedNamesAndLeaveNothingCh
     EXPECT_EQ(ListTeamFileEntries(datDir.path()),
               (std::vector<std::string>{"85dunmor.dat", "85portal.dat", "87redfie.dat", "a.dat", "b.dat",
                                         "C.dat", "_z.dat"}));
+}
+
+// The team lists take what the scan read of a file that is unchanged since, and
+// read again any other: they are what a fresh read gives. The files are older
+// than a second, as the scan trusts no file changed closer to it.
+TEST_F(OptionsDialog, TeamListsAreWhatAFreshReadGivesAfterTheScanSawTheFiles) {
+    for (const char* name : {"a.dat", "b.dat", "d.dat"})
+        testing::writeFile(datDir / name, "*team\r\n");
+    testing::writeFile(datDir / "c.dat", " team\r\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    startWith();
+    ASSERT_EQ(home().ScannedEntries.entries.size(), 4u);
+    f().RefreshFileLists();
+    EXPECT_EQ(f().VisitingTeamBox.items(), (std::vector<std::string>{"a", "b", "d"}));
+    // Same sizes, other first lines; one file replaced by another, one by a folder.
+    testing::writeFile(datDir / "b.dat", " team\r\n");
+    testing::writeFile(datDir / "c.dat", "*team\r\n");
+    testing::writeFile(datDir / "e.dat", " team\r\n");
+    std::filesystem::rename(datDir / "e.dat", datDir / "a.dat");
+    std::filesystem::remove(datDir / "d.dat");
+    std::filesystem::create_directory(datDir / "d.dat");
+    platform.messages.clear();
+    f().RefreshFileLists();
+    EXPECT_EQ(f().VisitingTeamBox.items(), (std::vector<std::string>{"c"}));
+    EXPECT_EQ(platform.errorTexts(),
+              (std::vector<std::string>{"Cannot open file " + datDir.path() + "/d.dat."}));
 }
 
 TEST_F(OptionsDialog, AFolderWithoutTeamFilesStillListsSchedulesAndSeries) {
