@@ -79,7 +79,7 @@ struct Started {
         offscreenApp();
         gui::registerWindows(windows);
         program = std::make_unique<Program>(platform, windows);
-        program->CreateForms();
+        program->createForms();
         program->HomeForm->Show();
         drawn();
     }
@@ -110,7 +110,7 @@ BENCHMARK(PeakMemoryWith100000Teams)->Iterations(1)->Unit(benchmark::kMillisecon
 void ReadEveryEntryTwice(benchmark::State& state) {
     const std::string& folder = bench::folders.of(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(bench::ReadEveryEntry(folder, 2));
+        benchmark::DoNotOptimize(bench::readEveryEntry(folder, 2));
 }
 BENCHMARK(ReadEveryEntryTwice)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -118,7 +118,7 @@ BENCHMARK(ReadEveryEntryTwice)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillis
 void FirstLineOfEveryFile(benchmark::State& state) {
     const std::string& folder = bench::folders.of(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(bench::ReadEveryEntry(folder, 1, 512));
+        benchmark::DoNotOptimize(bench::readEveryEntry(folder, 1, 512));
 }
 BENCHMARK(FirstLineOfEveryFile)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -130,8 +130,8 @@ void CliScan(benchmark::State& state) {
         std::vector<TeamRow> rows;
         TeamScanEvents events;
         events.rowAdded = [&rows](TeamRow row) { rows.push_back(std::move(row)); };
-        CountTeamDataFiles(folder);
-        ScanTeamDataFiles(folder, events);
+        countTeamDataFiles(folder);
+        scanTeamDataFiles(folder, events);
         benchmark::DoNotOptimize(rows.data());
     }
 }
@@ -144,8 +144,8 @@ void CliScanOneThread(benchmark::State& state) {
         std::vector<TeamRow> rows;
         TeamScanEvents events;
         events.rowAdded = [&rows](TeamRow row) { rows.push_back(std::move(row)); };
-        CountTeamDataFiles(folder, 1);
-        ScanTeamDataFiles(folder, events, 1);
+        countTeamDataFiles(folder, 1);
+        scanTeamDataFiles(folder, events, 1);
         benchmark::DoNotOptimize(rows.data());
     }
 }

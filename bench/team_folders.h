@@ -29,7 +29,7 @@ public:
         std::string folder = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
         if (!mkdtemp(folder.data())) std::abort();
         std::string error;
-        if (!maker::WriteTeams(folder, {.count = count}, error)) std::abort();
+        if (!maker::writeTeams(folder, {.count = count}, error)) std::abort();
         return folders_[count] = folder;
     }
 
@@ -42,7 +42,7 @@ inline TeamFolders folders;
 
 // A floor: list the folder and open every ".dat" entry, reading at most
 // readLimit bytes of each (all of it by default), passes times. Returns the bytes read.
-inline size_t ReadEveryEntry(const std::string& folder, int passes, size_t readLimit = SIZE_MAX) {
+inline size_t readEveryEntry(const std::string& folder, int passes, size_t readLimit = SIZE_MAX) {
     std::vector<char> buffer(1 << 16);
     size_t bytes = 0;
     for (int pass = 0; pass < passes; ++pass) {

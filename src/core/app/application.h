@@ -16,6 +16,7 @@ class TAboutForm;
 class TOptionsForm;
 class TBallparksForm;
 class THelpForm;
+struct ProgramState;
 
 // The text the error box shows: the message with "." appended unless its last
 // character is "." or one that sorts before it.
@@ -39,6 +40,29 @@ public:
     void guarded(const Event& action);
     // A plain message box titled with the application title.
     void showMessage(const std::string& text);
+
+    // The program's state, which the main window holds.
+    ProgramState& state();
+
+    // What one window asks of another goes through here, so no window knows
+    // another's controls.
+    void refreshTeamList();
+    void changeTeamFolder();
+    void loadOptions();
+    void saveOptions();
+    void clearOptions();
+    void openOptionsDialog();
+    void loadVersionSlots();
+    void showAutomationLetters();
+    void chooseProgramFolder();
+    void clearProgramFolder();
+    // The companion folders changed: the Options dialog's viewer button follows the first.
+    void companionFoldersChanged();
+    void showDirectories();
+    void showAbout();
+    void showHelp();
+    // Shows the picture at path in the ballpark viewer; raises the loader's error.
+    void showBallparkPicture(const std::string& path);
 
     // Set by the program entry as it creates them, in its order.
     THomeForm* HomeForm = nullptr;

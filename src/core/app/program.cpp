@@ -4,7 +4,7 @@ namespace velmora {
 
 Program::Program(Platform& platform, WindowHost& windows) : app(platform, windows) {}
 
-void Program::CreateForms(StartUp startUp) {
+void Program::createForms(StartUp startUp) {
     HomeForm = createForm<THomeForm>(app);
     app.HomeForm = HomeForm.get();
     // An error in start-up skips its remaining steps; the main window still opens.

@@ -1,12 +1,12 @@
-#include "app/home_form.h"
+#include "launch/run_simulator.h"
 
 #include "launch/command_line.h"
 #include "launch/command_preview.h"
 #include "launch/command_words.h"
 #include "options/options_form.h"
-#include "platform/platform.h"
 #include "platform/text_file.h"
 #include "platform/text_length.h"
+#include "settings/program_state.h"
 
 namespace velmora {
 
@@ -15,10 +15,11 @@ namespace {
 // Runs a command line as its words, never through a shell, so that a team or file
 // name cannot run anything; waits until the program ends. A program that cannot
 // be started at all is told plainly rather than passed over in silence.
-void runCommandLine(THomeForm& home, const std::string& program, const std::string& switches) {
+void runCommandLine(const ProgramState& state, Platform& platform, const MessageSink& showMessage,
+                    const std::string& program, const std::string& switches) {
     const std::vector<std::string> words = commandWords(program, switches);
-    if (splitCommandWords(program).empty() || !home.app().platform().runAndWait(words, home.HomeDirectory))
-        home.app().showMessage("Could not start ZMP: " + program + switches);
+    if (splitCommandWords(program).empty() || !platform.runAndWait(words, state.HomeDirectory))
+        showMessage("Could not start ZMP: " + program + switches);
 }
 
 // The base name of a chosen command file: its ".zmpb" dropped, at most 8 characters.
@@ -31,53 +32,49 @@ std::string commandFileBase(const std::string& path) {
 
 } // namespace
 
-void THomeForm::RunSimulator() {
-    Platform& platform = app().platform();
-    // A failure is ignored: ZMP is given the Home Directory as its folder anyway.
-    platform.setCurrentFolder(HomeDirectory);
-    ComposeCommandLine();
-    runCommandLine(*this, SlotProgramText(*this), CommandSwitches);
-    if (app().OptionsForm->ClearAllOptionsCheck.checked()) {
-        ClearOptions();
-        SaveOptions();
-    }
+void composeCommandLine(ProgramState& state, const TOptionsForm& options, Platform& platform) {
+    state.CommandSwitches = composeSwitches(takeCommandLineInputs(state, options, platform));
+    if (options.UseCommandFileCheck.checked()) writeCommandFiles(state, options);
 }
 
-void THomeForm::ComposeCommandLine() {
-    const TOptionsForm& options = *app().OptionsForm;
-    CommandSwitches = composeSwitches(takeCommandLineInputs(*this, options));
-    if (options.UseCommandFileCheck.checked()) WriteCommandFiles();
-}
-
-void THomeForm::WriteCommandFiles() {
-    const std::string name = app().OptionsForm->CommandFileBox.text();
-    const std::vector<std::string> lines{CommandSwitches};
+void writeCommandFiles(ProgramState& state, const TOptionsForm& options) {
+    const std::string name = options.CommandFileBox.text();
+    const std::vector<std::string> lines{state.CommandSwitches};
     // Each write replaces its file whole; a failure stops here and keeps the earlier
     // ones. The names are exact, as ZMP opens them by the name it is given.
     for (const char* extension : {".zmpb", ".bak", ""})
-        writeTextFile(joinPath(HomeDirectory, name + extension), lines);
-    CommandSwitches = " /cmd:" + name;
+        writeTextFile(joinPath(state.HomeDirectory, name + extension), lines);
+    state.CommandSwitches = " /cmd:" + name;
 }
 
-void THomeForm::LoadZMPB1Click() {
-    Platform& platform = app().platform();
+void runSimulator(ProgramState& state, const TOptionsForm& options, Platform& platform,
+                  const MessageSink& showMessage, const std::function<void()>& clearAll) {
+    // A failure is ignored: ZMP is given the Home Directory as its folder anyway.
+    platform.setCurrentFolder(state.HomeDirectory);
+    composeCommandLine(state, options, platform);
+    runCommandLine(state, platform, showMessage, slotProgramText(state), state.CommandSwitches);
+    if (options.ClearAllOptionsCheck.checked()) clearAll();
+}
+
+void loadCommandFile(ProgramState& state, Platform& platform, const FileDialogRequest& request,
+                     const MessageSink& showMessage) {
     try {
-        if (const std::optional<std::string> chosen = platform.openFile(OpenDialog1())) {
+        if (const std::optional<std::string> chosen = platform.openFile(request)) {
             // Read whole before writing, so a file chosen in the Home Directory is
             // rewritten from its own full content.
             const TextLines text = TextLines::read(*chosen);
             const std::string base = commandFileBase(*chosen);
             const std::vector<std::string> lines(text.lines().begin(), text.lines().end());
-            writeTextFile(joinPath(HomeDirectory, base + ".bak"), lines);
-            writeTextFile(joinPath(HomeDirectory, base + ".zmpb"), lines);
-            platform.setCurrentFolder(HomeDirectory);
-            runCommandLine(*this, SimulatorProgram, " /cmd:" + base);
+            writeTextFile(joinPath(state.HomeDirectory, base + ".bak"), lines);
+            writeTextFile(joinPath(state.HomeDirectory, base + ".zmpb"), lines);
+            platform.setCurrentFolder(state.HomeDirectory);
+            runCommandLine(state, platform, showMessage, state.SimulatorProgram, " /cmd:" + base);
         }
     } catch (...) {
-        platform.setCurrentFolder(HomeDirectory);
+        platform.setCurrentFolder(state.HomeDirectory);
         throw;
     }
-    platform.setCurrentFolder(HomeDirectory);
+    platform.setCurrentFolder(state.HomeDirectory);
 }
 
 } // namespace velmora

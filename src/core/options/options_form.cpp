@@ -1,12 +1,12 @@
 #include "options/options_form.h"
 
-#include "app/error.h"
-#include "app/home_form.h"
+#include "platform/error.h"
 #include "options/automation.h"
 #include "platform/file_lookup.h"
 #include "platform/folder_listing.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
+#include "settings/program_state.h"
 #include "teams/short_team_name.h"
 #include "teams/team_folder_scan.h"
 #include "tools/text_editor.h"
@@ -15,7 +15,7 @@
 
 namespace velmora {
 
-std::string TeamBoxName(std::string_view fileName) { return ShortTeamName(fileName); }
+std::string TeamBoxName(std::string_view fileName) { return shortTeamName(fileName); }
 
 TOptionsForm::TOptionsForm(TApplication& app) : TForm(app, "OptionsForm", "Options") {
     setClientSize(444, 614);
@@ -56,15 +56,13 @@ TOptionsForm::TOptionsForm(TApplication& app) : TForm(app, "OptionsForm", "Optio
     bindAutomation();
 }
 
-THomeForm& TOptionsForm::homeForm() { return *app().HomeForm; }
-
 void TOptionsForm::FormShow() {
-    THomeForm& home = homeForm();
+    const ProgramState& home = app().state();
     RefreshFileLists();
     // A team file that cannot be opened is told, and the dialog still opens with
     // everything else loaded, as when the lists above meet one.
     try {
-        home.LoadOptions();
+        app().loadOptions();
     } catch (const Error& error) {
         app().showException(error);
     }
@@ -81,10 +79,17 @@ void TOptionsForm::FormShow() {
 
 void TOptionsForm::FormClose() {}
 
+void TOptionsForm::showFromFirstPage() {
+    PageControl1.setActivePage(0);
+    CurrentPage = 1;
+    app().clearOptions();
+    ShowModal();
+}
+
 void TOptionsForm::OptionTypeBoxChange() {
     for (Button* button : {&NextButton, &DoneButton, &ClearButton})
         button->setEnabled(true);
-    homeForm().OptionType = OptionTypeBox.text() == "Team Options" ? "Team" : "Sch";
+    app().state().OptionType = OptionTypeBox.text() == "Team Options" ? "Team" : "Sch";
 }
 
 namespace {
@@ -112,29 +117,29 @@ void TOptionsForm::PreviousButtonClick() {
 }
 
 void TOptionsForm::RefreshFileLists() {
-    const std::string& folder = homeForm().DatDirectory;
+    const std::string& folder = app().state().DatDirectory;
     // A team file that cannot be read ends the team list there; the other lists
     // are still filled, and the error is shown without ending the caller, so an
     // opening dialog still loads the saved options. Each list is set in one step.
-    const TeamDataFiles teams = ListTeamDataFiles(folder, FolderWorkThreads(), &homeForm().ScannedEntries);
+    const TeamDataFiles teams = listTeamDataFiles(folder, folderWorkThreads(), &app().state().ScannedEntries);
     std::vector<std::string> names;
     names.reserve(teams.names.size());
     for (const std::string& name : teams.names)
         names.push_back(TeamBoxName(name));
     HomeTeamBox.setItems(names);
     VisitingTeamBox.setItems(std::move(names));
-    ScheduleFileBox.setItems(ListNamesByExtension(folder, ".sch"));
-    SeriesFileBox.setItems(ListNamesByExtension(folder, ".ser"));
+    ScheduleFileBox.setItems(listNamesByExtension(folder, ".sch"));
+    SeriesFileBox.setItems(listNamesByExtension(folder, ".ser"));
     if (teams.unreadable) app().showException(Error("Cannot open file " + *teams.unreadable));
 }
 
 void TOptionsForm::RefreshListsButtonClick() {
-    homeForm().RefreshButtonClick();
+    app().refreshTeamList();
     RefreshFileLists();
 }
 
 void TOptionsForm::ChangeDATFileDirButtonClick() {
-    homeForm().TeamFileDirectory1Click();
+    app().changeTeamFolder();
     RefreshFileLists();
 }
 
@@ -146,22 +151,21 @@ void TOptionsForm::EditVisitorButtonClick(Button& sender) {
     const ComboBox& box = &sender == &EditHomeButton ? HomeTeamBox : VisitingTeamBox;
     const std::string team = box.text();
     if (team.empty()) return;
-    THomeForm& home = homeForm();
+    const ProgramState& home = app().state();
     const std::string path = findEntryIgnoringCase(home.DatDirectory, team + ".dat");
-    if (!StartTextEditor(home, app().platform().shortPath(path)))
+    if (!startTextEditor(home, app().platform(), app().platform().shortPath(path)))
         app().showMessage("Could not find " + home.DatDirectory + "/" + team + ".dat");
 }
 
 void TOptionsForm::DoneButtonClick() {
-    THomeForm& home = homeForm();
-    home.VersionIndex = VersionBox.itemIndex();
-    if (SaveOptionsCheck.checked()) home.SaveOptions();
+    app().state().VersionIndex = VersionBox.itemIndex();
+    if (SaveOptionsCheck.checked()) app().saveOptions();
     ClearStatisticFiles();
     Close();
 }
 
 void TOptionsForm::CancelButtonClick() { Close(); }
 
-void TOptionsForm::ClearButtonClick() { homeForm().ClearOptions(); }
+void TOptionsForm::ClearButtonClick() { app().clearOptions(); }
 
 } // namespace velmora

@@ -30,19 +30,12 @@ std::string asciiLower(std::string_view text) {
     return out;
 }
 
-std::string asciiUpper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    return out;
-}
-
 std::string findEntryIgnoringCase(const std::string& folder, const std::string& name) {
     const std::string exact = joinPath(folder, name);
     struct stat st {};
     if (lstat(exact.c_str(), &st) == 0 || name.empty() || name.find('/') != std::string::npos) return exact;
     const std::vector<FolderEntry> found =
-        ListFolder(folder, [&name](std::string_view entry) { return equalsIgnoringAsciiCase(entry, name); });
+        listFolder(folder, [&name](std::string_view entry) { return equalsIgnoringAsciiCase(entry, name); });
     return found.empty() ? exact : joinPath(folder, found.front().name);
 }
 

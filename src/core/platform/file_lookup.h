@@ -14,6 +14,5 @@ std::string findEntryIgnoringCase(const std::string& folder, const std::string& 
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b);
 bool startsWithIgnoringAsciiCase(std::string_view text, std::string_view prefix);
 std::string asciiLower(std::string_view text);
-std::string asciiUpper(std::string_view text);
 
 } // namespace velmora

@@ -16,9 +16,9 @@ unsigned char upper(char c) {
 
 } // namespace
 
-std::string ListedFolder(const std::string& folder) { return folder.empty() ? "/" : folder; }
+std::string listedFolder(const std::string& folder) { return folder.empty() ? "/" : folder; }
 
-bool ListsBefore(std::string_view a, std::string_view b) {
+bool listsBefore(std::string_view a, std::string_view b) {
     const size_t common = std::min(a.size(), b.size());
     for (size_t i = 0; i < common; ++i)
         if (upper(a[i]) != upper(b[i])) return upper(a[i]) < upper(b[i]);
@@ -26,10 +26,10 @@ bool ListsBefore(std::string_view a, std::string_view b) {
     return a < b;
 }
 
-std::vector<FolderEntry> ListFolder(const std::string& folder,
+std::vector<FolderEntry> listFolder(const std::string& folder,
                                     const std::function<bool(std::string_view name)>& matches) {
     std::vector<FolderEntry> entries;
-    DIR* dir = opendir(ListedFolder(folder).c_str());
+    DIR* dir = opendir(listedFolder(folder).c_str());
     if (!dir) return entries;
     while (const dirent* entry = readdir(dir)) {
         const std::string_view name = entry->d_name;
@@ -37,20 +37,20 @@ std::vector<FolderEntry> ListFolder(const std::string& folder,
     }
     closedir(dir);
     std::sort(entries.begin(), entries.end(),
-              [](const FolderEntry& a, const FolderEntry& b) { return ListsBefore(a.name, b.name); });
+              [](const FolderEntry& a, const FolderEntry& b) { return listsBefore(a.name, b.name); });
     return entries;
 }
 
-std::vector<FolderEntry> ListFolderByExtension(const std::string& folder, std::string_view ext) {
-    return ListFolder(folder, [ext](std::string_view name) {
+std::vector<FolderEntry> listFolderByExtension(const std::string& folder, std::string_view ext) {
+    return listFolder(folder, [ext](std::string_view name) {
         return name.size() >= ext.size() &&
                equalsIgnoringAsciiCase(name.substr(name.size() - ext.size()), ext);
     });
 }
 
-std::vector<std::string> ListNamesByExtension(const std::string& folder, std::string_view ext) {
+std::vector<std::string> listNamesByExtension(const std::string& folder, std::string_view ext) {
     std::vector<std::string> names;
-    for (FolderEntry& entry : ListFolderByExtension(folder, ext))
+    for (FolderEntry& entry : listFolderByExtension(folder, ext))
         names.push_back(std::move(entry.name));
     return names;
 }

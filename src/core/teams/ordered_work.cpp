@@ -2,6 +2,6 @@
 
 namespace velmora {
 
-unsigned FolderWorkThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 8u); }
+unsigned folderWorkThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 8u); }
 
 } // namespace velmora

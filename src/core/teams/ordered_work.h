@@ -13,7 +13,7 @@ namespace velmora {
 
 // Threads for work on the files of a folder: one per core the machine reports,
 // at most 8 (past that the file system, not the cores, sets the pace).
-unsigned FolderWorkThreads();
+unsigned folderWorkThreads();
 
 // Runs work(i) for every i below count on a small pool of threads and hands
 // each result to take(i, result) on the calling thread, in the order of i, as
@@ -23,7 +23,7 @@ unsigned FolderWorkThreads();
 // take, so results cost memory only while they wait for their turn. With one
 // thread everything runs on the calling thread.
 template <class Result>
-void RunInOrder(size_t count, unsigned threads, const std::function<Result(size_t)>& work,
+void runInOrder(size_t count, unsigned threads, const std::function<Result(size_t)>& work,
                 const std::function<bool(size_t, Result&)>& take) {
     constexpr size_t ChunkSize = 32;
     const size_t chunks = (count + ChunkSize - 1) / ChunkSize;

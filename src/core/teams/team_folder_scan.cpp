@@ -1,12 +1,17 @@
 #include "teams/team_folder_scan.h"
 
-#include "app/error.h"
-#include "teams/ordered_work.h"
+#include "platform/error.h"
+#include "controls/label.h"
 #include "platform/file_lookup.h"
 #include "platform/folder_listing.h"
 #include "platform/text_file.h"
+#include "settings/program_state.h"
+#include "settings/settings_keys.h"
+#include "teams/loading_screen.h"
+#include "teams/ordered_work.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -39,9 +44,9 @@ int truncatedCount(double value) {
 class TeamFolder {
 public:
     explicit TeamFolder(const std::string& folder)
-        : folder_(folder), entries_(ListFolder(folder, hasTeamFileExtension)),
+        : folder_(folder), entries_(listFolder(folder, hasTeamFileExtension)),
           dir_(entries_.empty() ? -1
-                                : ::open(ListedFolder(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+                                : ::open(listedFolder(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
         if (dir_ < 0) entries_.clear();
     }
     ~TeamFolder() {
@@ -107,7 +112,7 @@ public:
         if (entry.type != DT_REG) return std::nullopt;
         const auto found = std::lower_bound(
             seen.entries.begin(), seen.entries.end(), entry.name,
-            [](const SeenEntry& e, const std::string& name) { return ListsBefore(e.name, name); });
+            [](const SeenEntry& e, const std::string& name) { return listsBefore(e.name, name); });
         if (found == seen.entries.end() || found->name != entry.name) return std::nullopt;
         struct stat st {};
         if (fstatat(dir_, entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
@@ -201,21 +206,21 @@ EntryScan scanEntry(const TeamFolder& entries, size_t i, bool wantsTitle) {
     }
     TeamFileLines lines(*text);
     const std::string_view firstLine = lines[0];
-    if (IsTeamDataFile(firstLine)) {
+    if (isTeamDataFile(firstLine)) {
         scan.kind = EntryScan::Kind::Team;
         scan.titleComplete = firstLine.size() >= TitleLineMinLength;
         const std::string& name = entries.name(i);
         if (wantsTitle) {
             TeamSummary title;
             title.FileName = name;
-            ReadTitleFields(firstLine, title);
-            scan.title = TitledTeamRow(title);
+            readTitleFields(firstLine, title);
+            scan.title = titledTeamRow(title);
         }
         const LineProgress progress = [&scan](size_t line, size_t lineCount) {
             scan.line = line;
             scan.lineCount = lineCount;
         };
-        scan.row = ReadTeamRow(name, lines, progress,
+        scan.row = readTeamRow(name, lines, progress,
                                [&scan](const std::string& text) { scan.messages.push_back(text); });
     }
     readBuffer.release();
@@ -234,8 +239,8 @@ int scanOnOneThread(const TeamFolder& entries, const TeamScanEvents& events, See
         const std::string& name = entries.name(i);
         TeamFileLines lines(*text);
         const std::string_view firstLine = lines[0];
-        if (seen) seen->entries.push_back(TeamFolder::seenEntry(name, file, IsTeamDataFile(firstLine)));
-        if (IsTeamDataFile(firstLine)) {
+        if (seen) seen->entries.push_back(TeamFolder::seenEntry(name, file, isTeamDataFile(firstLine)));
+        if (isTeamDataFile(firstLine)) {
             if (firstLine.size() >= TitleLineMinLength) ++teamCount;
             LineProgress progress;
             if (events.lineStarted)
@@ -243,10 +248,10 @@ int scanOnOneThread(const TeamFolder& entries, const TeamScanEvents& events, See
             if (events.rowStarted) {
                 TeamSummary title;
                 title.FileName = name;
-                ReadTitleFields(firstLine, title);
-                events.rowStarted(TitledTeamRow(title));
+                readTitleFields(firstLine, title);
+                events.rowStarted(titledTeamRow(title));
             }
-            TeamRow row = ReadTeamRow(name, lines, progress, events.messageShown);
+            TeamRow row = readTeamRow(name, lines, progress, events.messageShown);
             if (events.rowAdded) events.rowAdded(std::move(row));
             ++processed;
             if (events.teamFileDone) events.teamFileDone(processed);
@@ -264,7 +269,7 @@ int scanOnThreads(const TeamFolder& entries, const TeamScanEvents& events, unsig
     int teamCount = 0;
     int processed = 0;
     const bool wantsTitle = static_cast<bool>(events.rowStarted);
-    RunInOrder<EntryScan>(
+    runInOrder<EntryScan>(
         entries.size(), threads, [&](size_t i) { return scanEntry(entries, i, wantsTitle); },
         [&](size_t i, EntryScan& scan) {
             if (scan.kind == EntryScan::Kind::Unreadable) throw Error("Cannot open file " + entries.path(i));
@@ -291,18 +296,18 @@ int scanOnThreads(const TeamFolder& entries, const TeamScanEvents& events, unsig
 
 } // namespace
 
-std::vector<std::string> ListTeamFileEntries(const std::string& folder) {
+std::vector<std::string> listTeamFileEntries(const std::string& folder) {
     std::vector<std::string> names;
-    for (FolderEntry& entry : ListFolder(folder, hasTeamFileExtension))
+    for (FolderEntry& entry : listFolder(folder, hasTeamFileExtension))
         names.push_back(std::move(entry.name));
     return names;
 }
 
-TeamDataFiles ListTeamDataFiles(const std::string& folder, unsigned threads, const SeenEntries* seen) {
+TeamDataFiles listTeamDataFiles(const std::string& folder, unsigned threads, const SeenEntries* seen) {
     TeamDataFiles files;
     const TeamFolder entries(folder);
     if (seen && seen->folder != folder) seen = nullptr;
-    RunInOrder<signed char>(
+    runInOrder<signed char>(
         entries.size(), threads,
         [&](size_t i) -> signed char {
             if (seen)
@@ -321,33 +326,33 @@ TeamDataFiles ListTeamDataFiles(const std::string& folder, unsigned threads, con
     return files;
 }
 
-int CountTeamDataFiles(const std::string& folder, unsigned threads) {
-    const TeamDataFiles files = ListTeamDataFiles(folder, threads);
+int countTeamDataFiles(const std::string& folder, unsigned threads) {
+    const TeamDataFiles files = listTeamDataFiles(folder, threads);
     if (files.unreadable) throw Error("Cannot open file " + *files.unreadable);
     return static_cast<int>(files.names.size());
 }
 
-std::string DecodingFailureText(const std::string& name, const DecodeFailure& failure,
+std::string decodingFailureText(const std::string& name, const DecodeFailure& failure,
                                 const std::string& id) {
     return "Error decoding team:\nFile name:  " + name + "\nin line " + std::to_string(failure.line) +
            ", error code " + std::to_string(failure.fieldCode) + " --" + id + "--" +
            "\n\nThis error could be caused by an improper title\n line in the .dat file.";
 }
 
-TeamRow ReadTeamRow(const std::string& name, TeamFileLines& lines, const LineProgress& progress,
+TeamRow readTeamRow(const std::string& name, TeamFileLines& lines, const LineProgress& progress,
                     const std::function<void(const std::string&)>& messageShown) {
     TeamSummary summary;
     summary.FileName = name;
     if (const std::optional<DecodeFailure> failure = SumTeamFile(lines, summary, progress)) {
-        if (messageShown) messageShown(DecodingFailureText(name, *failure, summary.ID));
-        return FailedTeamRow(summary);
+        if (messageShown) messageShown(decodingFailureText(name, *failure, summary.ID));
+        return failedTeamRow(summary);
     }
     if (const std::optional<MathError> error = ComputeTeamStatistics(summary))
         if (!error->message.empty() && messageShown) messageShown(error->message);
-    return TeamSummaryRow(summary);
+    return teamSummaryRow(summary);
 }
 
-int ScanTeamDataFiles(const std::string& folder, const TeamScanEvents& events, unsigned threads,
+int scanTeamDataFiles(const std::string& folder, const TeamScanEvents& events, unsigned threads,
                       SeenEntries* seen) {
     startSeeing(seen, folder);
     const TeamFolder entries(folder);
@@ -355,8 +360,105 @@ int ScanTeamDataFiles(const std::string& folder, const TeamScanEvents& events, u
                         : scanOnThreads(entries, events, threads, seen);
 }
 
-ScanProgress ScanProgressAfter(double processed, double total) {
+ScanProgress scanProgressAfter(double processed, double total) {
     return {truncatedCount(processed / total * 100), truncatedCount(processed / total * 10000)};
+}
+
+namespace {
+
+// Rows added during a scan reach the view once, when the scan ends however it ends.
+class ListBatch {
+public:
+    explicit ListBatch(TeamListView& list) : list_(list) { list_.beginUpdate(); }
+    ~ListBatch() { list_.endUpdate(); }
+    ListBatch(const ListBatch&) = delete;
+    ListBatch& operator=(const ListBatch&) = delete;
+
+private:
+    TeamListView& list_;
+};
+
+} // namespace
+
+void scanTeamFolder(ProgramState& state, const TeamScanControls& controls,
+                    const LoadingScreenMaker& makeLoadingScreen, const MessageSink& showMessage) {
+    TeamListView& list = controls.list;
+    ListBatch batch(list);
+    list.clear();
+    const FormPtr<TLoadingScreen> loadingScreen = makeLoadingScreen();
+    TLoadingScreen& loading = *loadingScreen;
+    if (state.ShowLoadingScreen == 1) {
+        loading.ProgressBar1.setPosition(0);
+        loading.Label2.setCaption("Processing:  xxxxxxxx.xxx -- Line xx of xx");
+        loading.Label3.setCaption("Processing:  xxxxxxxx.xxx -- Line xx of xx");
+        loading.Label5.setCaption("Loading process is xxx% complete.");
+        loading.Show();
+    }
+
+    // The line text is rebuilt in one buffer: only its line number changes
+    // from line to line of a file.
+    std::string lineText;
+    std::string textOf;
+    size_t numberAt = 0;
+    std::string ofCount;
+    TeamScanEvents events;
+    events.lineStarted = [&](const std::string& name, size_t line, size_t lineCount) {
+        if (state.ShowLoadingScreen != 1) return;
+        if (textOf != name) {
+            textOf = name;
+            lineText = "Processing:  " + asciiLower(name) + " -- Line ";
+            numberAt = lineText.size();
+            ofCount = " of " + std::to_string(lineCount);
+        }
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, line);
+        lineText.resize(numberAt);
+        lineText.append(digits, written.ptr);
+        lineText += ofCount;
+        loading.Label2.setCaption(lineText);
+        loading.Label3.setCaption(lineText);
+    };
+    events.rowStarted = [&](TeamRow row) { list.addRow(std::move(row)); };
+    // A message box lets the window repaint: it shows the rows read so far, the
+    // concerned one with its title only.
+    events.messageShown = [&](const std::string& text) {
+        list.showPendingRows();
+        showMessage(text);
+    };
+    events.rowAdded = [&](TeamRow row) { list.replaceLastRow(std::move(row)); };
+    events.teamFileDone = [&](int processed) {
+        if (state.ShowLoadingScreen != 1) return;
+        const ScanProgress progress = scanProgressAfter(processed, state.TeamFileCount);
+        loading.Label5.setCaption("Loading process is " + std::to_string(progress.percent) + "% complete");
+        loading.ProgressBar1.setPosition(progress.position);
+        loading.Repaint();
+    };
+    events.entryDone = [&](int teamCount) { controls.teamNumber.setCaption(std::to_string(teamCount)); };
+
+    try {
+        state.TeamFileCount = countTeamDataFiles(state.DatDirectory);
+        const int teamCount =
+            scanTeamDataFiles(state.DatDirectory, events, folderWorkThreads(), &state.ScannedEntries);
+        controls.teamNumber.setCaption(std::to_string(teamCount));
+    } catch (...) {
+        // An entry that cannot be read ends the scan; its window goes all the same.
+        loading.Close();
+        throw;
+    }
+    loading.Close();
+}
+
+void chooseTeamFolder(ProgramState& state, Platform& platform, const std::function<void()>& rescan) {
+    const std::string stored = state.ReadSettingString(settings::Location, settings::DatDirectory, "");
+    const std::optional<std::string> picked =
+        platform.browseForFolder("Select Your New ZMP .DAT File Folder:");
+    if (picked) {
+        state.DatDirectory = *picked;
+        state.WriteSettingString(settings::Location, settings::DatDirectory, state.DatDirectory);
+        rescan();
+    } else {
+        state.DatDirectory = stored;
+    }
 }
 
 } // namespace velmora

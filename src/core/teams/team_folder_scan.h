@@ -1,52 +1,44 @@
 #pragma once
 
+#include "platform/platform.h"
 #include "teams/ordered_work.h"
+#include "teams/seen_entries.h"
 #include "teams/team_file.h"
 #include "teams/team_list.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The team folder scan without its windows: the main window and the
-// command-line tool both run it and show its reports their own way.
+// The team folder scan: without windows for the command-line tool, and into the
+// main window's list with its loading window.
 namespace velmora {
+
+class Label;
+class TLoadingScreen;
+struct FormDeleter;
+struct ProgramState;
 
 // The names of the folder's entries that end in ".dat" in any letter case, in
 // listing order; nothing for a folder that does not exist.
-std::vector<std::string> ListTeamFileEntries(const std::string& folder);
-
-// What a scan saw of each entry it read: which file it was, as its identity,
-// size and times tell, and whether line 0 marks a team data file; in listing
-// order. The Options dialog's team lists take an entry's answer from here when
-// it is the same file, unchanged since, and read the entry otherwise, so that
-// the lists are always what a fresh read gives.
-struct SeenEntry {
-    std::string name;
-    unsigned long long device, inode;
-    long long size, modifiedNs, changedNs;
-    bool marksTeamFile;
-};
-struct SeenEntries {
-    std::string folder;
-    long long scanStartNs = 0;
-    std::vector<SeenEntry> entries;
-};
+std::vector<std::string> listTeamFileEntries(const std::string& folder);
 
 // The team data files among them, reading no more of each than its first two
-// bytes, which tell whether line 0 marks one; the listing stops at the first
-// entry that cannot be opened or read, whose path it gives.
+// bytes, which tell whether line 0 marks one (or taking what a scan saw of an
+// entry unchanged since); the listing stops at the first entry that cannot be
+// opened or read, whose path it gives.
 struct TeamDataFiles {
     std::vector<std::string> names;
     std::optional<std::string> unreadable;
 };
-TeamDataFiles ListTeamDataFiles(const std::string& folder, unsigned threads = FolderWorkThreads(),
+TeamDataFiles listTeamDataFiles(const std::string& folder, unsigned threads = folderWorkThreads(),
                                 const SeenEntries* seen = nullptr);
 
 // How many there are. An entry that cannot be opened raises "Cannot open file <path>".
-int CountTeamDataFiles(const std::string& folder, unsigned threads = FolderWorkThreads());
+int countTeamDataFiles(const std::string& folder, unsigned threads = folderWorkThreads());
 
 // What the scan reports, in the order it happens; any may be left empty.
 struct TeamScanEvents {
@@ -69,24 +61,44 @@ struct TeamScanEvents {
 // team count. An entry that cannot be read raises "Cannot open file <path>",
 // and nothing after it is reported. On several threads the reports are the
 // same, in the same order; lineStarted is then told only the last line each
-// file's summing takes up.
-int ScanTeamDataFiles(const std::string& folder, const TeamScanEvents& events,
-                      unsigned threads = FolderWorkThreads(), SeenEntries* seen = nullptr);
+// file's summing takes up. What the scan saw of each entry goes to seen.
+int scanTeamDataFiles(const std::string& folder, const TeamScanEvents& events,
+                      unsigned threads = folderWorkThreads(), SeenEntries* seen = nullptr);
 
 // The row of one team data file (lines already known to be one): summed, its
 // figures computed and written as the list shows them. A decoding failure or a
 // math error reports its message to messageShown first.
-TeamRow ReadTeamRow(const std::string& name, TeamFileLines& lines, const LineProgress& progress,
+TeamRow readTeamRow(const std::string& name, TeamFileLines& lines, const LineProgress& progress,
                     const std::function<void(const std::string&)>& messageShown);
 
 // The message of a decoding failure of file name, whose title gave id.
-std::string DecodingFailureText(const std::string& name, const DecodeFailure& failure, const std::string& id);
+std::string decodingFailureText(const std::string& name, const DecodeFailure& failure, const std::string& id);
 
 // The loading window's progress after processed of total team data files.
 struct ScanProgress {
     int percent;
     int position; // of 0 to 10000
 };
-ScanProgress ScanProgressAfter(double processed, double total);
+ScanProgress scanProgressAfter(double processed, double total);
+
+// The main window's controls a scan fills.
+struct TeamScanControls {
+    TeamListView& list;
+    Label& teamNumber;
+};
+
+// Makes the fresh loading window a scan shows its progress in.
+using LoadingScreenMaker = std::function<std::unique_ptr<TLoadingScreen, FormDeleter>()>;
+
+// Scans the DAT Directory into the list, counting its team data files into
+// TeamFileCount first; the loading window shows the progress when
+// ShowLoadingScreen is 1 and is closed at the end however the scan ends. An
+// entry that cannot be read ends the scan with its error.
+void scanTeamFolder(ProgramState& state, const TeamScanControls& controls,
+                    const LoadingScreenMaker& makeLoadingScreen, const MessageSink& showMessage);
+
+// "Team File Directory": a folder picked becomes the DAT Directory, is stored and
+// rescan runs; a cancel takes the stored DAT Directory back.
+void chooseTeamFolder(ProgramState& state, Platform& platform, const std::function<void()>& rescan);
 
 } // namespace velmora

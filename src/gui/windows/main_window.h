@@ -18,14 +18,8 @@ public:
 
     QTableView* teamList() const { return teamList_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void buildMenu();
-    void bindTeamList();
-    // The row the view shows selected, -1 for none.
-    int selectedRow() const;
 
     THomeForm& form_;
     QTableView* teamList_ = nullptr;

@@ -30,7 +30,7 @@ protected:
 TEST_F(OptionsDialog, BeforeItIsFirstShownItHoldsItsInitialState) {
     writeSettings(settingsWith());
     program = std::make_unique<Program>(platform, windows);
-    program->CreateForms();
+    program->createForms();
     EXPECT_EQ(f().caption(), "Options");
     EXPECT_EQ(f().CurrentPage, 0);
     EXPECT_EQ(buttons(), (std::vector<bool>{false, false, false, false}));
@@ -212,7 +212,7 @@ TEST_F(OptionsDialog, ListsComeInTheOrderOfTheirUpperCasedNamesAndLeaveNothingCh
     for (size_t i = 0; i < boxes.size(); ++i)
         boxes[i]->viewObservers().unsubscribe(ids[i]);
     // The main list's scan met them in the same order.
-    EXPECT_EQ(ListTeamFileEntries(datDir.path()),
+    EXPECT_EQ(listTeamFileEntries(datDir.path()),
               (std::vector<std::string>{"85dunmor.dat", "85portal.dat", "87redfie.dat", "a.dat", "b.dat",
                                         "C.dat", "_z.dat"}));
 }

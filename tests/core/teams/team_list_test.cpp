@@ -100,13 +100,13 @@ TEST_F(TeamList, NumberColumnsCompareTheValuesOfTheirTexts) {
 
 // The list reads its own figures by a quick path; every text must read as the
 // full decimal reading (strtod's rounding) reads it, and any other as 0 as before.
-TEST(TeamListNumber, ReadsEveryTextAsTheDecimalReadingDoes) {
+TEST(teamListNumber, ReadsEveryTextAsTheDecimalReadingDoes) {
     std::mt19937 random(3);
     const auto expected = [](const std::string& text) {
-        if (std::optional<double> value = ReadDecimal(text)) return *value;
-        if (!text.empty() && text[0] == '.') return ReadDecimal("0" + text).value_or(0);
+        if (std::optional<double> value = readDecimal(text)) return *value;
+        if (!text.empty() && text[0] == '.') return readDecimal("0" + text).value_or(0);
         if (text.size() > 1 && (text[0] == '-' || text[0] == '+') && text[1] == '.')
-            return ReadDecimal(text.substr(0, 1) + "0" + text.substr(1)).value_or(0);
+            return readDecimal(text.substr(0, 1) + "0" + text.substr(1)).value_or(0);
         return 0.0;
     };
     const std::string alphabet = "0123456789.-+e";
@@ -115,14 +115,14 @@ TEST(TeamListNumber, ReadsEveryTextAsTheDecimalReadingDoes) {
         const int length = static_cast<int>(random() % 19);
         for (int i = 0; i < length; ++i)
             text += alphabet[random() % (n % 3 ? 11 : alphabet.size())];
-        const double value = TeamListNumber(text);
+        const double value = teamListNumber(text);
         const double wanted = expected(text);
         ASSERT_TRUE(value == wanted || (std::isnan(value) && std::isnan(wanted))) << "\"" << text << "\"";
     }
     for (const char* text :
          {"", ".", "5.", "-", "+.5", "-.250", "1.000", "0000000000000001", "123456789012345",
           "1234567890123456", "9007199254740993", ".999999999999999", "1e3"})
-        EXPECT_EQ(TeamListNumber(text), expected(text)) << text;
+        EXPECT_EQ(teamListNumber(text), expected(text)) << text;
 }
 
 TEST_F(TeamList, ASortColumnOutside0To32SortsByFilename) {
@@ -130,11 +130,11 @@ TEST_F(TeamList, ASortColumnOutside0To32SortsByFilename) {
               "Sort By=33\r\n");
     EXPECT_EQ(compare(33, 0, row("b"), row("a")), 1);
     EXPECT_EQ(compare(-1, 0, row("b"), row("a")), 1);
-    homeForm().SortTeamList();
+    homeForm().sortTeamList();
     EXPECT_EQ(captions(), (std::vector<std::string>{"a.dat", "b.dat", "c.dat"}));
     homeForm().SortBy = -7;
     homeForm().SortOrder = 1;
-    homeForm().SortTeamList();
+    homeForm().sortTeamList();
     EXPECT_EQ(captions(), (std::vector<std::string>{"c.dat", "b.dat", "a.dat"}));
 }
 
@@ -155,9 +155,9 @@ TEST(AppliedTeamListSort, AgreesWithTheComparisonForEveryColumnAndOrder) {
     }());
     for (int sortBy : {-3, 0, 1, 4, 5, 12, 32, 33, 40})
         for (int sortOrder : {0, 1, 7, -1}) {
-            const TeamListSort sort = AppliedTeamListSort(sortBy, sortOrder);
+            const TeamListSort sort = appliedTeamListSort(sortBy, sortOrder);
             EXPECT_EQ(sort.column, sortBy >= 0 && sortBy <= 32 ? size_t(sortBy) : 0u) << sortBy;
-            const bool smallOnTop = CompareTeamRows(small, large, sortBy, sortOrder) < 0;
+            const bool smallOnTop = compareTeamRows(small, large, sortBy, sortOrder) < 0;
             EXPECT_EQ(sort.ascending, smallOnTop) << sortBy << " " << sortOrder;
         }
 }
@@ -179,7 +179,7 @@ TEST(ShortTeamName, CutsLongNamesToEightCharactersAndDropsTheExtensionOfOthers) 
         {"M\xfcller87.dat", "M\xfcller87"},
     };
     for (const auto& [name, shortName] : cases)
-        EXPECT_EQ(ShortTeamName(name), shortName) << name;
+        EXPECT_EQ(shortTeamName(name), shortName) << name;
 }
 
 TEST_F(TeamList, SortingOrdersByTheComparisonAndKeepsEqualRowsInTheirOrder) {
@@ -200,16 +200,16 @@ TEST_F(TeamList, SortingOrdersByTheComparisonAndKeepsEqualRowsInTheirOrder) {
             // From the filename order, so that equal rows must stay in it.
             home.SortBy = 0;
             home.SortOrder = 0;
-            home.SortTeamList();
+            home.sortTeamList();
             home.SortBy = sortBy;
             home.SortOrder = sortOrder;
-            home.SortTeamList();
+            home.sortTeamList();
             const std::vector<TeamRow>& sorted = home.TeamList.rows();
             for (size_t i = 1; i < sorted.size(); ++i) {
                 const int c = home.TeamListCompare(sorted[i - 1], sorted[i]);
                 ASSERT_LE(c, 0) << sortBy << "/" << sortOrder << " at " << i;
                 if (c == 0) {
-                    ASSERT_LT(CompareTeamListText(sorted[i - 1].caption, sorted[i].caption), 0)
+                    ASSERT_LT(compareTeamListText(sorted[i - 1].caption, sorted[i].caption), 0)
                         << sortBy << "/" << sortOrder << " at " << i;
                 }
             }
@@ -241,7 +241,7 @@ TEST_F(TeamList, ColumnClicksToggleTheOrderAndStoreItEveryTime) {
 TEST_F(TeamList, AStoredSortOrderOf7SortsLike1AndTheNextClickStores0) {
     startWith({row("a.dat"), row("c.dat"), row("b.dat")}, "Sort Order=7\r\n");
     EXPECT_EQ(homeForm().SortOrder, 7);
-    homeForm().SortTeamList();
+    homeForm().sortTeamList();
     EXPECT_EQ(captions(), (std::vector<std::string>{"c.dat", "b.dat", "a.dat"}));
     homeForm().TeamList.userColumnClick(0);
     EXPECT_EQ(readSetting("Options", "Sort Order"), "0");

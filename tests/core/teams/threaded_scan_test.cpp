@@ -2,7 +2,7 @@
 // same order, over folders of damaged team files.
 #include "teams/team_folder_scan.h"
 
-#include "app/error.h"
+#include "platform/error.h"
 #include "support/files.h"
 #include "support/temp_folder.h"
 #include "team_maker.h"
@@ -32,9 +32,9 @@ std::vector<std::string> scanLog(const std::string& folder, unsigned threads) {
     events.teamFileDone = [&](int processed) { log.push_back("done " + std::to_string(processed)); };
     events.entryDone = [&](int teamCount) { log.push_back("entry " + std::to_string(teamCount)); };
     try {
-        const TeamDataFiles files = ListTeamDataFiles(folder, threads);
+        const TeamDataFiles files = listTeamDataFiles(folder, threads);
         log.push_back("counted " + std::to_string(files.names.size()) + " " + files.unreadable.value_or(""));
-        log.push_back("teams " + std::to_string(ScanTeamDataFiles(folder, events, threads)));
+        log.push_back("teams " + std::to_string(scanTeamDataFiles(folder, events, threads)));
     } catch (const Error& error) {
         log.push_back(std::string("error ") + error.what());
     }
@@ -45,7 +45,7 @@ std::vector<std::string> scanLog(const std::string& folder, unsigned threads) {
 // thread's share, so that the pool's workers meet them out of order.
 void writeMixedFolder(const std::string& folder, int copies) {
     int n = 0;
-    maker::MakeTeams({.count = 300, .seed = 11}, [&](maker::MadeTeam team) {
+    maker::makeTeams({.count = 300, .seed = 11}, [&](maker::MadeTeam team) {
         testing::writeFile(folder + "/" + team.fileName, team.text);
         if (n++ % 40 != 0) return;
         for (const auto& entry :
