@@ -36,20 +36,24 @@ RowTexts::RowTexts(const std::vector<std::string>& texts) {
         push_back(text);
 }
 
-void RowTexts::reserve(size_t count, size_t bytes) {
-    ends_.reserve(count);
-    bytes_.reserve(bytes);
-}
+void RowTexts::reserve(size_t count, size_t bytes) { block_.reserve(4 + 4 * count + bytes); }
 
 void RowTexts::push_back(std::string_view text) {
-    bytes_ += text;
-    ends_.push_back(static_cast<uint32_t>(bytes_.size()));
+    if (block_.empty()) block_.assign(4, '\0');
+    const size_t count = size();
+    const uint32_t end = (count == 0 ? 0 : word(4 + 4 * (count - 1))) + static_cast<uint32_t>(text.size());
+    block_.insert(4 + 4 * count, 4, '\0');
+    setWord(4 + 4 * count, end);
+    block_ += text;
+    setWord(0, static_cast<uint32_t>(count + 1));
 }
 
 void RowTexts::resize(size_t count, std::string_view fill) {
-    if (count <= size()) {
-        ends_.resize(count);
-        bytes_.resize(count == 0 ? 0 : ends_.back());
+    if (count < size()) {
+        RowTexts kept;
+        for (size_t k = 0; k < count; ++k)
+            kept.push_back((*this)[k]);
+        *this = std::move(kept);
         return;
     }
     while (size() < count)
@@ -63,10 +67,7 @@ void RowTexts::set(size_t i, std::string_view text) {
     *this = std::move(changed);
 }
 
-void RowTexts::shrinkToFit() {
-    bytes_.shrink_to_fit();
-    ends_.shrink_to_fit();
-}
+void RowTexts::shrinkToFit() { block_.shrink_to_fit(); }
 
 bool operator==(const RowTexts& texts, const std::vector<std::string>& strings) {
     return std::equal(texts.begin(), texts.end(), strings.begin(), strings.end());

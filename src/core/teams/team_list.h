@@ -4,6 +4,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <functional>
@@ -71,11 +72,12 @@ public:
     RowTexts(std::initializer_list<std::string_view> texts);
     RowTexts(const std::vector<std::string>& texts);
 
-    size_t size() const { return ends_.size(); }
-    bool empty() const { return ends_.empty(); }
+    size_t size() const { return block_.empty() ? 0 : word(0); }
+    bool empty() const { return size() == 0; }
     std::string_view operator[](size_t i) const {
-        const size_t start = i == 0 ? 0 : ends_[i - 1];
-        return std::string_view(bytes_).substr(start, ends_[i] - start);
+        const size_t texts = 4 + 4 * size();
+        const size_t start = i == 0 ? 0 : word(4 + 4 * (i - 1));
+        return std::string_view(block_).substr(texts + start, word(4 + 4 * i) - start);
     }
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
@@ -91,8 +93,16 @@ public:
     friend bool operator==(const RowTexts& texts, const std::vector<std::string>& strings);
 
 private:
-    std::string bytes_;
-    std::vector<uint32_t> ends_;
+    uint32_t word(size_t at) const {
+        uint32_t value;
+        std::memcpy(&value, block_.data() + at, sizeof value);
+        return value;
+    }
+    void setWord(size_t at, uint32_t value) { std::memcpy(block_.data() + at, &value, sizeof value); }
+
+    // The count, the end of each text within the texts, then the texts: one
+    // block, so that reading a text touches one allocation.
+    std::string block_;
 };
 
 // One row: the team data file's name and the 32 texts of the columns after it.
