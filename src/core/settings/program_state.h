@@ -15,6 +15,10 @@ namespace velmora {
 // access. The main window is this state; the features take it as a parameter.
 struct ProgramState {
     std::string HomeDirectory;
+    // The folder whose velmora.ini is the settings file for the whole run, settled
+    // at start-up, so that a Home Directory read back later never moves it; until
+    // then HomeDirectory serves.
+    std::string SettingsFolder;
     std::string DatDirectory;
     std::string SimulatorProgram;
     std::string OptionType;
@@ -30,7 +34,7 @@ struct ProgramState {
     // What the last scan saw of the DAT Directory's entries, for the Options dialog's lists.
     SeenEntries ScannedEntries;
 
-    // "velmora.ini" in HomeDirectory.
+    // "velmora.ini" in SettingsFolder, looked up anew at every access.
     std::string settingsPath() const;
     std::string ReadSettingString(std::string_view section, std::string_view key, std::string_view def) const;
     int ReadSettingInteger(std::string_view section, std::string_view key, int def) const;

@@ -24,6 +24,8 @@ struct TeamListColumn {
     int width;
     ColumnAlignment alignment;
     bool numeric; // compared as a number, else as text
+    // The figure in full, for the captions the two groups share ("H", "BA").
+    std::string_view title;
 };
 
 inline constexpr size_t TeamListColumnCount = 33;
@@ -146,6 +148,10 @@ public:
     // A click with the mouse in the list; a keyboard move does not raise it.
     Event OnClick;
     std::function<void(int column)> OnColumnClick;
+    // The selected row changed, or moved to another place: by the user, with the
+    // mouse or the keyboard, or by code (a find, a sort). Not raised when a
+    // selection goes with the rows of a new scan.
+    Event OnSelectItem;
 
     const std::vector<TeamRow>& rows() const { return rows_; }
     size_t count() const { return rows_.size(); }

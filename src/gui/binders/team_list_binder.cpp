@@ -54,6 +54,8 @@ void bind(QTableView* view, TeamListView& list) {
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSortingEnabled(false);
     view->setWordWrap(false);
+    // Tab goes on to the next control; the arrow keys move in the list.
+    view->setTabKeyNavigation(false);
     view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
     // Rows of one height: a list of 100,000 is laid out again after a sort at no cost per row.
@@ -88,6 +90,8 @@ void bind(QTableView* view, TeamListView& list) {
             const QModelIndex index = view->model()->index(list.selected(), 0);
             selection->setCurrentIndex(index,
                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            // A row chosen by code (the find) comes into sight; the focus stays where it is.
+            view->scrollTo(index);
         }
         view->viewport()->update();
     };
