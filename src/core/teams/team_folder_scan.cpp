@@ -197,9 +197,10 @@ void startSeeing(SeenEntries* seen, const std::string& folder) {
     seen->entries.clear();
 }
 
-EntryScan scanEntry(const TeamFolder& entries, size_t i, bool wantsTitle) {
+EntryScan scanEntry(const TeamFolder& entries, size_t i, bool wantsTitle, bool wantsFile) {
     EntryScan scan;
-    const std::optional<std::string_view> text = entries.read(i, readBuffer.text, &scan.file);
+    const std::optional<std::string_view> text =
+        entries.read(i, readBuffer.text, wantsFile ? &scan.file : nullptr);
     if (!text) {
         scan.kind = EntryScan::Kind::Unreadable;
         return scan;
@@ -234,7 +235,7 @@ int scanOnOneThread(const TeamFolder& entries, const TeamScanEvents& events, See
     for (size_t i = 0; i < entries.size(); ++i) {
         // Only one file's text is held at a time, and none of its lines.
         struct stat file {};
-        const std::optional<std::string_view> text = entries.read(i, buffer, &file);
+        const std::optional<std::string_view> text = entries.read(i, buffer, seen ? &file : nullptr);
         if (!text) throw Error("Cannot open file " + entries.path(i));
         const std::string& name = entries.name(i);
         TeamFileLines lines(*text);
@@ -270,7 +271,7 @@ int scanOnThreads(const TeamFolder& entries, const TeamScanEvents& events, unsig
     int processed = 0;
     const bool wantsTitle = static_cast<bool>(events.rowStarted);
     runInOrder<EntryScan>(
-        entries.size(), threads, [&](size_t i) { return scanEntry(entries, i, wantsTitle); },
+        entries.size(), threads, [&](size_t i) { return scanEntry(entries, i, wantsTitle, seen != nullptr); },
         [&](size_t i, EntryScan& scan) {
             if (scan.kind == EntryScan::Kind::Unreadable) throw Error("Cannot open file " + entries.path(i));
             if (seen)
