@@ -94,10 +94,7 @@ private:
 class Session {
 public:
     Session(const QString& out, const std::string& demo, bool small) : out_(out), home_(demo), small_(small) {
-        if (!home_.ok()) {
-            std::fprintf(stderr, "cannot make a Home Directory with the team folder %s\n", demo.c_str());
-            ok_ = false;
-        }
+        if (!home_.ok()) return;
         platform_.cwd = home_.path();
         gui::registerWindows(host_);
         testing::writeFile(home_ / "velmora.ini",
@@ -197,6 +194,9 @@ public:
                                                "help",
                                                "loading"};
 
+    // A Home Directory without its team folder would draw every window empty.
+    bool ready() const { return home_.ok(); }
+
     bool ok() const {
         bool ok = ok_;
         for (const char* name : expected)
@@ -276,6 +276,10 @@ int main(int argc, char** argv) {
     }
     const std::string demo = argc > 2 ? argv[2] : VELMORA_SOURCE_DIR "/data/demo";
     Session session(out, demo, small);
+    if (!session.ready()) {
+        std::fprintf(stderr, "cannot make a Home Directory with the team folder %s\n", demo.c_str());
+        return 1;
+    }
     session.run();
     return session.ok() ? 0 : 1;
 }
