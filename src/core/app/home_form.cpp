@@ -1,6 +1,7 @@
 #include "app/home_form.h"
 
 #include "launch/command_line.h"
+#include "launch/run_setup.h"
 #include "launch/run_simulator.h"
 #include "platform/platform.h"
 #include "settings/run_options.h"
@@ -80,6 +81,10 @@ MessageSink THomeForm::messages() {
     return [this](const std::string& text) { app().showMessage(text); };
 }
 
+RunSinks THomeForm::runSinks() {
+    return {messages(), [this](const std::string& text) { statusLine_.showOnce("terminal", text); }};
+}
+
 namespace {
 
 void showFolder(Label& label, const std::string& folder) {
@@ -134,7 +139,7 @@ void THomeForm::SaveOptions() { saveOptions(*this, *app().OptionsForm); }
 void THomeForm::ClearOptions() { clearOptions(*this, *app().OptionsForm); }
 
 void THomeForm::ScanTeamFolder() {
-    StatusBar1.setCaption(teamFolderStatus(DatDirectory));
+    statusLine_.show("team folder", teamFolderStatus(DatDirectory));
     scanTeamFolder(
         *this, {TeamList, TeamNumberLabel}, [this] { return createForm<TLoadingScreen>(app()); }, messages());
 }
@@ -184,7 +189,7 @@ void THomeForm::SelectNoneButtonClick() {
 }
 
 void THomeForm::RunSimulator() {
-    runSimulator(*this, *app().OptionsForm, app().platform(), messages(), [this] {
+    runSimulator(*this, *app().OptionsForm, app().platform(), runSinks(), [this] {
         ClearOptions();
         SaveOptions();
     });
@@ -194,7 +199,7 @@ void THomeForm::ComposeCommandLine() { composeCommandLine(*this, *app().OptionsF
 
 void THomeForm::WriteCommandFiles() { writeCommandFiles(*this, *app().OptionsForm); }
 
-void THomeForm::LoadZMPB1Click() { loadCommandFile(*this, app().platform(), OpenDialog1(), messages()); }
+void THomeForm::LoadZMPB1Click() { loadCommandFile(*this, app().platform(), OpenDialog1(), runSinks()); }
 
 void THomeForm::LaunchDirectories1Click() { app().showDirectories(); }
 
