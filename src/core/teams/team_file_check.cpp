@@ -71,6 +71,10 @@ void checkFit(std::string_view line, size_t t, bool pitcher, std::vector<TeamFil
 
 } // namespace
 
+std::string DecodeFailureText(const DecodeFailure& failure) {
+    return "the scan cannot decode this line: error code " + std::to_string(failure.fieldCode);
+}
+
 std::vector<TeamFileProblem> CheckTeamFile(std::string_view text) {
     const TextLines file = TextLines::fromText(std::string(text));
     const std::vector<std::string_view>& lines = file.lines();
@@ -86,9 +90,7 @@ std::vector<TeamFileProblem> CheckTeamFile(std::string_view text) {
     TeamSummary summary;
     const std::optional<DecodeFailure> failure =
         SumTeamFile(std::span<const std::string_view>(lines), summary);
-    if (failure)
-        problems.push_back({failure->line, "the scan cannot decode this line: error code " +
-                                               std::to_string(failure->fieldCode)});
+    if (failure) problems.push_back({failure->line, DecodeFailureText(*failure)});
     // Lines whose problem is told already: what the roster reader reports of
     // them is the same problem.
     std::vector<size_t> explained;

@@ -6,6 +6,8 @@
 
 namespace velmora {
 
+struct DecodeFailure;
+
 // One thing in a team data file that the scan or the roster reader would
 // stumble on, at its line (numbered from 0, as Velmora's messages number them).
 struct TeamFileProblem {
@@ -22,5 +24,8 @@ struct TeamFileProblem {
 // do not fit their columns (not right-aligned, so that the scan reads their
 // blanks as zeros, or running into the column before them).
 std::vector<TeamFileProblem> CheckTeamFile(std::string_view text);
+
+// What a check says of the line where the scan's decoding failed.
+std::string DecodeFailureText(const DecodeFailure& failure);
 
 } // namespace velmora
