@@ -1,5 +1,6 @@
 #include "check_command.h"
 #include "command_command.h"
+#include "team_command.h"
 #include "teams_command.h"
 
 #include <CLI/CLI.hpp>
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     CLI::App* commandCommand = velmora::cli::addCommandCommand(app, command);
     velmora::cli::CheckOptions check;
     CLI::App* checkCommand = velmora::cli::addCheckCommand(app, check);
+    velmora::cli::TeamOptions team;
+    CLI::App* teamCommand = velmora::cli::addTeamCommand(app, team);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -24,5 +27,6 @@ int main(int argc, char** argv) {
     if (teamsCommand->parsed()) return velmora::cli::runTeamsCommand(teams, std::cout, std::cerr);
     if (commandCommand->parsed()) return velmora::cli::runCommandCommand(command, std::cout, std::cerr);
     if (checkCommand->parsed()) return velmora::cli::runCheckCommand(check, std::cout, std::cerr);
+    if (teamCommand->parsed()) return velmora::cli::runTeamCommand(team, std::cout, std::cerr);
     return 0;
 }
