@@ -16,6 +16,8 @@ class TAboutForm;
 class TOptionsForm;
 class TBallparksForm;
 class THelpForm;
+class TRunHistoryForm;
+class TeamCards;
 
 // The text the error box shows: the message with "." appended unless its last
 // character is "." or one that sorts before it.
@@ -48,6 +50,9 @@ public:
     TBallparksForm* BallparksForm = nullptr;
     // The user guide's window, made after the six.
     THelpForm* HelpForm = nullptr;
+    TRunHistoryForm* RunHistoryForm = nullptr;
+    // The team cards shown so far, one window per team data file.
+    TeamCards* TeamCardForms = nullptr;
 
 private:
     Platform& platform_;

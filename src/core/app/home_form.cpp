@@ -33,6 +33,8 @@ THomeForm::THomeForm(TApplication& app) : TForm(app, "HomeForm", "Velmora") {
     ResetSaveOptions1.OnClick = [this] { ResetSaveOptions1Click(); };
     ShowLoadingScreen1.OnClick = [this] { ShowLoadingScreen1Click(); };
     RunZMP1.OnClick = [this] { RunZMP1Click(); };
+    RunAgain1.OnClick = [this] { RunAgain1Click(); };
+    RunHistory1.OnClick = [this] { RunHistory1Click(); };
     Contents1.OnClick = [this] { Contents1Click(); };
     About1.OnClick = [this] { About1Click(); };
 
@@ -41,6 +43,10 @@ THomeForm::THomeForm(TApplication& app) : TForm(app, "HomeForm", "Velmora") {
     SelectNoneButton.OnClick = [this] { SelectNoneButtonClick(); };
     TeamList.OnClick = [this] { TeamListClick(); };
     TeamList.OnColumnClick = [this](int column) { TeamListColumnClick(column); };
+    TeamList.OnDblClick = [this] { TeamListDblClick(); };
+    TeamCard1.OnClick = [this] { TeamListDblClick(); };
+    UseasVisitingTeam1.OnClick = [this] { UseasVisitingTeam1Click(UseasVisitingTeam1); };
+    UseasHomeTeam1.OnClick = [this] { UseasVisitingTeam1Click(UseasHomeTeam1); };
 }
 
 std::vector<MenuEntry> THomeForm::MainMenu1() {
@@ -52,9 +58,13 @@ std::vector<MenuEntry> THomeForm::MainMenu1() {
         {&Options2, {&SetOptions1, &N10, &ResetOptions1, &ResetSaveOptions1, &N7, &ShowLoadingScreen1}},
         {&Launch1,
          {&StatFileViewer1, &ScheduleEditor1, &TeamEditor141, &TeamEditor21, &AutoSchedule1, &ZMPPlayoffs1}},
-        {&Action1, {&RunZMP1}},
+        {&Action1, {&RunZMP1, &RunAgain1, &RunHistory1}},
         {&Help1, {&Contents1, &N3, &About1}},
     };
+}
+
+std::vector<MenuItem*> THomeForm::TeamListPopup1() {
+    return {&TeamCard1, &N12, &UseasVisitingTeam1, &UseasHomeTeam1};
 }
 
 std::array<MenuItem*, 6> THomeForm::LaunchItems() {

@@ -2,7 +2,8 @@
 
 #include "launch/command_line.h"
 #include "launch/command_preview.h"
-#include "launch/command_words.h"
+#include "launch/logged_run.h"
+#include "launch/run_history_form.h"
 #include "options/options_form.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
@@ -11,15 +12,6 @@
 namespace velmora {
 
 namespace {
-
-// Runs a command line as its words, never through a shell, so that a team or file
-// name cannot run anything; waits until the program ends. A program that cannot
-// be started at all is told plainly rather than passed over in silence.
-void runCommandLine(THomeForm& home, const std::string& program, const std::string& switches) {
-    const std::vector<std::string> words = commandWords(program, switches);
-    if (splitCommandWords(program).empty() || !home.app().platform().runAndWait(words, home.HomeDirectory))
-        home.app().showMessage("Could not start ZMP: " + program + switches);
-}
 
 // The base name of a chosen command file: its ".zmpb" dropped, at most 8 characters.
 std::string commandFileBase(const std::string& path) {
@@ -36,7 +28,7 @@ void THomeForm::RunSimulator() {
     // A failure is ignored: ZMP is given the Home Directory as its folder anyway.
     platform.setCurrentFolder(HomeDirectory);
     ComposeCommandLine();
-    runCommandLine(*this, SlotProgramText(*this), CommandSwitches);
+    RunZmpCommand(*this, SlotProgramText(*this), CommandSwitches);
     if (app().OptionsForm->ClearAllOptionsCheck.checked()) {
         ClearOptions();
         SaveOptions();
@@ -59,6 +51,10 @@ void THomeForm::WriteCommandFiles() {
     CommandSwitches = " /cmd:" + name;
 }
 
+void THomeForm::RunAgain1Click() { RunLastRunAgain(*this); }
+
+void THomeForm::RunHistory1Click() { app().RunHistoryForm->Show(); }
+
 void THomeForm::LoadZMPB1Click() {
     Platform& platform = app().platform();
     try {
@@ -71,7 +67,7 @@ void THomeForm::LoadZMPB1Click() {
             writeTextFile(joinPath(HomeDirectory, base + ".bak"), lines);
             writeTextFile(joinPath(HomeDirectory, base + ".zmpb"), lines);
             platform.setCurrentFolder(HomeDirectory);
-            runCommandLine(*this, SimulatorProgram, " /cmd:" + base);
+            RunZmpCommand(*this, SimulatorProgram, " /cmd:" + base);
         }
     } catch (...) {
         platform.setCurrentFolder(HomeDirectory);

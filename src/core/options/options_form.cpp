@@ -100,6 +100,13 @@ void TOptionsForm::FormShow() {
 
 void TOptionsForm::FormClose() {}
 
+void TOptionsForm::OpenWithoutShowing() {
+    PageControl1.setActivePage(0);
+    CurrentPage = 1;
+    homeForm().ClearOptions();
+    app().guarded([this] { FormShow(); });
+}
+
 void TOptionsForm::OptionTypeBoxChange() {
     for (Button* button : {&NextButton, &DoneButton, &ClearButton})
         button->setEnabled(true);

@@ -64,6 +64,8 @@ public:
     // A click with the mouse in the list; a keyboard move does not raise it.
     Event OnClick;
     std::function<void(int column)> OnColumnClick;
+    // A double click on a row, or Enter on the selected one.
+    Event OnDblClick;
 
     const std::vector<TeamRow>& rows() const { return rows_; }
     size_t count() const { return rows_.size(); }
@@ -96,6 +98,8 @@ public:
     // A keyboard move of the selection: no event.
     void userSelect(int index);
     void userColumnClick(int column);
+    // Selects the row, then raises OnDblClick; beside the rows it does nothing.
+    void userDoubleClick(int index);
 
     Observers& rowObservers() { return rowsView_; }
     Observers& selectionObservers() { return selectionView_; }

@@ -1,7 +1,10 @@
 #include "app/home_form.h"
 
+#include "options/team_choice.h"
 #include "platform/file_lookup.h"
+#include "platform/text_file.h"
 #include "teams/short_team_name.h"
+#include "teams/team_card_form.h"
 
 namespace velmora {
 
@@ -46,6 +49,19 @@ void THomeForm::TeamListClick() {
     PreviousTeamLabel.setCaption(i > 0 ? rows[i - 1].caption : std::string());
     NextTeamLabel.setCaption(i + 1 < rows.size() ? rows[i + 1].caption : std::string());
     FindTeamBox.setText(ShortTeamName(caption));
+}
+
+void THomeForm::TeamListDblClick() {
+    if (TeamList.selected() < 0) return;
+    const std::string& name = TeamList.rows()[static_cast<size_t>(TeamList.selected())].caption;
+    app().TeamCardForms->show(app(), joinPath(DatDirectory, name));
+}
+
+void THomeForm::UseasVisitingTeam1Click(MenuItem& sender) {
+    if (TeamList.selected() < 0) return;
+    const std::string& name = TeamList.rows()[static_cast<size_t>(TeamList.selected())].caption;
+    UseTeamFromList(*app().OptionsForm, name,
+                    &sender == &UseasHomeTeam1 ? TeamSide::Home : TeamSide::Visiting);
 }
 
 void THomeForm::SelectNoneButtonClick() {

@@ -293,7 +293,7 @@ TEST_F(Launch, ShellCharactersInNamesReachZmpAsPlainArgumentsAndRunNothing) {
     EXPECT_EQ(record().args, Words{"/cmd:;>pwned7"});
 
     EXPECT_EQ(folderEntries(homeDir.path()),
-              (Words{";>pwned7.bak", ";>pwned7.zmpb", "DAT", RecordName, "velmora.ini"}));
+              (Words{";>pwned7.bak", ";>pwned7.zmpb", "DAT", RecordName, "velmora-runs.tsv", "velmora.ini"}));
     EXPECT_TRUE(platform.messages.empty());
 }
 

@@ -1,0 +1,232 @@
+#include "launch/run_log.h"
+
+#include "platform/text_file.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velmora {
+
+namespace {
+
+void appendEscaped(std::string& out, std::string_view field) {
+    for (char c : field) {
+        switch (c) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
+        }
+    }
+}
+
+std::optional<std::string> unescaped(std::string_view field) {
+    std::string out;
+    for (size_t i = 0; i < field.size(); ++i) {
+        if (field[i] != '\\') {
+            out += field[i];
+            continue;
+        }
+        if (++i == field.size()) return std::nullopt;
+        switch (field[i]) {
+        case '\\':
+            out += '\\';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
+std::vector<std::string_view> splitTabs(std::string_view line) {
+    std::vector<std::string_view> fields;
+    size_t start = 0;
+    while (true) {
+        const size_t tab = line.find('\t', start);
+        fields.push_back(
+            line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        if (tab == std::string_view::npos) return fields;
+        start = tab + 1;
+    }
+}
+
+bool isTime(std::string_view text) {
+    // YYYY-MM-DD HH:MM:SS
+    if (text.size() != 19) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const char expected = i == 4 || i == 7 ? '-' : i == 10 ? ' ' : i == 13 || i == 16 ? ':' : '0';
+        if (expected == '0' ? (c < '0' || c > '9') : c != expected) return false;
+    }
+    return true;
+}
+
+template <class T> std::optional<T> number(std::string_view text) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Keeps the header and the newest runs; the log is replaced whole, so a process
+// killed meanwhile leaves the old log or the new one.
+void trim(const std::string& path) {
+    const std::optional<std::string> text = readFileBytes(path);
+    if (!text) return;
+    std::vector<std::string_view> lines = splitLines(*text);
+    const size_t header = !lines.empty() && lines[0] == RunLogHeader ? 1 : 0;
+    if (lines.size() - header <= RunLogMaxRuns) return;
+    std::string kept(RunLogHeader);
+    kept += '\n';
+    for (size_t i = lines.size() - RunLogMaxRuns; i < lines.size(); ++i) {
+        kept += lines[i];
+        kept += '\n';
+    }
+    replaceFileAtomically(path, kept);
+}
+
+} // namespace
+
+std::string RunLogPath(std::string_view homeDirectory) { return joinPath(homeDirectory, RunLogName); }
+
+std::string LocalTimeText(std::chrono::system_clock::time_point when) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(when);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[32];
+    const size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return std::string(text, n);
+}
+
+std::string RunStatusText(const RunRecord& record) {
+    if (!record.started) return "not started";
+    return record.exitStatus ? std::to_string(*record.exitStatus) : "?";
+}
+
+std::string RunCommandLine(const RunRecord& record) { return record.program + record.switches; }
+
+std::string RunLogLine(const RunRecord& record) {
+    std::string line;
+    appendEscaped(line, record.time);
+    line += '\t';
+    appendEscaped(line, record.program);
+    line += '\t';
+    appendEscaped(line, record.switches);
+    line += '\t';
+    line += RunStatusText(record);
+    line += '\t';
+    char seconds[32];
+    const auto [end, error] =
+        std::to_chars(seconds, seconds + sizeof seconds, record.seconds, std::chars_format::fixed, 3);
+    line.append(seconds, error == std::errc() ? end : seconds);
+    return line;
+}
+
+std::optional<RunRecord> ParseRunLogLine(std::string_view line) {
+    const std::vector<std::string_view> fields = splitTabs(line);
+    if (fields.size() != 5 || !isTime(fields[0])) return std::nullopt;
+    RunRecord record;
+    record.time = std::string(fields[0]);
+    const std::optional<std::string> program = unescaped(fields[1]);
+    const std::optional<std::string> switches = unescaped(fields[2]);
+    if (!program || !switches) return std::nullopt;
+    record.program = *program;
+    record.switches = *switches;
+    if (fields[3] == "not started") {
+        record.started = false;
+    } else if (fields[3] != "?") {
+        record.exitStatus = number<int>(fields[3]);
+        if (!record.exitStatus) return std::nullopt;
+    }
+    const std::optional<double> seconds = number<double>(fields[4]);
+    if (!seconds || !std::isfinite(*seconds) || *seconds < 0) return std::nullopt;
+    record.seconds = *seconds;
+    return record;
+}
+
+bool AppendRunRecord(const std::string& path, const RunRecord& record) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    struct stat st {};
+    std::string bytes;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    if (st.st_size == 0) {
+        bytes = RunLogHeader;
+        bytes += '\n';
+    } else {
+        // A line cut short by a full disk ends here, so the new one stays whole.
+        char last = '\n';
+        if (::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n') bytes += '\n';
+    }
+    bytes += RunLogLine(record);
+    bytes += '\n';
+    const bool written = writeAll(fd, bytes);
+    if (::close(fd) != 0 || !written) return false;
+    trim(path);
+    return true;
+}
+
+std::vector<RunLogEntry> ReadRunLog(const std::string& path) {
+    std::vector<RunLogEntry> entries;
+    const std::optional<std::string> text = readFileBytes(path);
+    if (!text) return entries;
+    const std::vector<std::string_view> lines = splitLines(*text);
+    const bool whole = !text->empty() && text->back() == '\n';
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i == 0 && lines[0] == RunLogHeader) continue;
+        RunLogEntry entry{i, std::nullopt, std::string(lines[i])};
+        if (whole || i + 1 < lines.size()) entry.record = ParseRunLogLine(lines[i]);
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+RunTimer::RunTimer() : wall_(std::chrono::system_clock::now()), start_(std::chrono::steady_clock::now()) {}
+
+RunRecord RunTimer::finish(std::string program, std::string switches, bool started,
+                           std::optional<int> exitStatus) const {
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start_;
+    return {LocalTimeText(wall_), std::move(program), std::move(switches), started,
+            exitStatus,           elapsed.count()};
+}
+
+} // namespace velmora
