@@ -58,28 +58,16 @@ public:
     Button AddVersionButton{this, "AddVersionButton", "Add Version"};
     Panel EditVersionsPanel{this, "EditVersionsPanel"};
     std::array<EditBox, 10> VersionSlot{{
-        {this, "VersionSlot1"},
-        {this, "VersionSlot2"},
-        {this, "VersionSlot3"},
-        {this, "VersionSlot4"},
-        {this, "VersionSlot5"},
-        {this, "VersionSlot6"},
-        {this, "VersionSlot7"},
-        {this, "VersionSlot8"},
-        {this, "VersionSlot9"},
-        {this, "VersionSlot10"},
+        {this, "VersionSlot1"}, {this, "VersionSlot2"}, {this, "VersionSlot3"}, {this, "VersionSlot4"},
+        {this, "VersionSlot5"}, {this, "VersionSlot6"}, {this, "VersionSlot7"}, {this, "VersionSlot8"},
+        {this, "VersionSlot9"}, {this, "VersionSlot10"},
     }};
     std::array<EditBox, 10> VersionSlotDescription{{
-        {this, "VersionSlot1Description"},
-        {this, "VersionSlot2Description"},
-        {this, "VersionSlot3Description"},
-        {this, "VersionSlot4Description"},
-        {this, "VersionSlot5Description"},
-        {this, "VersionSlot6Description"},
-        {this, "VersionSlot7Description"},
-        {this, "VersionSlot8Description"},
-        {this, "VersionSlot9Description"},
-        {this, "VersionSlot10Description"},
+        {this, "VersionSlot1Description"}, {this, "VersionSlot2Description"},
+        {this, "VersionSlot3Description"}, {this, "VersionSlot4Description"},
+        {this, "VersionSlot5Description"}, {this, "VersionSlot6Description"},
+        {this, "VersionSlot7Description"}, {this, "VersionSlot8Description"},
+        {this, "VersionSlot9Description"}, {this, "VersionSlot10Description"},
     }};
     Button SetVersionsButton{this, "SetVersionsButton", "Set"};
     Button CancelSetVersionsButton{this, "CancelSetVersionsButton", "Cancel"};
