@@ -181,7 +181,7 @@ std::optional<RunRecord> ParseRunLogLine(std::string_view line) {
 }
 
 bool AppendRunRecord(const std::string& path, const RunRecord& record) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     struct stat st {};
     std::string bytes;
