@@ -1,6 +1,8 @@
 #include "teams/team_card.h"
 
+#include "app/program.h"
 #include "platform/text_file.h"
+#include "support/core_fixture.h"
 #include "teams/team_file.h"
 #include "teams/team_summary.h"
 #include "team_lines.h"
@@ -14,6 +16,7 @@ using testing::fileText;
 using testing::markerLine;
 using testing::playerLine;
 using testing::titleLine;
+using testing::writeFile;
 
 std::string named(std::string line, const std::string& name) {
     if (line.size() < 9 + name.size()) line.resize(9 + name.size(), ' ');
@@ -301,6 +304,69 @@ TEST(TeamCard, LinesTheScanDoesNotReadAreNotPlayers) {
     EXPECT_TRUE(card.tables[1].rows.empty());
     EXPECT_TRUE(card.tables[2].rows.empty());
     EXPECT_EQ(TeamCardCaption(ReadTeamCard("short.dat", "*X\r\n")), "Team short.dat");
+}
+
+class TeamCardWindow : public testing::CoreFixture {
+protected:
+    void SetUp() override {
+        writeFile(homeDir / "Sluggers.dat",
+                  fileText(team({named(playerLine({{2830, "4"}, {3234, "1"}}), "Abel")}, {playerLine({}, 78)},
+                                {playerLine({})})));
+        writeFile(homeDir / "Other.dat", fileText({titleLine("N", "W", "1931", "Others"), "###"}));
+        writeSettings("[Location]\r\nDAT Directory=" + homeDir.path() + "\r\n");
+        start();
+    }
+    int row(const std::string& caption) {
+        const std::vector<TeamRow>& rows = homeForm().TeamList.rows();
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].caption == caption) return static_cast<int>(i);
+        return -1;
+    }
+    TeamCards& cards() { return program->TeamCardForms; }
+};
+
+TEST_F(TeamCardWindow, ADoubleClickShowsOneCardPerTeamReadAnewEachTime) {
+    homeForm().TeamList.userDoubleClick(row("Sluggers.dat"));
+    TTeamCardForm* card = cards().find(homeDir / "Sluggers.dat");
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->visible());
+    EXPECT_EQ(card->caption(), "Team Sluggers");
+    EXPECT_EQ(card->YearLabel.caption(), "1927");
+    ASSERT_EQ(card->LineupTable.rows().size(), 1u);
+    EXPECT_EQ(card->LineupTable.rows()[0].cells[2], "Abel");
+    ASSERT_TRUE(card->LineupTable.footer());
+    EXPECT_EQ(card->LineupTable.footer()->cells[13], ".250");
+    EXPECT_FALSE(card->StopLabel.visible());
+    EXPECT_EQ(homeForm().TeamList.selected(), row("Sluggers.dat"));
+
+    // Edited meanwhile and reopened: the same window, the new content.
+    card->CloseButton.userClick();
+    EXPECT_FALSE(card->visible());
+    std::string damaged = fileText(team({named(playerLine({{2830, "4"}}), "Abel"), "       5 Bo"}, {}, {}));
+    damaged.replace(damaged.find("  4"), 3, "  x");
+    writeFile(homeDir / "Sluggers.dat", damaged);
+    homeForm().TeamCard1.userClick();
+    EXPECT_EQ(cards().find(homeDir / "Sluggers.dat"), card);
+    EXPECT_TRUE(card->visible());
+    EXPECT_TRUE(card->LineupTable.rows().empty());
+    EXPECT_TRUE(card->StopLabel.visible());
+    EXPECT_EQ(card->StopLabel.caption(),
+              "Reading stopped at line 1: the scan cannot decode this line: error code 2830");
+    EXPECT_FALSE(card->ProblemsList.items().empty());
+
+    homeForm().TeamList.userDoubleClick(row("Other.dat"));
+    EXPECT_EQ(cards().size(), 2u);
+    EXPECT_EQ(cards().find(homeDir / "Other.dat")->caption(), "Team Others");
+    EXPECT_EQ(std::count(windows.created.begin(), windows.created.end(), "TeamCardForm"), 2);
+    EXPECT_EQ(std::count(windows.modal.begin(), windows.modal.end(), "TeamCardForm"), 0);
+
+    // A file gone since the scan is told, and makes no window.
+    std::remove((homeDir / "Other.dat").c_str());
+    homeForm().TeamList.userDoubleClick(row("Other.dat"));
+    EXPECT_EQ(platform.errorTexts(),
+              std::vector<std::string>{"Cannot open file " + (homeDir / "Other.dat") + "."});
+    homeForm().TeamList.userDoubleClick(-1);
+    EXPECT_EQ(cards().size(), 2u);
 }
 
 } // namespace
