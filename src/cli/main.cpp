@@ -1,5 +1,6 @@
 #include "check_command.h"
 #include "command_command.h"
+#include "history_command.h"
 #include "team_command.h"
 #include "teams_command.h"
 
@@ -18,6 +19,9 @@ int main(int argc, char** argv) {
     CLI::App* checkCommand = velmora::cli::addCheckCommand(app, check);
     velmora::cli::TeamOptions team;
     CLI::App* teamCommand = velmora::cli::addTeamCommand(app, team);
+    velmora::cli::HistoryOptions history;
+    CLI::App* historyCommand = velmora::cli::addHistoryCommand(app, history);
+    CLI::App* againCommand = velmora::cli::addAgainCommand(app, history);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -28,5 +32,7 @@ int main(int argc, char** argv) {
     if (commandCommand->parsed()) return velmora::cli::runCommandCommand(command, std::cout, std::cerr);
     if (checkCommand->parsed()) return velmora::cli::runCheckCommand(check, std::cout, std::cerr);
     if (teamCommand->parsed()) return velmora::cli::runTeamCommand(team, std::cout, std::cerr);
+    if (historyCommand->parsed()) return velmora::cli::runHistoryCommand(history, std::cout, std::cerr);
+    if (againCommand->parsed()) return velmora::cli::runAgainCommand(history, std::cout, std::cerr);
     return 0;
 }

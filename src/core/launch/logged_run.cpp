@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-void RunZmpCommand(THomeForm& home, const std::string& program, const std::string& switches) {
+bool RunZmpCommand(THomeForm& home, const std::string& program, const std::string& switches) {
     const std::vector<std::string> words = commandWords(program, switches);
     const RunTimer timer;
     const bool started =
@@ -15,28 +15,29 @@ void RunZmpCommand(THomeForm& home, const std::string& program, const std::strin
     // The log is housekeeping: a Home Directory it cannot be written in costs no run.
     AppendRunRecord(RunLogPath(home.HomeDirectory), timer.finish(program, switches, started, std::nullopt));
     if (!started) home.app().showMessage("Could not start ZMP: " + program + switches);
+    return started;
 }
 
-void RunRecordAgain(THomeForm& home, const RunRecord& record) {
+bool RunRecordAgain(THomeForm& home, const RunRecord& record) {
     // As "Run ZMP", in the Home Directory whatever the current folder became.
     home.app().platform().setCurrentFolder(home.HomeDirectory);
-    RunZmpCommand(home, record.program, record.switches);
+    return RunZmpCommand(home, record.program, record.switches);
 }
 
-void RunLastRunAgain(THomeForm& home) {
+bool RunLastRunAgain(THomeForm& home) {
     const std::string path = RunLogPath(home.HomeDirectory);
     const std::vector<RunLogEntry> log = ReadRunLog(path);
     if (log.empty()) {
         home.app().showMessage("There is no run to repeat: " + path + " lists none.");
-        return;
+        return false;
     }
     const RunLogEntry& last = log.back();
     if (!last.record) {
         home.app().showMessage("The last run in " + path + " cannot be read (line " +
                                std::to_string(last.line) + "), so it is not run again.");
-        return;
+        return false;
     }
-    RunRecordAgain(home, *last.record);
+    return RunRecordAgain(home, *last.record);
 }
 
 } // namespace velmora

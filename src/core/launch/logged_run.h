@@ -10,12 +10,13 @@ struct RunRecord;
 // Runs a program text with its switches as a run of ZMP: as their words, never
 // through a shell, in the Home Directory, waiting until it ends, and logs it in
 // the Home Directory's run log. A program that cannot be started is told.
-void RunZmpCommand(THomeForm& home, const std::string& program, const std::string& switches);
+// True when the program started.
+bool RunZmpCommand(THomeForm& home, const std::string& program, const std::string& switches);
 
 // Runs a logged run's program and switches again, exactly as they were run.
-void RunRecordAgain(THomeForm& home, const RunRecord& record);
+bool RunRecordAgain(THomeForm& home, const RunRecord& record);
 // Runs the log's last run again; an empty log, or a last line that cannot be
 // read, is told and nothing runs.
-void RunLastRunAgain(THomeForm& home);
+bool RunLastRunAgain(THomeForm& home);
 
 } // namespace velmora
