@@ -8,17 +8,22 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
+#include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/home_form.h"
 #include "binders/binding.h"
 #include "binders/control_binders.h"
+#include "launch/command_preview.h"
+#include "options/options_form.h"
 #include "text.h"
 #include "windows/team_list_model.h"
 
@@ -128,9 +133,79 @@ MainWindow::MainWindow(THomeForm& form) : form_(form) {
     teamList_->setMinimumSize(671, 276);
     layout->addWidget(teamList_, 1);
     bindTeamList();
+    buildTeamListMenu();
     buildMenu();
+    preview_ = new QLabel(this);
+    preview_->setObjectName("CommandLineStatus");
+    preview_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusBar()->addWidget(preview_, 1);
+    statusBar()->setSizeGripEnabled(false);
     // A fixed single border: the window keeps the size its contents need.
-    setFixedSize(sizeHint().expandedTo(QSize(688, 434 + menuBar()->sizeHint().height())));
+    setFixedSize(sizeHint().expandedTo(
+        QSize(688, 434 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height())));
+}
+
+MainWindow::~MainWindow() {
+    for (auto& [observers, id] : previewSubscriptions_)
+        observers->unsubscribe(id);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The Options dialog is made after the main window, so it is watched once shown.
+    if (previewSubscriptions_.empty()) watchCommandLine();
+}
+
+void MainWindow::watchCommandLine() {
+    TOptionsForm* options = form_.app().OptionsForm;
+    if (!options) return;
+    for (Component* component : options->components())
+        previewSubscriptions_.emplace_back(&component->viewObservers(),
+                                           component->viewObservers().subscribe([this] { schedulePreview(); }));
+    previewSubscriptions_.emplace_back(&options->viewObservers(),
+                                       options->viewObservers().subscribe([this] { schedulePreview(); }));
+    // The dialog's window goes with its form, which may go first.
+    if (QWidget* dialog = findChild<QWidget*>("OptionsForm"))
+        connect(dialog, &QObject::destroyed, this, [this] {
+            previewSubscriptions_.clear();
+            previewPending_ = true;
+        });
+    schedulePreview();
+}
+
+void MainWindow::schedulePreview() {
+    if (previewPending_) return;
+    previewPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        previewPending_ = false;
+        if (!form_.app().OptionsForm) return;
+        const QString line = "ZMP command line: " + toQt(PreviewCommandLine(form_, *form_.app().OptionsForm));
+        if (preview_->text() != line) preview_->setText(line);
+    });
+}
+
+void MainWindow::buildTeamListMenu() {
+    auto* menu = new QMenu(this);
+    menu->setObjectName("TeamListPopup1");
+    for (MenuItem* item : form_.TeamListPopup1()) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromStdString(item->name()));
+        action->setShortcutContext(Qt::WidgetShortcut);
+        bind(action, *item);
+        menu->addAction(action);
+        teamList_->addAction(action);
+    }
+    teamList_->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A right click selects the row under it, as in a report list, and offers the menu there.
+    connect(teamList_, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint& at) {
+        const QModelIndex index = teamList_->indexAt(at);
+        if (!index.isValid()) return;
+        form_.TeamList.userSelect(index.row());
+        menu->popup(teamList_->viewport()->mapToGlobal(at));
+    });
+    connect(teamList_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid()) form_.TeamList.userDoubleClick(index.row());
+    });
 }
 
 void MainWindow::buildMenu() {
