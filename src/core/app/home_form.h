@@ -111,7 +111,7 @@ public:
     MenuItem ViewdatStats1{this, "ViewdatStats1", "View .dat Stats"};
 
     // The team list's context menu; its shortcuts work while the list has the focus.
-    MenuItem TeamCard1{this, "TeamCard1", "Team Card", "Return"};
+    MenuItem TeamCard1{this, "TeamCard1", "Team Card"};
     MenuItem N12{this, "N12", "-"};
     MenuItem UseasVisitingTeam1{this, "UseasVisitingTeam1", "Use as &Visiting Team", "V"};
     MenuItem UseasHomeTeam1{this, "UseasHomeTeam1", "Use as &Home Team", "H"};

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -206,6 +207,7 @@ void MainWindow::buildTeamListMenu() {
     connect(teamList_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid()) form_.TeamList.userDoubleClick(index.row());
     });
+    teamList_->installEventFilter(this);
 }
 
 void MainWindow::buildMenu() {
@@ -294,6 +296,14 @@ int MainWindow::selectedRow() const {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Enter on the selected row counts as a double click on it.
+    if (watched == teamList_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && form_.TeamList.selected() >= 0) {
+            form_.TeamList.userDoubleClick(form_.TeamList.selected());
+            return true;
+        }
+    }
     // Only a click with the mouse counts as a click on the list.
     if (watched == teamList_->viewport() && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
