@@ -29,8 +29,8 @@ std::vector<TeamRow> scanRows(const std::string& folder) {
     std::vector<TeamRow> rows;
     TeamScanEvents events;
     events.rowAdded = [&rows](TeamRow row) { rows.push_back(std::move(row)); };
-    CountTeamDataFiles(folder);
-    ScanTeamDataFiles(folder, events);
+    countTeamDataFiles(folder);
+    scanTeamDataFiles(folder, events);
     return rows;
 }
 
@@ -47,7 +47,7 @@ void PeakMemoryOf20000Rows(benchmark::State& state) {
 BENCHMARK(PeakMemoryOf20000Rows)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void SumAndComputeOneFile(benchmark::State& state) {
-    const TextLines lines = TextLines::fromText(maker::MakeTeams({.count = 1}).at(0).text);
+    const TextLines lines = TextLines::fromText(maker::makeTeams({.count = 1}).at(0).text);
     for (auto _ : state) {
         TeamSummary summary;
         benchmark::DoNotOptimize(SumTeamFile(lines.lines(), summary));
@@ -59,10 +59,10 @@ BENCHMARK(SumAndComputeOneFile);
 
 // As the scan does it: the sums, the figures and the row's 33 texts.
 void TeamRowOfOneFile(benchmark::State& state) {
-    const std::string text = maker::MakeTeams({.count = 1}).at(0).text;
+    const std::string text = maker::makeTeams({.count = 1}).at(0).text;
     for (auto _ : state) {
         TeamFileLines lines(text);
-        benchmark::DoNotOptimize(ReadTeamRow("85portal.dat", lines, {}, {}));
+        benchmark::DoNotOptimize(readTeamRow("85portal.dat", lines, {}, {}));
     }
 }
 BENCHMARK(TeamRowOfOneFile);
@@ -128,7 +128,7 @@ void SortRows(benchmark::State& state) {
         for (const TeamRow& row : rows)
             list.addRow(row);
         state.ResumeTiming();
-        list.reorder(TeamRowOrder(list.rows(), column, 0));
+        list.reorder(teamRowOrder(list.rows(), column, 0));
     }
 }
 BENCHMARK(SortRows)->Arg(0)->Arg(7)->ArgName("column")->Unit(benchmark::kMillisecond);

@@ -23,7 +23,7 @@ public:
         std::string folder = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
         if (!mkdtemp(folder.data())) std::abort();
         std::string error;
-        if (!maker::WriteTeams(folder, {.count = count}, error)) std::abort();
+        if (!maker::writeTeams(folder, {.count = count}, error)) std::abort();
         return folders_[count] = folder;
     }
 

@@ -35,7 +35,7 @@ void WindowScanWithLoadingWindow(benchmark::State& state) {
     gui::QtWindowHost windows;
     gui::registerWindows(windows);
     Program program(platform, windows);
-    program.CreateForms(Program::StartUp::Skip);
+    program.createForms(Program::StartUp::Skip);
     THomeForm& home = *program.HomeForm;
     home.DatDirectory = bench::folders.of(static_cast<int>(state.range(0)));
     home.ShowLoadingScreen = 1;

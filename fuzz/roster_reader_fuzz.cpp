@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const velmora::TextLines lines =
         velmora::TextLines::fromText(std::string(reinterpret_cast<const char*>(data), size));
-    const velmora::Roster roster = velmora::ReadRoster(lines, "/dat/FUZZ.dat");
+    const velmora::Roster roster = velmora::readRoster(lines, "/dat/FUZZ.dat");
 
     // One pitcher at most per line from line 11 on, one batter per lineup line,
     // and at most one report per pitcher line and three per lineup line.

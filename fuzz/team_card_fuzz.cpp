@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     using namespace velmora;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
-    const TeamCard card = ReadTeamCard("fuzz.dat", text);
+    const TeamCard card = readTeamCard("fuzz.dat", text);
     TeamSummary summary;
     const std::vector<std::string_view> lines = splitLines(text);
     const std::optional<DecodeFailure> failure = SumTeamFile(lines, summary);
@@ -37,12 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     }
 
     for (std::string_view line : lines) {
-        const std::optional<RunRecord> record = ParseRunLogLine(line);
+        const std::optional<RunRecord> record = parseRunLogLine(line);
         if (!record) continue;
         // Written once, a record reads back as it was written (seconds keep three decimals).
-        const std::string written = RunLogLine(*record);
-        const std::optional<RunRecord> again = ParseRunLogLine(written);
-        check(again && RunLogLine(*again) == written && again->switches == record->switches &&
+        const std::string written = runLogLine(*record);
+        const std::optional<RunRecord> again = parseRunLogLine(written);
+        check(again && runLogLine(*again) == written && again->switches == record->switches &&
               again->program == record->program && again->exitStatus == record->exitStatus);
     }
     return 0;

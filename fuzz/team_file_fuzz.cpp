@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         check(lines.has(i) && lines[i] == split[i]);
     check(!lines.has(split.size()) && lines.size() == split.size());
 
-    if (!IsTeamDataFile(split.empty() ? std::string_view() : split[0])) return 0;
+    if (!isTeamDataFile(split.empty() ? std::string_view() : split[0])) return 0;
 
     // Both line sources sum alike, with the same progress.
     TeamSummary fromSplit;
@@ -52,14 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
 
     TeamFileLines forRow(text);
     size_t messages = 0;
-    const TeamRow row = ReadTeamRow("fuzz.dat", forRow, {}, [&](const std::string&) { ++messages; });
+    const TeamRow row = readTeamRow("fuzz.dat", forRow, {}, [&](const std::string&) { ++messages; });
     check(row.subItems.size() == TeamListColumnCount - 1);
     check(messages <= 1);
     for (int column = 0; column < static_cast<int>(TeamListColumnCount); ++column) {
-        check(CompareTeamRows(row, row, column, 0) == 0);
-        check(CompareTeamRows(row, row, column, 1) == 0);
+        check(compareTeamRows(row, row, column, 0) == 0);
+        check(compareTeamRows(row, row, column, 1) == 0);
     }
     for (const std::string& sub : row.subItems)
-        (void)TeamListNumber(sub);
+        (void)teamListNumber(sub);
     return 0;
 }

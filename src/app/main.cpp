@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     velmora::gui::registerWindows(windows);
     try {
         velmora::Program program(platform, windows);
-        program.CreateForms();
+        program.createForms();
         program.HomeForm->Show();
         return QApplication::exec();
     } catch (const std::exception& error) {

@@ -25,7 +25,7 @@ int runCheckCommand(const CheckOptions& options, std::ostream& out, std::ostream
         messages << "No such folder: " << options.folder << '\n';
         return 1;
     }
-    std::vector<std::string> names = ListTeamFileEntries(options.folder);
+    std::vector<std::string> names = listTeamFileEntries(options.folder);
     // Listed by name, so that two checks of one folder read alike.
     std::sort(names.begin(), names.end());
     bool clean = true;
@@ -36,7 +36,7 @@ int runCheckCommand(const CheckOptions& options, std::ostream& out, std::ostream
             clean = false;
             continue;
         }
-        for (const TeamFileProblem& problem : CheckTeamFile(*text)) {
+        for (const TeamFileProblem& problem : checkTeamFile(*text)) {
             out << name << ':' << problem.line << ": " << problem.text << '\n';
             clean = false;
         }

@@ -4,6 +4,7 @@
 #include "app/no_windows.h"
 #include "platform/console_platform.h"
 #include "launch/command_preview.h"
+#include "settings/start_up.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
@@ -39,18 +40,18 @@ int runCommandCommand(const CommandOptions& options, std::ostream& out, std::ost
     ConsolePlatform platform(messages);
     NoWindows windows;
     Program program(platform, windows);
-    program.CreateForms(Program::StartUp::Skip);
+    program.createForms(Program::StartUp::Skip);
     THomeForm& main = *program.HomeForm;
-    // The state start-up would settle, without writing anything: the folder the
-    // tool is pointed at, its team folder (the Home Directory when none is stored,
-    // as a cancelled prompt gives) and the version last chosen.
-    main.HomeDirectory = home;
-    main.UnstoredHomeDirectory = home;
-    main.DatDirectory = main.ReadSettingString("Location", "DAT Directory", "");
-    if (main.DatDirectory.empty()) main.DatDirectory = home;
-    main.VersionIndex = main.ReadSettingInteger("ZMPVersions", "Last Used", 0);
+    // Start-up's settling, writing nothing: the folder the tool is pointed at is
+    // the Home Directory, and a missing team folder is a cancelled prompt.
+    main.setWritesKept(true);
+    program.app.guarded([&] {
+        settleStoredState(main, home);
+        settleDatDirectory(main, platform);
+    });
+    main.setWritesKept(false);
     program.app.guarded([&] { main.SetOptions1Click(); });
-    out << PreviewCommandLine(main, *program.OptionsForm) << '\n';
+    out << previewCommandLine(main, *program.OptionsForm, platform) << '\n';
     // A set-up that could not be read whole is not run.
     if (platform.failed()) return 1;
     if (run) {

@@ -1,10 +1,9 @@
 #include "history_command.h"
 
-#include "app/no_windows.h"
-#include "app/program.h"
 #include "launch/logged_run.h"
 #include "launch/run_log.h"
 #include "platform/console_platform.h"
+#include "settings/program_state.h"
 #include "teams/number_text.h"
 
 #include <CLI/CLI.hpp>
@@ -58,12 +57,12 @@ CLI::App* addAgainCommand(CLI::App& app, HistoryOptions& options) {
 }
 
 int runHistoryCommand(const HistoryOptions& options, std::ostream& out, std::ostream& messages) {
-    const std::vector<RunLogEntry> log = ReadRunLog(RunLogPath(absoluteFolder(options.home)));
+    const std::vector<RunLogEntry> log = readRunLog(runLogPath(absoluteFolder(options.home)));
     out << "Time\tCommand line\tExit status\tSeconds\tLine\n";
     for (auto entry = log.rbegin(); entry != log.rend(); ++entry) {
         if (entry->record)
-            out << entry->record->time << '\t' << field(RunCommandLine(*entry->record)) << '\t'
-                << RunStatusText(*entry->record) << '\t' << NumberText(entry->record->seconds) << '\t'
+            out << entry->record->time << '\t' << field(runCommandLine(*entry->record)) << '\t'
+                << runStatusText(*entry->record) << '\t' << numberText(entry->record->seconds) << '\t'
                 << entry->line << '\n';
         else
             out << "unreadable\t" << field(entry->text) << "\t\t\t" << entry->line << '\n';
@@ -78,18 +77,15 @@ int runHistoryCommand(const HistoryOptions& options, std::ostream& out, std::ost
 
 int runAgainCommand(const HistoryOptions& options, std::ostream& out, std::ostream& messages) {
     const std::string home = absoluteFolder(options.home);
-    const std::vector<RunLogEntry> log = ReadRunLog(RunLogPath(home));
-    if (!log.empty() && log.back().record) out << RunCommandLine(*log.back().record) << '\n';
+    const std::vector<RunLogEntry> log = readRunLog(runLogPath(home));
+    if (!log.empty() && log.back().record) out << runCommandLine(*log.back().record) << '\n';
     out.flush();
+    // Nothing but the Home Directory is needed: the run is the log's, not the options'.
     ConsolePlatform platform(messages);
-    NoWindows windows;
-    Program program(platform, windows);
-    program.CreateForms(Program::StartUp::Skip);
-    THomeForm& main = *program.HomeForm;
-    main.HomeDirectory = home;
-    main.UnstoredHomeDirectory = home;
-    bool ran = false;
-    program.app.guarded([&] { ran = RunLastRunAgain(main); });
+    ProgramState state;
+    state.HomeDirectory = home;
+    const bool ran =
+        runLastRunAgain(state, platform, [&messages](const std::string& text) { messages << text << '\n'; });
     return ran && !platform.failed() ? 0 : 1;
 }
 

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
         return app.exit(e) == 0 ? 0 : 2;
     }
     std::string error;
-    if (!velmora::maker::WriteTeams(folder, options, error)) {
+    if (!velmora::maker::writeTeams(folder, options, error)) {
         std::cerr << error << '\n';
         return 1;
     }

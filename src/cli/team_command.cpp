@@ -33,7 +33,7 @@ std::vector<const CardRow*> rowsWithTotals(const CardTable& table) {
 
 // Columns padded to their widest text, numbers right-aligned, as a person reads them.
 void printTable(const TeamCard& card, std::ostream& out) {
-    out << TeamCardCaption(card) << " (" << card.FileName << ")\n";
+    out << teamCardCaption(card) << " (" << card.FileName << ")\n";
     out << "Year " << card.Year << "  Lg " << card.Lg << "  Div " << card.Div << "  ID " << card.ID << "\n";
     for (const CardTable& table : card.tables) {
         out << '\n' << table.title << '\n';
@@ -142,11 +142,11 @@ int runTeamCommand(const TeamOptions& options, std::ostream& out, std::ostream& 
         return 1;
     }
     const std::vector<std::string_view> lines = splitLines(*text);
-    if (lines.empty() || !IsTeamDataFile(lines[0])) {
+    if (lines.empty() || !isTeamDataFile(lines[0])) {
         messages << options.file << " is not a team data file: its first line does not begin with \"*\"\n";
         return 1;
     }
-    const TeamCard card = ReadTeamCard(baseName(options.file), *text);
+    const TeamCard card = readTeamCard(baseName(options.file), *text);
     switch (options.format) {
     case CardFormat::Table:
         printTable(card, out);

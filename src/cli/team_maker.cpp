@@ -184,7 +184,7 @@ std::string lowerStem(std::string_view city) {
 
 } // namespace
 
-void MakeTeams(const TeamMakerOptions& options, const std::function<void(MadeTeam)>& made) {
+void makeTeams(const TeamMakerOptions& options, const std::function<void(MadeTeam)>& made) {
     const int leagueSize = std::clamp(options.leagueSize, 1, static_cast<int>(Franchises[0].size()));
     const int seasonSize = 2 * leagueSize;
     const int seasons = (options.count + seasonSize - 1) / seasonSize;
@@ -235,17 +235,17 @@ void MakeTeams(const TeamMakerOptions& options, const std::function<void(MadeTea
     }
 }
 
-std::vector<MadeTeam> MakeTeams(const TeamMakerOptions& options) {
+std::vector<MadeTeam> makeTeams(const TeamMakerOptions& options) {
     std::vector<MadeTeam> teams;
-    MakeTeams(options, [&teams](MadeTeam team) { teams.push_back(std::move(team)); });
+    makeTeams(options, [&teams](MadeTeam team) { teams.push_back(std::move(team)); });
     return teams;
 }
 
-bool WriteTeams(const std::string& folder, const TeamMakerOptions& options, std::string& error) {
+bool writeTeams(const std::string& folder, const TeamMakerOptions& options, std::string& error) {
     std::error_code code;
     std::filesystem::create_directories(folder, code);
     bool written = true;
-    MakeTeams(options, [&](const MadeTeam& team) {
+    makeTeams(options, [&](const MadeTeam& team) {
         if (!written) return;
         const std::string path = folder + "/" + team.fileName;
         std::ofstream out(path, std::ios::binary | std::ios::trunc);

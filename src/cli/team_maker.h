@@ -24,11 +24,11 @@ struct MadeTeam {
 };
 
 // Hands each team over as it is made, so that many need not be held at once.
-void MakeTeams(const TeamMakerOptions& options, const std::function<void(MadeTeam)>& made);
-std::vector<MadeTeam> MakeTeams(const TeamMakerOptions& options);
+void makeTeams(const TeamMakerOptions& options, const std::function<void(MadeTeam)>& made);
+std::vector<MadeTeam> makeTeams(const TeamMakerOptions& options);
 
 // Makes the teams into folder (made when missing); false with a message when a
 // file cannot be written.
-bool WriteTeams(const std::string& folder, const TeamMakerOptions& options, std::string& error);
+bool writeTeams(const std::string& folder, const TeamMakerOptions& options, std::string& error);
 
 } // namespace velmora::maker

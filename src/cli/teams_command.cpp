@@ -133,7 +133,7 @@ int runTeamsCommand(const TeamsOptions& options, std::ostream& out, std::ostream
     // progress to show, one pass does: its messages wait until it has finished,
     // and an error leaves them unshown, as the count would have.
     try {
-        ScanTeamDataFiles(folder, events);
+        scanTeamDataFiles(folder, events);
     } catch (const std::exception& error) {
         err << errorBoxText(error.what()) << '\n';
         return 1;
@@ -142,7 +142,7 @@ int runTeamsCommand(const TeamsOptions& options, std::ostream& out, std::ostream
         err << message << '\n';
     out << format.header();
     bool first = true;
-    for (size_t index : TeamRowOrder(captions, 0, 0)) {
+    for (size_t index : teamRowOrder(captions, 0, 0)) {
         if (!first) out << format.separator();
         out << lines[index];
         first = false;

@@ -33,7 +33,7 @@ protected:
         start();
         std::string line;
         windows.whileModal["OptionsForm"] = [&](TForm& form) {
-            line = PreviewCommandLine(homeForm(), static_cast<TOptionsForm&>(form));
+            line = previewCommandLine(homeForm(), static_cast<TOptionsForm&>(form), platform);
         };
         homeForm().SetOptions1.userClick();
         return line;
@@ -90,6 +90,21 @@ TEST_F(CommandCommand, TheStoredHomeDirectoryGivesWayToHomeAsAtStartUp) {
         program.reset();
         EXPECT_EQ(printed.out, windowLine() + "\n") << replacement;
     }
+}
+
+// With no team folder stored, start-up's prompt counts as cancelled: the Home
+// Directory is the team folder, as the window's first start makes it.
+TEST_F(CommandCommand, NoStoredTeamFolderSettlesAsAtTheWindowsStartUp) {
+    std::string settings = settingsText();
+    const std::string stored = "DAT Directory=" + dat() + "\r\n";
+    ASSERT_NE(settings.find(stored), std::string::npos);
+    settings.erase(settings.find(stored), stored.size());
+    writeSettings(settings);
+    const testing::ProgramOutput printed = testing::runProgram({Cli, "command", homeDir.path()});
+    EXPECT_EQ(printed.status, 0) << printed.err;
+    EXPECT_EQ(settingsText(), settings);
+    EXPECT_EQ(printed.out.find(" /p:"), std::string::npos) << printed.out;
+    EXPECT_EQ(printed.out, windowLine() + "\n");
 }
 
 TEST_F(CommandCommand, AnUnreadableTeamIsReportedAndNothingRuns) {

@@ -29,7 +29,7 @@ protected:
     void start(const std::string& settings) {
         writeFile(home / "velmora.ini", settings);
         program = std::make_unique<Program>(platform, windows);
-        program->CreateForms();
+        program->createForms();
     }
     std::string locationOnly() const { return "[Location]\r\nDAT Directory=" + home.path() + "\r\n"; }
 

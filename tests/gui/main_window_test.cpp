@@ -90,6 +90,7 @@ TEST_F(MainWindowTest, RowsAndSelectionFollowTheCore) {
 
 // The header shows the sort the list applied, whatever the settings file holds.
 struct SortCase {
+    const char* name;
     const char* options;
     int section;
     Qt::SortOrder order;
@@ -109,11 +110,14 @@ TEST_P(SortIndicator, MarksTheColumnAndDirectionTheListWasSortedBy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, SortIndicator,
-    ::testing::Values(SortCase{"", 0, Qt::AscendingOrder}, SortCase{"Sort By=40\r\n", 0, Qt::AscendingOrder},
-                      SortCase{"Sort By=-3\r\nSort Order=1\r\n", 0, Qt::DescendingOrder},
-                      SortCase{"Sort By=1\r\nSort Order=1\r\n", 1, Qt::DescendingOrder},
-                      SortCase{"Sort By=5\r\n", 5, Qt::DescendingOrder},
-                      SortCase{"Sort By=13\r\nSort Order=7\r\n", 13, Qt::AscendingOrder}));
+    ::testing::Values(
+        SortCase{"NothingStored", "", 0, Qt::AscendingOrder},
+        SortCase{"SortByPastTheLastColumn", "Sort By=40\r\n", 0, Qt::AscendingOrder},
+        SortCase{"NegativeSortByReversed", "Sort By=-3\r\nSort Order=1\r\n", 0, Qt::DescendingOrder},
+        SortCase{"TextColumnReversed", "Sort By=1\r\nSort Order=1\r\n", 1, Qt::DescendingOrder},
+        SortCase{"NumberColumnLargestFirst", "Sort By=5\r\n", 5, Qt::DescendingOrder},
+        SortCase{"NumberColumnAnyOtherOrder", "Sort By=13\r\nSort Order=7\r\n", 13, Qt::AscendingOrder}),
+    [](const ::testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, AHeaderClickMovesTheSortIndicator) {
     QHeaderView* header = window->teamList()->horizontalHeader();

@@ -20,7 +20,7 @@ std::string CoreFixture::settingsText() const { return readFile(homeDir / "velmo
 
 void CoreFixture::start() {
     program = std::make_unique<Program>(platform, windows);
-    program->CreateForms();
+    program->createForms();
     program->HomeForm->Show();
 }
 

@@ -1,6 +1,15 @@
 #include "app/application.h"
 
+#include "app/home_form.h"
+#include "launch/run_history_form.h"
+#include "options/options_form.h"
+#include "options/team_choice.h"
 #include "platform/platform.h"
+#include "teams/team_card_form.h"
+#include "tools/about_form.h"
+#include "tools/ballparks_form.h"
+#include "tools/directories_form.h"
+#include "tools/help_form.h"
 
 namespace velmora {
 
@@ -22,5 +31,49 @@ void TApplication::guarded(const Event& action) {
 }
 
 void TApplication::showMessage(const std::string& text) { platform_.showMessage(Title, text); }
+
+ProgramState& TApplication::state() { return *HomeForm; }
+
+void TApplication::refreshTeamList() { HomeForm->RefreshButtonClick(); }
+
+void TApplication::changeTeamFolder() { HomeForm->TeamFileDirectory1Click(); }
+
+void TApplication::loadOptions() { HomeForm->LoadOptions(); }
+
+void TApplication::saveOptions() { HomeForm->SaveOptions(); }
+
+void TApplication::clearOptions() { HomeForm->ClearOptions(); }
+
+void TApplication::openOptionsDialog() { OptionsForm->showFromFirstPage(); }
+
+void TApplication::loadVersionSlots() {
+    if (OptionsForm) OptionsForm->LoadVersionSlots();
+}
+
+void TApplication::showAutomationLetters() { OptionsForm->ShowAutomationLetters(); }
+
+void TApplication::chooseProgramFolder() { HomeForm->ChooseProgramFolder(); }
+
+void TApplication::clearProgramFolder() { HomeForm->ClearProgramFolder(); }
+
+void TApplication::companionFoldersChanged() {
+    if (OptionsForm) OptionsForm->ViewStatisticFilesButton.setEnabled(!state().CompanionFolders[0].empty());
+}
+
+void TApplication::showDirectories() { DirectoriesForm->ShowModal(); }
+
+void TApplication::showAbout() { AboutForm->ShowModal(); }
+
+void TApplication::showHelp() { HelpForm->Show(); }
+
+void TApplication::showBallparkPicture(const std::string& path) { BallparksForm->showPicture(path); }
+
+void TApplication::showTeamCard(const std::string& path) { TeamCardForms->show(*this, path); }
+
+void TApplication::useTeamFromList(const std::string& fileName, bool home) {
+    velmora::useTeamFromList(*OptionsForm, fileName, home ? TeamSide::Home : TeamSide::Visiting);
+}
+
+void TApplication::showRunHistory() { RunHistoryForm->Show(); }
 
 } // namespace velmora

@@ -18,6 +18,7 @@ class TBallparksForm;
 class THelpForm;
 class TRunHistoryForm;
 class TeamCards;
+struct ProgramState;
 
 // The text the error box shows: the message with "." appended unless its last
 // character is "." or one that sorts before it.
@@ -41,6 +42,36 @@ public:
     void guarded(const Event& action);
     // A plain message box titled with the application title.
     void showMessage(const std::string& text);
+
+    // The program's state, which the main window holds.
+    ProgramState& state();
+
+    // What one window asks of another goes through here, so no window knows
+    // another's controls.
+    void refreshTeamList();
+    void changeTeamFolder();
+    void loadOptions();
+    void saveOptions();
+    void clearOptions();
+    void openOptionsDialog();
+    void loadVersionSlots();
+    void showAutomationLetters();
+    void chooseProgramFolder();
+    void clearProgramFolder();
+    // The companion folders changed: the Options dialog's viewer button follows the first.
+    void companionFoldersChanged();
+    void showDirectories();
+    void showAbout();
+    void showHelp();
+    // Shows the picture at path in the ballpark viewer; raises the loader's error.
+    void showBallparkPicture(const std::string& path);
+    // Shows the card of a team data file, one window per file; raises "Cannot
+    // open file" for a file that cannot be read.
+    void showTeamCard(const std::string& path);
+    // Makes a team file of the team list the home or the visiting team of the
+    // next run, as the Options dialog would.
+    void useTeamFromList(const std::string& fileName, bool home);
+    void showRunHistory();
 
     // Set by the program entry as it creates them, in its order.
     THomeForm* HomeForm = nullptr;

@@ -1,11 +1,16 @@
 #include "app/home_form.h"
 
-#include "options/options_form.h"
-#include "platform/file_lookup.h"
+#include "launch/logged_run.h"
+#include "launch/run_simulator.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
-#include "tools/ballparks_form.h"
-#include "tools/companion_program.h"
+#include "settings/run_options.h"
+#include "settings/start_up.h"
+#include "teams/loading_screen.h"
+#include "teams/team_folder_scan.h"
+#include "teams/team_selection.h"
+#include "tools/companion_launcher.h"
+#include "tools/file_editing.h"
 
 namespace velmora {
 
@@ -13,7 +18,7 @@ THomeForm::THomeForm(TApplication& app) : TForm(app, "HomeForm", "Velmora") {
     setClientSize(688, 434);
     HomeDirectoryLabel.setHint("No Info");
     TeamDirectoryLabel.setHint("No Info");
-    for (MenuItem* item : LaunchItems()) {
+    for (MenuItem* item : launchItems()) {
         item->setEnabled(false);
         item->OnClick = [this, item] { StatFileViewer1Click(*item); };
     }
@@ -63,11 +68,11 @@ std::vector<MenuEntry> THomeForm::MainMenu1() {
     };
 }
 
-std::vector<MenuItem*> THomeForm::TeamListPopup1() {
+std::vector<MenuItem*> THomeForm::teamListPopup() {
     return {&TeamCard1, &N12, &UseasVisitingTeam1, &UseasHomeTeam1};
 }
 
-std::array<MenuItem*, 6> THomeForm::LaunchItems() {
+std::array<MenuItem*, 6> THomeForm::launchItems() {
     return {&StatFileViewer1, &ScheduleEditor1, &TeamEditor141, &TeamEditor21, &AutoSchedule1, &ZMPPlayoffs1};
 }
 
@@ -80,77 +85,35 @@ FileDialogRequest THomeForm::OpenPictureDialog1() {
     return {"View a ballpark picture", "", "Pictures", {}, "jpg"};
 }
 
-std::string THomeForm::SettingsPath() const { return findEntryIgnoringCase(HomeDirectory, "velmora.ini"); }
-
-std::string THomeForm::ReadSettingString(std::string_view section, std::string_view key,
-                                         std::string_view def) const {
-    if (UnstoredHomeDirectory && equalsIgnoringAsciiCase(section, "Location") &&
-        equalsIgnoringAsciiCase(key, "Home Directory"))
-        return *UnstoredHomeDirectory;
-    return SettingsFile(SettingsPath()).readString(section, key, def);
+MessageSink THomeForm::messages() {
+    return [this](const std::string& text) { app().showMessage(text); };
 }
 
-int THomeForm::ReadSettingInteger(std::string_view section, std::string_view key, int def) const {
-    return SettingsFile(SettingsPath()).readInteger(section, key, def);
+namespace {
+
+void showFolder(Label& label, const std::string& folder) {
+    label.setCaption(folder);
+    label.setHint(folder);
 }
 
-void THomeForm::WriteSettingString(std::string_view section, std::string_view key,
-                                   std::string_view value) const {
-    SettingsFile(SettingsPath()).writeString(section, key, value);
-}
-
-void THomeForm::WriteSettingInteger(std::string_view section, std::string_view key, int value) const {
-    SettingsFile(SettingsPath()).writeInteger(section, key, value);
-}
+} // namespace
 
 void THomeForm::FormCreate() {
-    Platform& platform = app().platform();
-    HomeDirectory = platform.currentFolder();
-    SimulatorProgram = "baseball";
-    const std::string stored = ReadSettingString("Location", "Home Directory", "");
-    if (stored.empty() || stored != HomeDirectory)
-        WriteSettingString("Location", "Home Directory", HomeDirectory);
-    DatDirectory = ReadSettingString("Location", "DAT Directory", "");
-    SortBy = ReadSettingInteger("Options", "Sort By", 0);
-    SortOrder = ReadSettingInteger("Options", "Sort Order", 0);
-    VersionIndex = ReadSettingInteger("ZMPVersions", "Last Used", 0);
-    if (VersionIndex >= 0 && VersionIndex <= 9)
-        SimulatorProgram =
-            ReadSettingString("ZMPVersions", "Slot" + std::to_string(VersionIndex + 1) + "File", "");
-    for (size_t i = 0; i < CompanionPrograms.size(); ++i)
-        CompanionFolders[i] = ReadSettingString("Location", CompanionPrograms[i].locationKey, "");
-    const std::array<MenuItem*, 6> launchItems = LaunchItems();
-    for (size_t i = 0; i < launchItems.size(); ++i)
-        launchItems[i]->setEnabled(!CompanionFolders[i].empty());
-    ShowLoadingScreen1.setChecked(ReadSettingInteger("Options", "Loading Screen", 1) != 0);
-    ShowLoadingScreen = ShowLoadingScreen1.checked() ? 1 : 0;
-    if (DatDirectory.empty()) {
-        const std::optional<std::string> picked =
-            platform.browseForFolder("Select Your ZMP .DAT File Folder:");
-        DatDirectory = picked ? *picked : HomeDirectory;
-        WriteSettingString("Location", "DAT Directory", DatDirectory);
-    }
+    settleStoredState(*this, app().platform().currentFolder());
+    enableLaunchItems(launchItems(), CompanionFolders);
+    ShowLoadingScreen1.setChecked(ShowLoadingScreen == 1);
+    settleDatDirectory(*this, app().platform());
     ScanTeamFolder();
-    SortTeamList();
-    HomeDirectoryLabel.setCaption(HomeDirectory);
-    HomeDirectoryLabel.setHint(HomeDirectory);
-    TeamDirectoryLabel.setCaption(DatDirectory);
-    TeamDirectoryLabel.setHint(DatDirectory);
+    sortTeamList();
+    showFolder(HomeDirectoryLabel, HomeDirectory);
+    showFolder(TeamDirectoryLabel, DatDirectory);
 }
 
-void THomeForm::FormShow() {
-    if (app().OptionsForm) app().OptionsForm->LoadVersionSlots();
-}
+void THomeForm::FormShow() { app().loadVersionSlots(); }
 
 void THomeForm::Exit1Click() { Close(); }
 
-void THomeForm::SetOptions1Click() {
-    TOptionsForm& options = *app().OptionsForm;
-    options.PageControl1.setActivePage(0);
-    options.CurrentPage = 1;
-    ClearOptions();
-    options.ShowModal();
-}
+void THomeForm::SetOptions1Click() { app().openOptionsDialog(); }
 
 void THomeForm::ResetOptions1Click() { ClearOptions(); }
 
@@ -165,12 +128,126 @@ void THomeForm::RestoreVelmoraini1Click() {
     try {
         LoadOptions();
     } catch (...) {
-        app().OptionsForm->ShowAutomationLetters();
+        app().showAutomationLetters();
         throw;
     }
-    app().OptionsForm->ShowAutomationLetters();
+    app().showAutomationLetters();
 }
 
 void THomeForm::RunZMP1Click() { RunSimulator(); }
+
+void THomeForm::LoadOptions() { loadOptions(*this, *app().OptionsForm); }
+
+void THomeForm::SaveOptions() { saveOptions(*this, *app().OptionsForm); }
+
+void THomeForm::ClearOptions() { clearOptions(*this, *app().OptionsForm); }
+
+void THomeForm::ScanTeamFolder() {
+    scanTeamFolder(
+        *this, {TeamList, TeamNumberLabel}, [this] { return createForm<TLoadingScreen>(app()); }, messages());
+}
+
+void THomeForm::CountTeamFiles() { TeamFileCount = countTeamDataFiles(DatDirectory); }
+
+void THomeForm::sortTeamList() { TeamList.sort(SortBy, SortOrder); }
+
+int THomeForm::TeamListCompare(const TeamRow& item1, const TeamRow& item2) const {
+    return compareTeamRows(item1, item2, SortBy, SortOrder);
+}
+
+void THomeForm::RefreshButtonClick() {
+    ScanTeamFolder();
+    sortTeamList();
+}
+
+void THomeForm::TeamFileDirectory1Click() {
+    chooseTeamFolder(*this, app().platform(), [this] { RefreshButtonClick(); });
+    showFolder(TeamDirectoryLabel, DatDirectory);
+}
+
+void THomeForm::ShowLoadingScreen1Click() { toggleLoadingScreen(ShowLoadingScreen1, *this); }
+
+void THomeForm::TeamListColumnClick(int column) {
+    sortByColumn(*this, column);
+    sortTeamList();
+}
+
+void THomeForm::FindTeamBoxChange() {
+    if (ViewdatStats1.checked())
+        findTeam({TeamList, FindTeamBox, PreviousTeamLabel, CurrentTeamLabel, NextTeamLabel});
+}
+
+void THomeForm::TeamListClick() {
+    showSelectedTeam({TeamList, FindTeamBox, PreviousTeamLabel, CurrentTeamLabel, NextTeamLabel});
+}
+
+void THomeForm::SelectNoneButtonClick() {
+    selectNoTeam({TeamList, FindTeamBox, PreviousTeamLabel, CurrentTeamLabel, NextTeamLabel});
+}
+
+void THomeForm::TeamListDblClick() {
+    if (TeamList.selected() >= 0)
+        app().showTeamCard(joinPath(DatDirectory, TeamList.rows()[size_t(TeamList.selected())].caption));
+}
+
+void THomeForm::UseasVisitingTeam1Click(MenuItem& sender) {
+    if (TeamList.selected() >= 0)
+        app().useTeamFromList(TeamList.rows()[size_t(TeamList.selected())].caption, &sender == &UseasHomeTeam1);
+}
+
+void THomeForm::RunSimulator() {
+    runSimulator(*this, *app().OptionsForm, app().platform(), messages(), [this] {
+        ClearOptions();
+        SaveOptions();
+    });
+}
+
+void THomeForm::ComposeCommandLine() { composeCommandLine(*this, *app().OptionsForm, app().platform()); }
+
+void THomeForm::WriteCommandFiles() { writeCommandFiles(*this, *app().OptionsForm); }
+
+void THomeForm::LoadZMPB1Click() { loadCommandFile(*this, app().platform(), OpenDialog1(), messages()); }
+
+void THomeForm::RunAgain1Click() { runLastRunAgain(*this, app().platform(), messages()); }
+
+void THomeForm::RunHistory1Click() { app().showRunHistory(); }
+
+void THomeForm::LaunchDirectories1Click() { app().showDirectories(); }
+
+void THomeForm::ChooseProgramFolder() {
+    chooseProgramFolder(*this, app().platform(), *app().DirectoriesForm, [this] { UpdateLaunchMenu(); });
+}
+
+void THomeForm::ClearProgramFolder() {
+    clearProgramFolder(*this, *app().DirectoriesForm, [this] { UpdateLaunchMenu(); });
+}
+
+void THomeForm::UpdateLaunchMenu() {
+    enableLaunchItems(launchItems(), CompanionFolders);
+    app().companionFoldersChanged();
+}
+
+void THomeForm::StatFileViewer1Click(MenuItem& sender) {
+    const std::array<MenuItem*, 6> items = launchItems();
+    for (size_t index = 0; index < items.size(); ++index)
+        if (items[index] == &sender)
+            launchCompanion(index, CompanionFolders[index], app().platform(), messages());
+}
+
+void THomeForm::Teams1Click() { editSelectedTeamFile(TeamList, *this, app().platform(), messages()); }
+
+void THomeForm::BaseballcfgFile1Click() { editSimulatorConfiguration(*this, app().platform(), messages()); }
+
+void THomeForm::velmorainifile1Click() { openSettingsFile(*this, app().platform(), messages()); }
+
+void THomeForm::BallparkPictures1Click() {
+    if (const std::optional<std::string> path = app().platform().openPicture(OpenPictureDialog1()))
+        app().showBallparkPicture(*path);
+}
+
+void THomeForm::About1Click() { app().showAbout(); }
+
+// No help file is named anywhere, so the guide kept in the program stands in for it.
+void THomeForm::Contents1Click() { app().showHelp(); }
 
 } // namespace velmora

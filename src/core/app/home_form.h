@@ -6,13 +6,11 @@
 #include "controls/label.h"
 #include "controls/menu_item.h"
 #include "platform/platform.h"
-#include "settings/settings_file.h"
+#include "settings/program_state.h"
 #include "teams/team_list.h"
 
 #include <array>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -24,29 +22,10 @@ struct MenuEntry {
 };
 
 // The main window: the program's state, the team list and the menu from which
-// every other feature is reached.
-class THomeForm : public TForm {
+// every other feature is reached. Its handlers hand their controls to the features.
+class THomeForm : public TForm, public ProgramState {
 public:
     explicit THomeForm(TApplication& app);
-
-    // Program state (all texts start empty, all numbers 0).
-    std::string HomeDirectory;
-    // The Home Directory a caller settled without storing it (the command-line
-    // tool writes nothing): "Home Directory" reads as this, as start-up would
-    // have stored it.
-    std::optional<std::string> UnstoredHomeDirectory;
-    std::string DatDirectory;
-    std::string SimulatorProgram;
-    std::string OptionType;
-    std::string CommandSwitches;
-    int VersionIndex = 0;
-    int SortBy = 0;
-    int SortOrder = 0;
-    int ShowLoadingScreen = 0;
-    // The folders of the six companion programs, in the order of their table.
-    std::array<std::string, 6> CompanionFolders;
-    // Team data files counted at the start of the current scan.
-    double TeamFileCount = 0;
 
     // Controls, top to bottom.
     Label Label3{this, "Label3", "Home Directory:"};
@@ -119,20 +98,13 @@ public:
     // The menu bar in order, for the view.
     std::vector<MenuEntry> MainMenu1();
     // The team list's context menu in order, for the view.
-    std::vector<MenuItem*> TeamListPopup1();
+    std::vector<MenuItem*> teamListPopup();
     // The six Launch items in the order of the companion table.
-    std::array<MenuItem*, 6> LaunchItems();
+    std::array<MenuItem*, 6> launchItems();
 
     // The open dialogs the main window owns.
     FileDialogRequest OpenDialog1() const;
     static FileDialogRequest OpenPictureDialog1();
-
-    // Settings file: "velmora.ini" in HomeDirectory, taken anew at every access.
-    std::string SettingsPath() const;
-    std::string ReadSettingString(std::string_view section, std::string_view key, std::string_view def) const;
-    int ReadSettingInteger(std::string_view section, std::string_view key, int def) const;
-    void WriteSettingString(std::string_view section, std::string_view key, std::string_view value) const;
-    void WriteSettingInteger(std::string_view section, std::string_view key, int value) const;
 
     // Start-up and the small handlers of the main window.
     void FormCreate();
@@ -151,7 +123,7 @@ public:
     // Team folder scan and the team list.
     void ScanTeamFolder();
     void CountTeamFiles();
-    void SortTeamList();
+    void sortTeamList();
     int TeamListCompare(const TeamRow& item1, const TeamRow& item2) const;
     void RefreshButtonClick();
     void TeamFileDirectory1Click();
@@ -186,6 +158,9 @@ public:
 
 protected:
     void FormShow() override;
+
+private:
+    MessageSink messages();
 };
 
 } // namespace velmora

@@ -6,7 +6,7 @@ Program::Program(Platform& platform, WindowHost& windows) : app(platform, window
     app.TeamCardForms = &TeamCardForms;
 }
 
-void Program::CreateForms(StartUp startUp) {
+void Program::createForms(StartUp startUp) {
     HomeForm = createForm<THomeForm>(app);
     app.HomeForm = HomeForm.get();
     // An error in start-up skips its remaining steps; the main window still opens.

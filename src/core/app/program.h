@@ -27,7 +27,7 @@ public:
     enum class StartUp { Run, Skip };
     // Skip makes the windows without the main window's start-up: no settings
     // written, no folder asked for, no scan (for the command-line tool).
-    void CreateForms(StartUp startUp = StartUp::Run);
+    void createForms(StartUp startUp = StartUp::Run);
 
     TApplication app;
     FormPtr<THomeForm> HomeForm;

@@ -1,11 +1,15 @@
 #include "launch/command_line.h"
 
 #include <span>
+#include <stdexcept>
 #include <string_view>
+#include <variant>
 
-#include "app/home_form.h"
+#include "options/automation.h"
 #include "options/options_form.h"
 #include "platform/platform.h"
+#include "settings/program_state.h"
+#include "settings/simulation_options.h"
 
 namespace velmora {
 
@@ -113,6 +117,13 @@ void appendRows(std::string& switches, std::span<const SwitchRow> rows, const In
     }
 }
 
+// The label that shows an automation up-down's letter.
+const Label& automationLetterLabel(const TOptionsForm& form, UpDown TOptionsForm::*upDown) {
+    for (const AutomationSetting& setting : AutomationSettings)
+        if (setting.upDown == upDown) return form.*setting.letter;
+    throw std::logic_error("an automation up-down without its letter");
+}
+
 } // namespace
 
 std::string pitcherNumber(const std::string& entry) {
@@ -130,70 +141,47 @@ std::string composeSwitches(const CommandLineInputs& in) {
     return switches;
 }
 
-CommandLineInputs takeCommandLineInputs(THomeForm& home, const TOptionsForm& o) {
-    const auto chosenEntry = [](const ComboBox& box) -> std::optional<std::string> {
-        if (box.itemIndex() < 0) return std::nullopt;
-        return box.text();
-    };
+CommandLineInputs takeCommandLineInputs(const ProgramState& state, const TOptionsForm& o,
+                                        Platform& platform) {
     CommandLineInputs in;
-    in.HomeDirectory = home.HomeDirectory;
-    in.DatDirectory = home.DatDirectory;
-    in.OptionType = home.OptionType;
-
-    in.UseVisitingTeam = o.UseVisitorCheck.checked();
-    in.VisitingTeam = o.VisitingTeamBox.text();
-    in.UseHomeTeam = o.UseHomeCheck.checked();
-    in.HomeTeam = o.HomeTeamBox.text();
-    in.UseGames = o.UseGamesCheck.checked();
-    in.NumberOfGames = o.GamesBox.value();
-    in.UsePitchingRotationVisitingTeam = o.UseVisitingRotationCheck.checked();
-    in.VisitingTeamRotation = o.VisitingRotationBox.value();
-    in.UsePitchingRotationHomeTeam = o.UseHomeRotationCheck.checked();
-    in.HomeTeamRotation = o.HomeRotationBox.value();
-    in.UseAutoManageVisitor = o.VisitingAutoManageLabel.caption();
-    in.UseAutoManageHome = o.HomeAutoManageLabel.caption();
-    in.UseAutoLineupVisitor = o.VisitingAutoLineupLabel.caption();
-    in.UseAutoLineupHome = o.HomeAutoLineupLabel.caption();
-    in.UseSpotStartersVisitor = o.VisitingSpotStartersLabel.caption();
-    in.UseSpotStartersHome = o.HomeSpotStartersLabel.caption();
-    in.UseAdjustBattingOrderVisitor = o.VisitingAdjustBattingOrderLabel.caption();
-    in.UseAdjustBattingOrderHome = o.HomeAdjustBattingOrderLabel.caption();
-    in.UseConcealStrategy = o.UseConcealStrategyCheck.checked();
-    in.UseDH = o.UseDHCheck.checked();
-    in.VisitingPitcherEntry = chosenEntry(o.VisitingPitcherBox);
-    in.HomePitcherEntry = chosenEntry(o.HomePitcherBox);
-
-    in.UseScheduleFile = o.UseScheduleFileCheck.checked();
-    in.ScheduleFile = o.ScheduleFileBox.text();
-    in.UseSeriesFile = o.UseSeriesFileCheck.checked();
-    in.SeriesFile = o.SeriesFileBox.text();
-    in.UsePitchingRotation = o.UsePitcherRotationCheck.checked();
-    in.Rotation = o.PitcherRotationBox.value();
-    in.UseAutoLineup = o.UseAutoLineupCheck.checked();
-    in.UseSpotStarters = o.UseSpotStartersCheck.checked();
-    in.DHHome = o.UseHomeDHCheck.checked();
-    in.DHAway = o.UseAwayDHCheck.checked();
-    in.DHNever = o.UseNeverDHCheck.checked();
-    in.PauseAfterEachGame = o.UsePauseAfterEachGameCheck.checked();
-
-    in.UseSoundEffects = o.UseSoundEffectsCheck.checked();
-    in.UseFocusing = o.UseFocusingCheck.checked();
-    in.UseDelayFactor = o.UseDelayCheck.checked();
-    in.DelayFactor = o.DelayBox.value();
-    in.UseNormalization = o.UseNormalizationCheck.checked();
-    in.NormalizationFactor = o.NormalizationBox.text();
-    in.UseStatsFilePath = o.UseStatFilePathCheck.checked();
-    // Only a path that goes on the line is looked up.
-    if (in.UseStatsFilePath)
-        in.StatsFilePathShort = home.app().platform().shortPath(o.StatFilePathBox.text());
-    in.UseStatsFile = o.UseStatFileCheck.checked();
-    in.StatsFile = o.StatFileBox.text();
-    in.UseBoxScoreFile = o.UseBoxScoreCheck.checked();
-    in.BoxScoreFile = o.BoxScoreBox.text();
-    in.UseScoreCardFile = o.UseScoreCardCheck.checked();
-    in.ScoreCardFile = o.ScoreCardBox.text();
-    in.UseStarBoxFile = o.UseStarBoxCheck.checked();
-    in.StarBoxFile = o.StarBoxBox.text();
+    in.HomeDirectory = state.HomeDirectory;
+    in.DatDirectory = state.DatDirectory;
+    in.OptionType = state.OptionType;
+    for (const SimulationOption& option : SimulationOptions) {
+        if (std::holds_alternative<std::monostate>(option.input)) continue;
+        switch (option.kind) {
+        case OptionKind::Flag:
+            in.*std::get<bool In::*>(option.input) =
+                (o.*std::get<CheckBox TOptionsForm::*>(option.control)).checked();
+            break;
+        case OptionKind::Number:
+            in.*std::get<int In::*>(option.input) =
+                (o.*std::get<SpinEdit TOptionsForm::*>(option.control)).value();
+            break;
+        case OptionKind::TriState:
+            in.*std::get<std::string In::*>(option.input) =
+                automationLetterLabel(o, std::get<UpDown TOptionsForm::*>(option.control)).caption();
+            break;
+        case OptionKind::Choice:
+            in.*std::get<std::string In::*>(option.input) =
+                (o.*std::get<ComboBox TOptionsForm::*>(option.control)).text();
+            break;
+        case OptionKind::Index: {
+            const ComboBox& box = o.*std::get<ComboBox TOptionsForm::*>(option.control);
+            in.*std::get<std::optional<std::string> In::*>(option.input) =
+                box.itemIndex() < 0 ? std::nullopt : std::optional<std::string>(box.text());
+            break;
+        }
+        case OptionKind::Text:
+            in.*std::get<std::string In::*>(option.input) =
+                (o.*std::get<EditBox TOptionsForm::*>(option.control)).text();
+            break;
+        }
+    }
+    // The statistics path goes on the line in its short form, and only a path
+    // that goes on the line is looked up.
+    in.StatsFilePathShort =
+        in.UseStatsFilePath ? platform.shortPath(o.StatFilePathBox.text()) : std::string();
     return in;
 }
 

@@ -5,8 +5,9 @@
 
 namespace velmora {
 
-class THomeForm;
+class Platform;
 class TOptionsForm;
+struct ProgramState;
 
 // Everything the switches are made of, taken from the forms at the moment of
 // composing, so that composing itself is a pure function of it. Option fields
@@ -74,8 +75,10 @@ struct CommandLineInputs {
     std::string StarBoxFile;
 };
 
-// Reads the inputs from the main window's state and the Options dialog's controls.
-CommandLineInputs takeCommandLineInputs(THomeForm& home, const TOptionsForm& options);
+// Reads the inputs from the program's state and the Options dialog's controls;
+// the platform gives the statistics path's short form.
+CommandLineInputs takeCommandLineInputs(const ProgramState& state, const TOptionsForm& options,
+                                        Platform& platform);
 
 // The switch text, each switch beginning with a space; values go in as they are.
 std::string composeSwitches(const CommandLineInputs& in);

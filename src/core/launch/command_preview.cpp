@@ -1,28 +1,33 @@
 #include "launch/command_preview.h"
 
-#include "app/home_form.h"
 #include "launch/command_line.h"
 #include "options/options_form.h"
+#include "settings/program_state.h"
+#include "settings/settings_keys.h"
 
 namespace velmora {
 
 namespace {
 
-std::string programTextOfSlot(const THomeForm& home, int versionIndex) {
-    if (versionIndex < 0 || versionIndex > 9) return {};
-    return home.ReadSettingString("ZMPVersions", "Slot" + std::to_string(versionIndex + 1) + "File", "");
+std::string programTextOfSlot(const ProgramState& state, int versionIndex) {
+    if (versionIndex < 0 || versionIndex >= static_cast<int>(settings::VersionSlotCount)) return {};
+    return state.ReadSettingString(
+        settings::Versions, settings::slotKey(static_cast<size_t>(versionIndex), settings::SlotField::File),
+        "");
 }
 
 } // namespace
 
-std::string SlotProgramText(const THomeForm& home) { return programTextOfSlot(home, home.VersionIndex); }
+std::string slotProgramText(const ProgramState& state) {
+    return programTextOfSlot(state, state.VersionIndex);
+}
 
-std::string PreviewCommandLine(THomeForm& home, const TOptionsForm& options) {
-    std::string switches = composeSwitches(takeCommandLineInputs(home, options));
+std::string previewCommandLine(const ProgramState& state, const TOptionsForm& options, Platform& platform) {
+    std::string switches = composeSwitches(takeCommandLineInputs(state, options, platform));
     if (options.UseCommandFileCheck.checked()) switches = " /cmd:" + options.CommandFileBox.text();
     // While the dialog is open its version box shows the version Done will take.
-    const int versionIndex = options.visible() ? options.VersionBox.itemIndex() : home.VersionIndex;
-    return programTextOfSlot(home, versionIndex) + switches;
+    const int versionIndex = options.visible() ? options.VersionBox.itemIndex() : state.VersionIndex;
+    return programTextOfSlot(state, versionIndex) + switches;
 }
 
 } // namespace velmora

@@ -1,7 +1,8 @@
 #include "launch/run_history_form.h"
 
-#include "app/home_form.h"
+#include "app/application.h"
 #include "launch/logged_run.h"
+#include "settings/program_state.h"
 #include "teams/number_text.h"
 
 namespace velmora {
@@ -14,17 +15,17 @@ TRunHistoryForm::TRunHistoryForm(TApplication& app) : TForm(app, "RunHistoryForm
     RunAgainButton.setEnabled(false);
 }
 
-void TRunHistoryForm::FormShow() { ReadRunLog(); }
+void TRunHistoryForm::FormShow() { showRunLog(); }
 
-void TRunHistoryForm::ReadRunLog() {
-    entries_ = velmora::ReadRunLog(RunLogPath(app().HomeForm->HomeDirectory));
+void TRunHistoryForm::showRunLog() {
+    entries_ = readRunLog(runLogPath(app().state().HomeDirectory));
     std::vector<TableRow> rows;
     for (size_t i = entries_.size(); i-- > 0;) {
         const RunLogEntry& entry = entries_[i];
         const std::string line = std::to_string(entry.line);
         if (entry.record)
-            rows.push_back({{entry.record->time, RunCommandLine(*entry.record), RunStatusText(*entry.record),
-                             NumberText(entry.record->seconds), line},
+            rows.push_back({{entry.record->time, runCommandLine(*entry.record), runStatusText(*entry.record),
+                             numberText(entry.record->seconds), line},
                             i});
         else
             rows.push_back({{"unreadable", entry.text, "", "", line}, i});
@@ -40,7 +41,7 @@ void TRunHistoryForm::RunListSelect() {
     const TableRow* row = RunList.selectedRow();
     const RunLogEntry* entry = row ? &entryOf(*row) : nullptr;
     CommandLineBox.setText(!entry          ? std::string()
-                           : entry->record ? RunCommandLine(*entry->record)
+                           : entry->record ? runCommandLine(*entry->record)
                                            : entry->text);
     // A line that cannot be read is shown, never run.
     RunAgainButton.setEnabled(entry && entry->record);
@@ -50,8 +51,10 @@ void TRunHistoryForm::RunAgainButtonClick() {
     const TableRow* row = RunList.selectedRow();
     if (!row || !entryOf(*row).record) return;
     const RunRecord record = *entryOf(*row).record;
-    RunRecordAgain(*app().HomeForm, record);
-    ReadRunLog();
+    runRecordAgain(
+        app().state(), app().platform(), [this](const std::string& text) { app().showMessage(text); },
+        record);
+    showRunLog();
 }
 
 void TRunHistoryForm::CloseButtonClick() { Close(); }

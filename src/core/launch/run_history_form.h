@@ -23,7 +23,7 @@ public:
     Button RunAgainButton{this, "RunAgainButton", "Run Again"};
     Button CloseButton{this, "CloseButton", "Close"};
 
-    void ReadRunLog();
+    void showRunLog();
     void RunListSelect();
     void RunAgainButtonClick();
     void CloseButtonClick();

@@ -123,9 +123,9 @@ void trim(const std::string& path) {
 
 } // namespace
 
-std::string RunLogPath(std::string_view homeDirectory) { return joinPath(homeDirectory, RunLogName); }
+std::string runLogPath(std::string_view homeDirectory) { return joinPath(homeDirectory, RunLogName); }
 
-std::string LocalTimeText(std::chrono::system_clock::time_point when) {
+std::string localTimeText(std::chrono::system_clock::time_point when) {
     const std::time_t t = std::chrono::system_clock::to_time_t(when);
     std::tm local{};
     localtime_r(&t, &local);
@@ -134,14 +134,14 @@ std::string LocalTimeText(std::chrono::system_clock::time_point when) {
     return std::string(text, n);
 }
 
-std::string RunStatusText(const RunRecord& record) {
+std::string runStatusText(const RunRecord& record) {
     if (!record.started) return "not started";
     return record.exitStatus ? std::to_string(*record.exitStatus) : "?";
 }
 
-std::string RunCommandLine(const RunRecord& record) { return record.program + record.switches; }
+std::string runCommandLine(const RunRecord& record) { return record.program + record.switches; }
 
-std::string RunLogLine(const RunRecord& record) {
+std::string runLogLine(const RunRecord& record) {
     std::string line;
     appendEscaped(line, record.time);
     line += '\t';
@@ -149,7 +149,7 @@ std::string RunLogLine(const RunRecord& record) {
     line += '\t';
     appendEscaped(line, record.switches);
     line += '\t';
-    line += RunStatusText(record);
+    line += runStatusText(record);
     line += '\t';
     char seconds[32];
     const auto [end, error] =
@@ -158,7 +158,7 @@ std::string RunLogLine(const RunRecord& record) {
     return line;
 }
 
-std::optional<RunRecord> ParseRunLogLine(std::string_view line) {
+std::optional<RunRecord> parseRunLogLine(std::string_view line) {
     const std::vector<std::string_view> fields = splitTabs(line);
     if (fields.size() != 5 || !isTime(fields[0])) return std::nullopt;
     RunRecord record;
@@ -180,7 +180,7 @@ std::optional<RunRecord> ParseRunLogLine(std::string_view line) {
     return record;
 }
 
-bool AppendRunRecord(const std::string& path, const RunRecord& record) {
+bool appendRunRecord(const std::string& path, const RunRecord& record) {
     const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     struct stat st {};
@@ -197,7 +197,7 @@ bool AppendRunRecord(const std::string& path, const RunRecord& record) {
         char last = '\n';
         if (::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n') bytes += '\n';
     }
-    bytes += RunLogLine(record);
+    bytes += runLogLine(record);
     bytes += '\n';
     const bool written = writeAll(fd, bytes);
     if (::close(fd) != 0 || !written) return false;
@@ -205,7 +205,7 @@ bool AppendRunRecord(const std::string& path, const RunRecord& record) {
     return true;
 }
 
-std::vector<RunLogEntry> ReadRunLog(const std::string& path) {
+std::vector<RunLogEntry> readRunLog(const std::string& path) {
     std::vector<RunLogEntry> entries;
     const std::optional<std::string> text = readFileBytes(path);
     if (!text) return entries;
@@ -214,7 +214,7 @@ std::vector<RunLogEntry> ReadRunLog(const std::string& path) {
     for (size_t i = 0; i < lines.size(); ++i) {
         if (i == 0 && lines[0] == RunLogHeader) continue;
         RunLogEntry entry{i, std::nullopt, std::string(lines[i])};
-        if (whole || i + 1 < lines.size()) entry.record = ParseRunLogLine(lines[i]);
+        if (whole || i + 1 < lines.size()) entry.record = parseRunLogLine(lines[i]);
         entries.push_back(std::move(entry));
     }
     return entries;
@@ -225,7 +225,7 @@ RunTimer::RunTimer() : wall_(std::chrono::system_clock::now()), start_(std::chro
 RunRecord RunTimer::finish(std::string program, std::string switches, bool started,
                            std::optional<int> exitStatus) const {
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start_;
-    return {LocalTimeText(wall_), std::move(program), std::move(switches), started,
+    return {localTimeText(wall_), std::move(program), std::move(switches), started,
             exitStatus,           elapsed.count()};
 }
 

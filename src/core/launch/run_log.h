@@ -39,25 +39,25 @@ struct RunLogEntry {
     std::string text;
 };
 
-std::string RunLogPath(std::string_view homeDirectory);
-std::string LocalTimeText(std::chrono::system_clock::time_point when);
+std::string runLogPath(std::string_view homeDirectory);
+std::string localTimeText(std::chrono::system_clock::time_point when);
 
 // The record as its line, without the line break: tabs, line breaks and
 // backslashes in a field are written as \t, \n, \r and \\.
-std::string RunLogLine(const RunRecord& record);
-std::optional<RunRecord> ParseRunLogLine(std::string_view line);
+std::string runLogLine(const RunRecord& record);
+std::optional<RunRecord> parseRunLogLine(std::string_view line);
 // The exit status column: the number, "?" when unknown, "not started".
-std::string RunStatusText(const RunRecord& record);
+std::string runStatusText(const RunRecord& record);
 // The command line of a run as a person would type it: program and switches.
-std::string RunCommandLine(const RunRecord& record);
+std::string runCommandLine(const RunRecord& record);
 
 // Adds the record's line to the log with a single write, so that a process
 // killed meanwhile leaves whole lines only; past RunLogMaxRuns runs the log is
 // replaced whole by its newest ones. False when the log cannot be written.
-bool AppendRunRecord(const std::string& path, const RunRecord& record);
+bool appendRunRecord(const std::string& path, const RunRecord& record);
 // The log's lines after the header, oldest first; a missing log has none. A
 // last line without its line break was cut short and cannot be read.
-std::vector<RunLogEntry> ReadRunLog(const std::string& path);
+std::vector<RunLogEntry> readRunLog(const std::string& path);
 
 // Times a run from its start and makes its record when it has ended.
 class RunTimer {

@@ -1,13 +1,12 @@
-#include "app/home_form.h"
+#include "launch/run_simulator.h"
 
 #include "launch/command_line.h"
 #include "launch/command_preview.h"
 #include "launch/logged_run.h"
-#include "launch/run_history_form.h"
 #include "options/options_form.h"
-#include "platform/platform.h"
 #include "platform/text_file.h"
 #include "platform/text_length.h"
+#include "settings/program_state.h"
 
 namespace velmora {
 
@@ -23,57 +22,49 @@ std::string commandFileBase(const std::string& path) {
 
 } // namespace
 
-void THomeForm::RunSimulator() {
-    Platform& platform = app().platform();
-    // A failure is ignored: ZMP is given the Home Directory as its folder anyway.
-    platform.setCurrentFolder(HomeDirectory);
-    ComposeCommandLine();
-    RunZmpCommand(*this, SlotProgramText(*this), CommandSwitches);
-    if (app().OptionsForm->ClearAllOptionsCheck.checked()) {
-        ClearOptions();
-        SaveOptions();
-    }
+void composeCommandLine(ProgramState& state, const TOptionsForm& options, Platform& platform) {
+    state.CommandSwitches = composeSwitches(takeCommandLineInputs(state, options, platform));
+    if (options.UseCommandFileCheck.checked()) writeCommandFiles(state, options);
 }
 
-void THomeForm::ComposeCommandLine() {
-    const TOptionsForm& options = *app().OptionsForm;
-    CommandSwitches = composeSwitches(takeCommandLineInputs(*this, options));
-    if (options.UseCommandFileCheck.checked()) WriteCommandFiles();
-}
-
-void THomeForm::WriteCommandFiles() {
-    const std::string name = app().OptionsForm->CommandFileBox.text();
-    const std::vector<std::string> lines{CommandSwitches};
+void writeCommandFiles(ProgramState& state, const TOptionsForm& options) {
+    const std::string name = options.CommandFileBox.text();
+    const std::vector<std::string> lines{state.CommandSwitches};
     // Each write replaces its file whole; a failure stops here and keeps the earlier
     // ones. The names are exact, as ZMP opens them by the name it is given.
     for (const char* extension : {".zmpb", ".bak", ""})
-        writeTextFile(joinPath(HomeDirectory, name + extension), lines);
-    CommandSwitches = " /cmd:" + name;
+        writeTextFile(joinPath(state.HomeDirectory, name + extension), lines);
+    state.CommandSwitches = " /cmd:" + name;
 }
 
-void THomeForm::RunAgain1Click() { RunLastRunAgain(*this); }
+void runSimulator(ProgramState& state, const TOptionsForm& options, Platform& platform,
+                  const MessageSink& showMessage, const std::function<void()>& clearAll) {
+    // A failure is ignored: ZMP is given the Home Directory as its folder anyway.
+    platform.setCurrentFolder(state.HomeDirectory);
+    composeCommandLine(state, options, platform);
+    runZmpCommand(state, platform, showMessage, slotProgramText(state), state.CommandSwitches);
+    if (options.ClearAllOptionsCheck.checked()) clearAll();
+}
 
-void THomeForm::RunHistory1Click() { app().RunHistoryForm->Show(); }
-
-void THomeForm::LoadZMPB1Click() {
-    Platform& platform = app().platform();
+void loadCommandFile(ProgramState& state, Platform& platform, const FileDialogRequest& request,
+                     const MessageSink& showMessage) {
     try {
-        if (const std::optional<std::string> chosen = platform.openFile(OpenDialog1())) {
+        if (const std::optional<std::string> chosen = platform.openFile(request)) {
             // Read whole before writing, so a file chosen in the Home Directory is
             // rewritten from its own full content.
             const TextLines text = TextLines::read(*chosen);
             const std::string base = commandFileBase(*chosen);
             const std::vector<std::string> lines(text.lines().begin(), text.lines().end());
-            writeTextFile(joinPath(HomeDirectory, base + ".bak"), lines);
-            writeTextFile(joinPath(HomeDirectory, base + ".zmpb"), lines);
-            platform.setCurrentFolder(HomeDirectory);
-            RunZmpCommand(*this, SimulatorProgram, " /cmd:" + base);
+            writeTextFile(joinPath(state.HomeDirectory, base + ".bak"), lines);
+            writeTextFile(joinPath(state.HomeDirectory, base + ".zmpb"), lines);
+            platform.setCurrentFolder(state.HomeDirectory);
+            runZmpCommand(state, platform, showMessage, state.SimulatorProgram, " /cmd:" + base);
         }
     } catch (...) {
-        platform.setCurrentFolder(HomeDirectory);
+        platform.setCurrentFolder(state.HomeDirectory);
         throw;
     }
-    platform.setCurrentFolder(HomeDirectory);
+    platform.setCurrentFolder(state.HomeDirectory);
 }
 
 } // namespace velmora

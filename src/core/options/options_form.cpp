@@ -1,11 +1,11 @@
 #include "options/options_form.h"
 
-#include "app/error.h"
-#include "app/home_form.h"
+#include "platform/error.h"
 #include "options/automation.h"
 #include "platform/file_lookup.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
+#include "settings/program_state.h"
 #include "teams/short_team_name.h"
 #include "tools/text_editor.h"
 
@@ -34,7 +34,7 @@ std::vector<std::string> entriesWithExtension(const std::string& folder, std::st
 
 } // namespace
 
-std::string TeamBoxName(std::string_view fileName) { return ShortTeamName(fileName); }
+std::string TeamBoxName(std::string_view fileName) { return shortTeamName(fileName); }
 
 TOptionsForm::TOptionsForm(TApplication& app) : TForm(app, "OptionsForm", "Options") {
     setClientSize(444, 614);
@@ -75,15 +75,13 @@ TOptionsForm::TOptionsForm(TApplication& app) : TForm(app, "OptionsForm", "Optio
     bindAutomation();
 }
 
-THomeForm& TOptionsForm::homeForm() { return *app().HomeForm; }
-
 void TOptionsForm::FormShow() {
-    THomeForm& home = homeForm();
+    const ProgramState& home = app().state();
     RefreshFileLists();
     // A team file that cannot be opened is told, and the dialog still opens with
     // everything else loaded, as when the lists above meet one.
     try {
-        home.LoadOptions();
+        app().loadOptions();
     } catch (const Error& error) {
         app().showException(error);
     }
@@ -100,17 +98,24 @@ void TOptionsForm::FormShow() {
 
 void TOptionsForm::FormClose() {}
 
-void TOptionsForm::OpenWithoutShowing() {
+void TOptionsForm::showFromFirstPage() {
     PageControl1.setActivePage(0);
     CurrentPage = 1;
-    homeForm().ClearOptions();
+    app().clearOptions();
+    ShowModal();
+}
+
+void TOptionsForm::openWithoutShowing() {
+    PageControl1.setActivePage(0);
+    CurrentPage = 1;
+    app().clearOptions();
     app().guarded([this] { FormShow(); });
 }
 
 void TOptionsForm::OptionTypeBoxChange() {
     for (Button* button : {&NextButton, &DoneButton, &ClearButton})
         button->setEnabled(true);
-    homeForm().OptionType = OptionTypeBox.text() == "Team Options" ? "Team" : "Sch";
+    app().state().OptionType = OptionTypeBox.text() == "Team Options" ? "Team" : "Sch";
 }
 
 namespace {
@@ -138,7 +143,7 @@ void TOptionsForm::PreviousButtonClick() {
 }
 
 void TOptionsForm::RefreshFileLists() {
-    const std::string& folder = homeForm().DatDirectory;
+    const std::string& folder = app().state().DatDirectory;
     VisitingTeamBox.clear();
     HomeTeamBox.clear();
     // A team file that cannot be read ends the team list there; the other lists
@@ -161,12 +166,12 @@ void TOptionsForm::RefreshFileLists() {
 }
 
 void TOptionsForm::RefreshListsButtonClick() {
-    homeForm().RefreshButtonClick();
+    app().refreshTeamList();
     RefreshFileLists();
 }
 
 void TOptionsForm::ChangeDATFileDirButtonClick() {
-    homeForm().TeamFileDirectory1Click();
+    app().changeTeamFolder();
     RefreshFileLists();
 }
 
@@ -178,22 +183,21 @@ void TOptionsForm::EditVisitorButtonClick(Button& sender) {
     const ComboBox& box = &sender == &EditHomeButton ? HomeTeamBox : VisitingTeamBox;
     const std::string team = box.text();
     if (team.empty()) return;
-    THomeForm& home = homeForm();
+    const ProgramState& home = app().state();
     const std::string path = findEntryIgnoringCase(home.DatDirectory, team + ".dat");
-    if (!StartTextEditor(home, app().platform().shortPath(path)))
+    if (!startTextEditor(home, app().platform(), app().platform().shortPath(path)))
         app().showMessage("Could not find " + home.DatDirectory + "/" + team + ".dat");
 }
 
 void TOptionsForm::DoneButtonClick() {
-    THomeForm& home = homeForm();
-    home.VersionIndex = VersionBox.itemIndex();
-    if (SaveOptionsCheck.checked()) home.SaveOptions();
+    app().state().VersionIndex = VersionBox.itemIndex();
+    if (SaveOptionsCheck.checked()) app().saveOptions();
     ClearStatisticFiles();
     Close();
 }
 
 void TOptionsForm::CancelButtonClick() { Close(); }
 
-void TOptionsForm::ClearButtonClick() { homeForm().ClearOptions(); }
+void TOptionsForm::ClearButtonClick() { app().clearOptions(); }
 
 } // namespace velmora

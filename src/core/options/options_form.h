@@ -18,8 +18,6 @@
 
 namespace velmora {
 
-class THomeForm;
-
 // The name under which a team data file is listed in the team boxes: the file
 // name without its ".dat", or its first 8 characters when it is 12 or longer.
 std::string TeamBoxName(std::string_view fileName);
@@ -162,9 +160,11 @@ public:
     Label ShowDetailedErrorsLabel{this, "ShowDetailedErrorsLabel", "Show Detailed Error Messages"};
     Button ChangeDATFileDirButton{this, "ChangeDATFileDirButton", "Change DAT File Directory"};
 
+    // "Set Options": the first page of a cleared set-up, shown modally.
+    void showFromFirstPage();
     // The steps of an opening, without the window: the main window's team
     // list prepares the dialog so before its first choice of a team.
-    void OpenWithoutShowing();
+    void openWithoutShowing();
 
     // Dialog routines and handlers.
     void RefreshFileLists();
@@ -206,7 +206,6 @@ protected:
     void FormClose() override;
 
 private:
-    THomeForm& homeForm();
     // Binds the rule check boxes and the up-downs to their shared handlers.
     void bindEnablingRules();
     void bindAutomation();

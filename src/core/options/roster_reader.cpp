@@ -49,7 +49,7 @@ public:
     // The field gathered last, read as a decimal number; an empty field reads as
     // whenEmpty if given. Anything else that does not read fails the line.
     double number(std::optional<double> whenEmpty) {
-        const std::optional<double> value = text_.empty() && whenEmpty ? whenEmpty : ReadDecimal(text_);
+        const std::optional<double> value = text_.empty() && whenEmpty ? whenEmpty : readDecimal(text_);
         if (!value) throw LineFailure{};
         text_.clear();
         return *value;
@@ -108,8 +108,6 @@ std::string ratioInSix(const std::string& text) {
     return text.size() >= 4 && text.size() <= 6 ? alignRight(text, 6) : std::string();
 }
 
-bool endsReading(std::string_view line) { return line.size() >= 3 && line.substr(0, 3) == "###"; }
-
 // Hits over at-bats, rounded up to thousandths.
 std::string battingAverage(double h, double ab) {
     if (ab == 0) return "";
@@ -166,7 +164,7 @@ std::string batterListEntry(LineScan& scan, std::string_view line, size_t l,
     for (size_t i = 0; i < 2; ++i) {
         const std::string text = scan.numberField(line, kCounted[i].first, kCounted[i].last);
         entry += alignRight(text, 3) + ' ';
-        if (const std::optional<double> value = ReadDecimal(text)) {
+        if (const std::optional<double> value = readDecimal(text)) {
             counted[i] = *value;
         } else {
             reports.push_back({l,
@@ -213,14 +211,20 @@ RosterReport decodingReport(const std::string& path, size_t l, const LineScan& s
 
 } // namespace
 
-Roster ReadRoster(const TextLines& lines, const std::string& path) {
+bool endsRosterReading(std::string_view line) { return line.size() >= 3 && line.substr(0, 3) == "###"; }
+
+bool isRosterBenchLine(std::string_view line) {
+    return line.substr(0, 6) == "*Bench" || line.substr(0, 6) == "* Benc";
+}
+
+Roster readRoster(const TextLines& lines, const std::string& path) {
     Roster roster;
 
     // Pitchers. Without a bench marker or an end line the file's last line ends
     // this part, and the lineup is still read.
     for (size_t l = kFirstPitcherLine; l < lines.size(); ++l) {
         const std::string_view line = lines[l];
-        if (endsReading(line)) return roster;
+        if (endsRosterReading(line)) return roster;
         LineScan scan;
         try {
             if (line.size() >= kShortestPlayerLine) {
@@ -228,7 +232,7 @@ Roster ReadRoster(const TextLines& lines, const std::string& path) {
                 if (scan.wholeNumber() > 0) roster.pitchers.push_back(pitcherBoxEntry(scan, line, l - 10));
             }
             const std::string next = scan.columns(lines[l + 1], 1, 6);
-            if (next == "*Bench" || next == "* Benc") break;
+            if (isRosterBenchLine(next)) break;
         } catch (const LineFailure&) {
             roster.reports.push_back(decodingReport(path, l, scan, "Pitcher"));
         }
@@ -236,7 +240,7 @@ Roster ReadRoster(const TextLines& lines, const std::string& path) {
 
     for (size_t l = 1; l <= kLastLineupLine; ++l) {
         const std::string_view line = lines[l];
-        if (endsReading(line)) break;
+        if (endsRosterReading(line)) break;
         LineScan scan;
         try {
             if (line.size() >= kShortestPlayerLine) {

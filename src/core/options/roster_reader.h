@@ -3,6 +3,7 @@
 #include "platform/text_file.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -26,7 +27,13 @@ struct Roster {
     std::vector<RosterReport> reports;
 };
 
+// The roster reader's markers, compared exactly: the line that ends its reading
+// ("###") and the bench line ("*Bench" or "* Benc" in columns 1 to 6) that ends
+// the pitchers.
+bool endsRosterReading(std::string_view line);
+bool isRosterBenchLine(std::string_view line);
+
 // Reads a team data file's lines; path is the full path the reports name.
-Roster ReadRoster(const TextLines& lines, const std::string& path);
+Roster readRoster(const TextLines& lines, const std::string& path);
 
 } // namespace velmora

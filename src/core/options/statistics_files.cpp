@@ -1,10 +1,10 @@
 #include "options/statistics_files.h"
 
-#include "app/home_form.h"
 #include "options/options_form.h"
 #include "platform/file_lookup.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
+#include "settings/program_state.h"
 
 #include <fcntl.h>
 #include <optional>
@@ -63,7 +63,7 @@ void TOptionsForm::CreateNewStatFileDirectoryButtonClick() {
 
 void TOptionsForm::ClearStatisticFiles() {
     const auto folder = [this] {
-        return UseStatFilePathCheck.checked() ? StatFilePathBox.text() : homeForm().HomeDirectory;
+        return UseStatFilePathCheck.checked() ? StatFilePathBox.text() : app().state().HomeDirectory;
     };
     if (ClearStatFileCheck.checked() && isPlainName(StatFileBox.text()))
         for (std::string_view extension : StatisticsFileExtensions)

@@ -26,8 +26,8 @@ void refreshKeepingChoices(TOptionsForm& options) {
 
 } // namespace
 
-void UseTeamFromList(TOptionsForm& options, const std::string& fileName, TeamSide side) {
-    if (options.CurrentPage == 0) options.OpenWithoutShowing();
+void useTeamFromList(TOptionsForm& options, const std::string& fileName, TeamSide side) {
+    if (options.CurrentPage == 0) options.openWithoutShowing();
     const int team = indexOf(options.OptionTypeBox, "Team Options");
     if (options.OptionTypeBox.text() != "Team Options" && team >= 0) options.OptionTypeBox.userSelect(team);
     CheckBox& use = side == TeamSide::Visiting ? options.UseVisitorCheck : options.UseHomeCheck;

@@ -16,6 +16,6 @@ enum class TeamSide { Visiting, Home };
 // when it is not, and the team is chosen in the side's team box. A team the box
 // does not list yet (a file added since) is found by refreshing the boxes, the
 // teams chosen in them kept. Nothing is saved.
-void UseTeamFromList(TOptionsForm& options, const std::string& fileName, TeamSide side);
+void useTeamFromList(TOptionsForm& options, const std::string& fileName, TeamSide side);
 
 } // namespace velmora

@@ -1,9 +1,9 @@
 #include "options/options_form.h"
 
-#include "app/home_form.h"
 #include "options/roster_reader.h"
 #include "platform/file_lookup.h"
 #include "platform/text_file.h"
+#include "settings/program_state.h"
 
 namespace velmora {
 
@@ -21,10 +21,10 @@ void TOptionsForm::VisitingTeamBoxChange(ComboBox& sender) {
     ListBox& batters = home ? HomeBattersList : VisitingBattersList;
     const std::string team = sender.text();
     if (team.empty()) return;
-    LastTeamFilePath = findEntryIgnoringCase(homeForm().DatDirectory, team + ".dat");
+    LastTeamFilePath = findEntryIgnoringCase(app().state().DatDirectory, team + ".dat");
     batters.clear();
     pitchers.clear();
-    const Roster roster = ReadRoster(TextLines::read(LastTeamFilePath), LastTeamFilePath);
+    const Roster roster = readRoster(TextLines::read(LastTeamFilePath), LastTeamFilePath);
     for (const std::string& entry : roster.pitchers)
         pitchers.addItem(entry);
     for (const std::string& entry : roster.batters)

@@ -1,35 +1,32 @@
 #include "options/options_form.h"
 
-#include "app/home_form.h"
+#include "settings/program_state.h"
+#include "settings/settings_keys.h"
 
 namespace velmora {
 
-namespace {
-
-std::string slotKey(size_t slot, std::string_view field) {
-    return "Slot" + std::to_string(slot + 1) + std::string(field);
-}
-
-} // namespace
+using settings::SlotField;
+using settings::slotKey;
 
 void TOptionsForm::LoadVersionSlots() {
-    THomeForm& home = homeForm();
+    const ProgramState& state = app().state();
     for (size_t n = 0; n < VersionSlot.size(); ++n)
-        VersionSlot[n].setText(home.ReadSettingString("ZMPVersions", slotKey(n, "File"), ""));
+        VersionSlot[n].setText(state.ReadSettingString(settings::Versions, slotKey(n, SlotField::File), ""));
     for (size_t n = 0; n < VersionSlotDescription.size(); ++n)
         VersionSlotDescription[n].setText(
-            home.ReadSettingString("ZMPVersions", slotKey(n, "Description"), ""));
+            state.ReadSettingString(settings::Versions, slotKey(n, SlotField::Description), ""));
     VersionBox.clear();
     for (const EditBox& description : VersionSlotDescription)
         if (!description.text().empty()) VersionBox.addItem(description.text());
 }
 
 void TOptionsForm::SaveVersionSlots() {
-    THomeForm& home = homeForm();
+    const ProgramState& state = app().state();
     for (size_t n = 0; n < VersionSlot.size(); ++n)
-        home.WriteSettingString("ZMPVersions", slotKey(n, "File"), VersionSlot[n].text());
+        state.WriteSettingString(settings::Versions, slotKey(n, SlotField::File), VersionSlot[n].text());
     for (size_t n = 0; n < VersionSlotDescription.size(); ++n)
-        home.WriteSettingString("ZMPVersions", slotKey(n, "Description"), VersionSlotDescription[n].text());
+        state.WriteSettingString(settings::Versions, slotKey(n, SlotField::Description),
+                                 VersionSlotDescription[n].text());
 }
 
 void TOptionsForm::AddVersionButtonClick() {
@@ -43,12 +40,10 @@ void TOptionsForm::SetVersionsButtonClick() {
     LoadVersionSlots();
 }
 
-void TOptionsForm::CancelSetVersionsButtonClick() {
-    EditVersionsPanel.setVisible(false);
-}
+void TOptionsForm::CancelSetVersionsButtonClick() { EditVersionsPanel.setVisible(false); }
 
 void TOptionsForm::VersionBoxChange() {
-    homeForm().WriteSettingInteger("ZMPVersions", "Last Used", VersionBox.itemIndex());
+    app().state().WriteSettingInteger(settings::Versions, settings::LastUsed, VersionBox.itemIndex());
 }
 
 } // namespace velmora

@@ -26,13 +26,6 @@ std::string asciiLower(std::string_view text) {
     return out;
 }
 
-std::string asciiUpper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    return out;
-}
-
 std::string findEntryIgnoringCase(const std::string& folder, const std::string& name) {
     const std::string exact = joinPath(folder, name);
     struct stat st{};

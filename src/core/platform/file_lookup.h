@@ -12,6 +12,5 @@ std::string findEntryIgnoringCase(const std::string& folder, const std::string& 
 // ASCII-only case folding, as the system compares file and settings names.
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b);
 std::string asciiLower(std::string_view text);
-std::string asciiUpper(std::string_view text);
 
 } // namespace velmora

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace velmora {
+
+// Where a feature sends a message for the user: the application's message box.
+using MessageSink = std::function<void(const std::string& text)>;
 
 // What an open dialog shows: its title, the folder it starts in (empty: its own
 // choice), one filter entry and the extension added to a bare name.

@@ -1,6 +1,6 @@
 #include "platform/text_file.h"
 
-#include "app/error.h"
+#include "platform/error.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "settings/settings_file.h"
 
-#include "app/error.h"
+#include "platform/error.h"
 #include "platform/file_lookup.h"
 #include "platform/text_file.h"
 

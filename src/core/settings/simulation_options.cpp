@@ -1,9 +1,11 @@
 #include "settings/simulation_options.h"
 
-#include "app/error.h"
-#include "app/home_form.h"
+#include "platform/error.h"
 #include "options/automation.h"
 #include "platform/file_lookup.h"
+#include "settings/program_state.h"
+#include "settings/run_options.h"
+#include "settings/settings_keys.h"
 
 #include <initializer_list>
 #include <optional>
@@ -27,7 +29,7 @@ int entryIgnoringCase(const ComboBox& box, const std::string& text) {
 
 // Sets a control from the settings file as a user's change would, so a check
 // box's rule and the games rule run.
-void loadOption(const THomeForm& home, TOptionsForm& form, const SimulationOption& option) {
+void loadOption(const ProgramState& home, TOptionsForm& form, const SimulationOption& option) {
     const auto integer = [&] {
         return home.ReadSettingInteger(option.section, option.key, option.whenMissing);
     };
@@ -56,7 +58,7 @@ void loadOption(const THomeForm& home, TOptionsForm& form, const SimulationOptio
     }
 }
 
-void saveOption(const THomeForm& home, TOptionsForm& form, const SimulationOption& option) {
+void saveOption(const ProgramState& home, const TOptionsForm& form, const SimulationOption& option) {
     switch (option.kind) {
     case OptionKind::Flag:
         home.WriteSettingInteger(option.section, option.key,
@@ -98,16 +100,15 @@ void setEnabled(std::initializer_list<Component*> controls, bool enabled) {
 
 } // namespace
 
-void THomeForm::LoadOptions() {
-    TOptionsForm& form = *app().OptionsForm;
-    HomeDirectory = ReadSettingString("Location", "Home Directory", "");
-    DatDirectory = ReadSettingString("Location", "DAT Directory", "");
+void loadOptions(ProgramState& state, TOptionsForm& form) {
+    state.HomeDirectory = state.ReadSettingString(settings::Location, settings::HomeDirectory, "");
+    state.DatDirectory = state.ReadSettingString(settings::Location, settings::DatDirectory, "");
     for (size_t i = 0; i < FirstTeamOption; ++i)
-        loadOption(*this, form, SimulationOptions[i]);
-    OptionType = ReadSettingString("Options", "Option Type", "Team");
-    form.VersionBox.setItemIndex(VersionIndex);
+        loadOption(state, form, SimulationOptions[i]);
+    state.OptionType = state.ReadSettingString(settings::Options, settings::OptionType, "Team");
+    form.VersionBox.setItemIndex(state.VersionIndex);
     for (size_t i = FirstTeamOption; i < FirstOptionAfterRosters; ++i)
-        loadOption(*this, form, SimulationOptions[i]);
+        loadOption(state, form, SimulationOptions[i]);
     // A team file that cannot be opened leaves its side's lists empty but does
     // not end the load: the options after it would keep their cleared values,
     // and the next save would store those over the ones the user kept. Its
@@ -117,29 +118,27 @@ void THomeForm::LoadOptions() {
         try {
             form.VisitingTeamBoxChange(*teamBox);
         } catch (const Error& error) {
-            if (rosterError) app().showException(*rosterError);
+            if (rosterError) form.app().showException(*rosterError);
             rosterError = error;
         }
     }
     for (size_t i = FirstOptionAfterRosters; i < SimulationOptions.size(); ++i)
-        loadOption(*this, form, SimulationOptions[i]);
+        loadOption(state, form, SimulationOptions[i]);
     if (rosterError) throw *rosterError;
 }
 
-void THomeForm::SaveOptions() {
-    TOptionsForm& form = *app().OptionsForm;
-    WriteSettingString("Location", "Home Directory", HomeDirectory);
-    WriteSettingString("Location", "DAT Directory", DatDirectory);
+void saveOptions(const ProgramState& state, const TOptionsForm& form) {
+    state.WriteSettingString(settings::Location, settings::HomeDirectory, state.HomeDirectory);
+    state.WriteSettingString(settings::Location, settings::DatDirectory, state.DatDirectory);
     for (size_t i = 0; i < FirstTeamOption; ++i)
-        saveOption(*this, form, SimulationOptions[i]);
-    WriteSettingString("Options", "Option Type", OptionType);
-    WriteSettingInteger("ZMPVersions", "Last Used", VersionIndex);
+        saveOption(state, form, SimulationOptions[i]);
+    state.WriteSettingString(settings::Options, settings::OptionType, state.OptionType);
+    state.WriteSettingInteger(settings::Versions, settings::LastUsed, state.VersionIndex);
     for (size_t i = FirstTeamOption; i < SimulationOptions.size(); ++i)
-        saveOption(*this, form, SimulationOptions[i]);
+        saveOption(state, form, SimulationOptions[i]);
 }
 
-void THomeForm::ClearOptions() {
-    TOptionsForm& f = *app().OptionsForm;
+void clearOptions(ProgramState& state, TOptionsForm& f) {
     // Team page.
     setChecked({&f.UseVisitorCheck, &f.UseGamesCheck, &f.UseHomeCheck}, true);
     setChecked({&f.UseVisitingRotationCheck, &f.UseHomeRotationCheck, &f.UseDHCheck}, false);
@@ -214,7 +213,7 @@ void THomeForm::ClearOptions() {
     f.ShowDetailedErrorsCheck.setChecked(true);
     f.ShowDetailedErrorsLabel.setEnabled(true);
 
-    OptionType = "Team";
+    state.OptionType = "Team";
 }
 
 } // namespace velmora

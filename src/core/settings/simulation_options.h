@@ -1,5 +1,6 @@
 #pragma once
 
+#include "launch/command_line.h"
 #include "options/options_form.h"
 
 #include <array>
@@ -14,12 +15,21 @@ enum class OptionKind { Flag, Number, TriState, Choice, Index, Text };
 using OptionControl = std::variant<CheckBox TOptionsForm::*, SpinEdit TOptionsForm::*, UpDown TOptionsForm::*,
                                    ComboBox TOptionsForm::*, EditBox TOptionsForm::*>;
 
-// Values of the two value columns: a flag 0 or 1, a number, a tri-state
-// position, an index; NoValue is "none" for a choice and "empty" for a text.
+// The field of the composition's inputs an option goes into; none for the
+// options a run does not pass on. A tri-state goes in as the letter its label
+// shows, a chosen index as the entry's text.
+using OptionInput =
+    std::variant<std::monostate, bool CommandLineInputs::*, int CommandLineInputs::*,
+                 std::string CommandLineInputs::*, std::optional<std::string> CommandLineInputs::*>;
+
+// Values of the value column: a flag 0 or 1, a number, a tri-state position, an
+// index; NoValue is "none" for a choice and "empty" for a text.
 inline constexpr int NoValue = -1;
 
 // One run option: its field, its kind, the control that holds it, where the
-// settings file keeps it, what a missing key loads and what clearing sets.
+// settings file keeps it and what a missing key loads. Clearing is not a value
+// per option: ClearOptions sets the controls, their enabling and the rules
+// between them as one sequence.
 struct SimulationOption {
     std::string_view field;
     OptionKind kind;
@@ -27,119 +37,129 @@ struct SimulationOption {
     std::string_view section;
     std::string_view key;
     int whenMissing;
-    int cleared;
+    OptionInput input = {};
 };
 
 // The run options in the order in which they are loaded and saved.
 inline constexpr std::array<SimulationOption, 59> SimulationOptions{{
     {"ClearAllAfterRun", OptionKind::Flag, &TOptionsForm::ClearAllOptionsCheck, "Options",
-     "Clear All After Run", 0, 1},
-    {"SaveAllOptions", OptionKind::Flag, &TOptionsForm::SaveOptionsCheck, "Options", "Save All Options", 0,
-     0},
+     "Clear All After Run", 0},
+    {"SaveAllOptions", OptionKind::Flag, &TOptionsForm::SaveOptionsCheck, "Options", "Save All Options", 0},
     {"ShowDetailedErrorMessages", OptionKind::Flag, &TOptionsForm::ShowDetailedErrorsCheck, "Options",
-     "Show Detailed Error Messages", 0, 1},
+     "Show Detailed Error Messages", 0},
     {"UseVisitingTeam", OptionKind::Flag, &TOptionsForm::UseVisitorCheck, "Team Options", "Use Visiting Team",
-     0, 1},
+     0, &CommandLineInputs::UseVisitingTeam},
     {"VisitingTeam", OptionKind::Choice, &TOptionsForm::VisitingTeamBox, "Team Options", "Visiting Team",
-     NoValue, NoValue},
-    {"UseGames", OptionKind::Flag, &TOptionsForm::UseGamesCheck, "Team Options", "Use Games", 0, 1},
-    {"NumberOfGames", OptionKind::Number, &TOptionsForm::GamesBox, "Team Options", "Number Of Games", 1, 1},
-    {"UseHomeTeam", OptionKind::Flag, &TOptionsForm::UseHomeCheck, "Team Options", "Use Home Team", 0, 1},
+     NoValue, &CommandLineInputs::VisitingTeam},
+    {"UseGames", OptionKind::Flag, &TOptionsForm::UseGamesCheck, "Team Options", "Use Games", 0,
+     &CommandLineInputs::UseGames},
+    {"NumberOfGames", OptionKind::Number, &TOptionsForm::GamesBox, "Team Options", "Number Of Games", 1,
+     &CommandLineInputs::NumberOfGames},
+    {"UseHomeTeam", OptionKind::Flag, &TOptionsForm::UseHomeCheck, "Team Options", "Use Home Team", 0,
+     &CommandLineInputs::UseHomeTeam},
     {"HomeTeam", OptionKind::Choice, &TOptionsForm::HomeTeamBox, "Team Options", "Home Team", NoValue,
-     NoValue},
+     &CommandLineInputs::HomeTeam},
     {"UsePitchingRotationVisitingTeam", OptionKind::Flag, &TOptionsForm::UseVisitingRotationCheck,
-     "Team Options", "Use Pitching Rotation Visiting Team", 0, 0},
+     "Team Options", "Use Pitching Rotation Visiting Team", 0,
+     &CommandLineInputs::UsePitchingRotationVisitingTeam},
     {"VisitingTeamRotation", OptionKind::Number, &TOptionsForm::VisitingRotationBox, "Team Options",
-     "Visiting Team Rotation", 3, 5},
+     "Visiting Team Rotation", 3, &CommandLineInputs::VisitingTeamRotation},
     {"UsePitchingRotationHomeTeam", OptionKind::Flag, &TOptionsForm::UseHomeRotationCheck, "Team Options",
-     "Use Pitching Rotation Home Team", 0, 0},
+     "Use Pitching Rotation Home Team", 0, &CommandLineInputs::UsePitchingRotationHomeTeam},
     {"HomeTeamRotation", OptionKind::Number, &TOptionsForm::HomeRotationBox, "Team Options",
-     "Home Team Rotation", 3, 5},
+     "Home Team Rotation", 3, &CommandLineInputs::HomeTeamRotation},
     {"UseAutoManageVisitor", OptionKind::TriState, &TOptionsForm::UseVisitingAutoManage, "Team Options",
-     "Use Auto Manage Visitor", 0, 0},
+     "Use Auto Manage Visitor", 0, &CommandLineInputs::UseAutoManageVisitor},
     {"UseAutoManageHome", OptionKind::TriState, &TOptionsForm::UseHomeAutoManage, "Team Options",
-     "Use Auto Manage Home", 0, 0},
+     "Use Auto Manage Home", 0, &CommandLineInputs::UseAutoManageHome},
     {"UseAutoLineupVisitor", OptionKind::TriState, &TOptionsForm::UseVisitingAutoLineup, "Team Options",
-     "Use Auto Lineup Visitor", 0, 0},
+     "Use Auto Lineup Visitor", 0, &CommandLineInputs::UseAutoLineupVisitor},
     {"UseAutoLineupHome", OptionKind::TriState, &TOptionsForm::UseHomeAutoLineup, "Team Options",
-     "Use Auto Lineup Home", 0, 0},
+     "Use Auto Lineup Home", 0, &CommandLineInputs::UseAutoLineupHome},
     {"UseSpotStartersVisitor", OptionKind::TriState, &TOptionsForm::UseVisitingSpotStarters, "Team Options",
-     "Use Spot Starters Visitor", 0, 0},
+     "Use Spot Starters Visitor", 0, &CommandLineInputs::UseSpotStartersVisitor},
     {"UseSpotStartersHome", OptionKind::TriState, &TOptionsForm::UseHomeSpotStarters, "Team Options",
-     "Use Spot Starters Home", 0, 0},
+     "Use Spot Starters Home", 0, &CommandLineInputs::UseSpotStartersHome},
     {"UseAdjustBattingOrderVisitor", OptionKind::TriState, &TOptionsForm::UseVisitingAdjustBattingOrder,
-     "Team Options", "Use Adjust Batting Order Visitor", 0, 0},
+     "Team Options", "Use Adjust Batting Order Visitor", 0, &CommandLineInputs::UseAdjustBattingOrderVisitor},
     {"UseAdjustBattingOrderHome", OptionKind::TriState, &TOptionsForm::UseHomeAdjustBattingOrder,
-     "Team Options", "Use Adjust Batting Order Home", 0, 0},
+     "Team Options", "Use Adjust Batting Order Home", 0, &CommandLineInputs::UseAdjustBattingOrderHome},
     {"UseConcealStrategy", OptionKind::Flag, &TOptionsForm::UseConcealStrategyCheck, "Team Options",
-     "Use Conceal Strategy", 0, 0},
-    {"UseDH", OptionKind::Flag, &TOptionsForm::UseDHCheck, "Team Options", "Use DH", 0, 0},
+     "Use Conceal Strategy", 0, &CommandLineInputs::UseConcealStrategy},
+    {"UseDH", OptionKind::Flag, &TOptionsForm::UseDHCheck, "Team Options", "Use DH", 0,
+     &CommandLineInputs::UseDH},
     {"VisitingPitcherIndex", OptionKind::Index, &TOptionsForm::VisitingPitcherBox, "Team Options",
-     "Visiting Pitcher", 0, -1},
+     "Visiting Pitcher", 0, &CommandLineInputs::VisitingPitcherEntry},
     {"HomePitcherIndex", OptionKind::Index, &TOptionsForm::HomePitcherBox, "Team Options", "Home Pitcher", 0,
-     -1},
+     &CommandLineInputs::HomePitcherEntry},
     {"UseSoundEffects", OptionKind::Flag, &TOptionsForm::UseSoundEffectsCheck, "Misc Options",
-     "Use Sound Effects", 0, 1},
-    {"UseFocusing", OptionKind::Flag, &TOptionsForm::UseFocusingCheck, "Misc Options", "Use Focusing", 0, 0},
+     "Use Sound Effects", 0, &CommandLineInputs::UseSoundEffects},
+    {"UseFocusing", OptionKind::Flag, &TOptionsForm::UseFocusingCheck, "Misc Options", "Use Focusing", 0,
+     &CommandLineInputs::UseFocusing},
     {"UseDelayFactor", OptionKind::Flag, &TOptionsForm::UseDelayCheck, "Misc Options", "Use Delay Factor", 0,
-     1},
-    {"DelayFactor", OptionKind::Number, &TOptionsForm::DelayBox, "Misc Options", "Delay Factor", 0, 3},
+     &CommandLineInputs::UseDelayFactor},
+    {"DelayFactor", OptionKind::Number, &TOptionsForm::DelayBox, "Misc Options", "Delay Factor", 0,
+     &CommandLineInputs::DelayFactor},
     {"UseNormalization", OptionKind::Flag, &TOptionsForm::UseNormalizationCheck, "Misc Options",
-     "Use Normalization", 0, 0},
+     "Use Normalization", 0, &CommandLineInputs::UseNormalization},
     {"NormalizationFactor", OptionKind::Text, &TOptionsForm::NormalizationBox, "Misc Options",
-     "Normalization Factor", NoValue, NoValue},
+     "Normalization Factor", NoValue, &CommandLineInputs::NormalizationFactor},
     {"UseScheduleFile", OptionKind::Flag, &TOptionsForm::UseScheduleFileCheck, "Schedule Options",
-     "Use Schedule File", 0, 0},
+     "Use Schedule File", 0, &CommandLineInputs::UseScheduleFile},
     {"ScheduleFile", OptionKind::Choice, &TOptionsForm::ScheduleFileBox, "Schedule Options", "Schedule File",
-     NoValue, NoValue},
+     NoValue, &CommandLineInputs::ScheduleFile},
     {"UseSeriesFile", OptionKind::Flag, &TOptionsForm::UseSeriesFileCheck, "Schedule Options",
-     "Use Series File", 0, 0},
+     "Use Series File", 0, &CommandLineInputs::UseSeriesFile},
     {"SeriesFile", OptionKind::Choice, &TOptionsForm::SeriesFileBox, "Schedule Options", "Series File",
-     NoValue, NoValue},
+     NoValue, &CommandLineInputs::SeriesFile},
     {"UsePitchingRotation", OptionKind::Flag, &TOptionsForm::UsePitcherRotationCheck, "Schedule Options",
-     "Use Pitching Rotation", 0, 0},
-    {"Rotation", OptionKind::Number, &TOptionsForm::PitcherRotationBox, "Schedule Options", "Rotation", 3, 5},
+     "Use Pitching Rotation", 0, &CommandLineInputs::UsePitchingRotation},
+    {"Rotation", OptionKind::Number, &TOptionsForm::PitcherRotationBox, "Schedule Options", "Rotation", 3,
+     &CommandLineInputs::Rotation},
     {"UseAutoLineup", OptionKind::Flag, &TOptionsForm::UseAutoLineupCheck, "Schedule Options",
-     "Use Auto Lineup", 0, 0},
+     "Use Auto Lineup", 0, &CommandLineInputs::UseAutoLineup},
     {"UseSpotStarters", OptionKind::Flag, &TOptionsForm::UseSpotStartersCheck, "Schedule Options",
-     "Use Spot Starters", 0, 0},
-    {"DHHome", OptionKind::Flag, &TOptionsForm::UseHomeDHCheck, "Schedule Options", "DH Home", 0, 1},
-    {"DHAway", OptionKind::Flag, &TOptionsForm::UseAwayDHCheck, "Schedule Options", "DH Away", 0, 0},
-    {"DHNever", OptionKind::Flag, &TOptionsForm::UseNeverDHCheck, "Schedule Options", "DH Never", 0, 0},
+     "Use Spot Starters", 0, &CommandLineInputs::UseSpotStarters},
+    {"DHHome", OptionKind::Flag, &TOptionsForm::UseHomeDHCheck, "Schedule Options", "DH Home", 0,
+     &CommandLineInputs::DHHome},
+    {"DHAway", OptionKind::Flag, &TOptionsForm::UseAwayDHCheck, "Schedule Options", "DH Away", 0,
+     &CommandLineInputs::DHAway},
+    {"DHNever", OptionKind::Flag, &TOptionsForm::UseNeverDHCheck, "Schedule Options", "DH Never", 0,
+     &CommandLineInputs::DHNever},
     {"PauseAfterEachGame", OptionKind::Flag, &TOptionsForm::UsePauseAfterEachGameCheck, "Schedule Options",
-     "Pause After Each Game", 0, 0},
+     "Pause After Each Game", 0, &CommandLineInputs::PauseAfterEachGame},
     {"UseStatsFilePath", OptionKind::Flag, &TOptionsForm::UseStatFilePathCheck, "Stat File Options",
-     "Use Stats File Path", 0, 0},
+     "Use Stats File Path", 0, &CommandLineInputs::UseStatsFilePath},
     {"StatsFilePath", OptionKind::Text, &TOptionsForm::StatFilePathBox, "Stat File Options",
-     "Stats File Path", NoValue, NoValue},
+     "Stats File Path", NoValue, &CommandLineInputs::StatsFilePathShort},
     {"UseStatsFile", OptionKind::Flag, &TOptionsForm::UseStatFileCheck, "Stat File Options", "Use Stats File",
-     0, 0},
+     0, &CommandLineInputs::UseStatsFile},
     {"ClearStatsFile", OptionKind::Flag, &TOptionsForm::ClearStatFileCheck, "Stat File Options",
-     "Clear Stats File", 0, 0},
+     "Clear Stats File", 0},
     {"StatsFile", OptionKind::Text, &TOptionsForm::StatFileBox, "Stat File Options", "Stats File", NoValue,
-     NoValue},
+     &CommandLineInputs::StatsFile},
     {"UseBoxScoreFile", OptionKind::Flag, &TOptionsForm::UseBoxScoreCheck, "Stat File Options",
-     "Use Box Score File", 0, 0},
+     "Use Box Score File", 0, &CommandLineInputs::UseBoxScoreFile},
     {"ClearBoxScoreFile", OptionKind::Flag, &TOptionsForm::ClearBoxScoreCheck, "Stat File Options",
-     "Clear Box Score File", 0, 0},
+     "Clear Box Score File", 0},
     {"BoxScoreFile", OptionKind::Text, &TOptionsForm::BoxScoreBox, "Stat File Options", "Box Score File",
-     NoValue, NoValue},
+     NoValue, &CommandLineInputs::BoxScoreFile},
     {"UseScoreCardFile", OptionKind::Flag, &TOptionsForm::UseScoreCardCheck, "Stat File Options",
-     "Use Score Card File", 0, 0},
+     "Use Score Card File", 0, &CommandLineInputs::UseScoreCardFile},
     {"ClearScoreCardFile", OptionKind::Flag, &TOptionsForm::ClearScoreCardCheck, "Stat File Options",
-     "Clear Score Card File", 0, 0},
+     "Clear Score Card File", 0},
     {"ScoreCardFile", OptionKind::Text, &TOptionsForm::ScoreCardBox, "Stat File Options", "Score Card File",
-     NoValue, NoValue},
+     NoValue, &CommandLineInputs::ScoreCardFile},
     {"UseStarBoxFile", OptionKind::Flag, &TOptionsForm::UseStarBoxCheck, "Stat File Options",
-     "Use Star Box File", 0, 0},
+     "Use Star Box File", 0, &CommandLineInputs::UseStarBoxFile},
     {"ClearStarBoxFile", OptionKind::Flag, &TOptionsForm::ClearStarBoxCheck, "Stat File Options",
-     "Clear Star Box File", 0, 0},
+     "Clear Star Box File", 0},
     {"StarBoxFile", OptionKind::Text, &TOptionsForm::StarBoxBox, "Stat File Options", "Star Box File",
-     NoValue, NoValue},
+     NoValue, &CommandLineInputs::StarBoxFile},
     {"UseCommandFile", OptionKind::Flag, &TOptionsForm::UseCommandFileCheck, "Stat File Options",
-     "Use Command File", 0, 0},
+     "Use Command File", 0},
     {"CommandFileName", OptionKind::Text, &TOptionsForm::CommandFileBox, "Stat File Options",
-     "Command File Name", NoValue, NoValue},
+     "Command File Name", NoValue},
 }};
 
 // Each kind is held by its kind of control.
@@ -162,6 +182,29 @@ constexpr bool kindMatchesControl(const SimulationOption& option) {
 static_assert([] {
     for (const SimulationOption& option : SimulationOptions)
         if (!kindMatchesControl(option)) return false;
+    return true;
+}());
+
+// Each kind goes into its kind of input field.
+constexpr bool inputMatchesKind(const SimulationOption& option) {
+    if (std::holds_alternative<std::monostate>(option.input)) return true;
+    switch (option.kind) {
+    case OptionKind::Flag:
+        return std::holds_alternative<bool CommandLineInputs::*>(option.input);
+    case OptionKind::Number:
+        return std::holds_alternative<int CommandLineInputs::*>(option.input);
+    case OptionKind::TriState:
+    case OptionKind::Choice:
+    case OptionKind::Text:
+        return std::holds_alternative<std::string CommandLineInputs::*>(option.input);
+    case OptionKind::Index:
+        return std::holds_alternative<std::optional<std::string> CommandLineInputs::*>(option.input);
+    }
+    return false;
+}
+static_assert([] {
+    for (const SimulationOption& option : SimulationOptions)
+        if (!inputMatchesKind(option)) return false;
     return true;
 }());
 

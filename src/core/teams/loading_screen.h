@@ -2,6 +2,7 @@
 
 #include "app/form.h"
 #include "controls/label.h"
+#include "controls/menu_item.h"
 #include "controls/panel.h"
 #include "controls/progress_bar.h"
 
@@ -21,5 +22,10 @@ public:
     Label Label5{this, "Label5", "Loading process is xxx% complete."};
     ProgressBar ProgressBar1{this, "ProgressBar1", 0, 10000};
 };
+
+struct ProgramState;
+
+// "Show Loading Screen": flips the menu's check mark, which the next scan follows; stored.
+void toggleLoadingScreen(MenuItem& item, ProgramState& state);
 
 } // namespace velmora

@@ -10,7 +10,7 @@
 
 namespace velmora {
 
-std::string NumberText(double value) {
+std::string numberText(double value) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     if (value == 0) return "0";
@@ -64,7 +64,7 @@ std::string FormatRatio(double q) {
                         : truncated <= -9.2e18 ? -9200000000000000000LL
                                                : static_cast<long long>(truncated);
     if (n > 1000) {
-        const std::string s = NumberText(q);
+        const std::string s = numberText(q);
         const size_t whole = n >= 10000 ? 2 : 1;
         std::string text = s.substr(0, whole);
         text += '.';
@@ -74,7 +74,7 @@ std::string FormatRatio(double q) {
     return FormatThousandths(n);
 }
 
-std::optional<double> ReadDecimal(std::string_view text) {
+std::optional<double> readDecimal(std::string_view text) {
     size_t i = 0;
     auto digits = [&] {
         const size_t start = i;

@@ -10,19 +10,19 @@ namespace velmora {
 // A number in plain decimal notation with at most 15 significant digits: no
 // exponent, "-" for a negative value, no trailing zeros and no point for a
 // whole number.
-std::string NumberText(double value);
+std::string numberText(double value);
 
 // Thousandths as the team figures write them: 1000 is "1.000", 10 to 99 ".0n",
 // 9 or less ".00n", anything else "." and the number.
 std::string FormatThousandths(long long n);
 
-// A ratio already scaled by 1000: above 1000 its digits come from NumberText(q),
+// A ratio already scaled by 1000: above 1000 its digits come from numberText(q),
 // at or below 1000 from FormatThousandths of q truncated.
 std::string FormatRatio(double q);
 
 // Reads a decimal floating-point number: optional sign, digits, optional "." with
 // digits, optional exponent, and nothing else; nullopt otherwise (also for an
 // empty text).
-std::optional<double> ReadDecimal(std::string_view text);
+std::optional<double> readDecimal(std::string_view text);
 
 } // namespace velmora

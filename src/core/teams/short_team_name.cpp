@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-std::string ShortTeamName(std::string_view fileName) {
+std::string shortTeamName(std::string_view fileName) {
     const size_t characters = characterCount(fileName);
     if (characters >= 12) return std::string(firstCharacters(fileName, 8));
     return std::string(firstCharacters(fileName, characters < 4 ? 0 : characters - 4));

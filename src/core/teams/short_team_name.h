@@ -9,6 +9,6 @@ namespace velmora {
 // characters of a name of 12 or more, else the name without its 4-character
 // extension. Characters count as the windows show them, so a UTF-8 name is never
 // cut inside a character.
-std::string ShortTeamName(std::string_view fileName);
+std::string shortTeamName(std::string_view fileName);
 
 } // namespace velmora

@@ -44,11 +44,11 @@ using Values = std::array<std::optional<double>, 10>;
 // A field as the team figures read it: blanks as "0", then a decimal number;
 // none when the line ends before it or it is not a number.
 std::optional<double> readNumber(std::string_view line, size_t first, size_t last) {
-    std::string text(ColumnField(line, first, last));
+    std::string text(columnField(line, first, last));
     if (text.empty()) return std::nullopt;
     for (char& c : text)
         if (c == ' ') c = '0';
-    return ReadDecimal(text);
+    return readDecimal(text);
 }
 
 template <size_t N> Values readValues(std::string_view line, const std::array<NumberField, N>& fields) {
@@ -97,12 +97,12 @@ std::vector<std::string> batterCells(const Values& v) {
     ComputeTeamStatistics(s);
     std::vector<std::string> cells;
     for (const std::optional<double>& value : v)
-        cells.push_back(value ? NumberText(*value) : std::string());
+        cells.push_back(value ? numberText(*value) : std::string());
     const double h = s.Batting.H, ab = s.Batting.AB, bb = s.Batting.BB;
     cells.push_back(figure(v, {AB, H}, s.BA));
     cells.push_back(figure(v, {AB, H, BB}, scaled(h + bb, ab + bb, ".000", false)));
     cells.push_back(figure(v, {AB, HR}, s.HRP));
-    cells.push_back(figure(v, {H, B2, B3, HR}, NumberText(s.TB)));
+    cells.push_back(figure(v, {H, B2, B3, HR}, numberText(s.TB)));
     cells.push_back(figure(v, {AB, H, B2, B3, HR}, s.SLG));
     cells.push_back(figure(v, {AB, H, B2, B3, HR}, s.ISO));
     cells.push_back(figure(v, {SB, CS}, s.SBP));
@@ -118,9 +118,9 @@ std::vector<std::string> pitcherCells(const Values& v, const std::string& era,
     std::vector<std::string> cells;
     for (size_t i = 0; i < v.size(); ++i) {
         if (i == W) cells.push_back(era);
-        cells.push_back(v[i] ? NumberText(*v[i]) : std::string());
+        cells.push_back(v[i] ? numberText(*v[i]) : std::string());
     }
-    cells.push_back(gs ? NumberText(*gs) : std::string());
+    cells.push_back(gs ? numberText(*gs) : std::string());
     const double ip = s.Pitching.IP;
     cells.push_back(figure(v, {IP, PH}, s.PitchingBA));
     cells.push_back(figure(v, {IP, PH, PBB}, s.WHIP));
@@ -133,7 +133,7 @@ std::vector<std::string> pitcherCells(const Values& v, const std::string& era,
 // it; empty when the line holds none.
 std::string eraText(std::string_view line) {
     if (line.size() < 55) return {};
-    return withoutBlanks(ColumnField(line, 55, 56)) + "." + withoutBlanks(ColumnField(line, 57, 58));
+    return withoutBlanks(columnField(line, 55, 56)) + "." + withoutBlanks(columnField(line, 57, 58));
 }
 
 // Games started, each blank read as "0", as the pitcher lists read it.
@@ -161,8 +161,8 @@ public:
     void addBatter(CardTable& table, size_t t, std::string_view line, bool counted, std::string note) {
         const Values v = readValues(line, BatterNumbers);
         CardRow row{t,
-                    {std::to_string(t), std::string(ColumnField(line, 8, 8)),
-                     trimmedRight(ColumnField(line, 10, 26))}};
+                    {std::to_string(t), std::string(columnField(line, 8, 8)),
+                     trimmedRight(columnField(line, 10, 26))}};
         for (std::string& cell : batterCells(v))
             row.cells.push_back(std::move(cell));
         row.cells.push_back(std::move(note));
@@ -173,7 +173,7 @@ public:
     void addPitcher(size_t t, std::string_view line, bool counted, std::string note) {
         const Values v = readValues(line, PitcherNumbers);
         const std::optional<double> gs = gamesStarted(line);
-        CardRow row{t, {std::to_string(t), trimmedRight(ColumnField(line, 10, 27))}};
+        CardRow row{t, {std::to_string(t), trimmedRight(columnField(line, 10, 27))}};
         for (std::string& cell : pitcherCells(v, eraText(line), gs))
             row.cells.push_back(std::move(cell));
         row.cells.push_back(std::move(note));
@@ -221,10 +221,10 @@ bool looksLikePlayer(std::string_view line) {
 
 } // namespace
 
-std::span<const CardColumn> BatterCardColumns() { return BatterColumns; }
-std::span<const CardColumn> PitcherCardColumns() { return PitcherColumns; }
+std::span<const CardColumn> batterCardColumns() { return BatterColumns; }
+std::span<const CardColumn> pitcherCardColumns() { return PitcherColumns; }
 
-TeamCard ReadTeamCard(std::string fileName, std::string_view text) {
+TeamCard readTeamCard(std::string fileName, std::string_view text) {
     TeamCard card;
     card.FileName = std::move(fileName);
     card.tables = {CardTable{CardTableKind::Lineup, "Lineup", BatterColumns, {}, {}},
@@ -234,15 +234,15 @@ TeamCard ReadTeamCard(std::string fileName, std::string_view text) {
     auto line = [&lines](size_t t) { return t < lines.size() ? lines[t] : std::string_view(); };
 
     TeamSummary summary;
-    ReadTitleFields(line(0), summary);
+    readTitleFields(line(0), summary);
     card.Year = summary.Year;
     card.Lg = summary.Lg;
     card.Div = summary.Div;
     card.ID = summary.ID;
-    card.problems = CheckTeamFile(text);
+    card.problems = checkTeamFile(text);
     // The tables end where the team figures' own reading ends.
     if (const std::optional<DecodeFailure> failure = SumTeamFile(lines, summary))
-        card.stop = CardStop{failure->line, DecodeFailureText(*failure)};
+        card.stop = CardStop{failure->line, decodeFailureText(*failure)};
     const size_t stopLine = card.stop ? card.stop->line : std::numeric_limits<size_t>::max();
 
     CardBuilder builder(card);
@@ -288,7 +288,7 @@ TeamCard ReadTeamCard(std::string fileName, std::string_view text) {
     return card;
 }
 
-std::string TeamCardCaption(const TeamCard& card) {
+std::string teamCardCaption(const TeamCard& card) {
     const std::string id = trimmedRight(card.ID);
     return "Team " + (id.empty() ? card.FileName : id);
 }

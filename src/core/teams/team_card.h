@@ -19,8 +19,8 @@ struct CardColumn {
 
 // The columns of the lineup and bench tables, and of the pitchers table: the
 // line number, every field of the player line, the figures, and a note.
-std::span<const CardColumn> BatterCardColumns();
-std::span<const CardColumn> PitcherCardColumns();
+std::span<const CardColumn> batterCardColumns();
+std::span<const CardColumn> pitcherCardColumns();
 
 // One player line, or the totals: a text per column.
 struct CardRow {
@@ -64,9 +64,9 @@ struct TeamCard {
 // player (a pitcher's "1" in the lineup, a line too short) is shown with a note
 // and left out of the totals. A decoding failure ends the tables at its line.
 // Nothing of the file is written.
-TeamCard ReadTeamCard(std::string fileName, std::string_view text);
+TeamCard readTeamCard(std::string fileName, std::string_view text);
 
 // "Team <ID>", the ID without its trailing blanks; the file name when it has none.
-std::string TeamCardCaption(const TeamCard& card);
+std::string teamCardCaption(const TeamCard& card);
 
 } // namespace velmora

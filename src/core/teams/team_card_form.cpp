@@ -1,6 +1,6 @@
 #include "teams/team_card_form.h"
 
-#include "app/error.h"
+#include "platform/error.h"
 #include "platform/text_file.h"
 
 namespace velmora {
@@ -30,11 +30,11 @@ TTeamCardForm::TTeamCardForm(TApplication& app, std::string path)
     CloseButton.OnClick = [this] { CloseButtonClick(); };
 }
 
-void TTeamCardForm::ReadTeamFile() {
+void TTeamCardForm::readTeamFile() {
     const std::optional<std::string> text = readFileBytes(path_);
     if (!text) throw Error("Cannot open file " + path_);
-    const TeamCard card = ReadTeamCard(baseName(path_), *text);
-    setCaption(TeamCardCaption(card));
+    const TeamCard card = readTeamCard(baseName(path_), *text);
+    setCaption(teamCardCaption(card));
     FileNameLabel.setCaption(card.FileName);
     YearLabel.setCaption(card.Year);
     LgLabel.setCaption(card.Lg);
@@ -60,10 +60,10 @@ TTeamCardForm& TeamCards::show(TApplication& app, const std::string& path) {
     if (found == forms_.end()) {
         FormPtr<TTeamCardForm> form = createForm<TTeamCardForm>(app, path);
         // A file that cannot be read makes no window.
-        form->ReadTeamFile();
+        form->readTeamFile();
         found = forms_.emplace(path, std::move(form)).first;
     } else {
-        found->second->ReadTeamFile();
+        found->second->readTeamFile();
     }
     found->second->Show();
     return *found->second;

@@ -37,7 +37,7 @@ public:
 
     // Reads the file into the controls; raises "Cannot open file <path>" when it
     // cannot be read, leaving the controls as they were.
-    void ReadTeamFile();
+    void readTeamFile();
     void CloseButtonClick();
 
 private:

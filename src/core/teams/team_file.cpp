@@ -35,7 +35,7 @@ inline bool readPlainField(const char* columns, unsigned& value) {
 // read as "0" (columns from 28 on are blank-converted before any field is
 // taken; no field starts before 28).
 inline bool readField(std::string_view line, const PlayerField& field, double& value) {
-    const std::string_view text = ColumnField(line, field.first, field.last);
+    const std::string_view text = columnField(line, field.first, field.last);
     char converted[FieldWidth];
     bool allDigits = !text.empty();
     int whole = 0;
@@ -52,22 +52,10 @@ inline bool readField(std::string_view line, const PlayerField& field, double& v
         value = whole;
         return true;
     }
-    const std::optional<double> read = ReadDecimal(std::string_view(converted, text.size()));
+    const std::optional<double> read = readDecimal(std::string_view(converted, text.size()));
     if (read) value = *read;
     return read.has_value();
 }
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-
-// The line's first three characters, lower-cased, are one of the markers.
-bool beginsWithMarker(std::string_view line, std::initializer_list<std::string_view> markers) {
-    for (std::string_view marker : markers)
-        if (lower(line[0]) == marker[0] && lower(line[1]) == marker[1] && lower(line[2]) == marker[2])
-            return true;
-    return false;
-}
-
-enum class Section { None, Pitchers, Batters };
 
 // One field's sum. Whole fields add up as integers, which gives exactly what
 // adding them as doubles gives; at its first value of another form a field goes
@@ -198,19 +186,19 @@ std::string_view TeamFileLines::operator[](size_t index) {
     return text_.substr(start_, end_ - start_);
 }
 
-std::string_view ColumnField(std::string_view line, size_t first, size_t last) {
+std::string_view columnField(std::string_view line, size_t first, size_t last) {
     if (first < 1 || last < first || first > line.size()) return {};
     return line.substr(first - 1, last - first + 1);
 }
 
-bool IsTeamDataFile(std::string_view firstLine) { return firstLine.size() >= 2 && firstLine[0] == '*'; }
+bool isTeamDataFile(std::string_view firstLine) { return firstLine.size() >= 2 && firstLine[0] == '*'; }
 
-void ReadTitleFields(std::string_view title, TeamSummary& summary) {
+void readTitleFields(std::string_view title, TeamSummary& summary) {
     if (title.size() < TitleLineMinLength) return;
-    summary.Year = std::string(ColumnField(title, 11, 14));
-    summary.Lg = std::string(ColumnField(title, 2, 2));
-    summary.Div = std::string(ColumnField(title, 10, 10));
-    summary.ID = std::string(ColumnField(title, 15, 27));
+    summary.Year = std::string(columnField(title, 11, 14));
+    summary.Lg = std::string(columnField(title, 2, 2));
+    summary.Div = std::string(columnField(title, 10, 10));
+    summary.ID = std::string(columnField(title, 15, 27));
 }
 
 namespace {
@@ -219,7 +207,7 @@ template <class Lines>
 std::optional<DecodeFailure> sumLines(Lines& lines, TeamSummary& summary, const LineProgress& progress) {
     auto line = [&](size_t t) { return lineOf(lines, t); };
 
-    ReadTitleFields(line(0), summary);
+    readTitleFields(line(0), summary);
 
     // Summed apart from the summary and added to it however the reading ends: a
     // failure keeps what was added before it.
@@ -236,44 +224,21 @@ std::optional<DecodeFailure> sumLines(Lines& lines, TeamSummary& summary, const 
     } sums{summary};
 
     int code = NoFieldCode;
-    auto add = [&](std::string_view u, size_t t, Section section) -> std::optional<DecodeFailure> {
-        constexpr auto fields = std::make_index_sequence<PlayerFields.size()>();
-        const bool added = section == Section::Pitchers ? addFields<true>(u, sums.pitching, code, fields)
-                                                        : addFields<false>(u, sums.batting, code, fields);
-        if (!added) return DecodeFailure{t, code};
-        return std::nullopt;
-    };
-
-    Section section = Section::None;
-    bool ended = false;
-    size_t t = 1;
-    // The body runs once even for a file of its title line alone.
-    do {
-        if (progress) progress(t, lines.size());
-        std::string_view u = line(t);
-        if (u.size() >= 3 && u.starts_with("###")) ended = true;
-        if (u.size() >= SummedLineMinLength && !ended) {
-            if (t <= 9) {
-                if (u[7] != '1')
-                    if (auto failure = add(u, t, Section::Batters)) return failure;
-            } else {
-                // The line after a marker is a player of the new section whatever it holds.
-                if (beginsWithMarker(u, {"*pi", "* p"})) {
-                    section = Section::Pitchers;
-                    u = line(++t);
-                }
-                if (u.size() < 3) return DecodeFailure{t, code};
-                if (beginsWithMarker(u, {"*ba", "* b", "*be"})) {
-                    section = Section::Batters;
-                    u = line(++t);
-                }
-                if (section != Section::None)
-                    if (auto failure = add(u, t, section)) return failure;
-            }
-        }
-        ++t;
-    } while (hasLine(lines, t));
-    return std::nullopt;
+    std::optional<DecodeFailure> failure;
+    walkSummedLines(
+        line, [&](size_t t) { return hasLine(lines, t); },
+        [&](size_t t) {
+            if (progress) progress(t, lines.size());
+        },
+        [&](size_t t, std::string_view u, SummedLine kind) {
+            constexpr auto fields = std::make_index_sequence<PlayerFields.size()>();
+            const bool added = kind == SummedLine::Pitcher  ? addFields<true>(u, sums.pitching, code, fields)
+                               : kind == SummedLine::Batter ? addFields<false>(u, sums.batting, code, fields)
+                                                            : false;
+            if (!added) failure = DecodeFailure{t, code};
+            return added;
+        });
+    return failure;
 }
 
 } // namespace

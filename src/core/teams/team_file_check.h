@@ -23,9 +23,9 @@ struct TeamFileProblem {
 // roster reader cannot read, a missing "*Bench" or "###" line, and numbers that
 // do not fit their columns (not right-aligned, so that the scan reads their
 // blanks as zeros, or running into the column before them).
-std::vector<TeamFileProblem> CheckTeamFile(std::string_view text);
+std::vector<TeamFileProblem> checkTeamFile(std::string_view text);
 
 // What a check says of the line where the scan's decoding failed.
-std::string DecodeFailureText(const DecodeFailure& failure);
+std::string decodeFailureText(const DecodeFailure& failure);
 
 } // namespace velmora

@@ -1,10 +1,15 @@
 #include "teams/team_folder_scan.h"
 
-#include "app/error.h"
+#include "platform/error.h"
+#include "controls/label.h"
 #include "platform/file_lookup.h"
 #include "platform/text_file.h"
+#include "settings/program_state.h"
+#include "settings/settings_keys.h"
+#include "teams/loading_screen.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -129,7 +134,7 @@ private:
 
 } // namespace
 
-std::vector<std::string> ListTeamFileEntries(const std::string& folder) {
+std::vector<std::string> listTeamFileEntries(const std::string& folder) {
     std::vector<std::string> names;
     TeamFolderReader entries(folder);
     while (entries.next())
@@ -137,7 +142,7 @@ std::vector<std::string> ListTeamFileEntries(const std::string& folder) {
     return names;
 }
 
-int CountTeamDataFiles(const std::string& folder) {
+int countTeamDataFiles(const std::string& folder) {
     int count = 0;
     TeamFolderReader entries(folder);
     while (entries.next()) {
@@ -148,27 +153,27 @@ int CountTeamDataFiles(const std::string& folder) {
     return count;
 }
 
-std::string DecodingFailureText(const std::string& name, const DecodeFailure& failure,
+std::string decodingFailureText(const std::string& name, const DecodeFailure& failure,
                                 const std::string& id) {
     return "Error decoding team:\nFile name:  " + name + "\nin line " + std::to_string(failure.line) +
            ", error code " + std::to_string(failure.fieldCode) + " --" + id + "--" +
            "\n\nThis error could be caused by an improper title\n line in the .dat file.";
 }
 
-TeamRow ReadTeamRow(const std::string& name, TeamFileLines& lines, const LineProgress& progress,
+TeamRow readTeamRow(const std::string& name, TeamFileLines& lines, const LineProgress& progress,
                     const std::function<void(const std::string&)>& messageShown) {
     TeamSummary summary;
     summary.FileName = name;
     if (const std::optional<DecodeFailure> failure = SumTeamFile(lines, summary, progress)) {
-        if (messageShown) messageShown(DecodingFailureText(name, *failure, summary.ID));
-        return FailedTeamRow(summary);
+        if (messageShown) messageShown(decodingFailureText(name, *failure, summary.ID));
+        return failedTeamRow(summary);
     }
     if (const std::optional<MathError> error = ComputeTeamStatistics(summary))
         if (!error->message.empty() && messageShown) messageShown(error->message);
-    return TeamSummaryRow(summary);
+    return teamSummaryRow(summary);
 }
 
-int ScanTeamDataFiles(const std::string& folder, const TeamScanEvents& events) {
+int scanTeamDataFiles(const std::string& folder, const TeamScanEvents& events) {
     int teamCount = 0;
     int processed = 0;
     TeamFolderReader entries(folder);
@@ -179,7 +184,7 @@ int ScanTeamDataFiles(const std::string& folder, const TeamScanEvents& events) {
         const std::string name = entries.name();
         TeamFileLines lines(*text);
         const std::string_view firstLine = lines[0];
-        if (IsTeamDataFile(firstLine)) {
+        if (isTeamDataFile(firstLine)) {
             if (firstLine.size() >= TitleLineMinLength) ++teamCount;
             LineProgress progress;
             if (events.lineStarted)
@@ -187,10 +192,10 @@ int ScanTeamDataFiles(const std::string& folder, const TeamScanEvents& events) {
             if (events.rowStarted) {
                 TeamSummary title;
                 title.FileName = name;
-                ReadTitleFields(firstLine, title);
-                events.rowStarted(TitledTeamRow(title));
+                readTitleFields(firstLine, title);
+                events.rowStarted(titledTeamRow(title));
             }
-            TeamRow row = ReadTeamRow(name, lines, progress, events.messageShown);
+            TeamRow row = readTeamRow(name, lines, progress, events.messageShown);
             if (events.rowAdded) events.rowAdded(std::move(row));
             ++processed;
             if (events.teamFileDone) events.teamFileDone(processed);
@@ -200,8 +205,104 @@ int ScanTeamDataFiles(const std::string& folder, const TeamScanEvents& events) {
     return teamCount;
 }
 
-ScanProgress ScanProgressAfter(double processed, double total) {
+ScanProgress scanProgressAfter(double processed, double total) {
     return {truncatedCount(processed / total * 100), truncatedCount(processed / total * 10000)};
+}
+
+namespace {
+
+// Rows added during a scan reach the view once, when the scan ends however it ends.
+class ListBatch {
+public:
+    explicit ListBatch(TeamListView& list) : list_(list) { list_.beginUpdate(); }
+    ~ListBatch() { list_.endUpdate(); }
+    ListBatch(const ListBatch&) = delete;
+    ListBatch& operator=(const ListBatch&) = delete;
+
+private:
+    TeamListView& list_;
+};
+
+} // namespace
+
+void scanTeamFolder(ProgramState& state, const TeamScanControls& controls,
+                    const LoadingScreenMaker& makeLoadingScreen, const MessageSink& showMessage) {
+    TeamListView& list = controls.list;
+    ListBatch batch(list);
+    list.clear();
+    const FormPtr<TLoadingScreen> loadingScreen = makeLoadingScreen();
+    TLoadingScreen& loading = *loadingScreen;
+    if (state.ShowLoadingScreen == 1) {
+        loading.ProgressBar1.setPosition(0);
+        loading.Label2.setCaption("Processing:  xxxxxxxx.xxx -- Line xx of xx");
+        loading.Label3.setCaption("Processing:  xxxxxxxx.xxx -- Line xx of xx");
+        loading.Label5.setCaption("Loading process is xxx% complete.");
+        loading.Show();
+    }
+
+    // The line text is rebuilt in one buffer: only its line number changes
+    // from line to line of a file.
+    std::string lineText;
+    std::string textOf;
+    size_t numberAt = 0;
+    std::string ofCount;
+    TeamScanEvents events;
+    events.lineStarted = [&](const std::string& name, size_t line, size_t lineCount) {
+        if (state.ShowLoadingScreen != 1) return;
+        if (textOf != name) {
+            textOf = name;
+            lineText = "Processing:  " + asciiLower(name) + " -- Line ";
+            numberAt = lineText.size();
+            ofCount = " of " + std::to_string(lineCount);
+        }
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, line);
+        lineText.resize(numberAt);
+        lineText.append(digits, written.ptr);
+        lineText += ofCount;
+        loading.Label2.setCaption(lineText);
+        loading.Label3.setCaption(lineText);
+    };
+    events.rowStarted = [&](TeamRow row) { list.addRow(std::move(row)); };
+    // A message box lets the window repaint: it shows the rows read so far, the
+    // concerned one with its title only.
+    events.messageShown = [&](const std::string& text) {
+        list.showPendingRows();
+        showMessage(text);
+    };
+    events.rowAdded = [&](TeamRow row) { list.replaceLastRow(std::move(row)); };
+    events.teamFileDone = [&](int processed) {
+        if (state.ShowLoadingScreen != 1) return;
+        const ScanProgress progress = scanProgressAfter(processed, state.TeamFileCount);
+        loading.Label5.setCaption("Loading process is " + std::to_string(progress.percent) + "% complete");
+        loading.ProgressBar1.setPosition(progress.position);
+        loading.Repaint();
+    };
+    events.entryDone = [&](int teamCount) { controls.teamNumber.setCaption(std::to_string(teamCount)); };
+
+    try {
+        state.TeamFileCount = countTeamDataFiles(state.DatDirectory);
+        const int teamCount = scanTeamDataFiles(state.DatDirectory, events);
+        controls.teamNumber.setCaption(std::to_string(teamCount));
+    } catch (...) {
+        // An entry that cannot be read ends the scan; its window goes all the same.
+        loading.Close();
+        throw;
+    }
+    loading.Close();
+}
+
+void chooseTeamFolder(ProgramState& state, Platform& platform, const std::function<void()>& rescan) {
+    const std::string stored = state.ReadSettingString(settings::Location, settings::DatDirectory, "");
+    const std::optional<std::string> picked =
+        platform.browseForFolder("Select Your New ZMP .DAT File Folder:");
+    if (picked) {
+        state.DatDirectory = *picked;
+        state.WriteSettingString(settings::Location, settings::DatDirectory, state.DatDirectory);
+        rescan();
+    } else {
+        state.DatDirectory = stored;
+    }
 }
 
 } // namespace velmora

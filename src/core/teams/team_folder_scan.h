@@ -1,25 +1,32 @@
 #pragma once
 
+#include "platform/platform.h"
 #include "teams/team_file.h"
 #include "teams/team_list.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The team folder scan without its windows: the main window and the
-// command-line tool both run it and show its reports their own way.
+// The team folder scan: without windows for the command-line tool, and into the
+// main window's list with its loading window.
 namespace velmora {
+
+class Label;
+class TLoadingScreen;
+struct FormDeleter;
+struct ProgramState;
 
 // The names of the folder's entries that end in ".dat" in any letter case, in the
 // order the folder lists them; nothing for a folder that does not exist.
-std::vector<std::string> ListTeamFileEntries(const std::string& folder);
+std::vector<std::string> listTeamFileEntries(const std::string& folder);
 
 // The team data files among them, reading no more of each than its first two
 // bytes, which tell whether line 0 marks one. An entry that cannot be opened
 // raises "Cannot open file <path>".
-int CountTeamDataFiles(const std::string& folder);
+int countTeamDataFiles(const std::string& folder);
 
 // What the scan reports, in the order it happens; any may be left empty.
 struct TeamScanEvents {
@@ -40,22 +47,42 @@ struct TeamScanEvents {
 
 // Reads every entry whole and reports a row for each team data file; returns the
 // team count. An entry that cannot be read raises "Cannot open file <path>".
-int ScanTeamDataFiles(const std::string& folder, const TeamScanEvents& events);
+int scanTeamDataFiles(const std::string& folder, const TeamScanEvents& events);
 
 // The row of one team data file (lines already known to be one): summed, its
 // figures computed and written as the list shows them. A decoding failure or a
 // math error reports its message to messageShown first.
-TeamRow ReadTeamRow(const std::string& name, TeamFileLines& lines, const LineProgress& progress,
+TeamRow readTeamRow(const std::string& name, TeamFileLines& lines, const LineProgress& progress,
                     const std::function<void(const std::string&)>& messageShown);
 
 // The message of a decoding failure of file name, whose title gave id.
-std::string DecodingFailureText(const std::string& name, const DecodeFailure& failure, const std::string& id);
+std::string decodingFailureText(const std::string& name, const DecodeFailure& failure, const std::string& id);
 
 // The loading window's progress after processed of total team data files.
 struct ScanProgress {
     int percent;
     int position; // of 0 to 10000
 };
-ScanProgress ScanProgressAfter(double processed, double total);
+ScanProgress scanProgressAfter(double processed, double total);
+
+// The main window's controls a scan fills.
+struct TeamScanControls {
+    TeamListView& list;
+    Label& teamNumber;
+};
+
+// Makes the fresh loading window a scan shows its progress in.
+using LoadingScreenMaker = std::function<std::unique_ptr<TLoadingScreen, FormDeleter>()>;
+
+// Scans the DAT Directory into the list, counting its team data files into
+// TeamFileCount first; the loading window shows the progress when
+// ShowLoadingScreen is 1 and is closed at the end however the scan ends. An
+// entry that cannot be read ends the scan with its error.
+void scanTeamFolder(ProgramState& state, const TeamScanControls& controls,
+                    const LoadingScreenMaker& makeLoadingScreen, const MessageSink& showMessage);
+
+// "Team File Directory": a folder picked becomes the DAT Directory, is stored and
+// rescan runs; a cancel takes the stored DAT Directory back.
+void chooseTeamFolder(ProgramState& state, Platform& platform, const std::function<void()>& rescan);
 
 } // namespace velmora

@@ -31,7 +31,7 @@ const std::string& TeamRow::text(size_t column) const {
     return column - 1 < subItems.size() ? subItems[column - 1] : noText;
 }
 
-size_t TeamListSortColumn(int sortBy) {
+size_t teamListSortColumn(int sortBy) {
     return sortBy >= 0 && static_cast<size_t>(sortBy) < TeamListColumnCount ? static_cast<size_t>(sortBy) : 0;
 }
 
@@ -53,7 +53,7 @@ int sign(int c) { return c > 0 ? 1 : c < 0 ? -1 : 0; }
 
 } // namespace
 
-int CompareTeamListText(std::string_view a, std::string_view b) {
+int compareTeamListText(std::string_view a, std::string_view b) {
     const size_t common = std::min(a.size(), b.size());
     for (size_t i = 0; i < common; ++i) {
         const int c = foldLetter(a[i]) - foldLetter(b[i]);
@@ -63,36 +63,36 @@ int CompareTeamListText(std::string_view a, std::string_view b) {
     return static_cast<int>(std::clamp<long long>(lengths, INT_MIN, INT_MAX));
 }
 
-double TeamListNumber(std::string_view text) {
-    if (std::optional<double> value = ReadDecimal(text)) return *value;
-    // The thousandths forms begin with their point, which ReadDecimal refuses.
+double teamListNumber(std::string_view text) {
+    if (std::optional<double> value = readDecimal(text)) return *value;
+    // The thousandths forms begin with their point, which readDecimal refuses.
     const size_t sign = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
     if (text.size() > sign && text[sign] == '.') {
         std::string padded(text.substr(0, sign));
         padded += '0';
         padded += text.substr(sign);
-        if (std::optional<double> value = ReadDecimal(padded)) return *value;
+        if (std::optional<double> value = readDecimal(padded)) return *value;
     }
     return 0;
 }
 
-int CompareTeamRows(const TeamRow& item1, const TeamRow& item2, int sortBy, int sortOrder) {
-    const size_t column = TeamListSortColumn(sortBy);
+int compareTeamRows(const TeamRow& item1, const TeamRow& item2, int sortBy, int sortOrder) {
+    const size_t column = teamListSortColumn(sortBy);
     const std::string& a = item1.text(column);
     const std::string& b = item2.text(column);
     if (!TeamListColumns[column].numeric) {
-        const int c = CompareTeamListText(a, b);
+        const int c = compareTeamListText(a, b);
         return sortOrder == 0 ? c : -sign(c);
     }
-    const double x = TeamListNumber(a);
-    const double y = TeamListNumber(b);
+    const double x = teamListNumber(a);
+    const double y = teamListNumber(b);
     if (x == y) return 0;
     const bool firstAbove = sortOrder == 0 ? x > y : x < y;
     return firstAbove ? -1 : 1;
 }
 
-TeamListSort AppliedTeamListSort(int sortBy, int sortOrder) {
-    const size_t column = TeamListSortColumn(sortBy);
+TeamListSort appliedTeamListSort(int sortBy, int sortOrder) {
+    const size_t column = teamListSortColumn(sortBy);
     // Order 0 is a text column's A to Z and a number column's largest first.
     return {column, TeamListColumns[column].numeric == (sortOrder != 0)};
 }
@@ -109,8 +109,8 @@ void orderByKeys(std::vector<size_t>& order, const std::vector<Key>& keys, bool 
 
 } // namespace
 
-std::vector<size_t> TeamRowOrder(const std::vector<TeamRow>& rows, int sortBy, int sortOrder) {
-    const TeamListSort sort = AppliedTeamListSort(sortBy, sortOrder);
+std::vector<size_t> teamRowOrder(const std::vector<TeamRow>& rows, int sortBy, int sortOrder) {
+    const TeamListSort sort = appliedTeamListSort(sortBy, sortOrder);
     std::vector<size_t> order(rows.size());
     std::iota(order.begin(), order.end(), size_t{0});
     if (!TeamListColumns[sort.column].numeric) {
@@ -125,7 +125,7 @@ std::vector<size_t> TeamRowOrder(const std::vector<TeamRow>& rows, int sortBy, i
     std::vector<double> keys;
     keys.reserve(rows.size());
     for (const TeamRow& row : rows)
-        keys.push_back(TeamListNumber(row.text(sort.column)));
+        keys.push_back(teamListNumber(row.text(sort.column)));
     orderByKeys(order, keys, sort.ascending);
     return order;
 }
@@ -181,17 +181,9 @@ void TeamListView::reorder(const std::vector<size_t>& order) {
     selectionView_.notify();
 }
 
-void TeamListView::sortRows(const std::function<bool(const TeamRow&, const TeamRow&)>& less) {
-    std::vector<size_t> order(rows_.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return less(rows_[a], rows_[b]); });
-    reorder(order);
-}
-
 void TeamListView::sort(int sortBy, int sortOrder) {
-    appliedSort_ = AppliedTeamListSort(sortBy, sortOrder);
-    reorder(TeamRowOrder(rows_, sortBy, sortOrder));
+    appliedSort_ = appliedTeamListSort(sortBy, sortOrder);
+    reorder(teamRowOrder(rows_, sortBy, sortOrder));
 }
 
 void TeamListView::setSelected(int index) {

@@ -34,26 +34,26 @@ struct TeamRow {
 
 // The column a "Sort By" value sorts by; one outside 0 to 32, which only a
 // hand-edited settings file holds, sorts by column 0 (Filename).
-size_t TeamListSortColumn(int sortBy);
+size_t teamListSortColumn(int sortBy);
 // Byte by byte with only the letters a to z folded to capitals: at the first
 // difference the difference of the two bytes, else that of the lengths.
-int CompareTeamListText(std::string_view a, std::string_view b);
+int compareTeamListText(std::string_view a, std::string_view b);
 // A statistics text read back as a number: as written, so ".250" is 0.25. A
 // text that does not read as a number (no figure writes one) counts as 0.
-double TeamListNumber(std::string_view text);
+double teamListNumber(std::string_view text);
 // The list's comparison: negative puts item1 above item2. Text columns run A to
 // Z for order 0, number columns largest first; any other order reverses them.
-int CompareTeamRows(const TeamRow& item1, const TeamRow& item2, int sortBy, int sortOrder);
+int compareTeamRows(const TeamRow& item1, const TeamRow& item2, int sortBy, int sortOrder);
 // What a sort by "Sort By" and "Sort Order" shows: the column it compares and
 // whether the smallest text or number stands on top (A to Z, smallest first).
 struct TeamListSort {
     size_t column = 0;
     bool ascending = true;
 };
-TeamListSort AppliedTeamListSort(int sortBy, int sortOrder);
-// The display order of rows under CompareTeamRows, with each row's key taken
+TeamListSort appliedTeamListSort(int sortBy, int sortOrder);
+// The display order of rows under compareTeamRows, with each row's key taken
 // once; rows that compare equal keep their order.
-std::vector<size_t> TeamRowOrder(const std::vector<TeamRow>& rows, int sortBy, int sortOrder);
+std::vector<size_t> teamRowOrder(const std::vector<TeamRow>& rows, int sortBy, int sortOrder);
 
 // The main window's report list: its rows in display order and at most one
 // selected row. Rows change in batches, so a view redraws once per batch.
@@ -80,9 +80,6 @@ public:
     void showPendingRows();
     TeamRow& row(size_t index) { return rows_[index]; }
 
-    // Reorders the rows by a comparison that returns negative, 0 or positive;
-    // rows that compare equal keep their order.
-    void sortRows(const std::function<bool(const TeamRow&, const TeamRow&)>& less);
     void reorder(const std::vector<size_t>& order);
     // Sorts by the list's comparison and keeps what it applied, for the header.
     void sort(int sortBy, int sortOrder);

@@ -60,7 +60,7 @@ std::optional<MathError> ComputeTeamStatistics(TeamSummary& s) {
     return std::nullopt;
 }
 
-TeamRow TeamSummaryRow(const TeamSummary& s) {
+TeamRow teamSummaryRow(const TeamSummary& s) {
     const BattingSums& b = s.Batting;
     const PitchingSums& p = s.Pitching;
     TeamRow row{s.FileName, {}};
@@ -71,41 +71,41 @@ TeamRow TeamSummaryRow(const TeamSummary& s) {
     add(s.Lg);
     add(s.Div);
     add(s.ID);
-    add(NumberText(b.AB));
-    add(NumberText(b.H));
+    add(numberText(b.AB));
+    add(numberText(b.H));
     add(s.BA);
-    add(NumberText(b.Doubles));
-    add(NumberText(b.Triples));
-    add(NumberText(b.HR));
+    add(numberText(b.Doubles));
+    add(numberText(b.Triples));
+    add(numberText(b.HR));
     add(s.HRP);
-    add(NumberText(s.TB));
+    add(numberText(s.TB));
     add(s.SLG);
     add(s.ISO);
-    add(NumberText(b.BB));
-    add(NumberText(b.SO));
-    add(NumberText(b.RBI));
-    add(NumberText(b.SB));
-    add(NumberText(b.CS));
+    add(numberText(b.BB));
+    add(numberText(b.SO));
+    add(numberText(b.RBI));
+    add(numberText(b.SB));
+    add(numberText(b.CS));
     add(s.SBP);
-    add(NumberText(p.IP));
-    add(NumberText(p.H));
-    add(NumberText(p.Doubles));
-    add(NumberText(p.Triples));
-    add(NumberText(p.HR));
-    add(NumberText(p.BB));
-    add(NumberText(p.SO));
+    add(numberText(p.IP));
+    add(numberText(p.H));
+    add(numberText(p.Doubles));
+    add(numberText(p.Triples));
+    add(numberText(p.HR));
+    add(numberText(p.BB));
+    add(numberText(p.SO));
     add(s.PitchingBA);
     add(s.WHIP);
-    add(NumberText(p.W));
-    add(NumberText(p.L));
-    add(NumberText(p.S));
+    add(numberText(p.W));
+    add(numberText(p.L));
+    add(numberText(p.S));
     return row;
 }
 
-TeamRow TitledTeamRow(const TeamSummary& s) { return {s.FileName, {s.Year, s.Lg, s.Div, s.ID}}; }
+TeamRow titledTeamRow(const TeamSummary& s) { return {s.FileName, {s.Year, s.Lg, s.Div, s.ID}}; }
 
-TeamRow FailedTeamRow(const TeamSummary& s) {
-    TeamRow row = TitledTeamRow(s);
+TeamRow failedTeamRow(const TeamSummary& s) {
+    TeamRow row = titledTeamRow(s);
     row.subItems.resize(TeamListColumnCount - 1, "0");
     return row;
 }

@@ -54,11 +54,11 @@ std::optional<MathError> ComputeTeamStatistics(TeamSummary& summary);
 
 // The row of the team list: caption FileName and 32 sub-texts. A short title
 // line gives four empty title texts, so every figure stands under its heading.
-TeamRow TeamSummaryRow(const TeamSummary& summary);
+TeamRow teamSummaryRow(const TeamSummary& summary);
 // The row of a file as it starts: its caption and title texts, no figures yet.
-TeamRow TitledTeamRow(const TeamSummary& summary);
+TeamRow titledTeamRow(const TeamSummary& summary);
 // The row of a file that failed to decode: its title texts, then "0" in each of
 // the 28 statistics columns.
-TeamRow FailedTeamRow(const TeamSummary& summary);
+TeamRow failedTeamRow(const TeamSummary& summary);
 
 } // namespace velmora

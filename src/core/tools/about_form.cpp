@@ -1,7 +1,5 @@
 #include "tools/about_form.h"
 
-#include "app/home_form.h"
-
 namespace velmora {
 
 TAboutForm::TAboutForm(TApplication& app) : TForm(app, "AboutForm", "About Velmora...") {
@@ -12,7 +10,5 @@ TAboutForm::TAboutForm(TApplication& app) : TForm(app, "AboutForm", "About Velmo
 }
 
 void TAboutForm::FormClick() { Close(); }
-
-void THomeForm::About1Click() { app().AboutForm->ShowModal(); }
 
 } // namespace velmora

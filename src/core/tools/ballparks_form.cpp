@@ -1,7 +1,6 @@
 #include "tools/ballparks_form.h"
 
-#include "app/error.h"
-#include "app/home_form.h"
+#include "platform/error.h"
 #include "platform/platform.h"
 
 namespace velmora {
@@ -18,13 +17,10 @@ void TBallparksForm::loadPicture(const std::string& path) {
     setClientSize(size->width, size->height);
 }
 
-void THomeForm::BallparkPictures1Click() {
-    const std::optional<std::string> path = app().platform().openPicture(OpenPictureDialog1());
-    if (!path) return;
-    TBallparksForm& viewer = *app().BallparksForm;
-    viewer.setCaption("Viewing " + path->substr(path->rfind('/') + 1));
-    viewer.loadPicture(*path);
-    viewer.ShowModal();
+void TBallparksForm::showPicture(const std::string& path) {
+    setCaption("Viewing " + path.substr(path.rfind('/') + 1));
+    loadPicture(path);
+    ShowModal();
 }
 
 } // namespace velmora

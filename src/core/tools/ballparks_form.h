@@ -19,6 +19,8 @@ public:
     // Loads the picture into Image1 and fits the client area to it; raises the
     // loader's error, leaving the picture and the size as they were.
     void loadPicture(const std::string& path);
+    // Captioned with the file's name, loads the picture and shows it modally.
+    void showPicture(const std::string& path);
 };
 
 } // namespace velmora

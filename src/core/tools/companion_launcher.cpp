@@ -1,8 +1,10 @@
-#include "app/home_form.h"
+#include "tools/companion_launcher.h"
 
-#include "options/options_form.h"
+#include "controls/label.h"
+#include "controls/menu_item.h"
 #include "platform/file_lookup.h"
-#include "platform/platform.h"
+#include "settings/program_state.h"
+#include "settings/settings_keys.h"
 #include "tools/companion_program.h"
 #include "tools/directories_form.h"
 
@@ -23,55 +25,45 @@ ProgramFile programFileKind(const std::string& path) {
 
 } // namespace
 
-void THomeForm::LaunchDirectories1Click() { app().DirectoriesForm->ShowModal(); }
-
-void THomeForm::ChooseProgramFolder() {
-    TDirectoriesForm& directories = *app().DirectoriesForm;
+void chooseProgramFolder(ProgramState& state, Platform& platform, TDirectoriesForm& directories,
+                         const std::function<void()>& launchMenuChanged) {
     const int index = directories.ProgramBox.itemIndex();
     const CompanionProgram* program = index < 0 ? nullptr : &CompanionPrograms[static_cast<size_t>(index)];
     // The stored value, not the folder held, is what a cancel shows.
     const std::string stored =
-        program ? ReadSettingString("Location", program->locationKey, "") : std::string();
+        program ? state.ReadSettingString(settings::Location, program->locationKey, "") : std::string();
     const std::optional<std::string> picked =
-        app().platform().browseForFolder(program ? std::string(program->folderPrompt) : std::string());
+        platform.browseForFolder(program ? std::string(program->folderPrompt) : std::string());
     if (picked && program) {
-        WriteSettingString("Location", program->locationKey, *picked);
-        CompanionFolders[static_cast<size_t>(index)] = *picked;
+        state.WriteSettingString(settings::Location, program->locationKey, *picked);
+        state.CompanionFolders[static_cast<size_t>(index)] = *picked;
     }
-    UpdateLaunchMenu();
+    launchMenuChanged();
     directories.DirectoryLabel.setCaption(picked ? *picked : stored);
 }
 
-void THomeForm::ClearProgramFolder() {
-    TDirectoriesForm& directories = *app().DirectoriesForm;
+void clearProgramFolder(ProgramState& state, TDirectoriesForm& directories,
+                        const std::function<void()>& launchMenuChanged) {
     const int index = directories.ProgramBox.itemIndex();
     if (index >= 0) {
         // The key stays, with an empty value.
-        WriteSettingString("Location", CompanionPrograms[static_cast<size_t>(index)].locationKey, "");
-        CompanionFolders[static_cast<size_t>(index)].clear();
+        state.WriteSettingString(settings::Location,
+                                 CompanionPrograms[static_cast<size_t>(index)].locationKey, "");
+        state.CompanionFolders[static_cast<size_t>(index)].clear();
     }
-    UpdateLaunchMenu();
+    launchMenuChanged();
     directories.DirectoryLabel.setCaption("");
 }
 
-void THomeForm::UpdateLaunchMenu() {
-    const std::array<MenuItem*, 6> items = LaunchItems();
+void enableLaunchItems(const std::array<MenuItem*, 6>& items, const std::array<std::string, 6>& folders) {
     for (size_t i = 0; i < items.size(); ++i)
-        items[i]->setEnabled(!CompanionFolders[i].empty());
-    if (app().OptionsForm)
-        app().OptionsForm->ViewStatisticFilesButton.setEnabled(!CompanionFolders[0].empty());
+        items[i]->setEnabled(!folders[i].empty());
 }
 
-void THomeForm::StatFileViewer1Click(MenuItem& sender) {
-    const std::array<MenuItem*, 6> items = LaunchItems();
-    size_t index = 0;
-    while (index < items.size() && items[index] != &sender)
-        ++index;
-    if (index == items.size()) return;
+void launchCompanion(size_t index, const std::string& folder, Platform& platform,
+                     const MessageSink& showMessage) {
     const CompanionProgram& program = CompanionPrograms[index];
-    Platform& platform = app().platform();
-    const std::string file =
-        findEntryIgnoringCase(CompanionFolders[index], std::string(program.executableName));
+    const std::string file = findEntryIgnoringCase(folder, std::string(program.executableName));
     // ZMP's tools are Windows programs: one marked executable (a Wine binfmt, a
     // wrapper script) starts directly; any other goes to the desktop's opener.
     bool started = false;
@@ -85,7 +77,7 @@ void THomeForm::StatFileViewer1Click(MenuItem& sender) {
         started = platform.openWithDesktop(file);
         break;
     }
-    if (!started) app().showMessage(std::string(program.notFoundMessage));
+    if (!started) showMessage(std::string(program.notFoundMessage));
 }
 
 } // namespace velmora

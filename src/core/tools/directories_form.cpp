@@ -1,6 +1,6 @@
 #include "tools/directories_form.h"
 
-#include "app/home_form.h"
+#include "settings/program_state.h"
 #include "tools/companion_program.h"
 
 namespace velmora {
@@ -19,11 +19,11 @@ TDirectoriesForm::TDirectoriesForm(TApplication& app) : TForm(app, "DirectoriesF
 void TDirectoriesForm::ProgramBoxChange() {
     const int index = ProgramBox.itemIndex();
     DirectoryLabel.setCaption(index < 0 ? std::string()
-                                        : app().HomeForm->CompanionFolders[static_cast<size_t>(index)]);
+                                        : app().state().CompanionFolders[static_cast<size_t>(index)]);
 }
 
-void TDirectoriesForm::ChangeButtonClick() { app().HomeForm->ChooseProgramFolder(); }
+void TDirectoriesForm::ChangeButtonClick() { app().chooseProgramFolder(); }
 
-void TDirectoriesForm::ClearButtonClick() { app().HomeForm->ClearProgramFolder(); }
+void TDirectoriesForm::ClearButtonClick() { app().clearProgramFolder(); }
 
 } // namespace velmora

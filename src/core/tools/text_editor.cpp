@@ -1,14 +1,14 @@
 #include "tools/text_editor.h"
 
-#include "app/home_form.h"
 #include "platform/platform.h"
+#include "settings/program_state.h"
+#include "settings/settings_keys.h"
 
 namespace velmora {
 
-std::string chooseTextEditor(THomeForm& home) {
-    std::string editor = home.ReadSettingString("Options", "Text Editor", "");
+std::string chooseTextEditor(const ProgramState& state, Platform& platform) {
+    std::string editor = state.ReadSettingString(settings::Options, settings::TextEditor, "");
     if (!editor.empty()) return editor;
-    Platform& platform = home.app().platform();
     for (const char* candidate : WellKnownTextEditors) {
         std::string found = platform.findProgram(candidate);
         if (!found.empty()) return found;
@@ -16,12 +16,12 @@ std::string chooseTextEditor(THomeForm& home) {
     return {};
 }
 
-bool StartTextEditor(THomeForm& home, const std::string& argument) {
-    const std::string editor = chooseTextEditor(home);
+bool startTextEditor(const ProgramState& state, Platform& platform, const std::string& argument) {
+    const std::string editor = chooseTextEditor(state, platform);
     if (editor.empty()) return false;
     std::vector<std::string> arguments;
     if (!argument.empty()) arguments.push_back(argument);
-    return home.app().platform().startProgram(editor, arguments);
+    return platform.startProgram(editor, arguments);
 }
 
 } // namespace velmora

@@ -4,7 +4,8 @@
 
 namespace velmora {
 
-class THomeForm;
+class Platform;
+struct ProgramState;
 
 // The desktop text editors looked for, in order, when none is configured.
 inline constexpr const char* WellKnownTextEditors[] = {"gnome-text-editor", "gedit", "kate", "kwrite",
@@ -14,10 +15,10 @@ inline constexpr const char* WellKnownTextEditors[] = {"gnome-text-editor", "ged
 // the settings file as it stands (a name on PATH or a path) when set, else the
 // path of the first well-known desktop editor on PATH; empty when there is none.
 // Linux has no one editor every desktop has, hence the key.
-std::string chooseTextEditor(THomeForm& home);
+std::string chooseTextEditor(const ProgramState& state, Platform& platform);
 
 // Starts that editor without waiting for it, with the argument, when not empty,
 // as its one argument (blanks and all). False when no editor could be started.
-bool StartTextEditor(THomeForm& home, const std::string& argument);
+bool startTextEditor(const ProgramState& state, Platform& platform, const std::string& argument);
 
 } // namespace velmora

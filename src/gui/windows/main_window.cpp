@@ -4,29 +4,25 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
-#include <QTableView>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/home_form.h"
 #include "binders/binding.h"
 #include "binders/control_binders.h"
+#include "binders/team_list_binder.h"
 #include "launch/command_preview.h"
 #include "options/options_form.h"
 #include "text.h"
-#include "windows/team_list_model.h"
 
 namespace velmora::gui {
 
@@ -133,7 +129,7 @@ MainWindow::MainWindow(THomeForm& form) : form_(form) {
     teamList_->setObjectName("TeamList");
     teamList_->setMinimumSize(671, 276);
     layout->addWidget(teamList_, 1);
-    bindTeamList();
+    bind(teamList_, form.TeamList);
     buildTeamListMenu();
     buildMenu();
     preview_ = new QLabel(this);
@@ -180,7 +176,7 @@ void MainWindow::schedulePreview() {
     QTimer::singleShot(0, this, [this] {
         previewPending_ = false;
         if (!form_.app().OptionsForm) return;
-        const QString line = "ZMP command line: " + toQt(PreviewCommandLine(form_, *form_.app().OptionsForm));
+        const QString line = "ZMP command line: " + toQt(previewCommandLine(form_, *form_.app().OptionsForm, form_.app().platform()));
         if (preview_->text() != line) preview_->setText(line);
     });
 }
@@ -188,7 +184,7 @@ void MainWindow::schedulePreview() {
 void MainWindow::buildTeamListMenu() {
     auto* menu = new QMenu(this);
     menu->setObjectName("TeamListPopup1");
-    for (MenuItem* item : form_.TeamListPopup1()) {
+    for (MenuItem* item : form_.teamListPopup()) {
         auto* action = new QAction(this);
         action->setObjectName(QString::fromStdString(item->name()));
         action->setShortcutContext(Qt::WidgetShortcut);
@@ -204,10 +200,6 @@ void MainWindow::buildTeamListMenu() {
         form_.TeamList.userSelect(index.row());
         menu->popup(teamList_->viewport()->mapToGlobal(at));
     });
-    connect(teamList_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (index.isValid()) form_.TeamList.userDoubleClick(index.row());
-    });
-    teamList_->installEventFilter(this);
 }
 
 void MainWindow::buildMenu() {
@@ -224,98 +216,6 @@ void MainWindow::buildMenu() {
             bind(action, *item);
         }
     }
-}
-
-void MainWindow::bindTeamList() {
-    TeamListView& list = form_.TeamList;
-    auto* model = new TeamListModel(list, teamList_);
-    teamList_->setModel(model);
-    teamList_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    teamList_->setSelectionMode(QAbstractItemView::SingleSelection);
-    teamList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    teamList_->setSortingEnabled(false);
-    teamList_->setWordWrap(false);
-    teamList_->verticalHeader()->hide();
-    teamList_->verticalHeader()->setDefaultSectionSize(teamList_->fontMetrics().height() + 4);
-    teamList_->horizontalHeader()->setSectionsClickable(true);
-    teamList_->horizontalHeader()->setHighlightSections(false);
-    for (size_t i = 0; i < TeamListColumnCount; ++i)
-        teamList_->horizontalHeader()->resizeSection(static_cast<int>(i), TeamListColumns[i].width);
-    // The selection shows only while the list has the keyboard focus.
-    QPalette palette = teamList_->palette();
-    palette.setColor(QPalette::Inactive, QPalette::Highlight,
-                     palette.color(QPalette::Inactive, QPalette::Base));
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     palette.color(QPalette::Inactive, QPalette::Text));
-    teamList_->setPalette(palette);
-
-    connect(teamList_->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [&list](int column) { list.userColumnClick(column); });
-    // Any change of the view's selection by the user, a deselection by Ctrl+Space
-    // or Ctrl+click included; a click reaches the core as a click below.
-    connect(teamList_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this, &list] { list.userSelect(selectedRow()); });
-    teamList_->viewport()->installEventFilter(this);
-
-    auto showSelection = [this, &list] {
-        QItemSelectionModel* selection = teamList_->selectionModel();
-        const QSignalBlocker blocker(selection);
-        if (list.selected() < 0) {
-            // The current row stays, as the focused item of a report list does.
-            selection->clearSelection();
-        } else {
-            const QModelIndex index = teamList_->model()->index(list.selected(), 0);
-            selection->setCurrentIndex(index,
-                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        }
-        teamList_->viewport()->update();
-    };
-    // The header marks the column and direction of the list's last sort.
-    teamList_->horizontalHeader()->setSortIndicatorShown(true);
-    auto showSort = [this, &list] {
-        const std::optional<TeamListSort>& sort = list.appliedSort();
-        teamList_->horizontalHeader()->setSortIndicator(sort ? static_cast<int>(sort->column) : -1,
-                                                        !sort || sort->ascending ? Qt::AscendingOrder
-                                                                                 : Qt::DescendingOrder);
-    };
-    const int id = list.selectionObservers().subscribe(showSelection);
-    const int rowsId = list.rowObservers().subscribe([showSelection, showSort] {
-        showSelection();
-        showSort();
-    });
-    showSort();
-    connect(teamList_, &QObject::destroyed, this, [&list, id, rowsId] {
-        list.selectionObservers().unsubscribe(id);
-        list.rowObservers().unsubscribe(rowsId);
-    });
-}
-
-int MainWindow::selectedRow() const {
-    const QModelIndexList rows = teamList_->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Enter on the selected row counts as a double click on it.
-    if (watched == teamList_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && form_.TeamList.selected() >= 0) {
-            form_.TeamList.userDoubleClick(form_.TeamList.selected());
-            return true;
-        }
-    }
-    // Only a click with the mouse counts as a click on the list.
-    if (watched == teamList_->viewport() && event->type() == QEvent::MouseButtonRelease) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton) {
-            // A click beside the rows leaves none selected, as in a report list;
-            // on a row, what the click left selected: none after a Ctrl+click on
-            // the selected row.
-            const bool onRow = teamList_->indexAt(mouse->position().toPoint()).isValid();
-            form_.TeamList.userClick(onRow ? selectedRow() : -1);
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace velmora::gui

@@ -24,20 +24,16 @@ public:
     QTableView* teamList() const { return teamList_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void buildMenu();
-    void bindTeamList();
     // The team list's context menu, whose shortcuts work while the list has the focus.
     void buildTeamListMenu();
     // The status bar's command line, composed again at the next turn after any
     // change of the Options dialog's controls.
     void watchCommandLine();
     void schedulePreview();
-    // The row the view shows selected, -1 for none.
-    int selectedRow() const;
 
     THomeForm& form_;
     QTableView* teamList_ = nullptr;

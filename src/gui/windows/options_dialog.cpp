@@ -158,7 +158,7 @@ void OptionsDialog::schedulePreview() {
     QTimer::singleShot(0, this, [this] {
         previewPending_ = false;
         if (!form_.app().HomeForm) return;
-        const QString line = toQt(PreviewCommandLine(*form_.app().HomeForm, form_));
+        const QString line = toQt(previewCommandLine(form_.app().state(), form_, form_.app().platform()));
         if (preview_->text() != line) {
             preview_->setText(line);
             preview_->setCursorPosition(0);

@@ -1,5 +1,5 @@
 #include "app/application.h"
-#include "app/error.h"
+#include "platform/error.h"
 #include "fakes/fake_platform.h"
 #include "fakes/fake_window_host.h"
 

@@ -1,4 +1,4 @@
-#include "app/error.h"
+#include "platform/error.h"
 #include "platform/file_lookup.h"
 #include "platform/posix_services.h"
 #include "platform/text_file.h"

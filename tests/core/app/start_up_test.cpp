@@ -92,15 +92,15 @@ TEST_F(StartUp, LoadingScreenSettingSetsTheCheckMark) {
 
 TEST_F(StartUp, LaunchItemsAreEnabledExactlyWhereAFolderIsStored) {
     start();
-    for (MenuItem* item : homeForm().LaunchItems()) EXPECT_FALSE(item->enabled()) << item->name();
+    for (MenuItem* item : homeForm().launchItems()) EXPECT_FALSE(item->enabled()) << item->name();
     writeSettings("[Location]\r\nDAT Directory=/dat\r\nTeam Editor=/opt/te14\r\nZMP Playoffs=/opt/p\r\n"
                   "Stat File Viewer=\r\n");
     program.reset();
     start();
     const std::vector<bool> expected{false, false, true, false, false, true};
     for (size_t i = 0; i < 6; ++i) {
-        EXPECT_EQ(homeForm().LaunchItems()[i]->enabled(), expected[i]) << CompanionPrograms[i].caption;
-        EXPECT_EQ(homeForm().LaunchItems()[i]->name(), CompanionPrograms[i].menuItem);
+        EXPECT_EQ(homeForm().launchItems()[i]->enabled(), expected[i]) << CompanionPrograms[i].caption;
+        EXPECT_EQ(homeForm().launchItems()[i]->name(), CompanionPrograms[i].menuItem);
     }
     EXPECT_EQ(homeForm().CompanionFolders[2], "/opt/te14");
 }

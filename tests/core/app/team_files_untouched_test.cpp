@@ -47,7 +47,7 @@ TEST(TeamFilesUntouched, ASessionOverReadOnlyTeamFilesChangesNone) {
                        "[Team Options]\r\nUse Visiting Team=1\r\nVisiting Team=87saltma\r\nUse Home Team=1\r\n"
                        "Home Team=86ashgro\r\n");
     Program program(platform, windows);
-    program.CreateForms();
+    program.createForms();
     program.HomeForm->Show();
     THomeForm& main = *program.HomeForm;
     ASSERT_EQ(main.TeamList.count(), 24u);

@@ -32,31 +32,31 @@ TEST(RunLog, LinesReadBackAsTheyWereWritten) {
         {"2026-01-02 03:04:05", "", " /cmd:GAME1", false, std::nullopt, 0},
     };
     for (const RunRecord& r : records) {
-        const std::string line = RunLogLine(r);
+        const std::string line = runLogLine(r);
         EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
         EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 4) << line;
-        EXPECT_EQ(ParseRunLogLine(line), r) << line;
+        EXPECT_EQ(parseRunLogLine(line), r) << line;
     }
-    EXPECT_EQ(RunLogLine(records[0]),
+    EXPECT_EQ(runLogLine(records[0]),
               "2026-12-22 10:30:00\twine /opt/zmp/baseball.exe\t /v:TEAMA98 /h:TEAMB98 /n:1\t0\t12.500");
-    EXPECT_EQ(RunStatusText(records[2]), "?");
-    EXPECT_EQ(RunStatusText(records[3]), "not started");
+    EXPECT_EQ(runStatusText(records[2]), "?");
+    EXPECT_EQ(runStatusText(records[3]), "not started");
 
     for (const char* damaged :
          {"", "2026-12-22 10:30:00\tzmp\t /n:1\t0", "2026-12-22 10:30\tzmp\t\t0\t1.0",
           "2026-12-22 10:30:00\tzmp\t /st:a\\x\t0\t1.0", "2026-12-22 10:30:00\tzmp\t\\\t0\t1.0",
           "2026-12-22 10:30:00\tzmp\t\tzero\t1.0", "2026-12-22 10:30:00\tzmp\t\t0\t-1",
           "2026-12-22 10:30:00\tzmp\t\t0\tnan", "2026-12-22 10:30:00\tzmp\t\t0\t1.0\textra"})
-        EXPECT_FALSE(ParseRunLogLine(damaged)) << damaged;
+        EXPECT_FALSE(parseRunLogLine(damaged)) << damaged;
 }
 
 TEST(RunLog, AppendsUnderAHeaderAndKeepsTheNewestThousand) {
     testing::TempFolder home;
-    const std::string path = RunLogPath(home.path());
-    EXPECT_TRUE(ReadRunLog(path).empty());
+    const std::string path = runLogPath(home.path());
+    EXPECT_TRUE(readRunLog(path).empty());
     for (int i = 0; i < 1005; ++i)
-        ASSERT_TRUE(AppendRunRecord(path, record(" /n:" + std::to_string(i))));
-    const std::vector<RunLogEntry> log = ReadRunLog(path);
+        ASSERT_TRUE(appendRunRecord(path, record(" /n:" + std::to_string(i))));
+    const std::vector<RunLogEntry> log = readRunLog(path);
     ASSERT_EQ(log.size(), RunLogMaxRuns);
     EXPECT_EQ(log.front().record->switches, " /n:5");
     EXPECT_EQ(log.front().line, 1u);
@@ -67,21 +67,21 @@ TEST(RunLog, AppendsUnderAHeaderAndKeepsTheNewestThousand) {
 
     // A line cut short (a full disk) cannot be read, and the next run still gets a whole line.
     testing::TempFolder other;
-    const std::string cut = RunLogPath(other.path());
-    ASSERT_TRUE(AppendRunRecord(cut, record(" /n:1")));
-    const std::string half = RunLogLine(record(" /n:2")).substr(0, 30);
+    const std::string cut = runLogPath(other.path());
+    ASSERT_TRUE(appendRunRecord(cut, record(" /n:1")));
+    const std::string half = runLogLine(record(" /n:2")).substr(0, 30);
     writeFile(cut, readFile(cut) + half);
-    std::vector<RunLogEntry> read = ReadRunLog(cut);
+    std::vector<RunLogEntry> read = readRunLog(cut);
     ASSERT_EQ(read.size(), 2u);
     EXPECT_FALSE(read[1].record);
     EXPECT_EQ(read[1].text, half);
-    ASSERT_TRUE(AppendRunRecord(cut, record(" /n:3")));
-    read = ReadRunLog(cut);
+    ASSERT_TRUE(appendRunRecord(cut, record(" /n:3")));
+    read = readRunLog(cut);
     ASSERT_EQ(read.size(), 3u);
     EXPECT_FALSE(read[1].record);
     EXPECT_EQ(read[2].record->switches, " /n:3");
 
-    EXPECT_FALSE(AppendRunRecord(home / "no such folder/velmora-runs.tsv", record("")));
+    EXPECT_FALSE(appendRunRecord(home / "no such folder/velmora-runs.tsv", record("")));
 }
 
 // Killed at any moment, an appending process leaves only whole lines, also
@@ -90,21 +90,21 @@ TEST(RunLog, AKilledWriterLeavesWholeLines) {
     const std::string switches(3000, 'x');
     for (int delayMs : {1, 5, 20, 60}) {
         testing::TempFolder home;
-        const std::string path = RunLogPath(home.path());
+        const std::string path = runLogPath(home.path());
         // Near the cap, so that the writer trims as well as appends.
         for (size_t i = 0; i < RunLogMaxRuns - 5; ++i)
-            ASSERT_TRUE(AppendRunRecord(path, record(" /n:" + std::to_string(i))));
+            ASSERT_TRUE(appendRunRecord(path, record(" /n:" + std::to_string(i))));
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (int i = 0;; ++i)
-                AppendRunRecord(path, record(" /k:" + std::to_string(i) + switches));
+                appendRunRecord(path, record(" /k:" + std::to_string(i) + switches));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
         ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        const std::vector<RunLogEntry> log = ReadRunLog(path);
+        const std::vector<RunLogEntry> log = readRunLog(path);
         ASSERT_FALSE(log.empty());
         // Killed between its append and its cut, it leaves one run over, cut at the next run.
         EXPECT_LE(log.size(), RunLogMaxRuns + 1);
@@ -134,7 +134,7 @@ protected:
     std::vector<std::string> zmpArgs() const {
         return testing::readRecord(homeDir / testing::RecordName).args;
     }
-    std::string logPath() const { return RunLogPath(homeDir.path()); }
+    std::string logPath() const { return runLogPath(homeDir.path()); }
 };
 
 TEST_F(RunAgain, RepeatsTheLastRunWordForWordAfterItsOptionsWereCleared) {
@@ -156,7 +156,7 @@ TEST_F(RunAgain, RepeatsTheLastRunWordForWordAfterItsOptionsWereCleared) {
     EXPECT_EQ(zmpArgs(), firstArgs);
     EXPECT_TRUE(platform.messages.empty());
 
-    const std::vector<RunLogEntry> log = ReadRunLog(logPath());
+    const std::vector<RunLogEntry> log = readRunLog(logPath());
     ASSERT_EQ(log.size(), 2u);
     for (const RunLogEntry& entry : log) {
         ASSERT_TRUE(entry.record);
@@ -172,7 +172,7 @@ TEST_F(RunAgain, AnEmptyLogOrADamagedLastLineRunsNothing) {
     EXPECT_TRUE(platform.runs.empty());
     EXPECT_EQ(platform.messageTexts(), Words{"There is no run to repeat: " + logPath() + " lists none."});
 
-    const std::string good = RunLogLine({"2026-12-22 10:30:00", FakeZmp, " /n:2", true, 0, 1});
+    const std::string good = runLogLine({"2026-12-22 10:30:00", FakeZmp, " /n:2", true, 0, 1});
     const std::string damaged = "2026-12-22 10:31:00\t" + FakeZmp + "\t /n:3\t0";
     writeFile(logPath(), std::string(RunLogHeader) + "\n" + good + "\n" + damaged + "\n");
     platform.messages.clear();
@@ -218,7 +218,7 @@ TEST_F(RunAgain, AnEmptyLogOrADamagedLastLineRunsNothing) {
 TEST_F(RunAgain, AProgramThatCannotStartIsLoggedAsNotStarted) {
     platform.onRun = [](const testing::FakePlatform::Run&) { return false; };
     homeForm().RunZMP1.userClick();
-    const std::vector<RunLogEntry> log = ReadRunLog(logPath());
+    const std::vector<RunLogEntry> log = readRunLog(logPath());
     ASSERT_EQ(log.size(), 1u);
     EXPECT_FALSE(log[0].record->started);
     EXPECT_EQ(platform.messageTexts().size(), 1u);

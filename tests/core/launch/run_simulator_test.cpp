@@ -34,7 +34,7 @@ std::vector<std::string> folderEntries(const std::string& folder) {
 
 // A started program whose first version slot is the fake ZMP, with the teams in
 // a folder of their own beside the settings.
-class Launch : public testing::CoreFixture {
+class RunZmp : public testing::CoreFixture {
 protected:
     void SetUp() override {
         ASSERT_EQ(mkdir(dat().c_str(), 0755), 0);
@@ -102,7 +102,7 @@ protected:
     }
 };
 
-TEST_F(Launch, RunZmpRunsTheChosenVersionWithTheSwitchesFromTheHomeDirectory) {
+TEST_F(RunZmp, RunZmpRunsTheChosenVersionWithTheSwitchesFromTheHomeDirectory) {
     setWorkedExample();
     runZmp();
     ASSERT_TRUE(zmpRan());
@@ -115,7 +115,7 @@ TEST_F(Launch, RunZmpRunsTheChosenVersionWithTheSwitchesFromTheHomeDirectory) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
-TEST_F(Launch, AFolderThatCannotBeMadeCurrentStillRunsZmpInTheHomeDirectory) {
+TEST_F(RunZmp, AFolderThatCannotBeMadeCurrentStillRunsZmpInTheHomeDirectory) {
     platform.setFolderFails = true;
     runZmp();
     ASSERT_TRUE(zmpRan());
@@ -124,7 +124,7 @@ TEST_F(Launch, AFolderThatCannotBeMadeCurrentStillRunsZmpInTheHomeDirectory) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
-TEST_F(Launch, TheSlotIsReadAnewAndItsTextMayHoldSeveralOrQuotedWords) {
+TEST_F(RunZmp, TheSlotIsReadAnewAndItsTextMayHoldSeveralOrQuotedWords) {
     homeForm().VersionIndex = 1;
     homeForm().WriteSettingString("ZMPVersions", "Slot2File", "env " + FakeZmp + " --second");
     runZmp();
@@ -147,7 +147,7 @@ TEST_F(Launch, TheSlotIsReadAnewAndItsTextMayHoldSeveralOrQuotedWords) {
 
 // The list shows only the described slots, but a position runs the slot of its
 // own number: the second item of slots 1 and 3 runs slot 2.
-TEST_F(Launch, APickedPositionRunsTheSlotOfThatNumberNotTheDescribedOne) {
+TEST_F(RunZmp, APickedPositionRunsTheSlotOfThatNumberNotTheDescribedOne) {
     const std::pair<const char*, std::string> keys[] = {{"Slot1File", homeDir / "zmp-one"},
                                                         {"Slot1Description", "One"},
                                                         {"Slot2File", FakeZmp},
@@ -170,7 +170,7 @@ TEST_F(Launch, APickedPositionRunsTheSlotOfThatNumberNotTheDescribedOne) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
-TEST_F(Launch, AProgramThatCannotBeStartedIsToldPlainly) {
+TEST_F(RunZmp, AProgramThatCannotBeStartedIsToldPlainly) {
     writeFile(homeDir / "zmp.txt", "not a program\n");
     struct Case {
         const char* what;
@@ -204,7 +204,7 @@ TEST_F(Launch, AProgramThatCannotBeStartedIsToldPlainly) {
     }
 }
 
-TEST_F(Launch, ACommandFileHoldsTheSwitchesAndZmpIsToldOnlyItsName) {
+TEST_F(RunZmp, ACommandFileHoldsTheSwitchesAndZmpIsToldOnlyItsName) {
     // A later run replaces what an earlier one left; a name in other letters is
     // another file, which ZMP would not open.
     writeFile(homeDir / "GAME1.zmpb", "an older and much longer line of switches\r\nand a second line\r\n");
@@ -224,7 +224,7 @@ TEST_F(Launch, ACommandFileHoldsTheSwitchesAndZmpIsToldOnlyItsName) {
                            {"GAME1", content}, {"GAME1.zmpb", content}, {"GAME1.bak", content}}));
 }
 
-TEST_F(Launch, AnEmptyCommandFileNameWritesTwoFilesFailsOnTheFolderAndRunsNothing) {
+TEST_F(RunZmp, AnEmptyCommandFileNameWritesTwoFilesFailsOnTheFolderAndRunsNothing) {
     useCommandFile("");
     optionsForm().ClearAllOptionsCheck.setChecked(true);
     runZmp();
@@ -238,7 +238,7 @@ TEST_F(Launch, AnEmptyCommandFileNameWritesTwoFilesFailsOnTheFolderAndRunsNothin
     EXPECT_EQ(homeForm().CommandSwitches, " " + datSwitch() + " /s:n");
 }
 
-TEST_F(Launch, ClearAllAfterRunClearsAndSavesTheOptionsOnceZmpHasEnded) {
+TEST_F(RunZmp, ClearAllAfterRunClearsAndSavesTheOptionsOnceZmpHasEnded) {
     setWorkedExample();
     optionsForm().ClearAllOptionsCheck.setChecked(true);
     runZmp();
@@ -261,7 +261,7 @@ TEST_F(Launch, ClearAllAfterRunClearsAndSavesTheOptionsOnceZmpHasEnded) {
     EXPECT_EQ(readSetting("Options", "Clear All After Run"), "1");
 }
 
-TEST_F(Launch, ShellCharactersInNamesReachZmpAsPlainArgumentsAndRunNothing) {
+TEST_F(RunZmp, ShellCharactersInNamesReachZmpAsPlainArgumentsAndRunNothing) {
     TOptionsForm& o = optionsForm();
     homeForm().OptionType = "Team";
     o.UseVisitorCheck.setChecked(true);
@@ -299,7 +299,7 @@ TEST_F(Launch, ShellCharactersInNamesReachZmpAsPlainArgumentsAndRunNothing) {
 
 // A quote in a file name is a character of its switch: it neither vanishes nor
 // joins the switches after it into one argument.
-TEST_F(Launch, AQuoteInANameStaysInItsOwnArgument) {
+TEST_F(RunZmp, AQuoteInANameStaysInItsOwnArgument) {
     TOptionsForm& o = optionsForm();
     homeForm().OptionType = "Team";
     o.UseVisitorCheck.setChecked(true);
@@ -313,7 +313,7 @@ TEST_F(Launch, AQuoteInANameStaysInItsOwnArgument) {
     EXPECT_EQ(record().args, (Words{datSwitch(), "/v:o\"neil", "/h:BOS75", "/dh:n", "/s:n"}));
 }
 
-TEST_F(Launch, LoadZmpbCopiesTheChosenFileUnderItsBaseNameAndRunsTheStartUpProgram) {
+TEST_F(RunZmp, LoadZmpbCopiesTheChosenFileUnderItsBaseNameAndRunsTheStartUpProgram) {
     testing::TempFolder elsewhere;
     struct Case {
         std::string file;
@@ -361,7 +361,7 @@ TEST_F(Launch, LoadZmpbCopiesTheChosenFileUnderItsBaseNameAndRunsTheStartUpProgr
     EXPECT_TRUE(platform.messages.empty());
 }
 
-TEST_F(Launch, LoadZmpbOfAFileInTheHomeDirectoryRewritesItInPlaceAndLosesNothing) {
+TEST_F(RunZmp, LoadZmpbOfAFileInTheHomeDirectoryRewritesItInPlaceAndLosesNothing) {
     writeFile(homeDir / "GAME2.zmpb", " /v:A /h:B\nsecond line\n");
     loadZmpb(homeDir / "GAME2.zmpb");
     EXPECT_EQ(readFile(homeDir / "GAME2.zmpb"), " /v:A /h:B\r\nsecond line\r\n");
@@ -370,7 +370,7 @@ TEST_F(Launch, LoadZmpbOfAFileInTheHomeDirectoryRewritesItInPlaceAndLosesNothing
     EXPECT_EQ(record().args, Words{"/cmd:GAME2"});
 }
 
-TEST_F(Launch, LoadZmpbAfterAnotherVersionWasChosenRunsTheStartUpProgram) {
+TEST_F(RunZmp, LoadZmpbAfterAnotherVersionWasChosenRunsTheStartUpProgram) {
     homeForm().VersionIndex = 1;
     homeForm().WriteSettingString("ZMPVersions", "Slot2File", homeDir / "no-such-zmp");
     homeForm().WriteSettingString("ZMPVersions", "Last Used", "1");
@@ -382,7 +382,7 @@ TEST_F(Launch, LoadZmpbAfterAnotherVersionWasChosenRunsTheStartUpProgram) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
-TEST_F(Launch, LoadZmpbCancelledOrFailingCopiesNothingRunsNothingAndComesBackHome) {
+TEST_F(RunZmp, LoadZmpbCancelledOrFailingCopiesNothingRunsNothingAndComesBackHome) {
     testing::TempFolder elsewhere;
     ASSERT_EQ(mkdir((homeDir / "Y.bak").c_str(), 0755), 0);
     writeFile(elsewhere / "Y.zmpb", " /s:y\r\n");

@@ -27,7 +27,7 @@ protected:
 TEST_F(OptionsDialog, BeforeItIsFirstShownItHoldsItsInitialState) {
     writeSettings(settingsWith());
     program = std::make_unique<Program>(platform, windows);
-    program->CreateForms();
+    program->createForms();
     EXPECT_EQ(f().caption(), "Options");
     EXPECT_EQ(f().CurrentPage, 0);
     EXPECT_EQ(buttons(), (std::vector<bool>{false, false, false, false}));

@@ -95,7 +95,7 @@ struct TeamFile {
         std::string text;
         for (const std::string& line : lines)
             text += line + "\r\n";
-        return ReadRoster(TextLines::fromText(text), kPath);
+        return readRoster(TextLines::fromText(text), kPath);
     }
 };
 
@@ -524,8 +524,8 @@ TEST(RosterReader, BatterLookAheadFailureKeepsTheEntry) {
 }
 
 TEST(RosterReader, FilesWithLittleInThem) {
-    EXPECT_EQ(ReadRoster(TextLines::fromText(""), kPath).reports.size(), 0u);
-    const Roster titleOnly = ReadRoster(TextLines::fromText("*A       E1987Millers\r\n"), kPath);
+    EXPECT_EQ(readRoster(TextLines::fromText(""), kPath).reports.size(), 0u);
+    const Roster titleOnly = readRoster(TextLines::fromText("*A       E1987Millers\r\n"), kPath);
     EXPECT_THAT(titleOnly.pitchers, IsEmpty());
     EXPECT_THAT(titleOnly.batters, IsEmpty());
     EXPECT_THAT(titleOnly.reports, IsEmpty());
@@ -542,7 +542,7 @@ TEST(RosterReader, FilesWithLittleInThem) {
     std::string text;
     for (size_t i = 0; i < TeamFile().lines.size(); ++i)
         text += TeamFile().lines[i] + (i % 2 ? "\r" : "\n");
-    const Roster mixed = ReadRoster(TextLines::fromText(text), kPath);
+    const Roster mixed = readRoster(TextLines::fromText(text), kPath);
     EXPECT_EQ(mixed.pitchers.size(), 5u);
     EXPECT_EQ(mixed.batters.size(), 9u);
 }

@@ -4,6 +4,8 @@
 #include "settings/simulation_options.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <string_view>
 
 namespace velmora {
 namespace {
@@ -29,10 +31,70 @@ std::string shownValue(TOptionsForm& f, const SimulationOption& option) {
         option.control);
 }
 
-std::string clearedValue(const SimulationOption& option) {
-    if (option.kind == OptionKind::Choice || option.kind == OptionKind::Text) return "";
-    return std::to_string(option.cleared);
-}
+// What clearing leaves in each option's control, as the settings file would store it.
+const std::map<std::string_view, std::string> ClearedValues = {
+    {"ClearAllAfterRun", "1"},
+    {"SaveAllOptions", "0"},
+    {"ShowDetailedErrorMessages", "1"},
+    {"UseVisitingTeam", "1"},
+    {"VisitingTeam", ""},
+    {"UseGames", "1"},
+    {"NumberOfGames", "1"},
+    {"UseHomeTeam", "1"},
+    {"HomeTeam", ""},
+    {"UsePitchingRotationVisitingTeam", "0"},
+    {"VisitingTeamRotation", "5"},
+    {"UsePitchingRotationHomeTeam", "0"},
+    {"HomeTeamRotation", "5"},
+    {"UseAutoManageVisitor", "0"},
+    {"UseAutoManageHome", "0"},
+    {"UseAutoLineupVisitor", "0"},
+    {"UseAutoLineupHome", "0"},
+    {"UseSpotStartersVisitor", "0"},
+    {"UseSpotStartersHome", "0"},
+    {"UseAdjustBattingOrderVisitor", "0"},
+    {"UseAdjustBattingOrderHome", "0"},
+    {"UseConcealStrategy", "0"},
+    {"UseDH", "0"},
+    {"VisitingPitcherIndex", "-1"},
+    {"HomePitcherIndex", "-1"},
+    {"UseSoundEffects", "1"},
+    {"UseFocusing", "0"},
+    {"UseDelayFactor", "1"},
+    {"DelayFactor", "3"},
+    {"UseNormalization", "0"},
+    {"NormalizationFactor", ""},
+    {"UseScheduleFile", "0"},
+    {"ScheduleFile", ""},
+    {"UseSeriesFile", "0"},
+    {"SeriesFile", ""},
+    {"UsePitchingRotation", "0"},
+    {"Rotation", "5"},
+    {"UseAutoLineup", "0"},
+    {"UseSpotStarters", "0"},
+    {"DHHome", "1"},
+    {"DHAway", "0"},
+    {"DHNever", "0"},
+    {"PauseAfterEachGame", "0"},
+    {"UseStatsFilePath", "0"},
+    {"StatsFilePath", ""},
+    {"UseStatsFile", "0"},
+    {"ClearStatsFile", "0"},
+    {"StatsFile", ""},
+    {"UseBoxScoreFile", "0"},
+    {"ClearBoxScoreFile", "0"},
+    {"BoxScoreFile", ""},
+    {"UseScoreCardFile", "0"},
+    {"ClearScoreCardFile", "0"},
+    {"ScoreCardFile", ""},
+    {"UseStarBoxFile", "0"},
+    {"ClearStarBoxFile", "0"},
+    {"StarBoxFile", ""},
+    {"UseCommandFile", "0"},
+    {"CommandFileName", ""},
+};
+
+std::string clearedValue(const SimulationOption& option) { return ClearedValues.at(option.field); }
 
 // Every key with a value other than its cleared one.
 const char* const DirtySettings =

@@ -117,7 +117,7 @@ protected:
             });
         }
         outcome.state = snapshot(optionsForm(), homeForm());
-        outcome.commandLine = PreviewCommandLine(homeForm(), optionsForm());
+        outcome.commandLine = previewCommandLine(homeForm(), optionsForm(), platform);
         outcome.messages = platform.messageTexts();
         outcome.errors = platform.errorTexts();
         return outcome;
@@ -181,7 +181,7 @@ TEST_F(TeamChoice, ATeamAddedSinceTheDialogWasFilledIsFoundAndTheOtherChoiceKept
     EXPECT_EQ(o.VisitingTeamBox.text(), "Visitors");
     EXPECT_EQ(o.HomeTeamBox.text(), "Newbies");
     EXPECT_EQ(o.HomePitcherBox.items().size(), 1u);
-    EXPECT_NE(PreviewCommandLine(homeForm(), o).find(" /v:Visitors /h:Newbies"), std::string::npos);
+    EXPECT_NE(previewCommandLine(homeForm(), o, platform).find(" /v:Visitors /h:Newbies"), std::string::npos);
 
     // With no row selected the items do nothing.
     homeForm().TeamList.userClick(-1);

@@ -1,6 +1,6 @@
 #include "settings/settings_file.h"
 
-#include "app/error.h"
+#include "platform/error.h"
 #include "support/files.h"
 #include "support/temp_folder.h"
 

@@ -26,7 +26,7 @@ TEST(NumberText, PlainDecimalWithAtMost15SignificantDigits) {
                           {1999.99999999999999, "2000"},
                           {123456789012345678.0, "123456789012346000"}};
     for (const Case& c : cases)
-        EXPECT_EQ(NumberText(c.value), c.text) << c.value;
+        EXPECT_EQ(numberText(c.value), c.text) << c.value;
 }
 
 TEST(NumberText, ThousandthsAndRatios) {
@@ -87,7 +87,7 @@ TEST(NumberText, DecimalReading) {
                           {"inf", std::nullopt},
                           {"nan", std::nullopt}};
     for (const Case& c : cases)
-        EXPECT_EQ(ReadDecimal(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_EQ(readDecimal(c.text), c.value) << '"' << c.text << '"';
 }
 
 } // namespace
@@ -108,14 +108,14 @@ TEST(NumberText, WholeNumbersAreWrittenExactlyUpTo15Digits) {
                           {1e15, "1000000000000000"},
                           {1234567890123456, "1234567890123460"}};
     for (const Case& c : cases)
-        EXPECT_EQ(NumberText(c.value), c.text) << c.value;
+        EXPECT_EQ(numberText(c.value), c.text) << c.value;
 }
 
 TEST(NumberText, DecimalReadingIgnoresTheProcessLocale) {
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
         GTEST_SKIP() << "no locale with a decimal comma is installed";
-    const std::optional<double> value = ReadDecimal("1.5");
+    const std::optional<double> value = readDecimal("1.5");
     std::setlocale(LC_NUMERIC, before.c_str());
     EXPECT_EQ(value, 1.5);
 }

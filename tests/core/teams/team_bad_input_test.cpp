@@ -3,7 +3,7 @@
 #include "platform/text_file.h"
 #include "support/files.h"
 #include "support/temp_folder.h"
-#include "team_lines.h"
+#include "support/team_lines.h"
 #include "team_maker.h"
 
 #include <gtest/gtest.h>
@@ -28,12 +28,12 @@ Read readRow(const std::string& text) {
     Read result;
     TeamFileLines lines(text);
     result.row =
-        ReadTeamRow("bad.dat", lines, {}, [&](const std::string& m) { result.messages.push_back(m); });
+        readTeamRow("bad.dat", lines, {}, [&](const std::string& m) { result.messages.push_back(m); });
     return result;
 }
 
 std::string sampleTeam() {
-    return maker::MakeTeams({.count = 1}).at(0).text;
+    return maker::makeTeams({.count = 1}).at(0).text;
 }
 
 TEST(BadTeamFiles, ATruncatedFileGivesARowAtEveryCut) {
@@ -137,8 +137,8 @@ TEST(BadTeamFiles, AHundredMegabyteFileIsScannedThrough) {
     TeamScanEvents events;
     events.rowAdded = [&](TeamRow row) { rows.push_back(std::move(row)); };
     events.messageShown = [&](const std::string& m) { messages.push_back(m); };
-    EXPECT_EQ(CountTeamDataFiles(folder.path()), 1);
-    ScanTeamDataFiles(folder.path(), events);
+    EXPECT_EQ(countTeamDataFiles(folder.path()), 1);
+    scanTeamDataFiles(folder.path(), events);
     EXPECT_TRUE(messages.empty());
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].text(5), "9");

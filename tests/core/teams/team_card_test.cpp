@@ -5,7 +5,7 @@
 #include "support/core_fixture.h"
 #include "teams/team_file.h"
 #include "teams/team_summary.h"
-#include "team_lines.h"
+#include "support/team_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +116,7 @@ TEST(TeamCard, BatterFiguresAgainstHandWorkedLines) {
     };
     for (const BatterCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const TeamCard card = ReadTeamCard("t.dat", fileText(team({c.line}, {}, {})));
+        const TeamCard card = readTeamCard("t.dat", fileText(team({c.line}, {}, {})));
         expectWhole(card);
         const CardTable& lineup = card.tables[0];
         ASSERT_EQ(lineup.rows.size(), 1u);
@@ -171,7 +171,7 @@ TEST(TeamCard, PitcherFiguresAgainstHandWorkedLines) {
     };
     for (const PitcherCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const TeamCard card = ReadTeamCard("t.dat", fileText(team({}, c.lines, {})));
+        const TeamCard card = readTeamCard("t.dat", fileText(team({}, c.lines, {})));
         expectWhole(card);
         const CardTable& pitchers = card.tables[1];
         ASSERT_EQ(pitchers.rows.size(), c.lines.size());
@@ -179,7 +179,7 @@ TEST(TeamCard, PitcherFiguresAgainstHandWorkedLines) {
         for (const auto& [caption, text] : c.expected)
             EXPECT_EQ(cell(pitchers, pitchers.rows[0], caption), text) << caption;
     }
-    const TeamCard card = ReadTeamCard("t.dat", fileText(team({}, cases[3].lines, {})));
+    const TeamCard card = readTeamCard("t.dat", fileText(team({}, cases[3].lines, {})));
     const CardTable& pitchers = card.tables[1];
     const CardRow& lou = pitchers.rows[1];
     EXPECT_EQ(cell(pitchers, lou, "IP"), "10");
@@ -201,9 +201,9 @@ TEST(TeamCard, TotalsAreTheTeamFiguresOfTheLinesTheyCount) {
                     "S"),
               named(playerLine({{2830, "70"}, {3234, "60"}, {4850, "20"}}, 78), "R")},
              {named(playerLine({{2830, "40"}, {3234, "11"}, {4446, "2"}}), "C")});
-    const TeamCard card = ReadTeamCard("Sluggers.dat", fileText(lines));
+    const TeamCard card = readTeamCard("Sluggers.dat", fileText(lines));
     expectWhole(card);
-    EXPECT_EQ(TeamCardCaption(card), "Team Sluggers");
+    EXPECT_EQ(teamCardCaption(card), "Team Sluggers");
     EXPECT_EQ(card.Year, "1927");
     EXPECT_FALSE(card.stop);
     const CardTable& lineup = card.tables[0];
@@ -219,7 +219,7 @@ TEST(TeamCard, TotalsAreTheTeamFiguresOfTheLinesTheyCount) {
     // Without a bench the lineup's totals are the team list's own figures.
     std::vector<std::string> noBench = lines;
     noBench[14] = named(playerLine({}), "C");
-    const TeamCard lineupOnly = ReadTeamCard("Sluggers.dat", fileText(noBench));
+    const TeamCard lineupOnly = readTeamCard("Sluggers.dat", fileText(noBench));
     std::vector<std::string_view> views(noBench.begin(), noBench.end());
     TeamSummary summary;
     ASSERT_FALSE(SumTeamFile(views, summary));
@@ -277,7 +277,7 @@ TEST(TeamCard, ADamagedFileStopsWhereTheTeamFiguresStop) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string text = fileText(c.lines);
-        const TeamCard card = ReadTeamCard("d.dat", text);
+        const TeamCard card = readTeamCard("d.dat", text);
         expectWhole(card);
         ASSERT_TRUE(card.stop);
         EXPECT_EQ(card.stop->line, c.stopLine);
@@ -288,7 +288,7 @@ TEST(TeamCard, ADamagedFileStopsWhereTheTeamFiguresStop) {
             for (const CardRow& row : table.rows)
                 EXPECT_LT(*row.line, c.stopLine);
         // The same words as a check of the file.
-        const std::vector<TeamFileProblem> problems = CheckTeamFile(text);
+        const std::vector<TeamFileProblem> problems = checkTeamFile(text);
         EXPECT_NE(std::find(problems.begin(), problems.end(), TeamFileProblem{c.stopLine, c.message}),
                   problems.end());
         EXPECT_EQ(card.problems, problems);
@@ -299,11 +299,11 @@ TEST(TeamCard, LinesTheScanDoesNotReadAreNotPlayers) {
     std::vector<std::string> lines = team({named(playerLine({{2830, "1"}}), "A")}, {}, {});
     lines.push_back(named(playerLine({{2830, "9"}}), "After the end"));
     lines.insert(lines.begin() + 11, "* a note between pitchers");
-    const TeamCard card = ReadTeamCard("n.dat", fileText(lines));
+    const TeamCard card = readTeamCard("n.dat", fileText(lines));
     EXPECT_EQ(card.tables[0].rows.size(), 1u);
     EXPECT_TRUE(card.tables[1].rows.empty());
     EXPECT_TRUE(card.tables[2].rows.empty());
-    EXPECT_EQ(TeamCardCaption(ReadTeamCard("short.dat", "*X\r\n")), "Team short.dat");
+    EXPECT_EQ(teamCardCaption(readTeamCard("short.dat", "*X\r\n")), "Team short.dat");
 }
 
 class TeamCardWindow : public testing::CoreFixture {

@@ -1,7 +1,7 @@
 #include "teams/team_file.h"
 
 #include "platform/text_file.h"
-#include "team_lines.h"
+#include "support/team_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -48,16 +48,16 @@ TEST(TeamFile, ColumnFieldsGiveThePartThatExists) {
     const Case cases[] = {{"abcdef", 2, 4, "bcd"}, {"abc", 2, 5, "bc"}, {"abc", 3, 3, "c"},
                           {"abc", 4, 6, ""},       {"", 1, 1, ""},      {"abcdef", 1, 6, "abcdef"}};
     for (const Case& c : cases)
-        EXPECT_EQ(ColumnField(c.line, c.first, c.last), c.field) << c.line;
+        EXPECT_EQ(columnField(c.line, c.first, c.last), c.field) << c.line;
 }
 
 TEST(TeamFile, OnlyALine0OfTwoOrMoreCharactersBeginningWithAStarMarksATeamFile) {
-    EXPECT_FALSE(IsTeamDataFile(""));
-    EXPECT_FALSE(IsTeamDataFile("*"));
-    EXPECT_FALSE(IsTeamDataFile("X*team"));
-    EXPECT_FALSE(IsTeamDataFile(" *team"));
-    EXPECT_TRUE(IsTeamDataFile("*X"));
-    EXPECT_TRUE(IsTeamDataFile("**"));
+    EXPECT_FALSE(isTeamDataFile(""));
+    EXPECT_FALSE(isTeamDataFile("*"));
+    EXPECT_FALSE(isTeamDataFile("X*team"));
+    EXPECT_FALSE(isTeamDataFile(" *team"));
+    EXPECT_TRUE(isTeamDataFile("*X"));
+    EXPECT_TRUE(isTeamDataFile("**"));
 }
 
 TEST(TeamFile, TitleFieldsComeOnlyFromALineOf30OrMore) {

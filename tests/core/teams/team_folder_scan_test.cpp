@@ -1,10 +1,10 @@
 #include "teams/team_folder_scan.h"
 
-#include "app/error.h"
+#include "platform/error.h"
 #include "support/core_fixture.h"
 #include "support/files.h"
 #include "support/temp_folder.h"
-#include "team_lines.h"
+#include "support/team_lines.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -47,7 +47,7 @@ Scan scan(const std::string& folder, bool withLines = false) {
     events.rowAdded = [&](TeamRow row) { result.rows.push_back(std::move(row)); };
     events.teamFileDone = [&](int processed) { result.processed.push_back(processed); };
     events.entryDone = [&](int teamCount) { result.teamCounts.push_back(teamCount); };
-    result.teamCount = ScanTeamDataFiles(folder, events);
+    result.teamCount = scanTeamDataFiles(folder, events);
     return result;
 }
 
@@ -68,9 +68,9 @@ TEST(TeamFolderScan, ListsEveryEntryEndingInDatInAnyCaseInTheFoldersOrder) {
         if (name == "a.dat" || name == "B.DAT" || name == "c.Dat" || name == ".dat" || name == "sub.dat")
             expected.push_back(name);
     }
-    EXPECT_EQ(ListTeamFileEntries(folder.path()), expected);
-    EXPECT_TRUE(ListTeamFileEntries(folder / "missing").empty());
-    EXPECT_TRUE(ListTeamFileEntries("").empty());
+    EXPECT_EQ(listTeamFileEntries(folder.path()), expected);
+    EXPECT_TRUE(listTeamFileEntries(folder / "missing").empty());
+    EXPECT_TRUE(listTeamFileEntries("").empty());
 }
 
 TEST(TeamFolderScan, CountsTheEntriesWhoseFirstLineMarksATeamFile) {
@@ -81,8 +81,8 @@ TEST(TeamFolderScan, CountsTheEntriesWhoseFirstLineMarksATeamFile) {
     writeFile(folder / "empty.dat", "");
     writeFile(folder / "other.dat", "team\r\n");
     writeFile(folder / "blank.dat", "\n*X\n");
-    EXPECT_EQ(CountTeamDataFiles(folder.path()), 2);
-    EXPECT_EQ(CountTeamDataFiles(folder / "missing"), 0);
+    EXPECT_EQ(countTeamDataFiles(folder.path()), 2);
+    EXPECT_EQ(countTeamDataFiles(folder / "missing"), 0);
 }
 
 TEST(TeamFolderScan, AnEntryThatCannotBeOpenedEndsTheCountAndTheScan) {
@@ -91,7 +91,7 @@ TEST(TeamFolderScan, AnEntryThatCannotBeOpenedEndsTheCountAndTheScan) {
     std::filesystem::create_directory(folder / "x.dat");
     const std::string message = "Cannot open file " + (folder / "x.dat");
     try {
-        CountTeamDataFiles(folder.path());
+        countTeamDataFiles(folder.path());
         ADD_FAILURE() << "no error";
     } catch (const Error& e) {
         EXPECT_EQ(e.what(), message);
@@ -109,7 +109,7 @@ TEST(TeamFolderScan, OnlyRegularFilesAreReadAndALinkToOneIsFollowed) {
     TempFolder elsewhere;
     writeFile(elsewhere / "team.dat", teamText("Linked", 3, 1));
     std::filesystem::create_symlink(elsewhere / "team.dat", folder / "link.dat");
-    EXPECT_EQ(CountTeamDataFiles(folder.path()), 1);
+    EXPECT_EQ(countTeamDataFiles(folder.path()), 1);
     const Scan linked = scan(folder.path());
     ASSERT_EQ(linked.rows.size(), 1u);
     EXPECT_EQ(linked.rows[0].caption, "link.dat");
@@ -124,7 +124,7 @@ TEST(TeamFolderScan, OnlyRegularFilesAreReadAndALinkToOneIsFollowed) {
             std::filesystem::create_symlink("/dev/zero", odd / name);
         const std::string message = "Cannot open file " + (odd / name);
         try {
-            CountTeamDataFiles(odd.path());
+            countTeamDataFiles(odd.path());
             ADD_FAILURE() << name;
         } catch (const Error& e) {
             EXPECT_EQ(e.what(), message);
@@ -146,7 +146,7 @@ TEST(TeamFolderScan, AnUnreadableFileEndsTheCountAndTheScan) {
     const std::string path = folder / "locked.dat";
     EXPECT_EQ(testing::runUnprivileged([&] {
                   try {
-                      CountTeamDataFiles(folder.path());
+                      countTeamDataFiles(folder.path());
                       return 1;
                   } catch (const Error& e) {
                       if (std::string(e.what()) != "Cannot open file " + path) return 2;
@@ -252,19 +252,19 @@ TEST(TeamFolderScan, AFolderThatDoesNotExistListsNothing) {
 }
 
 TEST(TeamFolderScan, ProgressIsTruncatedAndStaysBoundedWhenTheCountChanged) {
-    EXPECT_EQ(ScanProgressAfter(1, 3).percent, 33);
-    EXPECT_EQ(ScanProgressAfter(1, 3).position, 3333);
-    EXPECT_EQ(ScanProgressAfter(2, 3).percent, 66);
-    EXPECT_EQ(ScanProgressAfter(2, 3).position, 6666);
-    EXPECT_EQ(ScanProgressAfter(3, 3).percent, 100);
-    EXPECT_EQ(ScanProgressAfter(3, 3).position, 10000);
+    EXPECT_EQ(scanProgressAfter(1, 3).percent, 33);
+    EXPECT_EQ(scanProgressAfter(1, 3).position, 3333);
+    EXPECT_EQ(scanProgressAfter(2, 3).percent, 66);
+    EXPECT_EQ(scanProgressAfter(2, 3).position, 6666);
+    EXPECT_EQ(scanProgressAfter(3, 3).percent, 100);
+    EXPECT_EQ(scanProgressAfter(3, 3).position, 10000);
     // A file became a team file after the count: no overflow.
-    EXPECT_EQ(ScanProgressAfter(1, 0).position, 2147483647);
+    EXPECT_EQ(scanProgressAfter(1, 0).position, 2147483647);
 }
 
 TEST(TeamFolderScan, DecodingFailureTextIsExact) {
     EXPECT_EQ(
-        DecodingFailureText("x.dat", {11, 28}, ""),
+        decodingFailureText("x.dat", {11, 28}, ""),
         "Error decoding team:\nFile name:  x.dat\nin line 11, error code 28 ----\n\nThis error could be "
         "caused by an improper title\n line in the .dat file.");
 }

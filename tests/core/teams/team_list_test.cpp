@@ -100,11 +100,11 @@ TEST_F(TeamList, ASortColumnOutside0To32SortsByFilename) {
               "Sort By=33\r\n");
     EXPECT_EQ(compare(33, 0, row("b"), row("a")), 1);
     EXPECT_EQ(compare(-1, 0, row("b"), row("a")), 1);
-    homeForm().SortTeamList();
+    homeForm().sortTeamList();
     EXPECT_EQ(captions(), (std::vector<std::string>{"a.dat", "b.dat", "c.dat"}));
     homeForm().SortBy = -7;
     homeForm().SortOrder = 1;
-    homeForm().SortTeamList();
+    homeForm().sortTeamList();
     EXPECT_EQ(captions(), (std::vector<std::string>{"c.dat", "b.dat", "a.dat"}));
 }
 
@@ -125,9 +125,9 @@ TEST(AppliedTeamListSort, AgreesWithTheComparisonForEveryColumnAndOrder) {
     }());
     for (int sortBy : {-3, 0, 1, 4, 5, 12, 32, 33, 40})
         for (int sortOrder : {0, 1, 7, -1}) {
-            const TeamListSort sort = AppliedTeamListSort(sortBy, sortOrder);
+            const TeamListSort sort = appliedTeamListSort(sortBy, sortOrder);
             EXPECT_EQ(sort.column, sortBy >= 0 && sortBy <= 32 ? size_t(sortBy) : 0u) << sortBy;
-            const bool smallOnTop = CompareTeamRows(small, large, sortBy, sortOrder) < 0;
+            const bool smallOnTop = compareTeamRows(small, large, sortBy, sortOrder) < 0;
             EXPECT_EQ(sort.ascending, smallOnTop) << sortBy << " " << sortOrder;
         }
 }
@@ -149,7 +149,7 @@ TEST(ShortTeamName, CutsLongNamesToEightCharactersAndDropsTheExtensionOfOthers) 
         {"M\xfcller87.dat", "M\xfcller87"},
     };
     for (const auto& [name, shortName] : cases)
-        EXPECT_EQ(ShortTeamName(name), shortName) << name;
+        EXPECT_EQ(shortTeamName(name), shortName) << name;
 }
 
 TEST_F(TeamList, SortingOrdersByTheComparisonAndKeepsEqualRowsInTheirOrder) {
@@ -169,16 +169,16 @@ TEST_F(TeamList, SortingOrdersByTheComparisonAndKeepsEqualRowsInTheirOrder) {
             // From the filename order, so that equal rows must stay in it.
             home.SortBy = 0;
             home.SortOrder = 0;
-            home.SortTeamList();
+            home.sortTeamList();
             home.SortBy = sortBy;
             home.SortOrder = sortOrder;
-            home.SortTeamList();
+            home.sortTeamList();
             const std::vector<TeamRow>& sorted = home.TeamList.rows();
             for (size_t i = 1; i < sorted.size(); ++i) {
                 const int c = home.TeamListCompare(sorted[i - 1], sorted[i]);
                 ASSERT_LE(c, 0) << sortBy << "/" << sortOrder << " at " << i;
                 if (c == 0) {
-                    ASSERT_LT(CompareTeamListText(sorted[i - 1].caption, sorted[i].caption), 0)
+                    ASSERT_LT(compareTeamListText(sorted[i - 1].caption, sorted[i].caption), 0)
                         << sortBy << "/" << sortOrder << " at " << i;
                 }
             }
@@ -210,7 +210,7 @@ TEST_F(TeamList, ColumnClicksToggleTheOrderAndStoreItEveryTime) {
 TEST_F(TeamList, AStoredSortOrderOf7SortsLike1AndTheNextClickStores0) {
     startWith({row("a.dat"), row("c.dat"), row("b.dat")}, "Sort Order=7\r\n");
     EXPECT_EQ(homeForm().SortOrder, 7);
-    homeForm().SortTeamList();
+    homeForm().sortTeamList();
     EXPECT_EQ(captions(), (std::vector<std::string>{"c.dat", "b.dat", "a.dat"}));
     homeForm().TeamList.userColumnClick(0);
     EXPECT_EQ(readSetting("Options", "Sort Order"), "0");

@@ -3,7 +3,7 @@
 #include "teams/loading_screen.h"
 #include "teams/team_file.h"
 #include "teams/team_folder_scan.h"
-#include "team_lines.h"
+#include "support/team_lines.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -157,7 +157,7 @@ TEST_F(TeamScan, WhileADecodingMessageIsUpTheListShowsTheRowsSoFar) {
         shownAtMessage.push_back(shown);
     };
     // Listed in the folder's order, which the test cannot choose: fail whichever comes last.
-    const std::vector<std::string> listed = ListTeamFileEntries(dat.path());
+    const std::vector<std::string> listed = listTeamFileEntries(dat.path());
     ASSERT_EQ(listed.size(), 3u);
     std::vector<std::string> lines{titleLine("A", "E", "1927", "Broken")};
     lines.push_back(playerLine({{2830, "x"}}));

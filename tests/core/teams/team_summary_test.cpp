@@ -148,7 +148,7 @@ TeamSummary fullSummary() {
 TEST(TeamSummary, TheRowHasItsCaptionAnd32TextsInColumnOrder) {
     TeamSummary s = fullSummary();
     ASSERT_FALSE(ComputeTeamStatistics(s));
-    const TeamRow row = TeamSummaryRow(s);
+    const TeamRow row = teamSummaryRow(s);
     EXPECT_EQ(row.caption, "NYY1927.DAT");
     EXPECT_EQ(row.subItems, (std::vector<std::string>{
                                 "1927", "A",   "E",    "Yankees      ", "5432",  "1500", ".276", "250",
@@ -161,7 +161,7 @@ TEST(TeamSummary, ATeamWithEverySumZeroShowsZerosAndOnlyBaAsOne) {
     TeamSummary s;
     s.FileName = "empty.dat";
     ASSERT_FALSE(ComputeTeamStatistics(s));
-    const TeamRow row = TeamSummaryRow(s);
+    const TeamRow row = teamSummaryRow(s);
     for (size_t column = 5; column <= 32; ++column) {
         const bool ratio = column == 7 || column == 11 || column == 13 || column == 14 || column == 20 ||
                            column == 28 || column == 29;
@@ -173,7 +173,7 @@ TEST(TeamSummary, AShortTitleGivesFourEmptyTitleTexts) {
     TeamSummary s = fullSummary();
     s.Year = s.Lg = s.Div = s.ID = "";
     ASSERT_FALSE(ComputeTeamStatistics(s));
-    const TeamRow row = TeamSummaryRow(s);
+    const TeamRow row = teamSummaryRow(s);
     ASSERT_EQ(row.subItems.size(), 32u);
     EXPECT_EQ(std::vector<std::string>(row.subItems.begin(), row.subItems.begin() + 4),
               (std::vector<std::string>{"", "", "", ""}));
@@ -181,7 +181,7 @@ TEST(TeamSummary, AShortTitleGivesFourEmptyTitleTexts) {
 }
 
 TEST(TeamSummary, AFailedFileShowsZeroInEveryStatisticsColumn) {
-    const TeamRow row = FailedTeamRow(fullSummary());
+    const TeamRow row = failedTeamRow(fullSummary());
     std::vector<std::string> expected{"1927", "A", "E", "Yankees      "};
     expected.resize(32, "0");
     EXPECT_EQ(row.caption, "NYY1927.DAT");
@@ -192,7 +192,7 @@ TEST(TeamSummary, AMathErrorRowStillHasAll32TextsWithTheLaterOnesEmpty) {
     TeamSummary s = fullSummary();
     s.Pitching.IP = 0.0001;
     ASSERT_TRUE(ComputeTeamStatistics(s));
-    const TeamRow row = TeamSummaryRow(s);
+    const TeamRow row = teamSummaryRow(s);
     ASSERT_EQ(row.subItems.size(), 32u);
     EXPECT_EQ(row.text(28), ".999");
     EXPECT_EQ(row.text(29), "");

@@ -21,7 +21,7 @@ protected:
     TDirectoriesForm& directories() { return *program->DirectoriesForm; }
     std::vector<bool> launchEnabled() {
         std::vector<bool> enabled;
-        for (MenuItem* item : homeForm().LaunchItems())
+        for (MenuItem* item : homeForm().launchItems())
             enabled.push_back(item->enabled());
         return enabled;
     }
@@ -214,9 +214,9 @@ struct LaunchCase {
 
 void PrintTo(const LaunchCase& c, std::ostream* out) { *out << c.name; }
 
-class Launch : public CompanionPrograms_, public ::testing::WithParamInterface<LaunchCase> {};
+class CompanionLaunch : public CompanionPrograms_, public ::testing::WithParamInterface<LaunchCase> {};
 
-TEST_P(Launch, StartsOpensOrSaysItCouldNotFindTheProgram) {
+TEST_P(CompanionLaunch, StartsOpensOrSaysItCouldNotFindTheProgram) {
     const LaunchCase& c = GetParam();
     TempFolder tools;
     const std::string folder = tools / "install dir";
@@ -234,7 +234,7 @@ TEST_P(Launch, StartsOpensOrSaysItCouldNotFindTheProgram) {
     startWith(std::string(CompanionPrograms[c.program].locationKey) + "=" + folder + "\r\n");
     platform.startSucceeds = [&c](const testing::FakePlatform::Start&) { return c.startSucceeds; };
     platform.desktopOpenSucceeds = c.desktopSucceeds;
-    MenuItem& item = *homeForm().LaunchItems()[c.program];
+    MenuItem& item = *homeForm().launchItems()[c.program];
     item.userClick();
 
     if (c.expectStart) {
@@ -256,7 +256,7 @@ TEST_P(Launch, StartsOpensOrSaysItCouldNotFindTheProgram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Companion, Launch,
+    Companion, CompanionLaunch,
     ::testing::Values(
         LaunchCase{"ExecutableStartsDirectly", 0, "stats.exe", 0755, true, true, true, false, false},
         LaunchCase{"ExecutableThatFailsToStart", 0, "stats.exe", 0755, false, true, true, false, true},

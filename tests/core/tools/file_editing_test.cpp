@@ -54,8 +54,8 @@ TEST_F(FileEditing, TheEditorIsTheConfiguredOneElseTheFirstWellKnownOnPath) {
         platform.starts.clear();
         program.reset();
         start();
-        EXPECT_EQ(chooseTextEditor(homeForm()), c.editor) << c.name;
-        EXPECT_EQ(StartTextEditor(homeForm(), "/x/y z.dat"), !c.editor.empty()) << c.name;
+        EXPECT_EQ(chooseTextEditor(homeForm(), platform), c.editor) << c.name;
+        EXPECT_EQ(startTextEditor(homeForm(), platform, "/x/y z.dat"), !c.editor.empty()) << c.name;
         if (c.editor.empty()) {
             EXPECT_TRUE(platform.starts.empty()) << c.name;
         } else {

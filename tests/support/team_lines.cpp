@@ -1,4 +1,4 @@
-#include "team_lines.h"
+#include "support/team_lines.h"
 
 namespace velmora::testing {
 

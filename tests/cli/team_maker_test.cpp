@@ -13,16 +13,16 @@ namespace velmora {
 namespace {
 
 int gamesStarted(std::string_view line) {
-    std::string field(ColumnField(line, 77, 78));
+    std::string field(columnField(line, 77, 78));
     for (char& c : field)
         if (c == ' ') c = '0';
     return std::stoi(field);
 }
 
 TEST(TeamMaker, TheSameSeedMakesTheSameTeamsAndAnotherSeedOthers) {
-    const std::vector<maker::MadeTeam> a = maker::MakeTeams({});
-    const std::vector<maker::MadeTeam> b = maker::MakeTeams({});
-    const std::vector<maker::MadeTeam> c = maker::MakeTeams({.seed = 2});
+    const std::vector<maker::MadeTeam> a = maker::makeTeams({});
+    const std::vector<maker::MadeTeam> b = maker::makeTeams({});
+    const std::vector<maker::MadeTeam> c = maker::makeTeams({.seed = 2});
     ASSERT_EQ(a.size(), 24u);
     ASSERT_EQ(c.size(), 24u);
     for (size_t i = 0; i < a.size(); ++i) {
@@ -37,14 +37,14 @@ TEST(TeamMaker, TeamsHaveTheFixedColumnLayout) {
     std::set<std::string> names;
     std::set<std::string> leagues;
     std::set<std::string> years;
-    for (const maker::MadeTeam& team : maker::MakeTeams({})) {
+    for (const maker::MadeTeam& team : maker::makeTeams({})) {
         SCOPED_TRACE(team.fileName);
         names.insert(team.fileName);
         const TextLines lines = TextLines::fromText(team.text);
         ASSERT_GE(lines[0].size(), TitleLineMinLength);
         EXPECT_EQ(lines[0][0], '*');
-        leagues.insert(std::string(ColumnField(lines[0], 2, 2)));
-        years.insert(std::string(ColumnField(lines[0], 11, 14)));
+        leagues.insert(std::string(columnField(lines[0], 2, 2)));
+        years.insert(std::string(columnField(lines[0], 11, 14)));
         for (size_t t = 1; t <= 9; ++t)
             EXPECT_GE(lines[t].size(), SummedLineMinLength);
         EXPECT_TRUE(lines[10].starts_with("*Pitchers"));
@@ -71,7 +71,7 @@ TEST(TeamMaker, TeamsHaveTheFixedColumnLayout) {
 
 TEST(TeamMaker, ManyTeamsKeepTheirNamesApart) {
     std::set<std::string> names;
-    for (const maker::MadeTeam& team : maker::MakeTeams({.count = 2000, .leagueSize = 1}))
+    for (const maker::MadeTeam& team : maker::makeTeams({.count = 2000, .leagueSize = 1}))
         names.insert(team.fileName);
     EXPECT_EQ(names.size(), 2000u);
 }
@@ -81,10 +81,10 @@ TEST(TeamMaker, TheDemoFolderIsTheGeneratorsOutputAndReadsWithoutAMessage) {
     std::vector<std::string> messages;
     TeamScanEvents events;
     events.messageShown = [&](const std::string& m) { messages.push_back(m); };
-    EXPECT_EQ(CountTeamDataFiles(demo), 24);
-    EXPECT_EQ(ScanTeamDataFiles(demo, events), 24);
+    EXPECT_EQ(countTeamDataFiles(demo), 24);
+    EXPECT_EQ(scanTeamDataFiles(demo, events), 24);
     EXPECT_TRUE(messages.empty());
-    for (const maker::MadeTeam& team : maker::MakeTeams({}))
+    for (const maker::MadeTeam& team : maker::makeTeams({}))
         EXPECT_EQ(testing::readFile(demo + "/" + team.fileName), team.text) << team.fileName;
     int schedules = 0;
     int series = 0;

@@ -1,7 +1,7 @@
 #include "teams_command.h"
 
 #include "support/core_fixture.h"
-#include "team_lines.h"
+#include "support/team_lines.h"
 #include "teams/team_list.h"
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "windows/team_list_model.h"
+#include "binders/team_list_model.h"
 
 #include "teams/team_list.h"
 #include "text.h"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace velmora {
+
+class TOptionsForm;
+struct ProgramState;
+
+// Composes the switches of the options into CommandSwitches; with a command
+// file in use, writes the command files and switches to " /cmd:<name>".
+void composeCommandLine(ProgramState& state, const TOptionsForm& options, Platform& platform);
+
+// Writes CommandSwitches into <name>.zmpb, <name>.bak and <name> in the Home
+// Directory, name being the command file box's, then makes CommandSwitches
+// " /cmd:<name>".
+void writeCommandFiles(ProgramState& state, const TOptionsForm& options);
+
+// "Run ZMP": in the Home Directory, composes the command line and runs the slot's
+// program with it, waiting for it to end; then clearAll when the options say to
+// clear everything after a run.
+void runSimulator(ProgramState& state, const TOptionsForm& options, Platform& platform,
+                  const MessageSink& showMessage, const std::function<void()>& clearAll);
+
+// "Load ZMPB": a chosen command file is copied into the Home Directory as
+// <base>.bak and <base>.zmpb and the simulator program is run with it.
+void loadCommandFile(ProgramState& state, Platform& platform, const FileDialogRequest& request,
+                     const MessageSink& showMessage);
+
+} // namespace velmora

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace velmora {
+
+// What the program holds between handlers (all texts start empty, all numbers
+// 0), and the settings file found in its Home Directory, taken anew at every
+// access. The main window is this state; the features take it as a parameter.
+struct ProgramState {
+    std::string HomeDirectory;
+    std::string DatDirectory;
+    std::string SimulatorProgram;
+    std::string OptionType;
+    std::string CommandSwitches;
+    int VersionIndex = 0;
+    int SortBy = 0;
+    int SortOrder = 0;
+    int ShowLoadingScreen = 0;
+    // The folders of the six companion programs, in the order of their table.
+    std::array<std::string, 6> CompanionFolders;
+    // Team data files counted at the start of the current scan.
+    double TeamFileCount = 0;
+
+    // "velmora.ini" in HomeDirectory.
+    std::string settingsPath() const;
+    std::string ReadSettingString(std::string_view section, std::string_view key, std::string_view def) const;
+    int ReadSettingInteger(std::string_view section, std::string_view key, int def) const;
+    void WriteSettingString(std::string_view section, std::string_view key, std::string_view value) const;
+    void WriteSettingInteger(std::string_view section, std::string_view key, int value) const;
+
+    // While on, writes reach no file: each value is kept here and read back in
+    // its place, so a caller that must write nothing (the command-line tool)
+    // still sees what start-up would have stored. Turning it off keeps the values
+    // until a real write of their key.
+    void setWritesKept(bool kept) { writesKept_ = kept; }
+
+private:
+    using Key = std::pair<std::string, std::string>;
+    static Key keyOf(std::string_view section, std::string_view key);
+
+    bool writesKept_ = false;
+    mutable std::map<Key, std::string> keptValues_;
+};
+
+} // namespace velmora

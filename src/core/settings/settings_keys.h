@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The sections and keys of velmora.ini that are not run options (those are in
+// the table of simulation_options.h).
+namespace velmora::settings {
+
+inline constexpr std::string_view Location = "Location";
+inline constexpr std::string_view Options = "Options";
+inline constexpr std::string_view Versions = "ZMPVersions";
+
+// In Location; the companion programs' folders are there too, under their table's keys.
+inline constexpr std::string_view HomeDirectory = "Home Directory";
+inline constexpr std::string_view DatDirectory = "DAT Directory";
+
+// In Options.
+inline constexpr std::string_view SortBy = "Sort By";
+inline constexpr std::string_view SortOrder = "Sort Order";
+inline constexpr std::string_view LoadingScreen = "Loading Screen";
+inline constexpr std::string_view OptionType = "Option Type";
+inline constexpr std::string_view TextEditor = "Text Editor";
+
+// In ZMPVersions.
+inline constexpr std::string_view LastUsed = "Last Used";
+inline constexpr size_t VersionSlotCount = 10;
+
+// The key of one field of version slot `slot` (0 to 9): "Slot1File", "Slot10Description".
+enum class SlotField { File, Description };
+inline std::string slotKey(size_t slot, SlotField field) {
+    return "Slot" + std::to_string(slot + 1) + (field == SlotField::File ? "File" : "Description");
+}
+
+} // namespace velmora::settings

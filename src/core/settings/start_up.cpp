@@ -1,0 +1,40 @@
+#include "settings/start_up.h"
+
+#include <optional>
+
+#include "platform/platform.h"
+#include "settings/program_state.h"
+#include "settings/settings_keys.h"
+#include "tools/companion_program.h"
+
+namespace velmora {
+
+void settleStoredState(ProgramState& state, const std::string& homeDirectory) {
+    state.HomeDirectory = homeDirectory;
+    state.SimulatorProgram = "baseball";
+    const std::string stored = state.ReadSettingString(settings::Location, settings::HomeDirectory, "");
+    if (stored.empty() || stored != state.HomeDirectory)
+        state.WriteSettingString(settings::Location, settings::HomeDirectory, state.HomeDirectory);
+    state.DatDirectory = state.ReadSettingString(settings::Location, settings::DatDirectory, "");
+    state.SortBy = state.ReadSettingInteger(settings::Options, settings::SortBy, 0);
+    state.SortOrder = state.ReadSettingInteger(settings::Options, settings::SortOrder, 0);
+    state.VersionIndex = state.ReadSettingInteger(settings::Versions, settings::LastUsed, 0);
+    if (state.VersionIndex >= 0 && state.VersionIndex < static_cast<int>(settings::VersionSlotCount))
+        state.SimulatorProgram = state.ReadSettingString(
+            settings::Versions,
+            settings::slotKey(static_cast<size_t>(state.VersionIndex), settings::SlotField::File), "");
+    for (size_t i = 0; i < CompanionPrograms.size(); ++i)
+        state.CompanionFolders[i] =
+            state.ReadSettingString(settings::Location, CompanionPrograms[i].locationKey, "");
+    state.ShowLoadingScreen =
+        state.ReadSettingInteger(settings::Options, settings::LoadingScreen, 1) != 0 ? 1 : 0;
+}
+
+void settleDatDirectory(ProgramState& state, Platform& platform) {
+    if (!state.DatDirectory.empty()) return;
+    const std::optional<std::string> picked = platform.browseForFolder("Select Your ZMP .DAT File Folder:");
+    state.DatDirectory = picked ? *picked : state.HomeDirectory;
+    state.WriteSettingString(settings::Location, settings::DatDirectory, state.DatDirectory);
+}
+
+} // namespace velmora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace velmora {
+
+class MenuItem;
+class TDirectoriesForm;
+struct ProgramState;
+
+// "Change" in Edit Directories: a folder picked for the chosen program (maybe
+// none) is stored and held; the label shows it, or on a cancel the stored one.
+// launchMenuChanged runs before the label is set.
+void chooseProgramFolder(ProgramState& state, Platform& platform, TDirectoriesForm& directories,
+                         const std::function<void()>& launchMenuChanged);
+// "Clear": the chosen program's folder is stored empty (the key stays) and let go.
+void clearProgramFolder(ProgramState& state, TDirectoriesForm& directories,
+                        const std::function<void()>& launchMenuChanged);
+
+// Each Launch item is enabled when its program's folder is known.
+void enableLaunchItems(const std::array<MenuItem*, 6>& items, const std::array<std::string, 6>& folders);
+
+// Starts the companion program at index from its folder; a program that cannot
+// be started is told.
+void launchCompanion(size_t index, const std::string& folder, Platform& platform,
+                     const MessageSink& showMessage);
+
+} // namespace velmora

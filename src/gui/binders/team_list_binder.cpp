@@ -1,0 +1,136 @@
+#include "binders/team_list_binder.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTableView>
+
+#include "binders/team_list_model.h"
+#include "teams/team_list.h"
+
+namespace velmora::gui {
+
+namespace {
+
+// The row the view shows selected, -1 for none.
+int selectedRow(const QTableView* view) {
+    const QModelIndexList rows = view->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+// Only a click with the mouse counts as a click on the list.
+class ListClickFilter : public QObject {
+public:
+    ListClickFilter(QTableView* view, TeamListView& list) : QObject(view), view_(view), list_(list) {
+        view->viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == view_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton) {
+                // A click beside the rows leaves none selected, as in a report list;
+                // on a row, what the click left selected: none after a Ctrl+click on
+                // the selected row.
+                const bool onRow = view_->indexAt(mouse->position().toPoint()).isValid();
+                list_.userClick(onRow ? selectedRow(view_) : -1);
+            }
+        }
+        return false;
+    }
+
+private:
+    QTableView* view_;
+    TeamListView& list_;
+};
+
+// Enter on the selected row counts as a double click on it.
+class ListEnterFilter : public QObject {
+public:
+    ListEnterFilter(QTableView* view, TeamListView& list) : QObject(view), list_(list) {
+        view->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key != Qt::Key_Return && key != Qt::Key_Enter) || list_.selected() < 0) return false;
+        list_.userDoubleClick(list_.selected());
+        return true;
+    }
+
+private:
+    TeamListView& list_;
+};
+
+} // namespace
+
+void bind(QTableView* view, TeamListView& list) {
+    auto* model = new TeamListModel(list, view);
+    view->setModel(model);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSortingEnabled(false);
+    view->setWordWrap(false);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
+    view->horizontalHeader()->setSectionsClickable(true);
+    view->horizontalHeader()->setHighlightSections(false);
+    for (size_t i = 0; i < TeamListColumnCount; ++i)
+        view->horizontalHeader()->resizeSection(static_cast<int>(i), TeamListColumns[i].width);
+    // The selection shows only while the list has the keyboard focus.
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                     palette.color(QPalette::Inactive, QPalette::Base));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Inactive, QPalette::Text));
+    view->setPalette(palette);
+
+    QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, view,
+                     [&list](int column) { list.userColumnClick(column); });
+    // Any change of the view's selection by the user, a deselection by Ctrl+Space
+    // or Ctrl+click included; a click reaches the core as a click below.
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view,
+                     [view, &list] { list.userSelect(selectedRow(view)); });
+    new ListClickFilter(view, list);
+    QObject::connect(view, &QAbstractItemView::doubleClicked, view, [&list](const QModelIndex& index) {
+        if (index.isValid()) list.userDoubleClick(index.row());
+    });
+    new ListEnterFilter(view, list);
+
+    auto showSelection = [view, &list] {
+        QItemSelectionModel* selection = view->selectionModel();
+        const QSignalBlocker blocker(selection);
+        if (list.selected() < 0) {
+            // The current row stays, as the focused item of a report list does.
+            selection->clearSelection();
+        } else {
+            const QModelIndex index = view->model()->index(list.selected(), 0);
+            selection->setCurrentIndex(index,
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        }
+        view->viewport()->update();
+    };
+    // The header marks the column and direction of the list's last sort.
+    view->horizontalHeader()->setSortIndicatorShown(true);
+    auto showSort = [view, &list] {
+        const std::optional<TeamListSort>& sort = list.appliedSort();
+        view->horizontalHeader()->setSortIndicator(sort ? static_cast<int>(sort->column) : -1,
+                                                   !sort || sort->ascending ? Qt::AscendingOrder
+                                                                            : Qt::DescendingOrder);
+    };
+    const int id = list.selectionObservers().subscribe(showSelection);
+    const int rowsId = list.rowObservers().subscribe([showSelection, showSort] {
+        showSelection();
+        showSort();
+    });
+    showSort();
+    QObject::connect(view, &QObject::destroyed, [&list, id, rowsId] {
+        list.selectionObservers().unsubscribe(id);
+        list.rowObservers().unsubscribe(rowsId);
+    });
+}
+
+} // namespace velmora::gui
