@@ -4,7 +4,6 @@
 #include "launch/run_log.h"
 #include "platform/console_platform.h"
 #include "settings/program_state.h"
-#include "teams/number_text.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
@@ -62,7 +61,7 @@ int runHistoryCommand(const HistoryOptions& options, std::ostream& out, std::ost
     for (auto entry = log.rbegin(); entry != log.rend(); ++entry) {
         if (entry->record)
             out << entry->record->time << '\t' << field(runCommandLine(*entry->record)) << '\t'
-                << runStatusText(*entry->record) << '\t' << numberText(entry->record->seconds) << '\t'
+                << runStatusText(*entry->record) << '\t' << runSecondsText(*entry->record) << '\t'
                 << entry->line << '\n';
         else
             out << "unreadable\t" << field(entry->text) << "\t\t\t" << entry->line << '\n';

@@ -70,7 +70,7 @@ TEST(HistoryCommand, ADamagedLastLineIsShownAndNeverRun) {
     const std::vector<std::string> rows = lines(history.out);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1], "unreadable\t2026-12-22 10:31:00\\t" + FakeZmp + "\\t/n:3\t\t\t2");
-    EXPECT_EQ(rows[2], "2026-12-22 10:30:00\t" + FakeZmp + " /n:2\t0\t1\t1");
+    EXPECT_EQ(rows[2], "2026-12-22 10:30:00\t" + FakeZmp + " /n:2\t0\t1.000\t1");
 
     testing::TempFolder empty;
     EXPECT_EQ(testing::runProgram({Cli, "history", empty.path()}).out,

@@ -1,9 +1,7 @@
 #include "launch/run_history_form.h"
 
-#include "app/application.h"
 #include "launch/logged_run.h"
 #include "settings/program_state.h"
-#include "teams/number_text.h"
 
 namespace velmora {
 
@@ -25,7 +23,7 @@ void TRunHistoryForm::showRunLog() {
         const std::string line = std::to_string(entry.line);
         if (entry.record)
             rows.push_back({{entry.record->time, runCommandLine(*entry.record), runStatusText(*entry.record),
-                             numberText(entry.record->seconds), line},
+                             runSecondsText(*entry.record), line},
                             i});
         else
             rows.push_back({{"unreadable", entry.text, "", "", line}, i});

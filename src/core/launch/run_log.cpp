@@ -151,11 +151,15 @@ std::string runLogLine(const RunRecord& record) {
     line += '\t';
     line += runStatusText(record);
     line += '\t';
+    line += runSecondsText(record);
+    return line;
+}
+
+std::string runSecondsText(const RunRecord& record) {
     char seconds[32];
     const auto [end, error] =
         std::to_chars(seconds, seconds + sizeof seconds, record.seconds, std::chars_format::fixed, 3);
-    line.append(seconds, error == std::errc() ? end : seconds);
-    return line;
+    return std::string(seconds, error == std::errc() ? end : seconds);
 }
 
 std::optional<RunRecord> parseRunLogLine(std::string_view line) {

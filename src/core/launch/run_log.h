@@ -48,6 +48,8 @@ std::string runLogLine(const RunRecord& record);
 std::optional<RunRecord> parseRunLogLine(std::string_view line);
 // The exit status column: the number, "?" when unknown, "not started".
 std::string runStatusText(const RunRecord& record);
+// How long the run took, in seconds with three decimals.
+std::string runSecondsText(const RunRecord& record);
 // The command line of a run as a person would type it: program and switches.
 std::string runCommandLine(const RunRecord& record);
 

@@ -188,7 +188,7 @@ TEST_F(RunAgain, AnEmptyLogOrADamagedLastLineRunsNothing) {
     ASSERT_EQ(history.RunList.rows().size(), 2u);
     EXPECT_EQ(history.RunList.rows()[0].cells, (Words{"unreadable", damaged, "", "", "2"}));
     EXPECT_EQ(history.RunList.rows()[1].cells,
-              (Words{"2026-12-22 10:30:00", FakeZmp + " /n:2", "0", "1", "1"}));
+              (Words{"2026-12-22 10:30:00", FakeZmp + " /n:2", "0", "1.000", "1"}));
     EXPECT_EQ(history.RunList.selected(), 0);
     EXPECT_EQ(history.CommandLineBox.text(), damaged);
     EXPECT_FALSE(history.RunAgainButton.enabled());
