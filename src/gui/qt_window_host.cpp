@@ -3,11 +3,11 @@
 #include "app/form.h"
 #include "binders/binding.h"
 #include "windows/plain_window.h"
+#include "windows/window_size.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QScreen>
 
 namespace velmora::gui {
 
@@ -30,19 +30,6 @@ private:
     TForm& form_;
 };
 
-void centreOver(QWidget* window, QWidget* over) {
-    window->adjustSize();
-    QRect area = over && over->isVisible() ? over->frameGeometry() : QRect();
-    if (area.isEmpty()) {
-        QScreen* screen = QApplication::primaryScreen();
-        if (!screen) return;
-        area = screen->availableGeometry();
-    }
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(area.center());
-    window->move(frame.topLeft());
-}
-
 } // namespace
 
 void QtWindowHost::registerWindow(const std::string& formName, Factory factory) {
@@ -61,6 +48,12 @@ void QtWindowHost::formCreated(TForm& form) {
     window->setObjectName(QString::fromStdString(form.name()));
     if (!main_) main_ = window;
     new CloseFilter(window, form);
+    // Escape ends a dialog shown beside the main window without a close event:
+    // it counts as the close box, as it does for a modal one.
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+        QObject::connect(dialog, &QDialog::finished, dialog, [this, &form] {
+            if (!modal_.count(&form) && form.visible()) form.userClose();
+        });
     windows_[&form] = window;
 }
 
@@ -76,21 +69,21 @@ void QtWindowHost::formDestroyed(TForm& form) {
 void QtWindowHost::showForm(TForm& form) {
     QWidget* window = windowOf(form);
     if (!window) return;
-    if (window != main_)
-        centreOver(window, main_);
-    else
-        centreOver(window, nullptr);
+    QWidget* over = window != main_ ? main_.data() : nullptr;
+    placeWindow(window, over);
     flushBindings(window);
     window->show();
     window->raise();
     // A window shown outside the message loop needs one turn to appear.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    keepOnScreen(window, over);
 }
 
 void QtWindowHost::runModal(TForm& form) {
     auto* dialog = qobject_cast<QDialog*>(windowOf(form));
     if (!dialog) return;
-    centreOver(dialog, main_);
+    placeWindow(dialog, main_);
+    QTimer::singleShot(0, dialog, [this, dialog] { keepOnScreen(dialog, main_); });
     modal_.insert(&form);
     dialog->exec();
     modal_.erase(&form);
@@ -101,6 +94,10 @@ void QtWindowHost::runModal(TForm& form) {
 void QtWindowHost::hideForm(TForm& form) {
     QWidget* window = windowOf(form);
     if (!window) return;
+    // The program ends with its main window: the windows open beside it go too.
+    if (window == main_)
+        for (auto& [other, shown] : windows_)
+            if (other != &form) other->Close();
     auto* dialog = qobject_cast<QDialog*>(window);
     if (dialog && modal_.count(&form))
         dialog->done(QDialog::Accepted);

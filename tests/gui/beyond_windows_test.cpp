@@ -102,7 +102,7 @@ TEST_F(BeyondWindows, VAndHOnTheListChooseTheTeamsAndTheStatusBarShowsTheLine) {
     // The context menu holds the same items.
     QStringList items;
     for (QAction* action : window->findChild<QMenu*>("TeamListPopup1")->actions())
-        items << action->text();
+        items << (action->isSeparator() ? QString("-") : action->text());
     EXPECT_EQ(items, (QStringList{"Team Card", "-", "Use as &Visiting Team", "Use as &Home Team"}));
 }
 
@@ -122,19 +122,6 @@ TEST_F(BeyondWindows, RunHistoryListsTheLogAndCopiesACommandLine) {
     EXPECT_EQ(history->findChild<QLineEdit*>("CommandLineBox")->text(), "zmp /n:2");
     history->findChild<QPushButton*>("CopyButton")->click();
     EXPECT_EQ(QApplication::clipboard()->text(), "zmp /n:2");
-}
-
-// A picture of a card for the README, drawn offscreen.
-TEST_F(BeyondWindows, DrawsACardPicture) {
-    program->HomeForm->TeamList.userDoubleClick(row("85ashgro.dat"));
-    QWidget* card = windows.windowOf(*program->TeamCardForms.find(home / "85ashgro.dat"));
-    card->resize(1100, 760);
-    QApplication::processEvents();
-    const QString folder = QString(VELMORA_BINARY_DIR) + "/pictures";
-    QDir().mkpath(folder);
-    const QImage picture = card->grab().toImage();
-    EXPECT_GT(picture.width(), 600);
-    EXPECT_TRUE(picture.save(folder + "/team-card.png"));
 }
 
 } // namespace

@@ -3,12 +3,15 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "gui_fixture.h"
 #include "windows/main_window.h"
+#include "windows/window_size.h"
 
 namespace velmora {
 namespace {
@@ -43,7 +46,11 @@ TEST_F(MainWindowTest, ShowsTheFoldersAndTheWholeMenu) {
     EXPECT_EQ(window->findChild<QAction*>("ResetOptions1")->shortcut(), QKeySequence("Ctrl+Alt+R"));
     EXPECT_EQ(window->findChild<QAction*>("RunZMP1")->shortcut(), QKeySequence("Ctrl+R"));
     EXPECT_FALSE(window->findChild<QAction*>("StatFileViewer1")->isEnabled());
-    EXPECT_TRUE(window->findChild<QAction*>("N11")->isSeparator());
+    // A separator with a text would be drawn as a heading reading "-".
+    for (const char* separator : {"N11", "N1", "N2", "N10", "N7", "N3"}) {
+        EXPECT_TRUE(window->findChild<QAction*>(separator)->isSeparator()) << separator;
+        EXPECT_TRUE(window->findChild<QAction*>(separator)->text().isEmpty()) << separator;
+    }
     auto* loading = window->findChild<QAction*>("ShowLoadingScreen1");
     EXPECT_TRUE(loading->isCheckable());
     EXPECT_TRUE(loading->isChecked());
@@ -60,9 +67,16 @@ TEST_F(MainWindowTest, TeamListHasItsColumns) {
                                "SO",       "BA",   "WHIP", "W",   "L",   "S"};
     const std::vector<int> widths{112, 40, 30, 30, 120, 45, 40, 40, 30, 30, 30, 40, 40, 40, 40, 40, 40,
                                   40,  40, 40, 40, 45,  40, 30, 30, 30, 40, 40, 40, 45, 30, 30, 30};
+    const QHeaderView* header = list->horizontalHeader();
+    const int arrow = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
+    QSet<QString> titles;
     for (int i = 0; i < 33; ++i) {
         EXPECT_EQ(list->model()->headerData(i, Qt::Horizontal).toString(), captions[i]);
-        EXPECT_EQ(list->horizontalHeader()->sectionSize(i), widths[static_cast<size_t>(i)]) << i;
+        // As wide as drawn for the form's font, and room for the caption and the sort arrow.
+        EXPECT_GE(header->sectionSize(i), gui::scaledClientSize(widths[static_cast<size_t>(i)], 0).width())
+            << i;
+        EXPECT_GE(header->sectionSize(i), header->fontMetrics().horizontalAdvance(captions[i]) + arrow) << i;
+        titles << list->model()->headerData(i, Qt::Horizontal, Qt::ToolTipRole).toString();
         const auto align =
             list->model()->headerData(i, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
         const bool right = i >= 5 && i != 13;
@@ -71,6 +85,11 @@ TEST_F(MainWindowTest, TeamListHasItsColumns) {
         EXPECT_EQ(bool(cell & Qt::AlignRight), right) << i;
         EXPECT_EQ(bool(cell & Qt::AlignLeft), !right) << i;
     }
+    // The captions the batting and pitching groups share are told apart in full.
+    EXPECT_EQ(titles.size(), 33);
+    EXPECT_EQ(list->model()->headerData(6, Qt::Horizontal, Qt::ToolTipRole).toString(), "Batting: hits");
+    EXPECT_EQ(list->model()->headerData(22, Qt::Horizontal, Qt::ToolTipRole).toString(),
+              "Pitching: hits allowed");
 }
 
 TEST_F(MainWindowTest, RowsAndSelectionFollowTheCore) {

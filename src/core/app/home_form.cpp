@@ -47,6 +47,7 @@ THomeForm::THomeForm(TApplication& app) : TForm(app, "HomeForm", "Velmora") {
     RefreshButton.OnClick = [this] { RefreshButtonClick(); };
     SelectNoneButton.OnClick = [this] { SelectNoneButtonClick(); };
     TeamList.OnClick = [this] { TeamListClick(); };
+    TeamList.OnSelectItem = [this] { TeamListSelectItem(); };
     TeamList.OnColumnClick = [this](int column) { TeamListColumnClick(column); };
     TeamList.OnDblClick = [this] { TeamListDblClick(); };
     TeamCard1.OnClick = [this] { TeamListDblClick(); };
@@ -143,6 +144,7 @@ void THomeForm::SaveOptions() { saveOptions(*this, *app().OptionsForm); }
 void THomeForm::ClearOptions() { clearOptions(*this, *app().OptionsForm); }
 
 void THomeForm::ScanTeamFolder() {
+    StatusBar1.setCaption(teamFolderStatus(DatDirectory));
     scanTeamFolder(
         *this, {TeamList, TeamNumberLabel}, [this] { return createForm<TLoadingScreen>(app()); }, messages());
 }
@@ -172,13 +174,19 @@ void THomeForm::TeamListColumnClick(int column) {
     sortTeamList();
 }
 
+// The find runs whether or not "View .dat Stats" carries its mark: nothing can
+// set the mark, and a find box that finds nothing is of no use.
 void THomeForm::FindTeamBoxChange() {
-    if (ViewdatStats1.checked())
-        findTeam({TeamList, FindTeamBox, PreviousTeamLabel, CurrentTeamLabel, NextTeamLabel});
+    findTeam({TeamList, FindTeamBox, PreviousTeamLabel, CurrentTeamLabel, NextTeamLabel});
 }
 
 void THomeForm::TeamListClick() {
     showSelectedTeam({TeamList, FindTeamBox, PreviousTeamLabel, CurrentTeamLabel, NextTeamLabel});
+}
+
+// The labels name the selected team however the selection moved, as a click does.
+void THomeForm::TeamListSelectItem() {
+    showTeamNeighbours({TeamList, FindTeamBox, PreviousTeamLabel, CurrentTeamLabel, NextTeamLabel});
 }
 
 void THomeForm::SelectNoneButtonClick() {

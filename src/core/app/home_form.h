@@ -46,6 +46,8 @@ public:
     Button SelectNoneButton{this, "SelectNoneButton", "Select None"};
     Label Label1{this, "Label1", "Teams in current directory"};
     TeamListView TeamList{this, "TeamList"};
+    // The status bar under the list: what the last scan found amiss, if anything.
+    Label StatusBar1{this, "StatusBar1"};
 
     // The main menu.
     MenuItem File1{this, "File1", "&File"};
@@ -131,6 +133,7 @@ public:
     void TeamListColumnClick(int column);
     void FindTeamBoxChange();
     void TeamListClick();
+    void TeamListSelectItem();
     void SelectNoneButtonClick();
     void TeamListDblClick();
     void UseasVisitingTeam1Click(MenuItem& sender);

@@ -18,6 +18,8 @@ struct TeamListColumn {
     int width;
     ColumnAlignment alignment;
     bool numeric; // compared as a number, else as text
+    // The figure in full, for the captions the two groups share ("H", "BA").
+    std::string_view title;
 };
 
 inline constexpr size_t TeamListColumnCount = 33;
@@ -66,6 +68,10 @@ public:
     std::function<void(int column)> OnColumnClick;
     // A double click on a row, or Enter on the selected one.
     Event OnDblClick;
+    // The selected row changed, or moved to another place: by the user, with the
+    // mouse or the keyboard, or by code (a find, a sort). Not raised when a
+    // selection goes with the rows of a new scan.
+    Event OnSelectItem;
 
     const std::vector<TeamRow>& rows() const { return rows_; }
     size_t count() const { return rows_.size(); }

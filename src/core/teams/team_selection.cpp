@@ -1,5 +1,7 @@
 #include "teams/team_selection.h"
 
+#include <sys/stat.h>
+
 #include "controls/edit_box.h"
 #include "controls/label.h"
 #include "platform/file_lookup.h"
@@ -43,6 +45,11 @@ void showSelectedTeam(const TeamSelectionControls& controls) {
     controls.findBox.setText(shortTeamName(caption));
 }
 
+void showTeamNeighbours(const TeamSelectionControls& controls) {
+    const int selected = controls.list.selected();
+    if (selected >= 0) showNeighbours(controls, static_cast<size_t>(selected));
+}
+
 void selectNoTeam(const TeamSelectionControls& controls) {
     const bool labelsEmpty = controls.previous.caption().empty() && controls.current.caption().empty() &&
                              controls.next.caption().empty();
@@ -52,6 +59,12 @@ void selectNoTeam(const TeamSelectionControls& controls) {
     controls.current.setCaption("");
     controls.next.setCaption("");
     controls.findBox.setText("");
+}
+
+std::string teamFolderStatus(const std::string& folder) {
+    struct stat info {};
+    if (stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return {};
+    return "Team folder not found: " + folder;
 }
 
 void sortByColumn(ProgramState& state, int column) {

@@ -41,9 +41,17 @@ void Binding::refresh() {
 
 void syncCommon(QWidget* widget, const Component& component) {
     widget->setEnabled(component.enabled());
-    // A widget not yet placed in a shown window keeps its own shown state.
-    if (widget->parentWidget() && widget->isVisibleTo(widget->parentWidget()) != component.visible())
-        widget->setVisible(component.visible());
+    if (widget->parentWidget()) {
+        if (widget->isVisibleTo(widget->parentWidget()) != component.visible())
+            widget->setVisible(component.visible());
+    } else {
+        // A widget not yet placed must not open as a window of its own: a hidden
+        // one stays hidden when a layout takes it, a shown one is shown by it.
+        if (!component.visible())
+            widget->hide();
+        else
+            widget->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
+    }
     const QString hint = toQt(component.hint());
     if (widget->toolTip() != hint) widget->setToolTip(hint);
 }

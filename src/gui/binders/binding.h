@@ -23,6 +23,9 @@ public:
 
     // Brings the widget up to date with the control.
     void refresh();
+    // The widget or action bound, and its control: a test compares the two.
+    QObject* target() const { return parent(); }
+    const Component& control() const { return component_; }
 
     // A deferred binding shows changes only when flushed: a window that code
     // repaints outside the message loop takes the texts of its last state at

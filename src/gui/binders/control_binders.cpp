@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -72,17 +73,21 @@ QStringList itemsOf(const std::vector<std::string>& items) {
     return list;
 }
 
-// Lets a label or an image take a click like a link.
+// Lets a label or an image take a click like a link, and Space or Enter when
+// it has the keyboard focus, which Tab gives it.
 template <class C> class ClickFilter : public QObject {
 public:
     ClickFilter(QLabel* label, C& control) : QObject(label), control_(control) {
         label->installEventFilter(this);
+        label->setFocusPolicy(Qt::StrongFocus);
+        label->setStyleSheet("QLabel:focus { border: 1px dotted palette(highlight); }");
     }
     // The click is the control's alone: it does not go on to the window under it.
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease ||
-            static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
-            return false;
+        const bool clicked = event->type() == QEvent::MouseButtonRelease &&
+                             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+        if (!clicked && key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return false;
         control_.userClick();
         return true;
     }
@@ -199,7 +204,8 @@ void bind(QAction* action, MenuItem& control) {
     action->setShortcut(QKeySequence::fromString(toQt(control.shortcut())));
     action->setSeparator(control.isSeparator());
     auto* b = makeBinding<QAction, MenuItem>(action, control, [](QAction* a, MenuItem& c) {
-        a->setText(toQt(c.caption()));
+        // A separator with a text is drawn as a heading with that text.
+        if (!c.isSeparator()) a->setText(toQt(c.caption()));
         a->setEnabled(c.enabled());
         a->setVisible(c.visible());
         if (a->isCheckable()) a->setChecked(c.checked());

@@ -74,6 +74,8 @@ void bind(QTableView* view, TeamListView& list) {
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSortingEnabled(false);
     view->setWordWrap(false);
+    // Tab goes on to the next control; the arrow keys move in the list.
+    view->setTabKeyNavigation(false);
     view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
     view->horizontalHeader()->setSectionsClickable(true);
@@ -110,6 +112,8 @@ void bind(QTableView* view, TeamListView& list) {
             const QModelIndex index = view->model()->index(list.selected(), 0);
             selection->setCurrentIndex(index,
                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            // A row chosen by code (the find) comes into sight; the focus stays where it is.
+            view->scrollTo(index);
         }
         view->viewport()->update();
     };

@@ -30,18 +30,22 @@ QVariant TeamListModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole) return toQt(list_.rows()[static_cast<size_t>(index.row())].text(column));
     if (role == Qt::TextAlignmentRole) {
         const bool right = TeamListColumns[column].alignment == ColumnAlignment::Right;
-        return QVariant::fromValue(Qt::Alignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+        return QVariant::fromValue(
+            Qt::Alignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
     }
     return {};
 }
 
 QVariant TeamListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= static_cast<int>(TeamListColumnCount)) return {};
+    if (orientation != Qt::Horizontal || section < 0 || section >= static_cast<int>(TeamListColumnCount))
+        return {};
     const TeamListColumn& column = TeamListColumns[static_cast<size_t>(section)];
     if (role == Qt::DisplayRole) return toQt(column.caption);
+    if (role == Qt::ToolTipRole) return toQt(column.title);
     if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(Qt::Alignment(
-            (column.alignment == ColumnAlignment::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+        return QVariant::fromValue(
+            Qt::Alignment((column.alignment == ColumnAlignment::Right ? Qt::AlignRight : Qt::AlignLeft) |
+                          Qt::AlignVCenter));
     return {};
 }
 

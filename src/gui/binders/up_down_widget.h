@@ -18,6 +18,10 @@ public:
 signals:
     void stepped(bool up);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QToolButton* up_;
     QToolButton* down_;

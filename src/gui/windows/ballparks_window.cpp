@@ -1,13 +1,12 @@
 #include "windows/ballparks_window.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "binders/control_binders.h"
 #include "tools/ballparks_form.h"
+#include "windows/window_size.h"
 
 namespace velmora::gui {
 
@@ -31,14 +30,10 @@ BallparksWindow::BallparksWindow(TBallparksForm& form, QWidget* parent) : QDialo
 
 BallparksWindow::~BallparksWindow() { form_.viewObservers().unsubscribe(formSubscription_); }
 
+// The picture's own size, as far as the screen holds it with the frame; beyond
+// that the picture scrolls.
 void BallparksWindow::fitClientSize() {
-    QSize size(form_.clientWidth(), form_.clientHeight());
-    if (QScreen* screen = QApplication::primaryScreen()) {
-        // Leave room for the frame; beyond the screen the picture scrolls.
-        const QSize room = screen->availableGeometry().size() - QSize(16, 48);
-        size = size.boundedTo(room);
-    }
-    setFixedSize(size);
+    setFixedSize(fitToScreen(this, QSize(form_.clientWidth(), form_.clientHeight()), parentWidget()));
 }
 
 } // namespace velmora::gui

@@ -73,7 +73,10 @@ QLabel* headerPanel(QWidget* parent, Panel& control) {
     panel->setPalette(palette);
     QFont font = panel->font();
     font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.3);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 1.3);
+    else
+        font.setPixelSize(qRound(font.pixelSize() * 1.3));
     panel->setFont(font);
     // The room a layout would leave around the caption.
     const QStyle* style = panel->style();

@@ -1,5 +1,8 @@
 #include "windows/main_window.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include <QAction>
 #include <QFrame>
 #include <QGridLayout>
@@ -10,10 +13,12 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyle>
+#include <QHeaderView>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
+#include <QtMath>
 #include <QVBoxLayout>
 
 #include "app/home_form.h"
@@ -22,7 +27,10 @@
 #include "binders/team_list_binder.h"
 #include "launch/command_preview.h"
 #include "options/options_form.h"
+#include "teams/team_list.h"
 #include "text.h"
+#include "windows/report_list_view.h"
+#include "windows/window_size.h"
 
 namespace velmora::gui {
 
@@ -33,7 +41,8 @@ namespace {
 // long for what it gets ends in an ellipsis.
 class ElidedLabel : public QLabel {
 public:
-    explicit ElidedLabel(QWidget* parent) : QLabel(parent) {
+    explicit ElidedLabel(QWidget* parent, Qt::TextElideMode mode = Qt::ElideRight)
+        : QLabel(parent), mode_(mode) {
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
 
@@ -41,11 +50,42 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const QRect place = contentsRect();
-        style()->drawItemText(
-            &painter, place, QStyle::visualAlignment(layoutDirection(), alignment()), palette(), isEnabled(),
-            fontMetrics().elidedText(text(), Qt::ElideRight, place.width()), foregroundRole());
+        style()->drawItemText(&painter, place, QStyle::visualAlignment(layoutDirection(), alignment()),
+                              palette(), isEnabled(), fontMetrics().elidedText(text(), mode_, place.width()),
+                              foregroundRole());
     }
+
+private:
+    Qt::TextElideMode mode_;
 };
+
+// A folder: its middle gives way when it is too long, and its hint shows it whole.
+class FolderLabel : public ElidedLabel {
+public:
+    explicit FolderLabel(QWidget* parent) : ElidedLabel(parent, Qt::ElideMiddle) {}
+};
+
+// A team label holds a team file name of 12 characters (digits and small
+// letters, as "85cedarh.dat") whole, with a character to spare.
+void fitTeamName(QLabel* label) {
+    const QString sample = "abcdefghijklmnopqrstuvwxyz0123456789";
+    const double perCharacter = label->fontMetrics().horizontalAdvance(sample) / double(sample.size());
+    label->setMinimumWidth(qCeil(13 * perCharacter));
+}
+
+// Each column as wide as drawn for the form's font, and never narrower than
+// its caption with the sort arrow beside it.
+void fitColumns(QTableView* list) {
+    QHeaderView* header = list->horizontalHeader();
+    const int arrow = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) +
+                      3 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (size_t i = 0; i < TeamListColumnCount; ++i) {
+        const TeamListColumn& column = TeamListColumns[i];
+        const int caption = header->fontMetrics().horizontalAdvance(toQt(column.caption)) + arrow;
+        header->resizeSection(static_cast<int>(i),
+                              std::max(scaledClientSize(column.width, 0).width(), caption));
+    }
+}
 
 template <class L = QLabel>
 L* label(QWidget* parent, Label& control, bool underline = false, bool bold = false) {
@@ -85,19 +125,17 @@ MainWindow::MainWindow(THomeForm& form) : form_(form) {
     auto* central = new QWidget(this);
     setCentralWidget(central);
     auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(10, 8, 10, 8);
-    layout->setSpacing(4);
+    layout->setContentsMargins(10, 6, 10, 6);
+    layout->setSpacing(3);
 
     layout->addWidget(label(central, form.Label3, true));
-    QLabel* home = label(central, form.HomeDirectoryLabel);
-    home->setMinimumWidth(671);
-    layout->addWidget(home);
+    layout->addWidget(label<FolderLabel>(central, form.HomeDirectoryLabel));
     layout->addWidget(label(central, form.Label5, true));
-    layout->addWidget(label(central, form.TeamDirectoryLabel));
+    layout->addWidget(label<FolderLabel>(central, form.TeamDirectoryLabel));
     layout->addWidget(bevel(central));
 
     auto* row = new QHBoxLayout;
-    row->setSpacing(16);
+    row->setSpacing(8);
     QLabel* count = label(central, form.TeamNumberLabel);
     // A scan sets the count after every entry, with no repaint in between.
     showAtNextTurn(count);
@@ -105,19 +143,20 @@ MainWindow::MainWindow(THomeForm& form) : form_(form) {
     row->addLayout(pair(label(central, form.Label7), count));
     auto* find = new QLineEdit(central);
     find->setObjectName("FindTeamBox");
-    find->setFixedWidth(81);
+    find->setFixedWidth(scaledClientSize(81, 21).width());
     bind(find, form.FindTeamBox);
     row->addLayout(pair(label(central, form.Label9), find));
-    row->addLayout(pair(label(central, form.Label12), label<ElidedLabel>(central, form.PreviousTeamLabel)),
-                   1);
-    row->addLayout(pair(label(central, form.Label10, false, true),
-                        label<ElidedLabel>(central, form.CurrentTeamLabel, false, true)),
-                   1);
-    row->addLayout(pair(label(central, form.Label14), label<ElidedLabel>(central, form.NextTeamLabel)), 1);
+    for (auto [caption, team, bold] : {std::tuple{&form.Label12, &form.PreviousTeamLabel, false},
+                                       std::tuple{&form.Label10, &form.CurrentTeamLabel, true},
+                                       std::tuple{&form.Label14, &form.NextTeamLabel, false}}) {
+        QLabel* name = label<ElidedLabel>(central, *team, false, bold);
+        fitTeamName(name);
+        row->addLayout(pair(label(central, *caption, false, bold), name), 1);
+    }
     for (Button* control : {&form.RefreshButton, &form.SelectNoneButton}) {
         auto* button = new QPushButton(central);
         button->setObjectName(QString::fromStdString(control->name()));
-        button->setMinimumWidth(75);
+        button->setMinimumWidth(scaledClientSize(75, 25).width());
         bind(button, *control);
         row->addWidget(button, 0, Qt::AlignVCenter);
     }
@@ -125,21 +164,31 @@ MainWindow::MainWindow(THomeForm& form) : form_(form) {
     layout->addWidget(bevel(central));
     layout->addWidget(label(central, form.Label1));
 
-    teamList_ = new QTableView(central);
+    teamList_ = new ReportListView(central);
     teamList_->setObjectName("TeamList");
-    teamList_->setMinimumSize(671, 276);
+    teamList_->setMinimumHeight(4 * teamList_->fontMetrics().height());
     layout->addWidget(teamList_, 1);
     bind(teamList_, form.TeamList);
+    fitColumns(teamList_);
     buildTeamListMenu();
     buildMenu();
-    preview_ = new QLabel(this);
+
+    auto* status = new QLabel(statusBar());
+    status->setObjectName(QString::fromStdString(form.StatusBar1.name()));
+    bind(status, form.StatusBar1);
+    statusBar()->addWidget(status, 1);
+    // The command line a run would run now, beside what the status bar tells.
+    preview_ = new QLabel(statusBar());
     preview_->setObjectName("CommandLineStatus");
     preview_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    statusBar()->addWidget(preview_, 1);
+    statusBar()->addWidget(preview_, 2);
     statusBar()->setSizeGripEnabled(false);
-    // A fixed single border: the window keeps the size its contents need.
-    setFixedSize(sizeHint().expandedTo(
-        QSize(688, 434 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height())));
+
+    // A fixed single border: the form's client size in our font, under the menu
+    // bar and over the status bar, as far as the screen holds it.
+    const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    setFixedSize(fitToScreen(this, scaledClientSize(form.clientWidth(), form.clientHeight()) + QSize(0, bars),
+                             nullptr));
 }
 
 MainWindow::~MainWindow() {

@@ -7,6 +7,7 @@
 #include "options/options_form.h"
 #include "text.h"
 #include "windows/form_widgets.h"
+#include "windows/window_size.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,24 +22,44 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace velmora::gui {
 
 namespace {
 
-// A page: its header panel on top, then its content.
-QWidget* page(QWidget* parent, Panel& header, QLayout* content) {
+// A page: its header panel on top, then its content, which scrolls when the
+// screen leaves the dialog less room than it needs.
+QWidget* page(QWidget* parent, Panel& header, QLayout* content, bool stretches = false) {
     auto* widget = new QWidget(parent);
     auto* layout = new QVBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(headerPanel(widget, header));
-    auto* body = new QWidget(widget);
-    body->setLayout(content);
-    layout->addWidget(body);
-    layout->addStretch(1);
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(8, 6, 8, 6);
+    column->addLayout(content, stretches ? 1 : 0);
+    if (!stretches) column->addStretch(1);
+    layout->addWidget(scrolling(body, widget), 1);
     return widget;
+}
+
+// A control with the check box that enables it right beside it; one that does
+// not stretch keeps its own width.
+QWidget* beside(QWidget* control, QCheckBox* use, bool stretches) {
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(control, stretches ? 1 : 0);
+    row->addWidget(use);
+    if (!stretches) row->addStretch(1);
+    return box;
 }
 
 // A letter label with its up-down beside it.
@@ -76,6 +97,26 @@ QLabel* link(QLabel* l) {
     return l;
 }
 
+// Where each figure of a pitcher entry ends, counted in characters from its
+// start: the number and the name come first; the entry shows SO before IP.
+struct PitcherColumn {
+    const char* head;
+    int lastCharacter;
+};
+constexpr PitcherColumn PitcherColumns[] = {{"W-L", 26}, {"ERA", 32}, {"SO", 36},
+                                            {"IP", 40},  {"GS", 43},  {"WHIP", 49}};
+constexpr int PitcherEntryWidth = 50;
+
+// The heads right-aligned over the figures they name.
+QString pitcherColumnHeads() {
+    QString heads;
+    for (const PitcherColumn& column : PitcherColumns) {
+        const int start = column.lastCharacter + 1 - static_cast<int>(qstrlen(column.head));
+        heads += QString(std::max(1, start - static_cast<int>(heads.size())), ' ') + column.head;
+    }
+    return heads;
+}
+
 QLabel* fixedCaption(QWidget* parent, const QString& text) {
     QLabel* l = caption(parent, text);
     l->setFont(fixedPitchFont());
@@ -89,7 +130,8 @@ OptionsDialog::OptionsDialog(TOptionsForm& form, QWidget* parent) : QDialog(pare
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 8);
+    layout->setContentsMargins(0, 0, 0, 6);
+    layout->setSpacing(0);
 
     auto* pages = new QStackedWidget(this);
     pages->setObjectName("PageControl1");
@@ -115,8 +157,9 @@ OptionsDialog::OptionsDialog(TOptionsForm& form, QWidget* parent) : QDialog(pare
         bar->addWidget(widget);
     }
     layout->addLayout(bar);
-    // A fixed size: as the form's, or larger where the contents need it.
-    setFixedSize(sizeHint().expandedTo(QSize(form.clientWidth(), form.clientHeight())));
+    // A fixed size: the form's in our font, as far as the screen holds it; the
+    // pages scroll inside, the buttons stay in sight.
+    setFixedSize(fitToScreen(this, scaledClientSize(form.clientWidth(), form.clientHeight()), parent));
 }
 
 OptionsDialog::~OptionsDialog() {
@@ -200,8 +243,10 @@ QWidget* OptionsDialog::optionTypesPage() {
 QWidget* OptionsDialog::teamOptionsPage() {
     TOptionsForm& f = form_;
     auto* column = new QVBoxLayout;
+    column->setSpacing(4);
 
     auto* teams = new QGridLayout;
+    teams->setVerticalSpacing(3);
     teams->addWidget(checkBox(nullptr, f.UseVisitorCheck), 0, 0);
     teams->addWidget(caption(nullptr, "Visitor"), 0, 1);
     teams->addWidget(comboBox(nullptr, f.VisitingTeamBox), 0, 2);
@@ -218,6 +263,7 @@ QWidget* OptionsDialog::teamOptionsPage() {
     column->addLayout(teams);
 
     auto* manage = new QGridLayout;
+    manage->setVerticalSpacing(2);
     manage->addWidget(caption(nullptr, "Visitor"), 0, 1);
     manage->addWidget(caption(nullptr, "Home"), 0, 2);
     manage->addWidget(caption(nullptr, "Rotation"), 1, 0);
@@ -230,42 +276,51 @@ QWidget* OptionsDialog::teamOptionsPage() {
         l->addStretch(1);
         return w;
     };
+    // Made row by row, left to right: Tab goes through them in that order.
     manage->addWidget(rotation(f.VisitingRotationBox, f.UseVisitingRotationCheck), 1, 1);
     manage->addWidget(rotation(f.HomeRotationBox, f.UseHomeRotationCheck), 1, 2);
+    manage->addWidget(checkBox(nullptr, f.UseDHCheck), 1, 3);
     manage->addWidget(caption(nullptr, "Auto Manage"), 2, 0);
     manage->addWidget(automation(nullptr, f.VisitingAutoManageLabel, f.UseVisitingAutoManage), 2, 1);
     manage->addWidget(automation(nullptr, f.HomeAutoManageLabel, f.UseHomeAutoManage), 2, 2);
+    manage->addWidget(checkBox(nullptr, f.UseConcealStrategyCheck), 2, 3);
     manage->addWidget(caption(nullptr, "Auto Lineup"), 3, 0);
     manage->addWidget(automation(nullptr, f.VisitingAutoLineupLabel, f.UseVisitingAutoLineup), 3, 1);
     manage->addWidget(automation(nullptr, f.HomeAutoLineupLabel, f.UseHomeAutoLineup), 3, 2);
-    manage->addWidget(caption(nullptr, "Spot Starters"), 4, 0);
-    manage->addWidget(automation(nullptr, f.VisitingSpotStartersLabel, f.UseVisitingSpotStarters), 4, 1);
-    manage->addWidget(automation(nullptr, f.HomeSpotStartersLabel, f.UseHomeSpotStarters), 4, 2);
-    manage->addWidget(checkBox(nullptr, f.UseDHCheck), 1, 3);
-    manage->addWidget(checkBox(nullptr, f.UseConcealStrategyCheck), 2, 3);
     // Both pairs stand beside their caption, visitor first.
     auto* adjust = new QHBoxLayout;
     adjust->addWidget(caption(nullptr, "Adjust Batting Order"));
+    adjust->addSpacing(4);
     adjust->addWidget(
         automation(nullptr, f.VisitingAdjustBattingOrderLabel, f.UseVisitingAdjustBattingOrder));
     adjust->addWidget(automation(nullptr, f.HomeAdjustBattingOrderLabel, f.UseHomeAdjustBattingOrder));
     adjust->addStretch();
     manage->addLayout(adjust, 3, 3);
+    manage->addWidget(caption(nullptr, "Spot Starters"), 4, 0);
+    manage->addWidget(automation(nullptr, f.VisitingSpotStartersLabel, f.UseVisitingSpotStarters), 4, 1);
+    manage->addWidget(automation(nullptr, f.HomeSpotStartersLabel, f.UseHomeSpotStarters), 4, 2);
     column->addLayout(manage);
 
-    const QString pitcherHeader = "  W-L         ERA      IP     SO  GS       WHIP";
     auto pitchers = [&](const QString& title, ComboBox& box, Label& clear) {
         auto* grid = new QGridLayout;
         grid->setVerticalSpacing(1);
         grid->addWidget(caption(nullptr, title), 0, 0);
-        // The column heads stand over the entries' own characters.
-        QLabel* heads = fixedCaption(nullptr, pitcherHeader);
-        heads->setContentsMargins(5, 0, 0, 0);
-        grid->addWidget(heads, 1, 0);
         QComboBox* combo = comboBox(nullptr, box);
         combo->setFont(fixedPitchFont());
         // Room for a whole entry, WHIP included.
-        combo->setMinimumContentsLength(pitcherHeader.size() + 4);
+        combo->setMinimumContentsLength(PitcherEntryWidth);
+        // The column heads stand over the entries' own characters, from where the
+        // box starts its text.
+        QLabel* heads = fixedCaption(nullptr, pitcherColumnHeads());
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.rect = QRect(0, 0, 300, combo->sizeHint().height());
+        const int textLeft =
+            combo->style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                .left();
+        heads->setContentsMargins(textLeft + 1, 0, 0, 0);
+        grid->addWidget(heads, 1, 0);
         grid->addWidget(combo, 2, 0);
         grid->addWidget(link(label(nullptr, clear)), 2, 1);
         grid->setColumnStretch(0, 1);
@@ -274,11 +329,18 @@ QWidget* OptionsDialog::teamOptionsPage() {
     pitchers("Visiting Pitcher", f.VisitingPitcherBox, f.VisitingPitcherClearLabel);
     pitchers("Home Pitcher", f.HomePitcherBox, f.HomePitcherClearLabel);
 
-    column->addWidget(fixedCaption(nullptr, " Visitor - Name     H  AB   BA RBI HR    ISO"));
-    column->addWidget(listWidget(nullptr, f.VisitingBattersList));
-    column->addWidget(fixedCaption(nullptr, " Home    - Name     H  AB   BA RBI HR    ISO"));
-    column->addWidget(listWidget(nullptr, f.HomeBattersList));
-    return page(this, f.HeaderPanel2, column);
+    // The lists share what room the page has, six batters at the least.
+    auto batters = [&](const QString& header, ListBox& list) {
+        QLabel* heads = fixedCaption(nullptr, header);
+        heads->setContentsMargins(1, 0, 0, 0);
+        column->addWidget(heads);
+        QListWidget* widget = listWidget(nullptr, list);
+        widget->setMinimumHeight(6 * widget->fontMetrics().lineSpacing() + 2 * widget->frameWidth() + 4);
+        column->addWidget(widget, 1);
+    };
+    batters(" Visitor - Name     H  AB   BA RBI HR    ISO", f.VisitingBattersList);
+    batters(" Home    - Name     H  AB   BA RBI HR    ISO", f.HomeBattersList);
+    return page(this, f.HeaderPanel2, column, true);
 }
 
 QWidget* OptionsDialog::scheduleOptionsPage() {
@@ -291,10 +353,13 @@ QWidget* OptionsDialog::scheduleOptionsPage() {
     grid->addWidget(comboBox(nullptr, f.SeriesFileBox), 1, 1);
     grid->addWidget(checkBox(nullptr, f.UseSeriesFileCheck), 1, 2);
     grid->addWidget(caption(nullptr, "Pitching Rotation"), 2, 0);
-    grid->addWidget(spinBox(nullptr, f.PitcherRotationBox), 2, 1, Qt::AlignLeft);
-    grid->addWidget(checkBox(nullptr, f.UsePitcherRotationCheck), 2, 2);
-    grid->addWidget(captionLeft(checkBox(nullptr, f.UseAutoLineupCheck)), 3, 0, Qt::AlignLeft);
-    grid->addWidget(captionLeft(checkBox(nullptr, f.UseSpotStartersCheck)), 4, 0, Qt::AlignLeft);
+    grid->addWidget(
+        beside(spinBox(nullptr, f.PitcherRotationBox), checkBox(nullptr, f.UsePitcherRotationCheck), false),
+        2, 1, 1, 2);
+    grid->addWidget(captionLeft(checkBox(nullptr, f.UseAutoLineupCheck)), 3, 0,
+                    Qt::AlignLeft | Qt::AlignAbsolute);
+    grid->addWidget(captionLeft(checkBox(nullptr, f.UseSpotStartersCheck)), 4, 0,
+                    Qt::AlignLeft | Qt::AlignAbsolute);
     auto* dh = new QHBoxLayout;
     dh->addWidget(caption(nullptr, "DH"));
     dh->addWidget(checkBox(nullptr, f.UseHomeDHCheck));
@@ -313,8 +378,8 @@ QWidget* OptionsDialog::miscOptionsPage() {
     grid->addWidget(checkBox(nullptr, f.UseSoundEffectsCheck), 0, 0, 1, 3);
     grid->addWidget(checkBox(nullptr, f.UseFocusingCheck), 1, 0, 1, 3);
     grid->addWidget(caption(nullptr, "Delay"), 2, 0);
-    grid->addWidget(spinBox(nullptr, f.DelayBox), 2, 1, Qt::AlignLeft);
-    grid->addWidget(checkBox(nullptr, f.UseDelayCheck), 2, 2);
+    grid->addWidget(beside(spinBox(nullptr, f.DelayBox), checkBox(nullptr, f.UseDelayCheck), false), 2, 1, 1,
+                    2);
     grid->addWidget(caption(nullptr, "Normalization"), 3, 0);
     grid->addWidget(lineEdit(nullptr, f.NormalizationBox), 3, 1);
     grid->addWidget(checkBox(nullptr, f.UseNormalizationCheck), 3, 2);

@@ -13,6 +13,7 @@
 #include "binders/control_binders.h"
 #include "launch/run_history_form.h"
 #include "windows/form_widgets.h"
+#include "windows/window_size.h"
 
 namespace velmora::gui {
 
@@ -54,7 +55,7 @@ RunHistoryWindow::RunHistoryWindow(TRunHistoryForm& form, QWidget* parent) : QWi
     bar->addWidget(button(this, form.RunAgainButton));
     bar->addWidget(button(this, form.CloseButton));
     layout->addLayout(bar);
-    resize(form.clientWidth(), form.clientHeight());
+    resize(fitToScreen(this, scaledClientSize(form.clientWidth(), form.clientHeight()), parent));
 }
 
 } // namespace velmora::gui

@@ -229,11 +229,13 @@ TEST_F(TeamList, AnEmptyListStillTogglesAndStoresTheSortAndFindsNothing) {
     EXPECT_EQ(homeForm().FindTeamBox.text(), "a");
 }
 
-TEST_F(TeamList, FindDoesNothingWhileViewDatStatsCarriesNoMark) {
+// Nothing can set the mark of "View .dat Stats": the find works without it.
+TEST_F(TeamList, FindWorksWithoutTheMarkOfViewDatStats) {
     startWith({row("80akansa.dat"), row("80ATLANT.dat")});
-    homeForm().FindTeamBox.userType("80A");
-    EXPECT_EQ(homeForm().TeamList.selected(), -1);
-    EXPECT_EQ(labels(), (std::vector<std::string>{"", "", ""}));
+    ASSERT_FALSE(homeForm().ViewdatStats1.checked());
+    homeForm().FindTeamBox.userType("80AT");
+    EXPECT_EQ(homeForm().TeamList.selected(), 1);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"80akansa.dat", "80ATLANT.dat", ""}));
 }
 
 TEST_F(TeamList, FindWithTheMarkSelectsTheFirstRowBeginningWithTheText) {
@@ -277,7 +279,7 @@ TEST_F(TeamList, AClickNamesTheRowAndItsNeighboursAndPutsTheShortFormInTheFindBo
         EXPECT_EQ(home.CurrentTeamLabel.caption(), cases[i].caption);
         EXPECT_EQ(home.PreviousTeamLabel.caption(), i > 0 ? cases[i - 1].caption : "");
         EXPECT_EQ(home.NextTeamLabel.caption(), i + 1 < std::size(cases) ? cases[i + 1].caption : "");
-        // The find is off: the clicked row stays selected.
+        // No other row begins with the short form: the clicked row stays selected.
         EXPECT_EQ(home.TeamList.selected(), static_cast<int>(i));
     }
 }
@@ -301,13 +303,22 @@ TEST_F(TeamList, ClickingTheOnlyRowEmptiesBothNeighbours) {
     EXPECT_EQ(homeForm().FindTeamBox.text(), "80akansa");
 }
 
-TEST_F(TeamList, OnlyAMouseClickOnARowNamesIt) {
-    startWith({row("a.dat"), row("b.dat")});
-    homeForm().TeamList.userSelect(1);
-    EXPECT_EQ(labels(), (std::vector<std::string>{"", "", ""}));
-    homeForm().TeamList.userClick(-1);
-    EXPECT_EQ(labels(), (std::vector<std::string>{"", "", ""}));
-    EXPECT_EQ(homeForm().FindTeamBox.text(), "");
+// The labels name the highlighted row whichever way it was chosen; only a click
+// fills the find box, and a selection that goes leaves the labels, as a click
+// beside the rows does.
+TEST_F(TeamList, TheLabelsFollowAKeyboardMoveAsAClickNamesTheRow) {
+    startWith({row("a.dat"), row("b.dat"), row("c.dat")});
+    THomeForm& home = homeForm();
+    home.TeamList.userSelect(1);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"a.dat", "b.dat", "c.dat"}));
+    home.TeamList.userSelect(2);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"b.dat", "c.dat", ""}));
+    EXPECT_EQ(home.FindTeamBox.text(), "");
+    home.TeamList.userSelect(-1);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"b.dat", "c.dat", ""}));
+    home.TeamList.userClick(-1);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"b.dat", "c.dat", ""}));
+    EXPECT_EQ(home.FindTeamBox.text(), "");
 }
 
 TEST_F(TeamList, SelectNoneClearsTheSelectionTheLabelsAndTheFindBox) {
@@ -320,11 +331,12 @@ TEST_F(TeamList, SelectNoneClearsTheSelectionTheLabelsAndTheFindBox) {
     EXPECT_EQ(home.FindTeamBox.text(), "");
 }
 
-TEST_F(TeamList, SelectNoneDoesNothingForAKeyboardSelection) {
+TEST_F(TeamList, SelectNoneClearsAKeyboardSelectionToo) {
     startWith({row("a.dat"), row("b.dat")});
     homeForm().TeamList.userSelect(1);
     homeForm().SelectNoneButton.userClick();
-    EXPECT_EQ(homeForm().TeamList.selected(), 1);
+    EXPECT_EQ(homeForm().TeamList.selected(), -1);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"", "", ""}));
 }
 
 TEST_F(TeamList, AfterARefreshTheLabelsStayAndSelectNoneDoesNothing) {
@@ -341,17 +353,31 @@ TEST_F(TeamList, AfterARefreshTheLabelsStayAndSelectNoneDoesNothing) {
     EXPECT_EQ(home.FindTeamBox.text(), "b");
 }
 
-TEST_F(TeamList, AReSortKeepsTheSelectedRowButNotItsLabels) {
+TEST_F(TeamList, AReSortKeepsTheSelectedRowAndItsLabelsNameItsNewNeighbours) {
     startWith({row("a.dat"), row("b.dat"), row("c.dat")});
     THomeForm& home = homeForm();
-    home.TeamList.userClick(1);
+    home.TeamList.userClick(0);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"", "a.dat", "b.dat"}));
     home.TeamList.userColumnClick(0);
     EXPECT_EQ(captions(), (std::vector<std::string>{"c.dat", "b.dat", "a.dat"}));
-    EXPECT_EQ(home.TeamList.rows()[static_cast<size_t>(home.TeamList.selected())].caption, "b.dat");
-    home.TeamList.userClick(0);
-    EXPECT_EQ(labels(), (std::vector<std::string>{"", "c.dat", "b.dat"}));
+    EXPECT_EQ(home.TeamList.rows()[static_cast<size_t>(home.TeamList.selected())].caption, "a.dat");
+    EXPECT_EQ(labels(), (std::vector<std::string>{"b.dat", "a.dat", ""}));
     home.TeamList.userColumnClick(0);
-    EXPECT_EQ(labels(), (std::vector<std::string>{"", "c.dat", "b.dat"}));
+    EXPECT_EQ(labels(), (std::vector<std::string>{"", "a.dat", "b.dat"}));
+}
+
+TEST_F(TeamList, TheStatusBarSaysWhenTheTeamFolderIsMissing) {
+    startWith({row("a.dat")});
+    THomeForm& home = homeForm();
+    EXPECT_EQ(home.StatusBar1.caption(), "");
+    home.DatDirectory = dat / "gone";
+    home.RefreshButton.userClick();
+    EXPECT_EQ(home.StatusBar1.caption(), "Team folder not found: " + dat / "gone");
+    EXPECT_EQ(home.TeamNumberLabel.caption(), "0");
+    EXPECT_TRUE(platform.messages.empty());
+    home.DatDirectory = dat.path();
+    home.RefreshButton.userClick();
+    EXPECT_EQ(home.StatusBar1.caption(), "");
 }
 
 } // namespace

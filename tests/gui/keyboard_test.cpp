@@ -1,0 +1,218 @@
+#include "binders/up_down_widget.h"
+#include "gui_fixture.h"
+#include "windows/main_window.h"
+
+#include <QAction>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+class Keyboard : public testing::GuiFixture<> {
+protected:
+    // The main window with rows named team000.dat up to the count given, in the
+    // order of their names, shown and active.
+    void startWithTeams(int count) {
+        start(locationOnly());
+        for (int i = 0; i < count; ++i)
+            program->HomeForm->TeamList.addRow({QString("team%1.dat").arg(i, 3, 10, QChar('0')).toStdString(),
+                                                std::vector<std::string>(32, std::to_string(i % 7))});
+        program->HomeForm->Show();
+        window = dynamic_cast<gui::MainWindow*>(windows.windowOf(*program->HomeForm));
+        ASSERT_NE(window, nullptr);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    std::vector<std::string> labels() const {
+        const THomeForm& form = *program->HomeForm;
+        return {form.PreviousTeamLabel.caption(), form.CurrentTeamLabel.caption(),
+                form.NextTeamLabel.caption()};
+    }
+    // What the view shows: the highlighted row's caption and the three labels' texts.
+    std::string highlighted() const {
+        const QModelIndexList rows = window->teamList()->selectionModel()->selectedRows();
+        return rows.isEmpty() ? "" : rows.first().data().toString().toStdString();
+    }
+    std::vector<std::string> shownLabels() const {
+        std::vector<std::string> texts;
+        for (const char* name : {"PreviousTeamLabel", "CurrentTeamLabel", "NextTeamLabel"})
+            texts.push_back(window->findChild<QLabel*>(name)->text().toStdString());
+        return texts;
+    }
+
+    gui::MainWindow* window = nullptr;
+};
+
+TEST_F(Keyboard, TabAndShiftTabLeaveTheTeamList) {
+    startWithTeams(5);
+    QTableView* list = window->teamList();
+    for (Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers{}, Qt::KeyboardModifiers{Qt::ShiftModifier}}) {
+        list->setFocus();
+        ASSERT_TRUE(list->hasFocus());
+        QTest::keyClick(list, Qt::Key_Tab, modifiers);
+        EXPECT_FALSE(list->hasFocus()) << int(modifiers);
+        EXPECT_NE(QApplication::focusWidget(), nullptr);
+    }
+}
+
+// However the selection moves, the labels name the highlighted row and its
+// neighbours, as a click does.
+TEST_F(Keyboard, TheTeamLabelsFollowTheKeysAndASort) {
+    startWithTeams(30);
+    QTableView* list = window->teamList();
+    list->setFocus();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, 0)).center());
+    EXPECT_EQ(labels(), (std::vector<std::string>{"", "team000.dat", "team001.dat"}));
+    struct Step {
+        Qt::Key key;
+        const char* current;
+    };
+    for (const Step& step : {Step{Qt::Key_Down, "team001.dat"}, Step{Qt::Key_End, "team029.dat"},
+                             Step{Qt::Key_Up, "team028.dat"}, Step{Qt::Key_Home, "team000.dat"},
+                             Step{Qt::Key_PageDown, nullptr}}) {
+        QTest::keyClick(list, step.key);
+        if (step.current) {
+            EXPECT_EQ(highlighted(), step.current);
+        }
+        EXPECT_EQ(labels()[1], highlighted()) << step.key;
+        EXPECT_EQ(shownLabels(), labels()) << step.key;
+    }
+    // A sort by name Z to A moves the row: its neighbours change sides.
+    QTest::keyClick(list, Qt::Key_Home);
+    QTest::keyClick(list, Qt::Key_Down);
+    QHeaderView* header = list->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
+    EXPECT_EQ(highlighted(), "team001.dat");
+    EXPECT_EQ(labels(), (std::vector<std::string>{"team002.dat", "team001.dat", "team000.dat"}));
+    EXPECT_EQ(shownLabels(), labels());
+}
+
+// The find box finds without the hidden menu mark, brings the row into sight,
+// and keeps the focus for the next letter.
+TEST_F(Keyboard, TheFindSelectsAndScrollsToTheRowWhileTheFocusStaysInTheBox) {
+    startWithTeams(200);
+    auto* find = window->findChild<QLineEdit*>("FindTeamBox");
+    find->setFocus();
+    QTest::keyClicks(find, "TEAM17");
+    EXPECT_EQ(highlighted(), "team170.dat");
+    EXPECT_EQ(labels(), (std::vector<std::string>{"team169.dat", "team170.dat", "team171.dat"}));
+    QTableView* list = window->teamList();
+    const QRect row = list->visualRect(list->model()->index(170, 0));
+    EXPECT_TRUE(list->viewport()->rect().intersects(row)) << row.y();
+    EXPECT_TRUE(find->hasFocus());
+    EXPECT_EQ(find->text(), "TEAM17");
+}
+
+// The controls Tab reaches in a window, in the order it reaches them.
+std::vector<QWidget*> tabStops(QWidget* window) {
+    std::vector<QWidget*> stops;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (w->window() != window || !w->isVisibleTo(window) || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        // A spin box's text takes the focus for it.
+        if (qobject_cast<QAbstractSpinBox*>(w->parentWidget())) continue;
+        stops.push_back(w);
+    }
+    return stops;
+}
+
+// Each stop after the one before: lower down, or on the same row further right.
+void expectLayoutOrder(QWidget* window, const std::string& where) {
+    const std::vector<QWidget*> stops = tabStops(window);
+    EXPECT_GT(stops.size(), 2u) << where;
+    for (size_t i = 1; i < stops.size(); ++i) {
+        const QRect a(stops[i - 1]->mapTo(window, QPoint()), stops[i - 1]->size());
+        const QRect b(stops[i]->mapTo(window, QPoint()), stops[i]->size());
+        const bool sameRow = b.top() < a.bottom() && a.top() < b.bottom();
+        const bool inOrder = sameRow ? b.left() > a.left() : b.top() >= a.bottom() - 2;
+        EXPECT_TRUE(inOrder) << where << ": " << stops[i - 1]->objectName().toStdString() << " then "
+                             << stops[i]->objectName().toStdString();
+    }
+}
+
+TEST_F(Keyboard, TabGoesThroughEachWindowInTheOrderOfItsLayout) {
+    startWithTeams(3);
+    expectLayoutOrder(window, "main window");
+    TOptionsForm& options = *program->OptionsForm;
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = windows.windowOf(options);
+        expectLayoutOrder(dialog, "Option Types");
+        options.AddVersionButton.userClick();
+        expectLayoutOrder(dialog, "Option Types with the version slots");
+        options.CancelSetVersionsButton.userClick();
+        for (const char* page :
+             {"Team Options", "Misc Options", "Statistic File Options", "Program Options"}) {
+            options.NextButton.userClick();
+            expectLayoutOrder(dialog, page);
+        }
+        options.CancelButton.userClick();
+        ran = true;
+    });
+    program->HomeForm->SetOptions1.userClick();
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(Keyboard, UpDownsTakeTheFocusAndStepWithTheArrowKeys) {
+    startWithTeams(0);
+    TOptionsForm& options = *program->OptionsForm;
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = windows.windowOf(options);
+        options.NextButton.userClick();
+        auto* upDown = dialog->findChild<gui::UpDownWidget*>("UseVisitingAutoManage");
+        ASSERT_NE(upDown, nullptr);
+        ASSERT_TRUE(upDown->isEnabled());
+        EXPECT_EQ(upDown->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+        const std::string before = options.VisitingAutoManageLabel.caption();
+        upDown->setFocus();
+        QTest::keyClick(upDown, Qt::Key_Up);
+        const std::string up = options.VisitingAutoManageLabel.caption();
+        EXPECT_NE(up, before);
+        QTest::keyClick(upDown, Qt::Key_Down);
+        EXPECT_EQ(options.VisitingAutoManageLabel.caption(), before);
+        EXPECT_EQ(dialog->findChild<QLabel*>("VisitingAutoManageLabel")->text().toStdString(), before);
+        options.CancelButton.userClick();
+        ran = true;
+    });
+    program->HomeForm->SetOptions1.userClick();
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(Keyboard, EscapeClosesTheHelpWindowAndTheFormKnows) {
+    startWithTeams(0);
+    program->HomeForm->Contents1.userClick();
+    QWidget* help = windows.windowOf(*program->HelpForm);
+    ASSERT_TRUE(help->isVisible());
+    QTest::keyClick(help, Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_FALSE(program->HelpForm->visible());
+    program->HomeForm->Contents1.userClick();
+    EXPECT_TRUE(help->isVisible());
+}
+
+TEST_F(Keyboard, ExitClosesTheHelpWindowWithTheMainWindow) {
+    startWithTeams(0);
+    program->HomeForm->Contents1.userClick();
+    QWidget* help = windows.windowOf(*program->HelpForm);
+    ASSERT_TRUE(help->isVisible());
+    window->findChild<QAction*>("Exit1")->trigger();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_FALSE(program->HelpForm->visible());
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,254 @@
+// Draws every window of the program offscreen, as a person sees it on a
+// 1366x768 screen with a fixed font and the sample teams, into PNG files:
+//   velmora_screenshots [--small] OUTPUT_FOLDER [DEMO_TEAM_FOLDER]
+// --small writes each picture in 256 colours, which windows need no more of.
+#include "app/program.h"
+#include "fakes/fake_platform.h"
+#include "launch/run_log.h"
+#include "qt_window_host.h"
+#include "support/files.h"
+#include "support/temp_folder.h"
+#include "windows/window_registry.h"
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QTimer>
+
+namespace {
+
+using namespace velmora;
+
+// Takes the loading window's picture part-way through a scan.
+class ShotHost : public gui::QtWindowHost {
+public:
+    std::function<void(TForm&)> onRepaint;
+    void repaintForm(TForm& form) override {
+        gui::QtWindowHost::repaintForm(form);
+        if (onRepaint) onRepaint(form);
+    }
+};
+
+// A ballpark of our own: grass, the infield dirt and the bases, seen from above.
+void drawBallpark(const QString& path) {
+    QPixmap picture(480, 360);
+    picture.fill(QColor(40, 110, 40));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF home(240, 330);
+    QPainterPath fair;
+    fair.moveTo(home);
+    fair.lineTo(20, 110);
+    fair.quadTo(240, -40, 460, 110);
+    fair.closeSubpath();
+    painter.fillPath(fair, QColor(60, 150, 60));
+    painter.setPen(QPen(Qt::white, 2));
+    painter.drawLine(home, QPointF(20, 110));
+    painter.drawLine(home, QPointF(460, 110));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(180, 130, 80));
+    painter.drawEllipse(QPointF(240, 250), 95, 95);
+    painter.setBrush(QColor(60, 150, 60));
+    const QPolygonF diamond{QPointF(240, 310), QPointF(300, 250), QPointF(240, 190), QPointF(180, 250)};
+    painter.drawPolygon(diamond);
+    painter.setBrush(Qt::white);
+    for (const QPointF& base : diamond)
+        painter.drawRect(QRectF(base - QPointF(5, 5), QSizeF(10, 10)));
+    painter.setBrush(QColor(180, 130, 80));
+    painter.drawEllipse(QPointF(240, 250), 9, 9);
+    painter.end();
+    picture.save(path);
+}
+
+// A Home Directory of a plain, fixed name, with the team folder inside it, so
+// the pictures show the same folders on every machine.
+class FixedHome {
+public:
+    FixedHome(const std::string& demo) {
+        QDir(root()).removeRecursively();
+        QDir().mkpath(root() + "/zmp");
+        QFile::link(QString::fromStdString(demo), root() + "/zmp/dat");
+    }
+    ~FixedHome() { QDir(root()).removeRecursively(); }
+    std::string path() const { return (root() + "/zmp").toStdString(); }
+    std::string operator/(const std::string& name) const { return path() + "/" + name; }
+
+private:
+    static QString root() { return QDir::tempPath() + "/velmora-screenshots"; }
+};
+
+class Session {
+public:
+    Session(const QString& out, const std::string& demo, bool small) : out_(out), home_(demo), small_(small) {
+        platform_.cwd = home_.path();
+        gui::registerWindows(host_);
+        testing::writeFile(home_ / "velmora.ini",
+                           "[Location]\r\nHome Directory=" + home_.path() +
+                               "\r\nDAT Directory=" + home_ / "dat" +
+                               "\r\n[ZMPVersions]\r\nLast Used=0\r\nSlot1File=wine baseball.exe\r\n"
+                               "Slot1Description=ZMP 7\r\n[Options]\r\nOption Type=Team\r\n"
+                               "Save All Options=1\r\n[Team Options]\r\nUse Visiting Team=1\r\n"
+                               "Visiting Team=87saltma\r\nUse Home Team=1\r\nHome Team=87ashgro\r\n"
+                               "Use Games=1\r\nNumber Of Games=3\r\n");
+        program_ = std::make_unique<Program>(platform_, host_);
+        program_->createForms();
+        program_->HomeForm->Show();
+    }
+
+    void run() {
+        THomeForm& home = *program_->HomeForm;
+        TOptionsForm& options = *program_->OptionsForm;
+        // A team chosen with the mouse names itself and its neighbours.
+        home.TeamList.userClick(3);
+        shoot(*program_->HomeForm, "main-window");
+
+        // The card of that team, player by player.
+        const std::string cardPath = home.DatDirectory + "/" + home.TeamList.rows().at(3).caption;
+        home.TeamList.userDoubleClick(3);
+        if (TTeamCardForm* card = program_->TeamCardForms.find(cardPath)) {
+            shoot(*card, "team-card");
+            card->Close();
+        } else {
+            std::fprintf(stderr, "could not open the team card\n");
+            ok_ = false;
+        }
+
+        whileModal([&] {
+            const char* teamPath[] = {"options-1-option-types", "options-2-team-options",
+                                      "options-4-misc-options", "options-5-statistic-file-options",
+                                      "options-6-program-options"};
+            shoot(options, teamPath[0]);
+            options.AddVersionButton.userClick();
+            shoot(options, "options-1-edit-versions");
+            options.CancelSetVersionsButton.userClick();
+            for (int i = 1; i < 5; ++i) {
+                options.NextButton.userClick();
+                shoot(options, teamPath[i]);
+            }
+            options.PreviousButton.userClick();
+            options.PreviousButton.userClick();
+            options.PreviousButton.userClick();
+            options.PreviousButton.userClick();
+            options.OptionTypeBox.userSelect(1);
+            options.NextButton.userClick();
+            shoot(options, "options-3-schedule-options");
+            options.CancelButton.userClick();
+        });
+        home.SetOptions1.userClick();
+
+        whileModal([&] {
+            shoot(*program_->DirectoriesForm, "edit-directories");
+            program_->DirectoriesForm->Close();
+        });
+        home.LaunchDirectories1.userClick();
+
+        whileModal([&] {
+            shoot(*program_->AboutForm, "about");
+            program_->AboutForm->Close();
+        });
+        home.About1.userClick();
+
+        const QString picture = QString::fromStdString(home_ / "ballpark.png");
+        drawBallpark(picture);
+        platform_.pictureAnswers.push_back(picture.toStdString());
+        platform_.pictures[picture.toStdString()] = {PictureSize{480, 360}, {}};
+        whileModal([&] {
+            shoot(*program_->BallparksForm, "ballpark-pictures");
+            program_->BallparksForm->Close();
+        });
+        home.BallparkPictures1.userClick();
+
+        // Two runs in the log, newest first in the history.
+        appendRunRecord(runLogPath(home_.path()),
+                        {"2026-12-21 20:14:09", "wine baseball.exe",
+                         " /v:87saltma /h:87ashgro /n:3 /dh:n /s:n", true, 0, 842.5});
+        appendRunRecord(runLogPath(home_.path()), {"2026-12-22 09:02:51", "wine baseball.exe",
+                                                   " /v:87ashgro /h:87saltma /n:1", true, 0, 97.25});
+        home.RunHistory1.userClick();
+        shoot(*program_->RunHistoryForm, "run-history");
+        program_->RunHistoryForm->Close();
+
+        home.Contents1.userClick();
+        shoot(*program_->HelpForm, "help");
+        program_->HelpForm->Close();
+
+        int repaints = 0;
+        host_.onRepaint = [&](TForm& form) {
+            if (form.name() == "LoadingScreen" && ++repaints == 12) shoot(form, "loading");
+        };
+        home.RefreshButton.userClick();
+        host_.onRepaint = nullptr;
+    }
+
+    bool ok() const { return ok_; }
+
+private:
+    // Runs the person's part once the modal window opened by the next call is up.
+    void whileModal(std::function<void()> person) {
+        QTimer::singleShot(0, [person] { person(); });
+    }
+
+    void shoot(TForm& form, const char* name) {
+        QWidget* window = host_.windowOf(form);
+        QApplication::processEvents();
+        const QString path = QDir(out_).filePath(QString(name) + ".png");
+        QImage picture = window && window->isVisible() ? window->grab().toImage() : QImage();
+        if (small_)
+            picture = picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+        if (picture.isNull() || !picture.save(path)) {
+            std::fprintf(stderr, "could not draw %s\n", name);
+            ok_ = false;
+            return;
+        }
+        std::printf("%s\n", path.toLocal8Bit().constData());
+    }
+
+    QString out_;
+    FixedHome home_;
+    testing::FakePlatform platform_;
+    ShotHost host_;
+    std::unique_ptr<Program> program_;
+    bool small_;
+    bool ok_ = true;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const bool small = argc > 1 && std::string(argv[1]) == "--small";
+    if (small) {
+        --argc;
+        ++argv;
+    }
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: velmora_screenshots [--small] OUTPUT_FOLDER [DEMO_TEAM_FOLDER]\n");
+        return 2;
+    }
+    // A screen of the most common laptop size, the same on every machine.
+    velmora::testing::TempFolder config;
+    velmora::testing::writeFile(config / "screen.json",
+                                R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366,)"
+                                R"( "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    qputenv("QT_QPA_PLATFORM",
+            QByteArray("offscreen:configfile=") + QByteArray::fromStdString(config / "screen.json"));
+    QApplication application(argc, argv);
+    QFont font("DejaVu Sans");
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+    const std::string demo = argc > 2 ? argv[2] : VELMORA_SOURCE_DIR "/data/demo";
+    Session session(out, demo, small);
+    session.run();
+    return session.ok() ? 0 : 1;
+}
