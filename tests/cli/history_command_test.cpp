@@ -56,7 +56,7 @@ TEST(HistoryCommand, AgainReplaysTheLastRunAfterItsOptionsWereClearedAndHistoryL
 
 TEST(HistoryCommand, ADamagedLastLineIsShownAndNeverRun) {
     testing::TempFolder home;
-    const std::string good = runLogLine({"2026-12-22 10:30:00", FakeZmp, " /n:2", true, 0, 1});
+    const std::string good = runLogLine({"2026-12-22 10:30:00", FakeZmp, {"/n:2"}, true, 0, 1});
     testing::writeFile(home / "velmora-runs.tsv", std::string(RunLogHeader) + "\n" + good +
                                                       "\n2026-12-22 10:31:00\t" + FakeZmp + "\t/n:3\n");
     const testing::ProgramOutput again = testing::runProgram({Cli, "again", home.path()});

@@ -168,11 +168,18 @@ public:
         home.BallparkPictures1.userClick();
 
         // Two runs in the log, newest first in the history.
-        appendRunRecord(runLogPath(home_.path()),
-                        {"2026-12-21 20:14:09", "wine baseball.exe",
-                         " /v:87saltma /h:87ashgro /n:3 /dh:n /s:n", true, 0, 842.5});
-        appendRunRecord(runLogPath(home_.path()), {"2026-12-22 09:02:51", "wine baseball.exe",
-                                                   " /v:87ashgro /h:87saltma /n:1", true, 0, 97.25});
+        appendRunRecord(runLogPath(home_.path()), {"2026-12-21 20:14:09",
+                                                   "wine baseball.exe",
+                                                   {"/v:87saltma", "/h:87ashgro", "/n:3", "/dh:n", "/s:n"},
+                                                   true,
+                                                   0,
+                                                   842.5});
+        appendRunRecord(runLogPath(home_.path()), {"2026-12-22 09:02:51",
+                                                   "wine baseball.exe",
+                                                   {"/v:87ashgro", "/h:87saltma", "/n:1"},
+                                                   true,
+                                                   0,
+                                                   97.25});
         home.RunHistory1.userClick();
         shoot(*program_->RunHistoryForm, "run-history");
         program_->RunHistoryForm->Close();

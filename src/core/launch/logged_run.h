@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -15,6 +16,9 @@ struct RunRecord;
 // True when the program started.
 bool runZmpCommand(const ProgramState& state, Platform& platform, const MessageSink& showMessage,
                    const std::string& program, const std::string& switches);
+// The same with the switches as the words ZMP is given.
+bool runZmpWords(const ProgramState& state, Platform& platform, const MessageSink& showMessage,
+                 const std::string& program, const std::vector<std::string>& switches);
 
 // Runs a logged run's program and switches again, exactly as they were run.
 bool runRecordAgain(const ProgramState& state, Platform& platform, const MessageSink& showMessage,

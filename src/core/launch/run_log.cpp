@@ -2,6 +2,7 @@
 
 #include "platform/text_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -14,8 +15,12 @@ namespace velmora {
 
 namespace {
 
-void appendEscaped(std::string& out, std::string_view field) {
+void appendEscaped(std::string& out, std::string_view field, bool word = false) {
     for (char c : field) {
+        if (word && c == ' ') {
+            out += "\\s";
+            continue;
+        }
         switch (c) {
         case '\\':
             out += "\\\\";
@@ -55,6 +60,9 @@ std::optional<std::string> unescaped(std::string_view field) {
             break;
         case 'r':
             out += '\r';
+            break;
+        case 's':
+            out += ' ';
             break;
         default:
             return std::nullopt;
@@ -139,7 +147,14 @@ std::string runStatusText(const RunRecord& record) {
     return record.exitStatus ? std::to_string(*record.exitStatus) : "?";
 }
 
-std::string runCommandLine(const RunRecord& record) { return record.program + record.switches; }
+std::string runSwitchText(const RunRecord& record) {
+    std::string text;
+    for (const std::string& word : record.switches)
+        text += " " + word;
+    return text;
+}
+
+std::string runCommandLine(const RunRecord& record) { return record.program + runSwitchText(record); }
 
 std::string runLogLine(const RunRecord& record) {
     std::string line;
@@ -147,7 +162,10 @@ std::string runLogLine(const RunRecord& record) {
     line += '\t';
     appendEscaped(line, record.program);
     line += '\t';
-    appendEscaped(line, record.switches);
+    for (const std::string& word : record.switches) {
+        line += ' ';
+        appendEscaped(line, word, true);
+    }
     line += '\t';
     line += runStatusText(record);
     line += '\t';
@@ -168,10 +186,19 @@ std::optional<RunRecord> parseRunLogLine(std::string_view line) {
     RunRecord record;
     record.time = std::string(fields[0]);
     const std::optional<std::string> program = unescaped(fields[1]);
-    const std::optional<std::string> switches = unescaped(fields[2]);
-    if (!program || !switches) return std::nullopt;
+    if (!program) return std::nullopt;
+    // Each word after a blank: the column is empty or begins with one.
+    std::string_view words = fields[2];
+    if (!words.empty() && words[0] != ' ') return std::nullopt;
+    while (!words.empty()) {
+        words.remove_prefix(1);
+        const size_t blank = std::min(words.find(' '), words.size());
+        const std::optional<std::string> word = unescaped(words.substr(0, blank));
+        if (!word) return std::nullopt;
+        record.switches.push_back(*word);
+        words.remove_prefix(blank);
+    }
     record.program = *program;
-    record.switches = *switches;
     if (fields[3] == "not started") {
         record.started = false;
     } else if (fields[3] != "?") {
@@ -226,7 +253,7 @@ std::vector<RunLogEntry> readRunLog(const std::string& path) {
 
 RunTimer::RunTimer() : wall_(std::chrono::system_clock::now()), start_(std::chrono::steady_clock::now()) {}
 
-RunRecord RunTimer::finish(std::string program, std::string switches, bool started,
+RunRecord RunTimer::finish(std::string program, std::vector<std::string> switches, bool started,
                            std::optional<int> exitStatus) const {
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start_;
     return {localTimeText(wall_), std::move(program), std::move(switches), started,

@@ -19,9 +19,9 @@ inline constexpr std::string_view RunLogHeader = "time\tprogram\tswitches\texit 
 struct RunRecord {
     // Local time of the start, "YYYY-MM-DD HH:MM:SS".
     std::string time;
-    // The program text and the switches exactly as they were run.
+    // The program text, and the switch words ZMP was given, exactly as run.
     std::string program;
-    std::string switches;
+    std::vector<std::string> switches;
     // False when the program could not be started at all.
     bool started = true;
     // ZMP's exit status; none when the run could not tell it.
@@ -43,11 +43,15 @@ std::string runLogPath(std::string_view homeDirectory);
 std::string localTimeText(std::chrono::system_clock::time_point when);
 
 // The record as its line, without the line break: tabs, line breaks and
-// backslashes in a field are written as \t, \n, \r and \\.
+// backslashes in a field are written as \t, \n, \r and \\; each switch word
+// follows a blank, a blank inside one written as \s, so the words come back
+// as they were.
 std::string runLogLine(const RunRecord& record);
 std::optional<RunRecord> parseRunLogLine(std::string_view line);
 // The exit status column: the number, "?" when unknown, "not started".
 std::string runStatusText(const RunRecord& record);
+// The switch words as a command line shows them, each after a blank.
+std::string runSwitchText(const RunRecord& record);
 // How long the run took, in seconds with three decimals.
 std::string runSecondsText(const RunRecord& record);
 // The command line of a run as a person would type it: program and switches.
@@ -65,7 +69,7 @@ std::vector<RunLogEntry> readRunLog(const std::string& path);
 class RunTimer {
 public:
     RunTimer();
-    RunRecord finish(std::string program, std::string switches, bool started,
+    RunRecord finish(std::string program, std::vector<std::string> switches, bool started,
                      std::optional<int> exitStatus) const;
 
 private:

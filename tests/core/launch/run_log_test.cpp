@@ -20,16 +20,17 @@ using Words = std::vector<std::string>;
 
 const std::string FakeZmp = VELMORA_FAKE_ZMP;
 
-RunRecord record(std::string switches, std::optional<int> status = 0) {
+RunRecord record(Words switches, std::optional<int> status = 0) {
     return {"2026-12-22 10:30:00", "wine /opt/zmp/baseball.exe", std::move(switches), true, status, 12.5};
 }
 
 TEST(RunLog, LinesReadBackAsTheyWereWritten) {
     const std::vector<RunRecord> records{
-        record(" /v:TEAMA98 /h:TEAMB98 /n:1"),
-        record(" /st:a\tb\\c\r\nd", 3),
-        record("", std::nullopt),
-        {"2026-01-02 03:04:05", "", " /cmd:GAME1", false, std::nullopt, 0},
+        record({"/v:TEAMA98", "/h:TEAMB98", "/n:1"}),
+        // A word may hold blanks, tabs, line breaks and backslashes, or nothing.
+        record({"/st:a\tb\\c\r\nd", "/era:1; touch x", "", "/n:2"}, 3),
+        record({}, std::nullopt),
+        {"2026-01-02 03:04:05", "", {"/cmd:GAME1"}, false, std::nullopt, 0},
     };
     for (const RunRecord& r : records) {
         const std::string line = runLogLine(r);
@@ -39,6 +40,9 @@ TEST(RunLog, LinesReadBackAsTheyWereWritten) {
     }
     EXPECT_EQ(runLogLine(records[0]),
               "2026-12-22 10:30:00\twine /opt/zmp/baseball.exe\t /v:TEAMA98 /h:TEAMB98 /n:1\t0\t12.500");
+    EXPECT_EQ(runLogLine(records[1]).substr(46),
+              "\t /st:a\\tb\\\\c\\r\\nd /era:1;\\stouch\\sx  /n:2\t3\t12.500");
+    EXPECT_EQ(runCommandLine(records[0]), "wine /opt/zmp/baseball.exe /v:TEAMA98 /h:TEAMB98 /n:1");
     EXPECT_EQ(runStatusText(records[2]), "?");
     EXPECT_EQ(runStatusText(records[3]), "not started");
 
@@ -46,7 +50,8 @@ TEST(RunLog, LinesReadBackAsTheyWereWritten) {
          {"", "2026-12-22 10:30:00\tzmp\t /n:1\t0", "2026-12-22 10:30\tzmp\t\t0\t1.0",
           "2026-12-22 10:30:00\tzmp\t /st:a\\x\t0\t1.0", "2026-12-22 10:30:00\tzmp\t\\\t0\t1.0",
           "2026-12-22 10:30:00\tzmp\t\tzero\t1.0", "2026-12-22 10:30:00\tzmp\t\t0\t-1",
-          "2026-12-22 10:30:00\tzmp\t\t0\tnan", "2026-12-22 10:30:00\tzmp\t\t0\t1.0\textra"})
+          "2026-12-22 10:30:00\tzmp\t\t0\tnan", "2026-12-22 10:30:00\tzmp\t\t0\t1.0\textra",
+          "2026-12-22 10:30:00\tzmp\t/n:1\t0\t1.0"})
         EXPECT_FALSE(parseRunLogLine(damaged)) << damaged;
 }
 
@@ -55,12 +60,12 @@ TEST(RunLog, AppendsUnderAHeaderAndKeepsTheNewestThousand) {
     const std::string path = runLogPath(home.path());
     EXPECT_TRUE(readRunLog(path).empty());
     for (int i = 0; i < 1005; ++i)
-        ASSERT_TRUE(appendRunRecord(path, record(" /n:" + std::to_string(i))));
+        ASSERT_TRUE(appendRunRecord(path, record({"/n:" + std::to_string(i)})));
     const std::vector<RunLogEntry> log = readRunLog(path);
     ASSERT_EQ(log.size(), RunLogMaxRuns);
-    EXPECT_EQ(log.front().record->switches, " /n:5");
+    EXPECT_EQ(log.front().record->switches, Words{"/n:5"});
     EXPECT_EQ(log.front().line, 1u);
-    EXPECT_EQ(log.back().record->switches, " /n:1004");
+    EXPECT_EQ(log.back().record->switches, Words{"/n:1004"});
     const std::string text = readFile(path);
     EXPECT_EQ(text.substr(0, RunLogHeader.size() + 1), std::string(RunLogHeader) + "\n");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1001);
@@ -68,20 +73,20 @@ TEST(RunLog, AppendsUnderAHeaderAndKeepsTheNewestThousand) {
     // A line cut short (a full disk) cannot be read, and the next run still gets a whole line.
     testing::TempFolder other;
     const std::string cut = runLogPath(other.path());
-    ASSERT_TRUE(appendRunRecord(cut, record(" /n:1")));
-    const std::string half = runLogLine(record(" /n:2")).substr(0, 30);
+    ASSERT_TRUE(appendRunRecord(cut, record({"/n:1"})));
+    const std::string half = runLogLine(record({"/n:2"})).substr(0, 30);
     writeFile(cut, readFile(cut) + half);
     std::vector<RunLogEntry> read = readRunLog(cut);
     ASSERT_EQ(read.size(), 2u);
     EXPECT_FALSE(read[1].record);
     EXPECT_EQ(read[1].text, half);
-    ASSERT_TRUE(appendRunRecord(cut, record(" /n:3")));
+    ASSERT_TRUE(appendRunRecord(cut, record({"/n:3"})));
     read = readRunLog(cut);
     ASSERT_EQ(read.size(), 3u);
     EXPECT_FALSE(read[1].record);
-    EXPECT_EQ(read[2].record->switches, " /n:3");
+    EXPECT_EQ(read[2].record->switches, Words{"/n:3"});
 
-    EXPECT_FALSE(appendRunRecord(home / "no such folder/velmora-runs.tsv", record("")));
+    EXPECT_FALSE(appendRunRecord(home / "no such folder/velmora-runs.tsv", record({})));
 }
 
 // Killed at any moment, an appending process leaves only whole lines, also
@@ -93,12 +98,12 @@ TEST(RunLog, AKilledWriterLeavesWholeLines) {
         const std::string path = runLogPath(home.path());
         // Near the cap, so that the writer trims as well as appends.
         for (size_t i = 0; i < RunLogMaxRuns - 5; ++i)
-            ASSERT_TRUE(appendRunRecord(path, record(" /n:" + std::to_string(i))));
+            ASSERT_TRUE(appendRunRecord(path, record({"/n:" + std::to_string(i)})));
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (int i = 0;; ++i)
-                appendRunRecord(path, record(" /k:" + std::to_string(i) + switches));
+                appendRunRecord(path, record({"/k:" + std::to_string(i) + switches}));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
         ASSERT_EQ(kill(child, SIGKILL), 0);
@@ -172,7 +177,7 @@ TEST_F(RunAgain, AnEmptyLogOrADamagedLastLineRunsNothing) {
     EXPECT_TRUE(platform.runs.empty());
     EXPECT_EQ(platform.messageTexts(), Words{"There is no run to repeat: " + logPath() + " lists none."});
 
-    const std::string good = runLogLine({"2026-12-22 10:30:00", FakeZmp, " /n:2", true, 0, 1});
+    const std::string good = runLogLine({"2026-12-22 10:30:00", FakeZmp, {"/n:2"}, true, 0, 1});
     const std::string damaged = "2026-12-22 10:31:00\t" + FakeZmp + "\t /n:3\t0";
     writeFile(logPath(), std::string(RunLogHeader) + "\n" + good + "\n" + damaged + "\n");
     platform.messages.clear();
