@@ -19,7 +19,11 @@ foreach(size 16 24 32 48 64 128 256)
           RENAME org.velmora.Velmora.png)
 endforeach()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/demo/
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora/demo)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora/demo
+        PATTERN .keep EXCLUDE)
+# Where a Debian package keeps its terms and its documentation.
+install(FILES ${PROJECT_SOURCE_DIR}/data/doc/copyright ${PROJECT_SOURCE_DIR}/README.md
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmora)

@@ -56,6 +56,8 @@ bool isKeyLine(std::string_view line, std::string_view key) {
 
 // How many lines of the first section of that name hold the key.
 int copiesOfKey(std::string_view text, std::string_view section, std::string_view key) {
+    // A UTF-8 byte-order mark at the very start belongs to no line.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     int copies = 0;
     bool inSection = false;
     bool seenSection = false;

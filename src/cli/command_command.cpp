@@ -5,6 +5,7 @@
 #include "platform/console_platform.h"
 #include "launch/command_preview.h"
 #include "settings/start_up.h"
+#include "team_folder.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
@@ -30,11 +31,20 @@ CLI::App* addCommandCommand(CLI::App& app, CommandOptions& options) {
     CLI::App* command = app.add_subcommand("command", "Print the ZMP command line \"Run ZMP\" would run");
     command->add_option("HOME", options.home,
                         "the Home Directory whose velmora.ini is read (default: this folder)");
-    command->add_flag("--run", options.run, "run it, as \"Run ZMP\" does");
+    CLI::Option* run = command->add_flag("--run", options.run,
+                                         "run it, as \"Run ZMP\" does, and exit with ZMP's "
+                                         "status (127: ZMP could not be started)");
+    command
+        ->add_flag("--keep-options", options.keepOptions,
+                   "with --run: keep the saved options after the run even when \"Clear All Options After "
+                   "Running ZMP\" is checked, so that a loop plays the same set-up each time")
+        ->needs(run);
     return command;
 }
 
 int runCommandCommand(const CommandOptions& options, std::ostream& out, std::ostream& messages) {
+    // A mistyped HOME is a usage error, not a set-up without settings.
+    if (!isFolderOrSay(options.home, messages)) return 2;
     const std::string home = absoluteFolder(options.home);
     const bool run = options.run;
     ConsolePlatform platform(messages);
@@ -51,14 +61,24 @@ int runCommandCommand(const CommandOptions& options, std::ostream& out, std::ost
     });
     main.setWritesKept(false);
     program.app.guarded([&] { main.SetOptions1Click(); });
+    // Closed as a cancel closes it: the set-up stays loaded, and "Run ZMP" takes
+    // the version in force, the slot of its position whatever the list shows.
+    program.OptionsForm->CancelButtonClick();
     out << previewCommandLine(main, *program.OptionsForm, platform) << '\n';
+    out.flush();
     // A set-up that could not be read whole is not run.
     if (platform.failed()) return 1;
-    if (run) {
-        out.flush();
-        program.app.guarded([&] { main.RunSimulator(); });
+    // Nor is one whose line could not be shown.
+    if (!out) {
+        messages << "velmora-cli: cannot write the command line\n";
+        return 1;
     }
-    return platform.failed() ? 1 : 0;
+    if (!run) return 0;
+    if (options.keepOptions) program.OptionsForm->ClearAllOptionsCheck.setChecked(false);
+    program.app.guarded([&] { main.RunSimulator(); });
+    if (platform.failed()) return 1;
+    // The window has told why ZMP did not start; a shell's "not found" status says it too.
+    return platform.exitStatus().value_or(127);
 }
 
 } // namespace velmora::cli

@@ -1,5 +1,6 @@
 #include "history_command.h"
 
+#include "delimited_fields.h"
 #include "launch/logged_run.h"
 #include "launch/run_log.h"
 #include "platform/console_platform.h"
@@ -22,21 +23,10 @@ std::string absoluteFolder(const std::string& folder) {
     return folder;
 }
 
-// A column of one line: tabs and line breaks shown as the log writes them.
+// A column of one line: tabs and line breaks escaped as the team list's TSV escapes them.
 std::string field(std::string_view text) {
     std::string out;
-    for (char c : text) {
-        if (c == '\\')
-            out += "\\\\";
-        else if (c == '\t')
-            out += "\\t";
-        else if (c == '\n')
-            out += "\\n";
-        else if (c == '\r')
-            out += "\\r";
-        else
-            out += c;
-    }
+    appendTsvField(out, text);
     return out;
 }
 
@@ -85,7 +75,9 @@ int runAgainCommand(const HistoryOptions& options, std::ostream& out, std::ostre
     state.HomeDirectory = home;
     const bool ran =
         runLastRunAgain(state, platform, [&messages](const std::string& text) { messages << text << '\n'; });
-    return ran && !platform.failed() ? 0 : 1;
+    if (!ran || platform.failed()) return 1;
+    // As "command --run": ZMP's own status.
+    return platform.exitStatus().value_or(127);
 }
 
 } // namespace velmora::cli

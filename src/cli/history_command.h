@@ -19,7 +19,7 @@ CLI::App* addHistoryCommand(CLI::App& app, HistoryOptions& options);
 int runHistoryCommand(const HistoryOptions& options, std::ostream& out, std::ostream& messages);
 
 // `velmora-cli again [HOME]`: runs the last run of HOME's run log again, as
-// "Run Again" does. 0 when ZMP started, 1 otherwise.
+// "Run Again" does, and exits with ZMP's status; 1 when nothing was run again.
 CLI::App* addAgainCommand(CLI::App& app, HistoryOptions& options);
 int runAgainCommand(const HistoryOptions& options, std::ostream& out, std::ostream& messages);
 

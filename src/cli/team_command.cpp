@@ -1,5 +1,6 @@
 #include "team_command.h"
 
+#include "delimited_fields.h"
 #include "platform/text_file.h"
 #include "teams/team_card.h"
 #include "teams/team_file.h"
@@ -63,28 +64,15 @@ void printTable(const TeamCard& card, std::ostream& out) {
     if (card.stop) out << '\n' << stopText(card) << '\n';
 }
 
-void appendCsvField(std::string& line, std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-        line += field;
-        return;
-    }
-    line += '"';
-    for (char c : field) {
-        if (c == '"') line += '"';
-        line += c;
-    }
-    line += '"';
-}
-
 // Each table as its title, its header and its rows, the totals last, with the
 // table's name in a first column so that a filter can pick one out.
 void printDelimited(const TeamCard& card, bool csv, std::ostream& out) {
     auto line = [&](std::string_view first, size_t count, auto text) {
         std::string l;
-        csv ? appendCsvField(l, first) : void(l += first);
+        csv ? appendCsvField(l, first) : appendTsvField(l, first);
         for (size_t c = 0; c < count; ++c) {
             l += csv ? ',' : '\t';
-            csv ? appendCsvField(l, text(c)) : void(l += text(c));
+            csv ? appendCsvField(l, text(c)) : appendTsvField(l, text(c));
         }
         out << l << (csv ? "\r\n" : "\n");
     };

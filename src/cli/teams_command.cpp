@@ -5,6 +5,8 @@
 #include "platform/text_file.h"
 #include "teams/team_folder_scan.h"
 #include "teams/team_list.h"
+#include "delimited_fields.h"
+#include "team_folder.h"
 
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -23,19 +25,6 @@ std::string teamFolder(std::string folder) {
     if (folder == ".") return posix::currentFolder();
     if (!folder.starts_with('/')) return joinPath(posix::currentFolder(), folder);
     return folder;
-}
-
-void appendCsvField(std::string& line, std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-        line += field;
-        return;
-    }
-    line += '"';
-    for (char c : field) {
-        if (c == '"') line += '"';
-        line += c;
-    }
-    line += '"';
 }
 
 // The JSON keys: a pitching caption that the batting group also has is prefixed "P".
@@ -57,11 +46,15 @@ std::vector<std::string> jsonKeys() {
 class ListFormat {
 public:
     explicit ListFormat(TeamsFormat format) : format_(format) {
-        if (format_ == TeamsFormat::Json) keys_ = jsonKeys();
+        if (format_ != TeamsFormat::Tabs) keys_ = jsonKeys();
     }
 
+    // A CSV header names each column once, as the JSON keys do, for the
+    // spreadsheets and data-frame readers that take a header row as names.
     std::string header() const {
         if (format_ == TeamsFormat::Json) return "[\n";
+        if (format_ == TeamsFormat::Csv)
+            return delimited([this](size_t column) { return std::string_view(keys_[column]); });
         return delimited([](size_t column) { return TeamListColumns[column].caption; });
     }
 
@@ -91,7 +84,7 @@ private:
             if (csv)
                 appendCsvField(line, text(column));
             else
-                line += text(column);
+                appendTsvField(line, text(column));
         }
         line += csv ? "\r\n" : "\n";
         return line;
@@ -105,9 +98,15 @@ private:
 
 CLI::App* addTeamsCommand(CLI::App& app, TeamsOptions& options) {
     CLI::App* command = app.add_subcommand("teams", "Print the team list of a folder of ZMP team data files");
-    command->add_option("DIR", options.folder, "Folder of .dat files (default: the current folder)");
+    command->footer(
+        "Tab-separated by default, with a backslash, tab, line feed and carriage return in a field "
+        "written as \\\\, \\t, \\n and \\r.");
+    command->add_option("DIR", options.folder,
+                        "Folder of .dat files (default: the DAT Directory of the velmora.ini in the current "
+                        "folder, else the current folder)");
     CLI::Option* csv = command->add_flag_callback(
-        "--csv", [&options] { options.format = TeamsFormat::Csv; }, "Comma-separated values (RFC 4180)");
+        "--csv", [&options] { options.format = TeamsFormat::Csv; },
+        "Comma-separated values (RFC 4180), the header naming columns as the JSON keys do");
     CLI::Option* json = command->add_flag_callback(
         "--json", [&options] { options.format = TeamsFormat::Json; },
         "A JSON array of objects keyed by caption");
@@ -116,7 +115,10 @@ CLI::App* addTeamsCommand(CLI::App& app, TeamsOptions& options) {
 }
 
 int runTeamsCommand(const TeamsOptions& options, std::ostream& out, std::ostream& err) {
-    const std::string folder = options.folder.empty() ? posix::currentFolder() : teamFolder(options.folder);
+    const std::string given = options.folder.empty() ? defaultTeamFolder() : options.folder;
+    // A mistyped folder must not pass as an empty one.
+    if (!isFolderOrSay(given, err)) return 1;
+    const std::string folder = teamFolder(given);
     const ListFormat format(options.format);
     // Only the captions are kept as rows, for the list's own order.
     std::vector<TeamRow> captions;

@@ -9,7 +9,7 @@ namespace velmora::cli {
 enum class TeamsFormat { Tabs, Csv, Json };
 
 struct TeamsOptions {
-    // Empty: the current folder.
+    // Empty: the DAT Directory of this folder's velmora.ini, else this folder.
     std::string folder;
     TeamsFormat format = TeamsFormat::Tabs;
 };
@@ -18,7 +18,7 @@ struct TeamsOptions {
 CLI::App* addTeamsCommand(CLI::App& app, TeamsOptions& options);
 
 // Prints the list to out and the window's messages to err; 0 when the scan
-// finished, 1 when an error ended it.
+// finished, 1 when an error ended it, the folder is none or the list could not be written.
 int runTeamsCommand(const TeamsOptions& options, std::ostream& out, std::ostream& err);
 
 } // namespace velmora::cli

@@ -29,8 +29,12 @@ std::string QtPlatform::currentFolder() { return posix::currentFolder(); }
 
 bool QtPlatform::setCurrentFolder(const std::string& folder) { return posix::setCurrentFolder(folder); }
 
+// Velmora never writes team files, so its choosers offer no delete, rename or
+// new folder: Qt's own dialog deletes a folder on Ctrl+D, Velmora's Launch
+// Directories key.
 std::optional<std::string> QtPlatform::browseForFolder(const std::string& title) {
-    const QString folder = QFileDialog::getExistingDirectory(dialogParent(), toQt(title));
+    const QString folder = QFileDialog::getExistingDirectory(
+        dialogParent(), toQt(title), QString(), QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly);
     if (folder.isEmpty()) return std::nullopt;
     return fromQtPath(folder);
 }
@@ -39,6 +43,7 @@ std::optional<std::string> QtPlatform::runFileDialog(const FileDialogRequest& re
     QFileDialog dialog(dialogParent(), toQt(request.title), toQt(request.initialFolder));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::ReadOnly);
     if (!request.patterns.empty()) {
         QStringList patterns;
         // Some desktops' dialogs match patterns case by case; Windows names do not.

@@ -10,8 +10,8 @@ namespace {
 
 const std::string Cli = VELMORA_CLI;
 
-// Each file of the folder shows one fault; clean.dat and notes.dat (not a team
-// data file) show none.
+// Each file of the folder shows one fault; clean.dat shows none, and notes.dat
+// is no team data file at all.
 TEST(CheckCommand, ReportsEachProblemOfABrokenFolderOnce) {
     const testing::ProgramOutput checked =
         testing::runProgram({Cli, "check", VELMORA_SOURCE_DIR "/tests/data/broken-teams"});
@@ -23,6 +23,7 @@ TEST(CheckCommand, ReportsEachProblemOfABrokenFolderOnce) {
               "letter.dat:12: the scan cannot decode this line: error code 3234\n"
               "nobench.dat:22: no \"*Bench\" line before the end\n"
               "noend.dat:23: no \"###\" line\n"
+              "notes.dat:0: not a team data file; the team list leaves it out\n"
               "pitchnum.dat:11: the roster reader cannot decode this Pitcher line at position 77 \"x1\"\n"
               "shortmark.dat:21: marker line has 31 characters: the scan reads only markers of 71 or more\n"
               "shorttitle.dat:0: title line has 20 characters: Year, Lg, Div and ID need 30\n"

@@ -53,9 +53,9 @@ TEST_F(CommandCommand, PrintsWhatTheWindowWouldRunAndChangesNothing) {
     EXPECT_NE(expected.find(" /vp:3"), std::string::npos) << expected;
 }
 
-TEST_F(CommandCommand, TheHomeDefaultsToTheCurrentFolderAndRunRunsIt) {
+TEST_F(CommandCommand, TheHomeDefaultsToTheCurrentFolderAndRunRunsItWithZmpsStatus) {
     const testing::ProgramOutput printed = testing::runProgram({Cli, "command", "--run"}, homeDir.path());
-    EXPECT_EQ(printed.status, 0) << printed.err;
+    EXPECT_EQ(printed.status, testing::FakeZmpStatus) << printed.err;
     const testing::Record record = testing::readRecord(homeDir / testing::RecordName);
     EXPECT_EQ(record.cwd, homeDir.path());
     std::string line = FakeZmp;

@@ -29,7 +29,8 @@ TEST(HistoryCommand, AgainReplaysTheLastRunAfterItsOptionsWereClearedAndHistoryL
             "\r\n[Options]\r\nOption Type=Team\r\nClear All After Run=1\r\n[Team Options]\r\nUse Games=1\r\n"
             "Number Of Games=4\r\n");
     const testing::ProgramOutput first = testing::runProgram({Cli, "command", "--run", home.path()});
-    ASSERT_EQ(first.status, 0) << first.err;
+    // Both exit with ZMP's own status, which the fake ZMP makes 3.
+    ASSERT_EQ(first.status, 3) << first.err;
     const testing::Record ran = testing::readRecord(home / testing::RecordName);
     ASSERT_NE(std::find(ran.args.begin(), ran.args.end(), "/n:4"), ran.args.end());
     // The run cleared and saved the options: the same command now runs another line.
@@ -37,7 +38,7 @@ TEST(HistoryCommand, AgainReplaysTheLastRunAfterItsOptionsWereClearedAndHistoryL
 
     ASSERT_EQ(std::remove((home / testing::RecordName).c_str()), 0);
     const testing::ProgramOutput again = testing::runProgram({Cli, "again"}, home.path());
-    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.status, 3) << again.err;
     EXPECT_EQ(again.out, first.out);
     EXPECT_EQ(testing::readRecord(home / testing::RecordName).args, ran.args);
 

@@ -100,10 +100,8 @@ TEST(TeamsCommand, CsvQuotesAsRfc4180Says) {
     const Output output = runInProcess(folder.path(), cli::TeamsFormat::Csv);
     const std::vector<std::string> lines = split(output.out, "\r\n");
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(
-        lines[0],
-        "Filename,Year,Lg,Div,ID,AB,H,BA,2B,3B,HR,HRP,TB,SLG,ISO,BB,SO,RBI,SB,CS,SBP,INN,H,2B,3B,HR,BB,SO,"
-        "BA,WHIP,W,L,S");
+    EXPECT_EQ(lines[0], "Filename,Year,Lg,Div,ID,AB,H,BA,2B,3B,HR,HRP,TB,SLG,ISO,BB,SO,RBI,SB,CS,SBP,INN,PH,"
+                        "P2B,P3B,PHR,PBB,PSO,PBA,WHIP,W,L,S");
     EXPECT_EQ(lines[1].substr(0, 47), "\"a,\"\"b\"\".dat\",1927,A,E,\"Comma, Inc   \",3,0,.000");
     EXPECT_EQ(lines[2], "");
 }
@@ -163,7 +161,7 @@ TEST(TeamsCommand, AnEntryThatCannotBeOpenedEndsWithStatus1AndNoListOrMessage) {
     }
 }
 
-TEST(TeamsCommand, TheFolderIsTheCurrentOneByDefaultAndAMissingOneListsNothing) {
+TEST(TeamsCommand, TheFolderIsTheCurrentOneByDefaultAndAMissingOneIsAnError) {
     TempFolder folder;
     writeFile(folder / "here.dat", "*X\r\n");
     const Output here = runBinary("teams", folder.path());
@@ -172,8 +170,9 @@ TEST(TeamsCommand, TheFolderIsTheCurrentOneByDefaultAndAMissingOneListsNothing) 
     EXPECT_EQ(here.out.substr(here.out.find('\n') + 1, 9), "here.dat\t");
 
     const Output missing = runBinary("teams '" + (folder / "missing") + "'");
-    EXPECT_EQ(missing.status, 0);
-    EXPECT_EQ(missing.out, header() + "\n");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, "No such folder: " + (folder / "missing") + "\n");
 }
 
 TEST(TeamsCommand, AUsageErrorEndsWithStatus2) {

@@ -4,9 +4,12 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -15,6 +18,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/home_form.h"
 #include "qt_app.h"
@@ -208,6 +212,75 @@ TEST(QtPlatformPictures, TheDialogOffersEveryFormatTheReadersLoad) {
     for (const QByteArray& format : formats) {
         EXPECT_TRUE(offered.contains("*." + QString::fromLatin1(format))) << format.toStdString();
         EXPECT_TRUE(offered.contains("*." + QString::fromLatin1(format).toUpper())) << format.toStdString();
+    }
+}
+
+// The folder browser and the open dialog offer no delete: a folder selected in
+// them survives its context menu and the Delete key, with every "Are you sure?"
+// answered Yes.
+TEST(QtPlatformChoosers, OfferNoDeleteAction) {
+    testing::qtApp();
+    testing::TempFolder folder;
+    const std::string dat = folder / "dat";
+    gui::QtPlatform platform;
+    const std::function<void()> choosers[] = {
+        [&] { platform.browseForFolder("Select Your ZMP .DAT File Folder:"); },
+        [&] {
+            platform.openFile(
+                {"Load a command line file", folder.path(), "ZMP command line file", {"*.zmpb"}, ""});
+        },
+    };
+    for (size_t i = 0; i < std::size(choosers); ++i) {
+        mkdir(dat.c_str(), 0755);
+        testing::writeFile(dat + "/TEAMA98.dat", "*team\r\n");
+        bool menuShown = false;
+        bool deleteOffered = false;
+        // Answers what the dialog puts up: its context menu by choosing Delete
+        // when it is there, a question by Yes.
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                menuShown = true;
+                for (QAction* action : menu->actions())
+                    if (action->objectName() == "qt_delete_action" && action->isEnabled() &&
+                        action->isVisible()) {
+                        deleteOffered = true;
+                        QTimer::singleShot(0, action, &QAction::trigger);
+                    }
+                menu->close();
+            } else if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                if (QAbstractButton* yes = box->button(QMessageBox::Yes)) yes->click();
+            }
+        });
+        answer.start(20);
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            dialog->setDirectory(QString::fromStdString(folder.path()));
+            auto* list = dialog->findChild<QListView*>("listView");
+            auto* model = dialog->findChild<QFileSystemModel*>();
+            QModelIndex index;
+            QElapsedTimer waited;
+            waited.start();
+            while (list && model && waited.elapsed() < 5000 &&
+                   (!(index = model->index(QString::fromStdString(dat))).isValid() ||
+                    list->visualRect(index).isEmpty()))
+                QTest::qWait(10);
+            if (index.isValid()) {
+                dialog->activateWindow();
+                list->setFocus();
+                list->setCurrentIndex(index);
+                emit list->customContextMenuRequested(list->visualRect(index).center());
+                QTest::qWait(100);
+                QTest::keyClick(list, Qt::Key_Delete);
+                QTest::qWait(100);
+            }
+            dialog->reject();
+        });
+        choosers[i]();
+        EXPECT_TRUE(menuShown) << "chooser " << i;
+        EXPECT_FALSE(deleteOffered) << "chooser " << i;
+        EXPECT_TRUE(testing::fileExists(dat + "/TEAMA98.dat")) << "chooser " << i;
     }
 }
 

@@ -11,8 +11,17 @@ foreach(path
     usr/share/metainfo/org.velmora.Velmora.metainfo.xml
     usr/share/icons/hicolor/scalable/apps/org.velmora.Velmora.svg
     usr/share/icons/hicolor/48x48/apps/org.velmora.Velmora.png
-    usr/share/icons/hicolor/256x256/apps/org.velmora.Velmora.png)
+    usr/share/icons/hicolor/256x256/apps/org.velmora.Velmora.png
+    usr/share/doc/velmora/copyright
+    usr/share/doc/velmora/README.md
+    usr/share/velmora/demo/85ashgro.dat)
   if(NOT EXISTS ${WORK}/${path})
     message(FATAL_ERROR "not installed: ${path}")
   endif()
 endforeach()
+# What keeps a folder in the repository has no place on a user's machine.
+file(GLOB_RECURSE hidden ${WORK}/usr/*)
+list(FILTER hidden INCLUDE REGEX "/\\.[^/]*$")
+if(hidden)
+  message(FATAL_ERROR "stray hidden files installed: ${hidden}")
+endif()

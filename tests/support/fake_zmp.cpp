@@ -2,6 +2,8 @@
 // run really received: its arguments, its working folder and the command files
 // named by a "/cmd:NAME" argument. The record goes to "fake-zmp-record.txt" in
 // its working folder, one entry a line, with backslash, CR and LF escaped.
+#include "support/fake_zmp_record.h"
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -49,6 +51,6 @@ int main(int argc, char** argv) {
             record << "file " << escaped(file) << " " << escaped(content.str()) << "\n";
         }
     }
-    // ZMP's exit status is never looked at; a failing one shows that.
-    return 3;
+    // A status of its own, so that a test sees whether it is passed on or passed over.
+    return velmora::testing::FakeZmpStatus;
 }

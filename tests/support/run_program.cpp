@@ -11,9 +11,10 @@ extern char** environ;
 
 namespace velmora::testing {
 
-ProgramOutput runProgram(const std::vector<std::string>& words, const std::string& folder) {
+ProgramOutput runProgram(const std::vector<std::string>& words, const std::string& folder,
+                         const std::string& outputPath) {
     TempFolder scratch;
-    const std::string out = scratch / "out";
+    const std::string out = outputPath.empty() ? scratch / "out" : outputPath;
     const std::string err = scratch / "err";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -22,7 +23,8 @@ ProgramOutput runProgram(const std::vector<std::string>& words, const std::strin
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<char*> argv;
-    for (const std::string& w : words) argv.push_back(const_cast<char*>(w.c_str()));
+    for (const std::string& w : words)
+        argv.push_back(const_cast<char*>(w.c_str()));
     argv.push_back(nullptr);
     ProgramOutput result;
     pid_t pid = -1;
@@ -30,7 +32,7 @@ ProgramOutput runProgram(const std::vector<std::string>& words, const std::strin
         int status = 0;
         waitpid(pid, &status, 0);
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        result.out = readFile(out);
+        if (outputPath.empty()) result.out = readFile(out);
         result.err = readFile(err);
     }
     posix_spawn_file_actions_destroy(&actions);

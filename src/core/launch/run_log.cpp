@@ -8,6 +8,7 @@
 #include <cmath>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,32 +102,41 @@ template <class T> std::optional<T> number(std::string_view text) {
     return value;
 }
 
-bool writeAll(int fd, std::string_view bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
+// The log with the record added: the header, the newest earlier lines that
+// leave room for it, and its line. A line cut short by an older writer or a
+// full disk becomes a line of its own, read as unreadable.
+std::string withRecord(std::string_view text, const RunRecord& record) {
+    const std::vector<std::string_view> lines = splitLines(text);
+    const size_t header = !lines.empty() && lines[0] == RunLogHeader ? 1 : 0;
+    const size_t kept = std::min(lines.size() - header, RunLogMaxRuns - 1);
+    std::string bytes(RunLogHeader);
+    bytes += '\n';
+    for (size_t i = lines.size() - kept; i < lines.size(); ++i) {
+        bytes += lines[i];
+        bytes += '\n';
     }
-    return true;
+    bytes += runLogLine(record);
+    bytes += '\n';
+    return bytes;
 }
 
-// Keeps the header and the newest runs; the log is replaced whole, so a process
-// killed meanwhile leaves the old log or the new one.
-void trim(const std::string& path) {
-    const std::optional<std::string> text = readFileBytes(path);
-    if (!text) return;
-    std::vector<std::string_view> lines = splitLines(*text);
-    const size_t header = !lines.empty() && lines[0] == RunLogHeader ? 1 : 0;
-    if (lines.size() - header <= RunLogMaxRuns) return;
-    std::string kept(RunLogHeader);
-    kept += '\n';
-    for (size_t i = lines.size() - RunLogMaxRuns; i < lines.size(); ++i) {
-        kept += lines[i];
-        kept += '\n';
+// Opens the log and locks it against another Velmora adding a run at the same
+// moment; a log replaced while this one waited is opened again. -1 on failure.
+int lockedLog(const std::string& path) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) return -1;
+        struct stat held {
+        }, named{};
+        if (flock(fd, LOCK_EX) != 0 || fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+            ::close(fd);
+            return -1;
+        }
+        if (::stat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev)
+            return fd;
+        ::close(fd);
     }
-    replaceFileAtomically(path, kept);
+    return -1;
 }
 
 } // namespace
@@ -212,28 +222,15 @@ std::optional<RunRecord> parseRunLogLine(std::string_view line) {
 }
 
 bool appendRunRecord(const std::string& path, const RunRecord& record) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = lockedLog(path);
     if (fd < 0) return false;
-    struct stat st {};
-    std::string bytes;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    if (st.st_size == 0) {
-        bytes = RunLogHeader;
-        bytes += '\n';
-    } else {
-        // A line cut short by a full disk ends here, so the new one stays whole.
-        char last = '\n';
-        if (::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n') bytes += '\n';
-    }
-    bytes += runLogLine(record);
-    bytes += '\n';
-    const bool written = writeAll(fd, bytes);
-    if (::close(fd) != 0 || !written) return false;
-    trim(path);
-    return true;
+    // Written beside the log and renamed over it: a process killed at any moment
+    // leaves the old log or the new one, each of whole lines. (An appending write
+    // that a kill cuts short can leave half a line.)
+    const std::optional<std::string> text = readFileBytes(path);
+    const bool written = text && replaceFileAtomically(path, withRecord(*text, record));
+    ::close(fd);
+    return written;
 }
 
 std::vector<RunLogEntry> readRunLog(const std::string& path) {

@@ -57,9 +57,11 @@ std::string runSecondsText(const RunRecord& record);
 // The command line of a run as a person would type it: program and switches.
 std::string runCommandLine(const RunRecord& record);
 
-// Adds the record's line to the log with a single write, so that a process
-// killed meanwhile leaves whole lines only; past RunLogMaxRuns runs the log is
-// replaced whole by its newest ones. False when the log cannot be written.
+// Adds the record's line to the log, keeping its newest RunLogMaxRuns runs. The
+// log is written whole beside itself and renamed over the old one, so that a
+// process killed meanwhile leaves whole lines only, and it is locked meanwhile,
+// so that two programs adding runs at once both keep theirs. False when the log
+// cannot be written.
 bool appendRunRecord(const std::string& path, const RunRecord& record);
 // The log's lines after the header, oldest first; a missing log has none. A
 // last line without its line break was cut short and cannot be read.

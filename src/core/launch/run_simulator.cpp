@@ -1,5 +1,6 @@
 #include "launch/run_simulator.h"
 
+#include "launch/command_files.h"
 #include "launch/command_line.h"
 #include "launch/command_preview.h"
 #include "launch/logged_run.h"
@@ -29,11 +30,7 @@ void composeCommandLine(ProgramState& state, const TOptionsForm& options, Platfo
 
 void writeCommandFiles(ProgramState& state, const TOptionsForm& options) {
     const std::string name = options.CommandFileBox.text();
-    const std::vector<std::string> lines{state.CommandSwitches};
-    // Each write replaces its file whole; a failure stops here and keeps the earlier
-    // ones. The names are exact, as ZMP opens them by the name it is given.
-    for (const char* extension : {".zmpb", ".bak", ""})
-        writeTextFile(joinPath(state.HomeDirectory, name + extension), lines);
+    replaceCommandFiles(state.HomeDirectory, name, state.CommandSwitches);
     state.CommandSwitches = " /cmd:" + name;
 }
 
@@ -55,8 +52,7 @@ void loadCommandFile(ProgramState& state, Platform& platform, const FileDialogRe
             const TextLines text = TextLines::read(*chosen);
             const std::string base = commandFileBase(*chosen);
             const std::vector<std::string> lines(text.lines().begin(), text.lines().end());
-            writeTextFile(joinPath(state.HomeDirectory, base + ".bak"), lines);
-            writeTextFile(joinPath(state.HomeDirectory, base + ".zmpb"), lines);
+            copyCommandFile(state.HomeDirectory, base, lines);
             platform.setCurrentFolder(state.HomeDirectory);
             runZmpCommand(state, platform, showMessage, state.SimulatorProgram, " /cmd:" + base);
         }

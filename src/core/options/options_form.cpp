@@ -185,8 +185,9 @@ void TOptionsForm::EditVisitorButtonClick(Button& sender) {
     if (team.empty()) return;
     const ProgramState& home = app().state();
     const std::string path = findEntryIgnoringCase(home.DatDirectory, team + ".dat");
-    if (!startTextEditor(home, app().platform(), app().platform().shortPath(path)))
-        app().showMessage("Could not find " + home.DatDirectory + "/" + team + ".dat");
+    openInTextEditor(home, app().platform(), app().platform().shortPath(path),
+                     "Could not find " + home.DatDirectory + "/" + team + ".dat",
+                     [this](const std::string& text) { app().showMessage(text); });
 }
 
 void TOptionsForm::DoneButtonClick() {

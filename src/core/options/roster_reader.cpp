@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -24,23 +25,32 @@ public:
 
     // The non-blank characters of columns first-last.
     std::string field(std::string_view line, size_t first, size_t last) {
-        gather(line, first, last, Blanks::Skip);
+        need(gather(line, first, last, Blanks::Skip));
         return complete();
     }
     // Columns first-last as they stand.
     std::string columns(std::string_view line, size_t first, size_t last) {
-        gather(line, first, last, Blanks::Keep);
+        need(gather(line, first, last, Blanks::Keep));
         return complete();
+    }
+    // The same, false when the line ends before last. The line checks of a
+    // damaged file fail here on every line, and a failure told by value costs
+    // far less than one raised.
+    bool columnsIfThere(std::string_view line, size_t first, size_t last, std::string& into) {
+        if (!gather(line, first, last, Blanks::Keep)) return false;
+        into = complete();
+        return true;
     }
     // The non-blank characters of columns first-last, kept as the field being
     // read until number() has read them.
     const std::string& numberField(std::string_view line, size_t first, size_t last) {
-        gather(line, first, last, Blanks::Skip);
+        need(gather(line, first, last, Blanks::Skip));
         return text_;
     }
-    // Columns first-last with each blank taken as "0", kept until wholeNumber().
-    void zeroFilledField(std::string_view line, size_t first, size_t last) {
-        gather(line, first, last, Blanks::AsZero);
+    // Columns first-last with each blank taken as "0", kept until wholeNumber();
+    // false when the line ends before last.
+    bool zeroFilledField(std::string_view line, size_t first, size_t last) {
+        return gather(line, first, last, Blanks::AsZero);
     }
 
     // The field gathered last is done with, whether it read or not.
@@ -50,19 +60,20 @@ public:
     // whenEmpty if given. Anything else that does not read fails the line.
     double number(std::optional<double> whenEmpty) {
         const std::optional<double> value = text_.empty() && whenEmpty ? whenEmpty : readDecimal(text_);
-        if (!value) throw LineFailure{};
+        need(value.has_value());
         text_.clear();
         return *value;
     }
-    // The field gathered last, read as a whole number with an optional sign.
-    long wholeNumber() {
+    // The field gathered last, read as a whole number with an optional sign;
+    // nullopt, with the field kept for the report, when it does not read.
+    std::optional<long> wholeNumber() {
         std::string_view digits = text_;
         const bool negative = !digits.empty() && digits.front() == '-';
         if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
-        if (digits.empty() || digits.size() > 9) throw LineFailure{};
+        if (digits.empty() || digits.size() > 9) return std::nullopt;
         long value = 0;
         for (const char c : digits) {
-            if (c < '0' || c > '9') throw LineFailure{};
+            if (c < '0' || c > '9') return std::nullopt;
             value = value * 10 + (c - '0');
         }
         text_.clear();
@@ -72,17 +83,22 @@ public:
 private:
     enum class Blanks { Skip, Keep, AsZero };
 
-    void gather(std::string_view line, size_t first, size_t last, Blanks blanks) {
+    static void need(bool read) {
+        if (!read) throw LineFailure{};
+    }
+
+    bool gather(std::string_view line, size_t first, size_t last, Blanks blanks) {
         text_.clear();
         for (size_t c = first; c <= last; ++c) {
             column_ = c;
-            if (c > line.size()) throw LineFailure{};
+            if (c > line.size()) return false;
             const char ch = line[c - 1];
             if (ch != ' ' || blanks == Blanks::Keep)
                 text_ += ch;
             else if (blanks == Blanks::AsZero)
                 text_ += '0';
         }
+        return true;
     }
     std::string complete() {
         std::string done = std::move(text_);
@@ -147,8 +163,7 @@ std::string pitcherBoxEntry(LineScan& scan, std::string_view line, size_t k) {
     return entry;
 }
 
-std::string batterListEntry(LineScan& scan, std::string_view line, size_t l,
-                            std::vector<RosterReport>& reports) {
+std::string batterListEntry(LineScan& scan, std::string_view line, size_t l, const RosterReported& reported) {
     std::string entry = scan.columns(line, 10, 26);
     const std::string name = entry;
     entry += ' ';
@@ -167,12 +182,7 @@ std::string batterListEntry(LineScan& scan, std::string_view line, size_t l,
         if (const std::optional<double> value = readDecimal(text)) {
             counted[i] = *value;
         } else {
-            reports.push_back({l,
-                               std::string("Conversion Error\n\nCould not convert:  ") + kCounted[i].what +
-                                   "\nline #:  " + std::to_string(l) + "\nplayer:  " + name +
-                                   "\n\nerror data:  " + text,
-                               std::string("the roster reader cannot convert the ") + kCounted[i].what +
-                                   " \"" + text + "\""});
+            reported(RosterFinding{l, RosterFinding::Kind::Conversion, {}, kCounted[i].what, 0, text, name});
         }
         scan.done();
     }
@@ -196,18 +206,101 @@ std::string batterListEntry(LineScan& scan, std::string_view line, size_t l,
     return entry;
 }
 
-RosterReport decodingReport(const std::string& path, size_t l, const LineScan& scan, const char* section) {
-    const std::string position = std::to_string(static_cast<long long>(scan.column()) - 1);
-    return {
-        l,
-        "Error decoding team:\nFile name:  " + path + "\nin line " + std::to_string(l) + ", position " +
-            position + " --" + scan.text() + "--" +
-            "\n\nThe line may be out of ZMP .dat alignment.  Please check \nthe spacing of the statistics in "
-            "the " +
-            section + " section.",
-        std::string("the roster reader cannot decode this ") + section + " line at position " + position +
-            " \"" + scan.text() + "\""};
+RosterFinding decodingFinding(std::string_view path, size_t l, const LineScan& scan, const char* section) {
+    return {l,
+            RosterFinding::Kind::Decoding,
+            path,
+            section,
+            static_cast<long long>(scan.column()) - 1,
+            scan.text(),
+            {}};
 }
+
+// One pitcher line and the look-ahead after it; false when the line fails.
+template <class Lines>
+bool readPitcherLine(Lines& lines, size_t l, LineScan& scan, std::vector<std::string>& pitchers,
+                     bool& benchNext) {
+    const std::string_view line = lines[l];
+    if (line.size() >= kShortestPlayerLine) {
+        if (!scan.zeroFilledField(line, 77, 78)) return false;
+        const std::optional<long> gs = scan.wholeNumber();
+        if (!gs) return false;
+        try {
+            if (*gs > 0) pitchers.push_back(pitcherBoxEntry(scan, line, l - 10));
+        } catch (const LineFailure&) {
+            return false;
+        }
+    }
+    std::string next;
+    if (!scan.columnsIfThere(lines[l + 1], 1, 6, next)) return false;
+    benchNext = isRosterBenchLine(next);
+    return true;
+}
+
+enum class PitcherStep { Next, LastPitcher, EndLine };
+
+// Line l of the pitcher part: the lines of a file are taken as the reading
+// walks them, forward with one look ahead.
+template <class Lines>
+PitcherStep readPitcherStep(Lines& lines, size_t l, std::string_view path, std::vector<std::string>& pitchers,
+                            const RosterReported& reported) {
+    if (endsRosterReading(lines[l])) return PitcherStep::EndLine;
+    LineScan scan;
+    bool benchNext = false;
+    if (!readPitcherLine(lines, l, scan, pitchers, benchNext)) {
+        reported(decodingFinding(path, l, scan, "Pitcher"));
+        return PitcherStep::Next;
+    }
+    return benchNext ? PitcherStep::LastPitcher : PitcherStep::Next;
+}
+
+// Without a bench marker or an end line the file's last line ends this part,
+// and the lineup is still read; false when an end line ends the reading.
+template <class Lines>
+bool readPitchers(Lines& lines, std::string_view path, std::vector<std::string>& pitchers,
+                  const RosterReported& reported) {
+    for (size_t l = kFirstPitcherLine; lines.has(l); ++l) {
+        const PitcherStep step = readPitcherStep(lines, l, path, pitchers, reported);
+        if (step == PitcherStep::EndLine) return false;
+        if (step == PitcherStep::LastPitcher) break;
+    }
+    return true;
+}
+
+template <class Lines>
+void readLineup(Lines& lines, std::string_view path, std::vector<std::string>& batters,
+                const RosterReported& reported) {
+    for (size_t l = 1; l <= kLastLineupLine; ++l) {
+        const std::string_view line = lines[l];
+        if (endsRosterReading(line)) break;
+        LineScan scan;
+        try {
+            if (line.size() >= kShortestPlayerLine) {
+                batters.push_back(batterListEntry(scan, line, l, reported));
+                if (scan.columns(lines[l + 1], 1, 4) == "*Pit") break;
+            }
+        } catch (const LineFailure&) {
+            reported(decodingFinding(path, l, scan, "Batter"));
+        }
+    }
+}
+
+template <class Lines> Roster readWholeRoster(Lines& lines, std::string_view path) {
+    Roster roster;
+    const RosterReported keep = [&roster](const RosterFinding& found) {
+        if (roster.reports.size() < RosterReportsShown) roster.reports.push_back(found.report());
+        ++roster.reportCount;
+    };
+    if (readPitchers(lines, path, roster.pitchers, keep)) readLineup(lines, path, roster.batters, keep);
+    return roster;
+}
+
+// TextLines as the reading walks lines.
+struct SplitLines {
+    const TextLines& lines;
+    bool has(size_t index) const { return index < lines.size(); }
+    std::string_view operator[](size_t index) const { return lines[index]; }
+};
 
 } // namespace
 
@@ -217,41 +310,69 @@ bool isRosterBenchLine(std::string_view line) {
     return line.substr(0, 6) == "*Bench" || line.substr(0, 6) == "* Benc";
 }
 
+RosterReport RosterFinding::report() const {
+    if (kind == Kind::Conversion)
+        return {line,
+                "Conversion Error\n\nCould not convert:  " + std::string(what) +
+                    "\nline #:  " + std::to_string(line) + "\nplayer:  " + std::string(name) +
+                    "\n\nerror data:  " + std::string(text),
+                summary()};
+    return {
+        line,
+        "Error decoding team:\nFile name:  " + std::string(path) + "\nin line " + std::to_string(line) +
+            ", position " + std::to_string(position) + " --" + std::string(text) + "--" +
+            "\n\nThe line may be out of ZMP .dat alignment.  Please check \nthe spacing of the statistics in "
+            "the " +
+            std::string(what) + " section.",
+        summary()};
+}
+
+std::string RosterFinding::summary() const {
+    if (kind == Kind::Conversion)
+        return "the roster reader cannot convert the " + std::string(what) + " \"" + std::string(text) + "\"";
+    return "the roster reader cannot decode this " + std::string(what) + " line at position " +
+           std::to_string(position) + " \"" + std::string(text) + "\"";
+}
+
+Roster readRoster(std::string_view text, const std::string& path) {
+    TeamFileLines lines(text);
+    return readWholeRoster(lines, path);
+}
+
 Roster readRoster(const TextLines& lines, const std::string& path) {
-    Roster roster;
+    SplitLines split{lines};
+    return readWholeRoster(split, path);
+}
 
-    // Pitchers. Without a bench marker or an end line the file's last line ends
-    // this part, and the lineup is still read.
-    for (size_t l = kFirstPitcherLine; l < lines.size(); ++l) {
-        const std::string_view line = lines[l];
-        if (endsRosterReading(line)) return roster;
-        LineScan scan;
-        try {
-            if (line.size() >= kShortestPlayerLine) {
-                scan.zeroFilledField(line, 77, 78);
-                if (scan.wholeNumber() > 0) roster.pitchers.push_back(pitcherBoxEntry(scan, line, l - 10));
-            }
-            const std::string next = scan.columns(lines[l + 1], 1, 6);
-            if (isRosterBenchLine(next)) break;
-        } catch (const LineFailure&) {
-            roster.reports.push_back(decodingReport(path, l, scan, "Pitcher"));
-        }
-    }
+RosterPitcherReading::RosterPitcherReading(std::string_view text) : lines_(text) {}
 
-    for (size_t l = 1; l <= kLastLineupLine; ++l) {
-        const std::string_view line = lines[l];
-        if (endsRosterReading(line)) break;
-        LineScan scan;
-        try {
-            if (line.size() >= kShortestPlayerLine) {
-                roster.batters.push_back(batterListEntry(scan, line, l, roster.reports));
-                if (scan.columns(lines[l + 1], 1, 4) == "*Pit") break;
-            }
-        } catch (const LineFailure&) {
-            roster.reports.push_back(decodingReport(path, l, scan, "Batter"));
+void RosterPitcherReading::readThrough(size_t last, const RosterReported& reported) {
+    std::vector<std::string> entries;
+    for (; !over_ && next_ <= last; ++next_) {
+        if (!lines_.has(next_)) {
+            over_ = true;
+            break;
         }
+        const PitcherStep step = readPitcherStep(lines_, next_, {}, entries, reported);
+        entries.clear();
+        endLine_ = step == PitcherStep::EndLine;
+        over_ = step != PitcherStep::Next;
     }
-    return roster;
+}
+
+bool rosterReadsLineup(std::string_view text) {
+    // Only a "###" line stops the reading before the lineup; a text without one
+    // needs no reading to tell.
+    if (text.find("###") == std::string_view::npos) return true;
+    RosterPitcherReading pitchers(text);
+    pitchers.readThrough(SIZE_MAX, [](const RosterFinding&) {});
+    return !pitchers.endedAtEndLine();
+}
+
+void readRosterLineup(std::string_view text, const RosterReported& reported) {
+    TeamFileLines lines(text);
+    std::vector<std::string> batters;
+    readLineup(lines, {}, batters, reported);
 }
 
 } // namespace velmora

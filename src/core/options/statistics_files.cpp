@@ -16,13 +16,20 @@ namespace velmora {
 
 namespace {
 
-// The file is opened without following a link and without blocking on a pipe,
-// and only a regular file is ever cut to 0 bytes.
+// A link is followed as any program would follow it, but only to a regular file:
+// a pipe, a device or a folder is never opened for writing, and a dangling link
+// never creates its target. Nothing here blocks on a pipe.
 void truncateRegular(const std::string& path, int openFlags) {
     struct stat entry {};
-    const bool exists = lstat(path.c_str(), &entry) == 0;
-    if (exists ? !S_ISREG(entry.st_mode) : (openFlags & O_CREAT) == 0) return;
-    const int fd = ::open(path.c_str(), openFlags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (lstat(path.c_str(), &entry) != 0) {
+        if ((openFlags & O_CREAT) == 0) return;
+        openFlags |= O_NOFOLLOW; // made anew under this very name
+    } else {
+        if (S_ISLNK(entry.st_mode) && stat(path.c_str(), &entry) != 0) return;
+        if (!S_ISREG(entry.st_mode)) return;
+        openFlags &= ~O_CREAT;
+    }
+    const int fd = ::open(path.c_str(), openFlags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) return;
     struct stat opened {};
     if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) {

@@ -7,14 +7,6 @@
 
 namespace velmora {
 
-namespace {
-
-// A damaged file can fail on every one of thousands of lines; past this many
-// message boxes one last one says the rest are not shown.
-constexpr size_t MaxReportsShown = 20;
-
-} // namespace
-
 void TOptionsForm::VisitingTeamBoxChange(ComboBox& sender) {
     const bool home = &sender == &HomeTeamBox;
     ComboBox& pitchers = home ? HomePitcherBox : VisitingPitcherBox;
@@ -24,15 +16,17 @@ void TOptionsForm::VisitingTeamBoxChange(ComboBox& sender) {
     LastTeamFilePath = findEntryIgnoringCase(app().state().DatDirectory, team + ".dat");
     batters.clear();
     pitchers.clear();
-    const Roster roster = readRoster(TextLines::read(LastTeamFilePath), LastTeamFilePath);
+    // Lines are taken from the text as they are read, so a file of millions of
+    // short lines costs no more than its own bytes.
+    const Roster roster = readRoster(readFileText(LastTeamFilePath), LastTeamFilePath);
     for (const std::string& entry : roster.pitchers)
         pitchers.addItem(entry);
     for (const std::string& entry : roster.batters)
         batters.addItem(entry);
     if (!ShowDetailedErrorsCheck.checked()) return;
-    for (size_t i = 0; i < roster.reports.size() && i < MaxReportsShown; ++i)
-        app().showMessage(roster.reports[i].text);
-    if (roster.reports.size() > MaxReportsShown)
+    for (const RosterReport& report : roster.reports)
+        app().showMessage(report.text);
+    if (roster.reportCount > roster.reports.size())
         app().showMessage("Further errors in " + LastTeamFilePath + " are not shown.");
 }
 

@@ -27,8 +27,13 @@ bool ConsolePlatform::startProgram(const std::string& program, const std::vector
 }
 
 bool ConsolePlatform::runAndWait(const std::vector<std::string>& words, const std::string& folder) {
+    exitStatus_.reset();
     const int pid = posix::spawn(words, folder);
-    return pid >= 0 && posix::waitFor(pid);
+    if (pid < 0) return false;
+    const int status = posix::waitForStatus(pid);
+    if (status < 0) return false;
+    exitStatus_ = status;
+    return true;
 }
 
 std::string ConsolePlatform::shortPath(const std::string& path) { return posix::shortPath(path); }

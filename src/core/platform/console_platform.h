@@ -15,6 +15,9 @@ public:
 
     // Whether an error reached the error box.
     bool failed() const { return failed_; }
+    // The exit status of the program runAndWait ran last; nullopt when none ran
+    // or it could not be started.
+    std::optional<int> exitStatus() const { return exitStatus_; }
 
     std::string currentFolder() override;
     bool setCurrentFolder(const std::string& folder) override;
@@ -33,6 +36,7 @@ public:
 private:
     std::ostream& messages_;
     bool failed_ = false;
+    std::optional<int> exitStatus_;
 };
 
 } // namespace velmora

@@ -86,12 +86,15 @@ int spawn(const std::vector<std::string>& words, const std::string& folder) {
     return rc == 0 ? pid : -1;
 }
 
-bool waitFor(int pid) {
+bool waitFor(int pid) { return waitForStatus(pid) >= 0; }
+
+int waitForStatus(int pid) {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) return false;
+        if (errno != EINTR) return -1;
     }
-    return true;
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : 0;
 }
 
 bool spawnDetached(const std::string& program, const std::vector<std::string>& arguments) {

@@ -20,6 +20,9 @@ std::string findProgram(const std::string& program);
 int spawn(const std::vector<std::string>& words, const std::string& folder);
 // Waits for a spawned child; true when it could be waited for.
 bool waitFor(int pid);
+// Waits for a spawned child and gives its exit status as a shell tells it (128 +
+// the signal for a child a signal ended); -1 when it could not be waited for.
+int waitForStatus(int pid);
 // Starts a program that is not waited for; its exit is reaped in the background.
 bool spawnDetached(const std::string& program, const std::vector<std::string>& arguments);
 

@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,6 +65,12 @@ std::optional<std::string> readFileBytes(const std::string& path) {
     return bytes;
 }
 
+std::string readFileText(const std::string& path) {
+    std::optional<std::string> bytes = readFileBytes(path);
+    if (!bytes) throw Error("Cannot open file " + path);
+    return std::move(*bytes);
+}
+
 std::optional<std::string> readFirstLine(const std::string& path) {
     const int fd = openRegular(path);
     if (fd < 0) return std::nullopt;
@@ -103,54 +113,143 @@ std::vector<std::string_view> splitLines(std::string_view text) {
 
 TextLines::TextLines(std::string text) : text_(std::move(text)), lines_(splitLines(text_)) {}
 
-TextLines TextLines::read(const std::string& path) {
-    std::optional<std::string> bytes = readFileBytes(path);
-    if (!bytes) throw Error("Cannot open file " + path);
-    return TextLines(std::move(*bytes));
-}
+TextLines TextLines::read(const std::string& path) { return TextLines(readFileText(path)); }
 
 TextLines TextLines::fromText(std::string text) { return TextLines(std::move(text)); }
 
-bool replaceFileAtomically(const std::string& path, std::string_view bytes) {
-    // A link is followed, so that the file it names is replaced, not the link.
-    std::string target = path;
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-        struct stat lst{};
-        if (lstat(path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) target = real;
-        std::free(real);
+namespace {
+
+// The temporary file names of writers of name: "." + name + "." + pid + "."
+// followed by six characters. The writer's pid, or nullopt for any other name.
+std::optional<long> temporaryWriterPid(std::string_view entry, std::string_view name) {
+    const size_t prefix = name.size() + 2;
+    if (entry.size() < prefix + 8 || entry[0] != '.' || entry.substr(1, name.size()) != name ||
+        entry[name.size() + 1] != '.')
+        return std::nullopt;
+    const std::string_view rest = entry.substr(prefix);
+    const size_t dot = rest.find('.');
+    if (dot == 0 || dot == std::string_view::npos || rest.size() - dot - 1 != 6) return std::nullopt;
+    long pid = 0;
+    const auto [end, ec] = std::from_chars(rest.data(), rest.data() + dot, pid);
+    if (ec != std::errc() || end != rest.data() + dot || pid <= 0) return std::nullopt;
+    return pid;
+}
+
+bool writeAll(int fd, std::string_view bytes, off_t offset) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n =
+            ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
     }
-    struct stat old{};
-    const bool exists = stat(target.c_str(), &old) == 0;
+    return true;
+}
+
+// A writer holds a lock on its temporary file while it writes; the lock goes
+// with the process, so a file whose pid is gone and whose lock can be taken is
+// a dead writer's leftover. Only such files are removed.
+void removeDeadWritersLeftovers(const std::string& folder, std::string_view name) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::optional<long> pid = temporaryWriterPid(entry->d_name, name);
+        if (!pid || *pid == static_cast<long>(::getpid())) continue;
+        if (::kill(static_cast<pid_t>(*pid), 0) == 0 || errno != ESRCH) continue;
+        const int fd = ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+// Rewrites a file through its own inode, for a folder that takes no new entry:
+// the file keeps its mode and owner. If a step fails the old bytes go back.
+bool rewriteInPlace(const std::string& path, std::string_view bytes) {
+    const std::optional<std::string> old = readFileBytes(path);
+    if (!old) return false;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (!ok) {
+        ::close(fd);
+        return false;
+    }
+    ok = writeAll(fd, bytes, 0) && ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && fsync(fd) == 0;
+    if (!ok) {
+        // The old content fitted before, so it fits again.
+        if (writeAll(fd, *old, 0) && ftruncate(fd, static_cast<off_t>(old->size())) == 0) {
+            const int synced = fsync(fd);
+            (void)synced;
+        }
+    }
+    if (::close(fd) != 0) ok = false;
+    return ok;
+}
+
+} // namespace
+
+bool replaceFileAtomically(const std::string& path, std::string_view bytes, LinkHandling links) {
+    // A followed link has the file it names replaced, not the link.
+    std::string target = path;
+    struct stat lst {};
+    const bool isLink = lstat(path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode);
+    if (isLink && links == LinkHandling::Follow) {
+        if (char* real = ::realpath(path.c_str(), nullptr)) {
+            target = real;
+            std::free(real);
+        }
+    }
+    struct stat old {};
+    const bool exists = (isLink && links == LinkHandling::Replace) ? false : stat(target.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) return false;
+    // As the system's own profile writes: a file the user may not write stays.
+    if (exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return false;
 
     const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+    const std::string name = target.substr(slash == std::string::npos ? 0 : slash + 1);
+    removeDeadWritersLeftovers(folder, name);
+
     std::string temp = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + "." +
-                       target.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX";
+                       name + "." + std::to_string(::getpid()) + ".XXXXXX";
     const int fd = mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = true;
-    size_t done = 0;
-    while (ok && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else done += static_cast<size_t>(n);
+    if (fd < 0) {
+        const bool refused = errno == EACCES || errno == EPERM;
+        return exists && refused && rewriteInPlace(target, bytes);
     }
+    const int locked = flock(fd, LOCK_EX | LOCK_NB);
+    (void)locked;
+    bool ok = writeAll(fd, bytes, 0);
+    bool ownerKept = true;
     if (ok) {
         mode_t mode = 0;
         if (exists) {
             mode = old.st_mode & 07777;
+            if (old.st_uid != geteuid() || old.st_gid != getegid())
+                ownerKept = fchown(fd, old.st_uid, old.st_gid) == 0;
         } else {
             const mode_t mask = umask(0);
             umask(mask);
             mode = 0666 & ~mask;
         }
-        ok = fchmod(fd, mode) == 0 && fsync(fd) == 0;
+        ok = ownerKept && fchmod(fd, mode) == 0 && fsync(fd) == 0;
     }
     if (::close(fd) != 0) ok = false;
-    if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+    bool renameRefused = false;
+    if (ok) {
+        ok = ::rename(temp.c_str(), target.c_str()) == 0;
+        renameRefused = !ok && (errno == EACCES || errno == EPERM);
+    }
+    if (ok) return true;
+    ::unlink(temp.c_str());
+    // A sticky folder, or a file of another owner that we may write: in place.
+    return exists && (!ownerKept || renameRefused) && rewriteInPlace(target, bytes);
 }
 
 void writeTextFile(const std::string& path, const std::vector<std::string>& lines) {
@@ -159,7 +258,7 @@ void writeTextFile(const std::string& path, const std::vector<std::string>& line
         bytes += line;
         bytes += "\r\n";
     }
-    if (!replaceFileAtomically(path, bytes)) throw Error("Cannot create file " + path);
+    if (!replaceFileAtomically(path, bytes, LinkHandling::Replace)) throw Error("Cannot create file " + path);
 }
 
 std::string joinPath(std::string_view folder, std::string_view name) {

@@ -11,6 +11,8 @@ namespace velmora {
 // The bytes of a regular file; nullopt when it cannot be opened or read (a folder,
 // a pipe or a device is never opened, so nothing can hang on it).
 std::optional<std::string> readFileBytes(const std::string& path);
+// The same, raising "Cannot open file <path>" when it cannot be read.
+std::string readFileText(const std::string& path);
 // Only the first line of a regular file, read no further than its line break.
 std::optional<std::string> readFirstLine(const std::string& path);
 
@@ -39,14 +41,26 @@ private:
     std::vector<std::string_view> lines_;
 };
 
+// What a write does with a path that is a symbolic link.
+enum class LinkHandling {
+    Follow,  // the file the link names is written
+    Replace, // the link itself gives way to a regular file; what it named is untouched
+};
+
 // Replaces a file's whole content with the lines, each ended by CR LF. The file
 // is written beside its target and renamed over it, so a failure never leaves a
-// half-written file. Raises "Cannot create file <path>".
+// half-written file; a link is replaced, never followed. Raises "Cannot create
+// file <path>".
 void writeTextFile(const std::string& path, const std::vector<std::string>& lines);
 
 // Writes bytes to path through a temporary file in the same folder and a rename;
-// false, with the old file untouched, when any step fails.
-bool replaceFileAtomically(const std::string& path, std::string_view bytes);
+// false, with the old file untouched, when any step fails. An existing file keeps
+// its mode and owner, and one the user may not write is never replaced. Where
+// the folder takes no new entry (or the owner cannot be kept) a writable file is
+// rewritten in place instead, its old content put back if that fails. Leftover
+// temporary files of writers that died are removed first.
+bool replaceFileAtomically(const std::string& path, std::string_view bytes,
+                           LinkHandling links = LinkHandling::Follow);
 
 // folder + "/" + name, as the system joins them.
 std::string joinPath(std::string_view folder, std::string_view name);

@@ -9,7 +9,9 @@ ProgramState::Key ProgramState::keyOf(std::string_view section, std::string_view
     return {asciiLower(section), asciiLower(key)};
 }
 
-std::string ProgramState::settingsPath() const { return findEntryIgnoringCase(HomeDirectory, "velmora.ini"); }
+std::string ProgramState::settingsPath() const {
+    return findEntryIgnoringCase(SettingsFolder.empty() ? HomeDirectory : SettingsFolder, "velmora.ini");
+}
 
 std::string ProgramState::ReadSettingString(std::string_view section, std::string_view key,
                                             std::string_view def) const {

@@ -13,6 +13,10 @@ namespace velmora {
 // access. The main window is this state; the features take it as a parameter.
 struct ProgramState {
     std::string HomeDirectory;
+    // The folder whose velmora.ini is the settings file for the whole run, settled
+    // at start-up, so that a Home Directory read back later never moves it; until
+    // then HomeDirectory serves.
+    std::string SettingsFolder;
     std::string DatDirectory;
     std::string SimulatorProgram;
     std::string OptionType;
@@ -26,7 +30,7 @@ struct ProgramState {
     // Team data files counted at the start of the current scan.
     double TeamFileCount = 0;
 
-    // "velmora.ini" in HomeDirectory.
+    // "velmora.ini" in SettingsFolder, looked up anew at every access.
     std::string settingsPath() const;
     std::string ReadSettingString(std::string_view section, std::string_view key, std::string_view def) const;
     int ReadSettingInteger(std::string_view section, std::string_view key, int def) const;

@@ -115,9 +115,18 @@ std::string encodeValue(std::string_view value) {
     return blankEnds || quoted ? "\"" + out + "\"" : out;
 }
 
+// A UTF-8 byte-order mark some editors put first: not part of the first line.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view withoutByteOrderMark(std::string_view content) {
+    if (content.substr(0, ByteOrderMark.size()) == ByteOrderMark) content.remove_prefix(ByteOrderMark.size());
+    return content;
+}
+
 } // namespace
 
 std::optional<std::string> findValue(std::string_view content, std::string_view section, std::string_view key) {
+    content = withoutByteOrderMark(content);
     const std::vector<Line> lines = linesOf(content);
     const Place place = locate(lines, section, key);
     if (!place.key) return std::nullopt;
@@ -128,10 +137,12 @@ std::optional<std::string> findValue(std::string_view content, std::string_view 
 
 std::string withValue(std::string_view content, std::string_view section, std::string_view key,
                       std::string_view value) {
+    const std::string_view body = withoutByteOrderMark(content);
+    std::string out(content.substr(0, content.size() - body.size()));
+    content = body;
     const std::vector<Line> lines = linesOf(content);
     const Place place = locate(lines, section, key);
-    std::string out;
-    out.reserve(content.size() + key.size() + value.size() + section.size() + 8);
+    out.reserve(out.size() + content.size() + key.size() + value.size() + section.size() + 8);
     if (place.key) {
         const Line& line = lines[*place.key];
         out.append(content.substr(0, line.begin));

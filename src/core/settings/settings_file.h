@@ -22,8 +22,11 @@ public:
     std::string readString(std::string_view section, std::string_view key, std::string_view def) const;
     int readInteger(std::string_view section, std::string_view key, int def) const;
 
-    // Raises "Unable to write to <path>" when the system refuses; the old file is
-    // then left as it was. A write replaces the file atomically under a lock.
+    // Raises "Unable to write to <path>" when the system refuses, a file the user
+    // may not write included; the old file is then left as it was. A write
+    // replaces the file atomically under a lock, keeping its mode and owner, or
+    // rewrites it in place where its folder takes no new file. A UTF-8 byte-order
+    // mark at the start is no part of the first line and stays.
     void writeString(std::string_view section, std::string_view key, std::string_view value) const;
     void writeInteger(std::string_view section, std::string_view key, int value) const;
 

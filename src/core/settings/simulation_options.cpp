@@ -9,6 +9,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace velmora {
 
@@ -101,7 +102,10 @@ void setEnabled(std::initializer_list<Component*> controls, bool enabled) {
 } // namespace
 
 void loadOptions(ProgramState& state, TOptionsForm& form) {
-    state.HomeDirectory = state.ReadSettingString(settings::Location, settings::HomeDirectory, "");
+    // An empty or missing key (a file removed or cut by hand) keeps the running one.
+    if (std::string home = state.ReadSettingString(settings::Location, settings::HomeDirectory, "");
+        !home.empty())
+        state.HomeDirectory = std::move(home);
     state.DatDirectory = state.ReadSettingString(settings::Location, settings::DatDirectory, "");
     for (size_t i = 0; i < FirstTeamOption; ++i)
         loadOption(state, form, SimulationOptions[i]);

@@ -11,6 +11,7 @@ namespace velmora {
 
 void settleStoredState(ProgramState& state, const std::string& homeDirectory) {
     state.HomeDirectory = homeDirectory;
+    state.SettingsFolder = homeDirectory;
     state.SimulatorProgram = "baseball";
     const std::string stored = state.ReadSettingString(settings::Location, settings::HomeDirectory, "");
     if (stored.empty() || stored != state.HomeDirectory)

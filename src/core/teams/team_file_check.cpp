@@ -7,10 +7,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
 
 namespace velmora {
 
 namespace {
+
+using Found = std::function<void(TeamFileProblem&&)>;
 
 // The names of the fields of PlayerFields, in its order, on each kind of line.
 constexpr std::array<std::string_view, PlayerFields.size()> BatterFieldNames{
@@ -26,7 +30,7 @@ std::string fieldName(const PlayerField& field, std::string_view name) {
 }
 
 // The number fields of one summed line that do not fit their columns.
-void checkFit(std::string_view line, size_t t, bool pitcher, std::vector<TeamFileProblem>& problems) {
+void checkFit(std::string_view line, size_t t, bool pitcher, const Found& found) {
     for (size_t i = 0; i < PlayerFields.size(); ++i) {
         const PlayerField& field = PlayerFields[i];
         const std::string_view name = pitcher ? PitcherFieldNames[i] : BatterFieldNames[i];
@@ -38,91 +42,176 @@ void checkFit(std::string_view line, size_t t, bool pitcher, std::vector<TeamFil
         if (digit != std::string_view::npos && raw.find(' ', digit) != std::string_view::npos) {
             std::string read(raw);
             std::replace(read.begin(), read.end(), ' ', '0');
-            problems.push_back({t, "field " + fieldName(field, name) + " \"" + std::string(raw) +
-                                       "\" is not right-aligned: the scan reads it as " + read});
+            found({t, "field " + fieldName(field, name) + " \"" + std::string(raw) +
+                          "\" is not right-aligned: the scan reads it as " + read});
         }
         const size_t before = field.first - 1;
         const bool separator =
             pitcher ? std::count(PitcherSeparators.begin(), PitcherSeparators.end(), before) > 0
                     : std::count(BatterSeparators.begin(), BatterSeparators.end(), before) > 0;
         if (separator && line.size() >= before && line[before - 1] >= '0' && line[before - 1] <= '9')
-            problems.push_back(
-                {t, "field " + fieldName(field, name) + " runs into column " + std::to_string(before)});
+            found({t, "field " + fieldName(field, name) + " runs into column " + std::to_string(before)});
     }
 }
 
+// The checks of each line apart from the scan's walk, told in line order
+// around it: a line's title and decoding problems come before the walk's, its
+// pitcher-line and roster problems after them; the missing marker lines come
+// after the last line.
+class LineChecks {
+public:
+    LineChecks(std::string_view text, const std::optional<DecodeFailure>& failure,
+               std::vector<RosterReport> lineupReports, const Found& found)
+        : lines_(text), pitchers_(text), lineup_(std::move(lineupReports)), found_(found) {
+        if (!failure) return;
+        failureLine_ = failure->line;
+        failureText_ = decodeFailureText(*failure);
+    }
+
+    // Before the walk's problems of line t: every earlier line whole, then the
+    // first problems of line t.
+    void reach(size_t t) {
+        for (; closed_ < t; ++closed_) {
+            openThrough(closed_);
+            close(closed_);
+        }
+        openThrough(t);
+    }
+
+    // The rest of every line, then the marker lines the file lacks.
+    void finish() {
+        for (; lines_.has(closed_); ++closed_) {
+            openThrough(closed_);
+            close(closed_);
+        }
+        // A decoding failure can stand just past the last line, read after a marker.
+        const size_t count = closed_;
+        openThrough(count);
+        if (!firstBench_ || (firstEnd_ && *firstBench_ > *firstEnd_))
+            found_({count, "no \"*Bench\" line before the end"});
+        if (!firstEnd_) found_({count, "no \"###\" line"});
+        if (failureLine_) openThrough(*failureLine_);
+    }
+
+private:
+    void openThrough(size_t t) {
+        for (; opened_ <= t; ++opened_) {
+            if (opened_ == 0 && lines_[0].size() < TitleLineMinLength)
+                found_({0, "title line has " + std::to_string(lines_[0].size()) +
+                               " characters: Year, Lg, Div and ID need " +
+                               std::to_string(TitleLineMinLength)});
+            if (failureLine_ == opened_)
+                found_({opened_, failureText_});
+        }
+    }
+
+    void close(size_t t) {
+        if (t == 0) return;
+        const std::string_view line = lines_[t];
+        if (!firstBench_ && isRosterBenchLine(line)) firstBench_ = t;
+        if (!firstEnd_ && endsRosterReading(line)) firstEnd_ = t;
+        checkPitcherLine(t, line);
+        // What the Options dialog would report of the line, unless its problem
+        // is told already.
+        const auto tell = [&](size_t at, const auto& summary) {
+            if (failureLine_ != at && shortPitcherLine_ != at) found_({at, summary()});
+        };
+        for (; nextLineup_ < lineup_.size() && lineup_[nextLineup_].line <= t; ++nextLineup_)
+            tell(lineup_[nextLineup_].line, [this] { return lineup_[nextLineup_].summary; });
+        pitchers_.readThrough(t, [&tell](const RosterFinding& finding) {
+            tell(finding.line, [&] { return finding.summary(); });
+        });
+    }
+
+    // The pitcher part as the roster reader takes it.
+    void checkPitcherLine(size_t t, std::string_view line) {
+        constexpr size_t RosterPitcherLineLength = 78;
+        if (t < 11 || pitchersEnded_) return;
+        if (endsRosterReading(line)) {
+            pitchersEnded_ = true;
+            return;
+        }
+        if (line.size() < RosterPitcherLineLength) {
+            // Built in one piece: a damaged file has this on every line.
+            std::string text = "pitcher line has ";
+            text.reserve(64);
+            text += std::to_string(line.size());
+            text += " characters: the roster reader needs ";
+            text += std::to_string(RosterPitcherLineLength);
+            found_({t, std::move(text)});
+            shortPitcherLine_ = t;
+        }
+        // Past the last line there is an empty one, no marker.
+        if (isRosterBenchLine(lines_[t + 1])) pitchersEnded_ = true;
+    }
+
+    TeamFileLines lines_;
+    RosterPitcherReading pitchers_;
+    std::vector<RosterReport> lineup_;
+    size_t nextLineup_ = 0;
+    std::optional<size_t> failureLine_;
+    std::string failureText_;
+    const Found& found_;
+    size_t opened_ = 0;
+    size_t closed_ = 0;
+    bool pitchersEnded_ = false;
+    std::optional<size_t> shortPitcherLine_;
+    std::optional<size_t> firstBench_;
+    std::optional<size_t> firstEnd_;
+};
+
 } // namespace
+
+void checkTeamFile(std::string_view text, const Found& found) {
+    TeamFileLines lines(text);
+    if (!lines.has(0) || !isTeamDataFile(lines[0])) {
+        found({0, std::string(NotTeamDataFileText)});
+        return;
+    }
+    TeamSummary summary;
+    const std::optional<DecodeFailure> failure = SumTeamFile(lines, summary);
+
+    // The roster reader reads its lineup (lines 1 to 9) after its pitchers, and
+    // only when they let it: that answer takes a reading of the pitcher part
+    // before the lines are walked. The lineup's few reports wait for their lines.
+    std::vector<RosterReport> lineup;
+    if (rosterReadsLineup(text))
+        readRosterLineup(text,
+                         [&lineup](const RosterFinding& finding) { lineup.push_back(finding.report()); });
+    LineChecks checks(text, failure, std::move(lineup), found);
+
+    // The lines the scan sums, walked by the scan's own walk, for numbers that do
+    // not fit; and the markers it passes over for being short. Each line's other
+    // problems are told around the walk's.
+    TeamFileLines walked(text);
+    bool ended = false;
+    walkSummedLines([&walked](size_t t) { return walked[t]; }, [&walked](size_t t) { return walked.has(t); },
+                    [&](size_t t) {
+                        checks.reach(t);
+                        const std::string_view line = walked[t];
+                        if (isEndLine(line)) ended = true;
+                        if (!ended && t >= 10 && line.size() >= 3 && line.size() < SummedLineMinLength &&
+                            (isPitcherMarker(line) || isBenchMarker(line)))
+                            found({t, "marker line has " + std::to_string(line.size()) +
+                                          " characters: the scan reads only markers of " +
+                                          std::to_string(SummedLineMinLength) + " or more"});
+                    },
+                    [&](size_t t, std::string_view line, SummedLine kind) {
+                        checks.reach(t);
+                        if (kind != SummedLine::CutShort)
+                            checkFit(line, t, kind == SummedLine::Pitcher, found);
+                        return true;
+                    });
+    checks.finish();
+}
 
 std::string decodeFailureText(const DecodeFailure& failure) {
     return "the scan cannot decode this line: error code " + std::to_string(failure.fieldCode);
 }
 
 std::vector<TeamFileProblem> checkTeamFile(std::string_view text) {
-    const TextLines file = TextLines::fromText(std::string(text));
-    const std::vector<std::string_view>& lines = file.lines();
     std::vector<TeamFileProblem> problems;
-    if (lines.empty() || !isTeamDataFile(lines[0])) return problems;
-    const size_t count = lines.size();
-
-    if (lines[0].size() < TitleLineMinLength)
-        problems.push_back({0, "title line has " + std::to_string(lines[0].size()) +
-                                   " characters: Year, Lg, Div and ID need " +
-                                   std::to_string(TitleLineMinLength)});
-
-    TeamSummary summary;
-    const std::optional<DecodeFailure> failure =
-        SumTeamFile(std::span<const std::string_view>(lines), summary);
-    if (failure) problems.push_back({failure->line, decodeFailureText(*failure)});
-    // Lines whose problem is told already: what the roster reader reports of
-    // them is the same problem.
-    std::vector<size_t> explained;
-    if (failure) explained.push_back(failure->line);
-
-    // The lines the scan sums, walked by the scan's own walk, for numbers that do
-    // not fit; and the markers it passes over for being short.
-    const auto lineAt = [&](size_t t) { return t < count ? lines[t] : std::string_view(); };
-    bool ended = false;
-    walkSummedLines(
-        lineAt, [&](size_t t) { return t < count; },
-        [&](size_t t) {
-            const std::string_view line = lineAt(t);
-            if (isEndLine(line)) ended = true;
-            if (!ended && t >= 10 && line.size() >= 3 && line.size() < SummedLineMinLength &&
-                (isPitcherMarker(line) || isBenchMarker(line)))
-                problems.push_back({t, "marker line has " + std::to_string(line.size()) +
-                                           " characters: the scan reads only markers of " +
-                                           std::to_string(SummedLineMinLength) + " or more"});
-        },
-        [&](size_t t, std::string_view line, SummedLine kind) {
-            if (kind != SummedLine::CutShort) checkFit(line, t, kind == SummedLine::Pitcher, problems);
-            return true;
-        });
-
-    // The pitcher part as the roster reader takes it.
-    constexpr size_t RosterPitcherLineLength = 78;
-    for (size_t l = 11; l < count; ++l) {
-        if (endsRosterReading(lines[l])) break;
-        if (lines[l].size() < RosterPitcherLineLength) {
-            problems.push_back({l, "pitcher line has " + std::to_string(lines[l].size()) +
-                                       " characters: the roster reader needs " +
-                                       std::to_string(RosterPitcherLineLength)});
-            explained.push_back(l);
-        }
-        if (l + 1 < count && isRosterBenchLine(lines[l + 1])) break;
-    }
-
-    // What the Options dialog would report of the file.
-    for (const RosterReport& report : readRoster(file, "").reports)
-        if (std::find(explained.begin(), explained.end(), report.line) == explained.end())
-            problems.push_back({report.line, report.summary});
-
-    const auto bench = std::find_if(lines.begin() + 1, lines.end(), isRosterBenchLine);
-    const auto end = std::find_if(lines.begin() + 1, lines.end(), endsRosterReading);
-    if (bench == lines.end() || bench > end) problems.push_back({count, "no \"*Bench\" line before the end"});
-    if (end == lines.end()) problems.push_back({count, "no \"###\" line"});
-
-    std::stable_sort(problems.begin(), problems.end(),
-                     [](const TeamFileProblem& a, const TeamFileProblem& b) { return a.line < b.line; });
+    checkTeamFile(text, [&problems](TeamFileProblem&& problem) { problems.push_back(std::move(problem)); });
     return problems;
 }
 

@@ -16,18 +16,19 @@ void editSelectedTeamFile(const TeamListView& list, const ProgramState& state, P
     const std::string path = joinPath(state.DatDirectory, caption);
     // A file deleted since the scan has no short form: the editor opens empty.
     const std::string argument = selected < 0 ? std::string() : platform.shortPath(path);
-    if (!startTextEditor(state, platform, argument)) showMessage("Could not find " + path);
+    openInTextEditor(state, platform, argument, "Could not find " + path, showMessage);
 }
 
 void editSimulatorConfiguration(const ProgramState& state, Platform& platform,
                                 const MessageSink& showMessage) {
     // ZMP's own file is "Baseball.cfg"; a missing one is the editor's to handle.
-    if (!startTextEditor(state, platform, findEntryIgnoringCase(state.HomeDirectory, "baseball.cfg")))
-        showMessage("Could not open Baseball.cfg");
+    openInTextEditor(state, platform, findEntryIgnoringCase(state.HomeDirectory, "baseball.cfg"),
+                     "Could not open Baseball.cfg", showMessage);
 }
 
 void openSettingsFile(const ProgramState& state, Platform& platform, const MessageSink& showMessage) {
-    if (!platform.openWithDesktop(state.settingsPath())) showMessage("Could not open velmora.ini");
+    // The same editor as the other files, whose last choice is the desktop's opener.
+    openInTextEditor(state, platform, state.settingsPath(), "Could not open velmora.ini", showMessage);
 }
 
 } // namespace velmora

@@ -14,7 +14,7 @@ void editSelectedTeamFile(const TeamListView& list, const ProgramState& state, P
 // Edit > Baseball.cfg File: ZMP's configuration in the Home Directory.
 void editSimulatorConfiguration(const ProgramState& state, Platform& platform,
                                 const MessageSink& showMessage);
-// Edit > velmora.ini file: the settings file with the desktop's opener.
+// Edit > velmora.ini file: the settings file, in the same editor.
 void openSettingsFile(const ProgramState& state, Platform& platform, const MessageSink& showMessage);
 
 } // namespace velmora

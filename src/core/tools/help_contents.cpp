@@ -71,7 +71,7 @@ seen at once.</p>
 <p>Files are opened in the editor named by the key <b>Text Editor</b> of section <b>[Options]</b>
 (a program name or its full path), for example <b>Text Editor=kate</b>. Without that key Velmora
 uses the first of these it finds: gnome-text-editor, gedit, kate, kwrite, mousepad, pluma, xed,
-featherpad.</p>
+featherpad, and last xdg-open, the desktop's own opener.</p>
 )";
 
 } // namespace velmora

@@ -111,12 +111,38 @@ TEST(RunLog, AKilledWriterLeavesWholeLines) {
         ASSERT_EQ(waitpid(child, &status, 0), child);
         const std::vector<RunLogEntry> log = readRunLog(path);
         ASSERT_FALSE(log.empty());
-        // Killed between its append and its cut, it leaves one run over, cut at the next run.
-        EXPECT_LE(log.size(), RunLogMaxRuns + 1);
+        EXPECT_LE(log.size(), RunLogMaxRuns);
         for (const RunLogEntry& entry : log)
             ASSERT_TRUE(entry.record) << "after " << delayMs << " ms, line " << entry.line;
         EXPECT_EQ(readFile(path).back(), '\n');
     }
+}
+
+TEST(RunLog, TwoWritersAtOnceKeepEveryRun) {
+    testing::TempFolder home;
+    const std::string path = runLogPath(home.path());
+    std::vector<pid_t> writers;
+    for (int writer = 0; writer < 2; ++writer) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0; i < 60; ++i)
+                if (!appendRunRecord(path,
+                                     record({"/w:" + std::to_string(writer), "/n:" + std::to_string(i)})))
+                    _exit(1);
+            _exit(0);
+        }
+        writers.push_back(child);
+    }
+    for (pid_t writer : writers) {
+        int status = -1;
+        ASSERT_EQ(waitpid(writer, &status, 0), writer);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const std::vector<RunLogEntry> log = readRunLog(path);
+    EXPECT_EQ(log.size(), 120u);
+    for (const RunLogEntry& entry : log)
+        EXPECT_TRUE(entry.record) << entry.text;
 }
 
 // A program whose first version slot is the fake ZMP and whose two teams the

@@ -224,14 +224,14 @@ TEST_F(RunZmp, ACommandFileHoldsTheSwitchesAndZmpIsToldOnlyItsName) {
                            {"GAME1", content}, {"GAME1.zmpb", content}, {"GAME1.bak", content}}));
 }
 
-TEST_F(RunZmp, AnEmptyCommandFileNameWritesTwoFilesFailsOnTheFolderAndRunsNothing) {
+TEST_F(RunZmp, AnEmptyCommandFileNameWritesNothingFailsOnTheFolderAndRunsNothing) {
     useCommandFile("");
     optionsForm().ClearAllOptionsCheck.setChecked(true);
     runZmp();
     // The run stopped before ZMP, so nothing was cleared or saved either.
     EXPECT_EQ(readSetting("Options", "Clear All After Run", "none"), "none");
-    EXPECT_EQ(readFile(homeDir / ".zmpb"), " " + datSwitch() + " /s:n\r\n");
-    EXPECT_EQ(readFile(homeDir / ".bak"), " " + datSwitch() + " /s:n\r\n");
+    EXPECT_FALSE(fileExists(homeDir / ".zmpb"));
+    EXPECT_FALSE(fileExists(homeDir / ".bak"));
     EXPECT_EQ(platform.errorTexts(), Words{"Cannot create file " + homeDir.path() + "/."});
     EXPECT_TRUE(platform.runs.empty());
     EXPECT_FALSE(zmpRan());

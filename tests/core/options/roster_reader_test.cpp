@@ -547,5 +547,25 @@ TEST(RosterReader, FilesWithLittleInThem) {
     EXPECT_EQ(mixed.batters.size(), 9u);
 }
 
+// A file failing on every one of thousands of lines keeps the reports the
+// dialog shows and a count, not a report per line; read from its text or from
+// its lines, it reads the same.
+TEST(RosterReader, ADamagedFileKeepsTheShownReportsAndCountsTheRest) {
+    TeamFile team;
+    team.lines.resize(11);
+    for (int i = 0; i < 5000; ++i)
+        team.lines.push_back(std::string(40, 'x'));
+    std::string text;
+    for (const std::string& line : team.lines)
+        text += line + "\r\n";
+    for (const Roster& roster : {readRoster(TextLines::fromText(text), kPath), readRoster(text, kPath)}) {
+        EXPECT_EQ(roster.reportCount, 5000u);
+        ASSERT_EQ(roster.reports.size(), RosterReportsShown);
+        EXPECT_EQ(roster.reports.front(), pitcherReport(11, 76, ""));
+        EXPECT_EQ(roster.reports.back(), pitcherReport(30, 76, ""));
+        EXPECT_EQ(roster.batters.size(), 9u);
+    }
+}
+
 } // namespace
 } // namespace velmora

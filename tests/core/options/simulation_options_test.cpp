@@ -435,19 +435,38 @@ TEST_F(SimulationOptionsTest, LastUsedIsWrittenFromTheVersionIndexButNotRead) {
     EXPECT_EQ(readSetting("ZMPVersions", "Last Used"), "5");
 }
 
-TEST_F(SimulationOptionsTest, AnEditedHomeDirectoryMovesTheRestOfTheLoadToThatFolder) {
+// The settings file stays the one of the folder settled at start-up, whatever a
+// hand edit puts in "Home Directory": an edited folder is where ZMP runs, and a
+// removed or emptied key keeps the running one.
+TEST_F(SimulationOptionsTest, AnEditedHomeDirectoryNeverMovesTheSettingsFile) {
     testing::TempFolder other;
-    testing::writeFile(other / "velmora.ini", "[Location]\r\nHome Directory=" + other.path() +
-                                                  "\r\nDAT Directory=/elsewhere\r\n[Team Options]\r\n"
-                                                  "Number Of Games=77\r\n");
+    const std::string othersFile = "[Location]\r\nHome Directory=" + other.path() +
+                                   "\r\nDAT Directory=/elsewhere\r\n[Team Options]\r\nNumber Of Games=77\r\n";
+    testing::writeFile(other / "velmora.ini", othersFile);
     startWith("[Team Options]\r\nNumber Of Games=5\r\n");
     home().WriteSettingString("Location", "Home Directory", other.path());
     home().RestoreVelmoraini1.userClick();
     EXPECT_EQ(home().HomeDirectory, other.path());
-    EXPECT_EQ(home().DatDirectory, "/elsewhere");
-    EXPECT_EQ(f().GamesBox.value(), 77);
+    EXPECT_EQ(f().GamesBox.value(), 5);
+    home().SaveOptions();
+    EXPECT_EQ(readSetting("Location", "Home Directory"), other.path());
+    EXPECT_EQ(readSetting("Team Options", "Number Of Games"), "5");
+    EXPECT_EQ(testing::readFile(other / "velmora.ini"), othersFile);
     // The main window keeps showing the former folders.
     EXPECT_EQ(home().HomeDirectoryLabel.caption(), homeDir.path());
+
+    for (const char* settings :
+         {"[Team Options]\r\nNumber Of Games=6\r\n",
+          "[Location]\r\nHome Directory=\r\n[Team Options]\r\nNumber Of Games=6\r\n"}) {
+        home().HomeDirectory = homeDir.path();
+        writeSettings(settings);
+        home().RestoreVelmoraini1.userClick();
+        EXPECT_EQ(home().HomeDirectory, homeDir.path()) << settings;
+        EXPECT_EQ(f().GamesBox.value(), 6) << settings;
+        home().SaveOptions();
+        EXPECT_EQ(readSetting("Location", "Home Directory"), homeDir.path()) << settings;
+        EXPECT_FALSE(testing::fileExists("/velmora.ini"));
+    }
 }
 
 TEST_F(SimulationOptionsTest, AnyOptionTypeTextIsKept) {

@@ -117,28 +117,48 @@ TEST_F(StatisticsFiles, AFolderPathEndingInASlashIsUsedAsItStands) {
     EXPECT_EQ(readFile(stats / "season.sts"), "");
 }
 
-TEST_F(StatisticsFiles, NeverAFolderALinkOrAFileOutsideTheFolder) {
+// A statistics file kept elsewhere behind a link is emptied as any program
+// would empty it: through the link, which stays a link.
+TEST_F(StatisticsFiles, ALinkToARegularFileIsFollowedAndItsTargetEmptied) {
+    testing::TempFolder stats;
+    testing::TempFolder kept;
+    useFolder(stats.path());
+    writeFile(kept / "box1", "old box");
+    writeFile(kept / "season.sts", "data");
+    ASSERT_EQ(symlink((kept / "box1").c_str(), (stats / "box1").c_str()), 0);
+    ASSERT_EQ(symlink((kept / "season.sts").c_str(), (stats / "linked.sts").c_str()), 0);
+    useRow(f().UseBoxScoreCheck, f().BoxScoreBox, f().ClearBoxScoreCheck, "box1");
+    useRow(f().UseStatFileCheck, f().StatFileBox, f().ClearStatFileCheck, "linked");
+    f().ClearStatisticFiles();
+    EXPECT_EQ(readFile(kept / "box1"), "");
+    EXPECT_EQ(readFile(kept / "season.sts"), "");
+    struct stat st {};
+    for (const char* name : {"box1", "linked.sts"}) {
+        ASSERT_EQ(lstat((stats / name).c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << name;
+    }
+    EXPECT_FALSE(fileExists(stats / "linked.stb"));
+}
+
+TEST_F(StatisticsFiles, NeverAFolderAPipeADanglingLinkOrAFileOutsideTheFolder) {
     testing::TempFolder stats;
     testing::TempFolder outside;
     useFolder(stats.path());
     writeFile(outside / "victim", "keep");
     writeFile(outside / "victim.sts", "keep");
-    ASSERT_EQ(symlink((outside / "victim").c_str(), (stats / "box1").c_str()), 0);
-    ASSERT_EQ(symlink((outside / "victim.sts").c_str(), (stats / "linked.sts").c_str()), 0);
     ASSERT_EQ(symlink((outside / "missing").c_str(), (stats / "dangling").c_str()), 0);
     ASSERT_EQ(mkdir((stats / "card").c_str(), 0755), 0);
     writeFile(stats / "card/inside", "keep");
     ASSERT_EQ(mkfifo((stats / "star").c_str(), 0644), 0);
     ASSERT_EQ(symlink(outside.path().c_str(), (stats / "folderlink").c_str()), 0);
+    ASSERT_EQ(symlink((stats / "star").c_str(), (stats / "pipelink").c_str()), 0);
     WriteEmptyFile(stats / "folderlink");
     EmptyExistingFile(stats / "folderlink");
-    useRow(f().UseBoxScoreCheck, f().BoxScoreBox, f().ClearBoxScoreCheck, "box1");
+    WriteEmptyFile(stats / "pipelink");
+    EmptyExistingFile(stats / "pipelink");
     useRow(f().UseScoreCardCheck, f().ScoreCardBox, f().ClearScoreCardCheck, "card");
     useRow(f().UseStarBoxCheck, f().StarBoxBox, f().ClearStarBoxCheck, "star");
-    useRow(f().UseStatFileCheck, f().StatFileBox, f().ClearStatFileCheck, "linked");
     f().ClearStatisticFiles();
-    EXPECT_EQ(readFile(outside / "victim"), "keep");
-    EXPECT_EQ(readFile(outside / "victim.sts"), "keep");
     EXPECT_EQ(readFile(stats / "card/inside"), "keep");
     struct stat st {};
     ASSERT_EQ(lstat((stats / "star").c_str(), &st), 0);
@@ -147,6 +167,8 @@ TEST_F(StatisticsFiles, NeverAFolderALinkOrAFileOutsideTheFolder) {
     EXPECT_TRUE(S_ISLNK(st.st_mode));
 
     // Names holding a path separator empty nothing, wherever they point.
+    useRow(f().UseBoxScoreCheck, f().BoxScoreBox, f().ClearBoxScoreCheck, "box1");
+    useRow(f().UseStatFileCheck, f().StatFileBox, f().ClearStatFileCheck, "season");
     f().BoxScoreBox.setText("../" + std::string(outside.path().substr(outside.path().rfind('/') + 1)) +
                             "/victim");
     f().ScoreCardBox.setText(outside / "victim");

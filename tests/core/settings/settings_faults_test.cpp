@@ -1,14 +1,18 @@
 #include "settings/settings_file.h"
 
 #include "platform/error.h"
+#include "support/core_fixture.h"
 #include "support/files.h"
 #include "support/temp_folder.h"
 
+#include <algorithm>
 #include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <random>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,6 +84,166 @@ TEST(SettingsFaults, AFullDiskRefusesTheWriteAndKeepsTheOldFile) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(testing::readFile(path), original);
+}
+
+constexpr uid_t Nobody = 65534;
+
+// Whether the permission cases can run: as a user, or as root able to become one.
+bool permissionsBind() {
+    return testing::runUnprivileged([] { return 0; }) != 99;
+}
+
+// Makes a file the unprivileged user's own, as it is when that user made it.
+void ownedByTheUser(const std::string& path) {
+    if (testing::runningAsRoot()) {
+        ASSERT_EQ(chown(path.c_str(), Nobody, Nobody), 0);
+    }
+}
+
+struct stat statOf(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
+    return st;
+}
+
+// A write is an error (0), or goes through (1), or fails otherwise (2).
+int writeAs(const std::string& path, const std::string& value) {
+    return testing::runUnprivileged([&] {
+        try {
+            SettingsFile(path).writeString("Location", "DAT Directory", value);
+            return 1;
+        } catch (const Error& e) {
+            return std::string(e.what()) == "Unable to write to " + path ? 0 : 2;
+        }
+    });
+}
+
+// As the system's profile functions: a file its user may not write is never
+// replaced, though the folder would let it be.
+TEST(SettingsPermissions, AFileTheUserMayNotWriteIsNeverReplaced) {
+    if (!permissionsBind()) GTEST_SKIP() << "runs as root and cannot drop root's rights here";
+    testing::TempFolder folder;
+    ASSERT_EQ(chmod(folder.path().c_str(), 0777), 0);
+    const std::string path = folder / "velmora.ini";
+    const std::string original = "[Location]\r\nDAT Directory=/dat\r\n";
+    testing::writeFile(path, original);
+    ownedByTheUser(path);
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    const struct stat before = statOf(path);
+    EXPECT_EQ(writeAs(path, "/new"), 0);
+    EXPECT_EQ(testing::readFile(path), original);
+    const struct stat after = statOf(path);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+}
+
+// A writable file in a folder the user may not add to is written in place, and
+// keeps its mode and owner.
+TEST(SettingsPermissions, AWritableFileInAReadOnlyFolderIsWrittenInPlace) {
+    if (!permissionsBind()) GTEST_SKIP() << "runs as root and cannot drop root's rights here";
+    testing::TempFolder folder;
+    const std::string path = folder / "velmora.ini";
+    testing::writeFile(path, "; mine\r\n[Location]\r\nDAT Directory=" + std::string(300, 'd') + "\r\n");
+    ownedByTheUser(path);
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    ASSERT_EQ(chmod(folder.path().c_str(), 0555), 0);
+    const struct stat before = statOf(path);
+    // Shorter, then longer: nothing of the old text stays behind.
+    EXPECT_EQ(writeAs(path, "/new"), 1);
+    EXPECT_EQ(testing::readFile(path), "; mine\r\n[Location]\r\nDAT Directory=/new\r\n");
+    EXPECT_EQ(writeAs(path, std::string(500, 'e')), 1);
+    EXPECT_EQ(testing::readFile(path),
+              "; mine\r\n[Location]\r\nDAT Directory=" + std::string(500, 'e') + "\r\n");
+    const struct stat after = statOf(path);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    chmod(folder.path().c_str(), 0755);
+}
+
+// The replace keeps the file's mode, and its owner when another writes it.
+TEST(SettingsPermissions, TheReplaceKeepsTheModeAndTheOwner) {
+    testing::TempFolder folder;
+    const std::string path = folder / "velmora.ini";
+    for (const mode_t mode : {0600, 0640, 0664}) {
+        testing::writeFile(path, "[Location]\r\n");
+        ASSERT_EQ(chmod(path.c_str(), mode), 0);
+        if (testing::runningAsRoot()) {
+            ASSERT_EQ(chown(path.c_str(), Nobody, Nobody), 0);
+        }
+        const struct stat before = statOf(path);
+        SettingsFile(path).writeString("Location", "DAT Directory", "/d" + std::to_string(mode));
+        EXPECT_EQ(testing::readFile(path), "[Location]\r\nDAT Directory=/d" + std::to_string(mode) + "\r\n");
+        const struct stat after = statOf(path);
+        EXPECT_EQ(after.st_mode & 07777, mode);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+    }
+}
+
+std::vector<std::string> hiddenEntries(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (const dirent* e = readdir(dir))
+            if (e->d_name[0] == '.' && std::string(e->d_name) != "." && std::string(e->d_name) != "..")
+                names.push_back(e->d_name);
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A temporary file carries its writer's pid: a later write removes what a dead
+// writer left, and never what a live one is writing.
+TEST(SettingsFaults, AWriteRemovesTheTemporaryFilesOfDeadWritersOnly) {
+    testing::TempFolder folder;
+    const std::string path = folder / "velmora.ini";
+    testing::writeFile(path, "[Location]\r\n");
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    waitpid(dead, nullptr, 0);
+    const pid_t live = fork();
+    if (live == 0) {
+        pause();
+        _exit(0);
+    }
+    const std::string deadOnes = ".velmora.ini." + std::to_string(dead) + ".";
+    const std::string liveOne = ".velmora.ini." + std::to_string(live) + ".Qw3rty";
+    testing::writeFile(folder / (deadOnes + "a1B2c3"), "[Loc");
+    testing::writeFile(folder / (deadOnes + "x9Y8z7"), "");
+    testing::writeFile(folder / liveOne, "[Location]\r\nK=");
+    // Names of another form are no writer's of this file.
+    const std::vector<std::string> others = {".velmora.ini.a1B2c3",
+                                             ".other.ini." + std::to_string(dead) + ".a1B2c3",
+                                             ".velmora.ini." + std::to_string(dead) + ".long1234"};
+    for (const std::string& name : others)
+        testing::writeFile(folder / name, "x");
+    SettingsFile(path).writeString("Location", "DAT Directory", "/d");
+    kill(live, SIGKILL);
+    waitpid(live, nullptr, 0);
+    std::vector<std::string> expected = others;
+    expected.push_back(liveOne);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(hiddenEntries(folder.path()), expected);
+    EXPECT_EQ(testing::readFile(path), "[Location]\r\nDAT Directory=/d\r\n");
+
+    // Writers killed at random moments: the next write leaves none of theirs.
+    for (const std::string& name : expected)
+        unlink((folder / name).c_str());
+    std::mt19937 random(20261222);
+    for (int round = 0; round < 20; ++round) {
+        const pid_t writer = fork();
+        if (writer == 0) {
+            for (int i = 0;; ++i)
+                SettingsFile(path).writeString("Options", "Key" + std::to_string(i % 50),
+                                               std::string(4000, 'v'));
+        }
+        usleep(std::uniform_int_distribution<int>(0, 5000)(random));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+    }
+    SettingsFile(path).writeString("Location", "DAT Directory", "/e");
+    EXPECT_EQ(hiddenEntries(folder.path()), std::vector<std::string>{});
 }
 
 } // namespace

@@ -168,7 +168,8 @@ TEST(SettingsFile, ARefusedWriteRaisesAndLeavesTheOldFile) {
     const std::string path = home + "/velmora.ini";
     const std::string original = "[Location]\r\nHome Directory=/old\r\n";
     writeFile(path, original);
-    chmod(path.c_str(), 0644);
+    // Neither the folder nor the file may be written, whoever runs the tests.
+    chmod(path.c_str(), 0444);
     chmod(home.c_str(), 0555);
     const int status = testing::runUnprivileged([&] {
         try {
@@ -231,6 +232,25 @@ TEST(SettingsFile, AFolderNamedLikeTheFileReadsDefaultsAndRefusesWrites) {
     const SettingsFile file(folder / "velmora.ini");
     EXPECT_EQ(file.readString("A", "K", "d"), "d");
     EXPECT_THROW(file.writeString("A", "K", "v"), Error);
+}
+
+// A UTF-8 byte-order mark, which some editors put first, hides no section from a
+// read, makes a write add no second one, and stays where it was.
+TEST(SettingsFile, ALeadingByteOrderMarkIsSkippedOnReadingAndKeptOnWriting) {
+    TempFolder folder;
+    const std::string path = folder / "velmora.ini";
+    const std::string bom = "\xEF\xBB\xBF";
+    writeFile(path, bom + "[Location]\r\nHome Directory=/h\r\n");
+    const SettingsFile file(path);
+    EXPECT_EQ(file.readString("Location", "Home Directory", "none"), "/h");
+    file.writeString("Location", "DAT Directory", "/d");
+    file.writeString("location", "Home Directory", "/h2");
+    EXPECT_EQ(readFile(path), bom + "[Location]\r\nHome Directory=/h2\r\nDAT Directory=/d\r\n");
+    // Only at the very start is it a mark; a file that is the mark alone is empty.
+    writeFile(path, bom);
+    file.writeString("A", "K", "1");
+    EXPECT_EQ(readFile(path), bom + "[A]\r\nK=1\r\n");
+    EXPECT_EQ(ini::findValue("[A]\r\n" + bom + "K=1\r\n", "A", "K"), std::nullopt);
 }
 
 } // namespace

@@ -189,7 +189,7 @@ TEST_F(CompanionPrograms_, TheDialogKeepsItsChoiceFromOneOpeningToTheNext) {
 
 TEST_F(CompanionPrograms_, AFailedWriteKeepsTheFolderAndTheMenuAsTheyWere) {
     startWith("");
-    homeForm().HomeDirectory = homeDir / "gone";
+    homeForm().SettingsFolder = homeDir / "gone";
     platform.folderAnswers = {"/opt/stats"};
     directories().ProgramBox.userSelect(0);
     directories().ChangeButton.userClick();

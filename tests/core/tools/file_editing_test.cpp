@@ -46,6 +46,14 @@ TEST_F(FileEditing, TheEditorIsTheConfiguredOneElseTheFirstWellKnownOnPath) {
          "[Options]\r\nText Editor=\r\n",
          {{"xed", "/usr/bin/xed"}},
          "/usr/bin/xed"},
+        {"the desktop's opener last",
+         "",
+         {{"xdg-open", "/usr/bin/xdg-open"}, {"mousepad", "/usr/bin/mousepad"}},
+         "/usr/bin/mousepad"},
+        {"the desktop's opener when no editor is known",
+         "",
+         {{"xdg-open", "/usr/bin/xdg-open"}},
+         "/usr/bin/xdg-open"},
         {"none at all", "", {{"vi", "/usr/bin/vi"}}, ""},
     };
     for (const Case& c : cases) {
@@ -101,22 +109,46 @@ TEST_F(FileEditing, EachCommandShowsItsMessageWhenNothingStarts) {
         EXPECT_EQ(m.title, "Velmora");
 }
 
-TEST_F(FileEditing, NoEditorOnPathCountsAsAFailedStart) {
+// All three file commands look for their editor alike, and with none found say
+// where to name one.
+TEST_F(FileEditing, WithNoEditorFoundEachCommandNamesTheKey) {
     platform.programsOnPath.clear();
     startWith();
+    writeFile(homeDir / "Yankees.dat", "*New York\r\n");
+    homeForm().TeamList.addRow({"Yankees.dat", {}});
+    homeForm().TeamList.setSelected(0);
     homeForm().BaseballcfgFile1.userClick();
+    homeForm().velmorainifile1.userClick();
     homeForm().Teams1.userClick();
     EXPECT_TRUE(platform.starts.empty());
-    EXPECT_EQ(platform.messageTexts(), (std::vector<std::string>{"Could not open Baseball.cfg",
-                                                                 "Could not find " + homeDir.path() + "/"}));
+    EXPECT_TRUE(platform.desktopOpens.empty());
+    const std::string text = "No text editor was found. Name one with the key \"Text Editor\" of section "
+                             "[Options] in " +
+                             (homeDir / "velmora.ini") + ", for example Text Editor=kate.";
+    EXPECT_EQ(platform.messageTexts(), (std::vector<std::string>{text, text, text}));
+
+    // The desktop's opener opens each file, but cannot open an editor on none.
+    platform.programsOnPath = {{"xdg-open", "/usr/bin/xdg-open"}};
+    platform.messages.clear();
+    homeForm().BaseballcfgFile1.userClick();
+    homeForm().velmorainifile1.userClick();
+    homeForm().Teams1.userClick();
+    ASSERT_EQ(platform.starts.size(), 3u);
+    for (const FakePlatform::Start& start : platform.starts)
+        EXPECT_EQ(start.program, "/usr/bin/xdg-open");
+    EXPECT_EQ(platform.starts[1].arguments, (std::vector<std::string>{homeDir / "velmora.ini"}));
+    EXPECT_TRUE(platform.messages.empty());
+    homeForm().TeamList.setSelected(-1);
+    homeForm().Teams1.userClick();
+    EXPECT_EQ(platform.messageTexts(), (std::vector<std::string>{text}));
 }
 
-TEST_F(FileEditing, TheSettingsFileGoesToTheDesktopAsItIsNamed) {
+TEST_F(FileEditing, TheSettingsFileGoesToTheEditorAsItIsNamed) {
     writeFile(homeDir / "Velmora.INI", "[Location]\r\nDAT Directory=/dat\r\n");
     start();
     homeForm().velmorainifile1.userClick();
-    EXPECT_EQ(platform.desktopOpens, (std::vector<std::string>{homeDir / "Velmora.INI"}));
-    EXPECT_TRUE(platform.starts.empty());
+    EXPECT_EQ(onlyStartArguments(), (std::vector<std::string>{homeDir / "Velmora.INI"}));
+    EXPECT_TRUE(platform.desktopOpens.empty());
     EXPECT_TRUE(platform.messages.empty());
 }
 
