@@ -67,16 +67,16 @@ int runHistoryCommand(const HistoryOptions& options, std::ostream& out, std::ost
 int runAgainCommand(const HistoryOptions& options, std::ostream& out, std::ostream& messages) {
     const std::string home = absoluteFolder(options.home);
     const std::vector<RunLogEntry> log = readRunLog(runLogPath(home));
-    if (!log.empty() && log.back().record) out << runCommandLine(*log.back().record) << '\n';
+    const bool runnable = !log.empty() && log.back().record;
+    if (runnable) out << runCommandLine(*log.back().record) << '\n';
     out.flush();
     // Nothing but the Home Directory is needed: the run is the log's, not the options'.
     ConsolePlatform platform(messages);
     ProgramState state;
     state.HomeDirectory = home;
-    const bool ran =
-        runLastRunAgain(state, platform, [&messages](const std::string& text) { messages << text << '\n'; });
-    if (!ran || platform.failed()) return 1;
-    // As "command --run": ZMP's own status.
+    runLastRunAgain(state, platform, [&messages](const std::string& text) { messages << text << '\n'; });
+    if (!runnable || platform.failed()) return 1;
+    // As "command --run": ZMP's own status, 127 when it could not be started.
     return platform.exitStatus().value_or(127);
 }
 

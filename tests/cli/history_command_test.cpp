@@ -77,6 +77,14 @@ TEST(HistoryCommand, ADamagedLastLineIsShownAndNeverRun) {
     EXPECT_EQ(testing::runProgram({Cli, "history", empty.path()}).out,
               "Time\tCommand line\tExit status\tSeconds\tLine\n");
     EXPECT_EQ(testing::runProgram({Cli, "again", empty.path()}).status, 1);
+    // A program that is gone since is told, with the shell's "not found" status.
+    testing::writeFile(empty / "velmora-runs.tsv",
+                       std::string(RunLogHeader) + "\n" +
+                           runLogLine({"2026-12-22 10:30:00", "/nonexistent/zmp", {"/n:2"}, true, 0, 1}) +
+                           "\n");
+    const testing::ProgramOutput gone = testing::runProgram({Cli, "again", empty.path()});
+    EXPECT_EQ(gone.status, 127);
+    EXPECT_EQ(gone.err, "Could not start ZMP: /nonexistent/zmp /n:2\n");
 }
 
 } // namespace
