@@ -12,9 +12,9 @@ bool runZmpCommand(const ProgramState& state, Platform& platform, const MessageS
                    const std::string& program, const std::string& switches) {
     const std::vector<std::string> words = commandWords(program, switches);
     const size_t programWords = std::min(splitCommandWords(program).size(), words.size());
-    return runZmpWords(state, platform, showMessage, program,
-                       std::vector<std::string>(words.begin() + static_cast<std::ptrdiff_t>(programWords),
-                                                words.end()));
+    return runZmpWords(
+        state, platform, showMessage, program,
+        std::vector<std::string>(words.begin() + static_cast<std::ptrdiff_t>(programWords), words.end()));
 }
 
 bool runZmpWords(const ProgramState& state, Platform& platform, const MessageSink& showMessage,
