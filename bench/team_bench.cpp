@@ -80,23 +80,8 @@ BENCHMARK(ScanFolder)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 // The floor: list the folder and open, read and close every ".dat" entry, twice.
 void ReadEveryEntryTwice(benchmark::State& state) {
     const std::string& folder = folders.of(static_cast<int>(state.range(0)));
-    std::vector<char> buffer(1 << 16);
-    for (auto _ : state) {
-        size_t bytes = 0;
-        for (int pass = 0; pass < 2; ++pass) {
-            DIR* dir = opendir(folder.c_str());
-            while (const dirent* entry = readdir(dir)) {
-                const std::string_view name = entry->d_name;
-                if (name.size() < 4 || name.substr(name.size() - 4) != ".dat") continue;
-                const int fd = ::open((folder + "/" + entry->d_name).c_str(), O_RDONLY | O_CLOEXEC);
-                for (ssize_t n; (n = ::read(fd, buffer.data(), buffer.size())) > 0;)
-                    bytes += static_cast<size_t>(n);
-                ::close(fd);
-            }
-            closedir(dir);
-        }
-        benchmark::DoNotOptimize(bytes);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::readEveryEntry(folder, 2));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(ReadEveryEntryTwice)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);

@@ -2,11 +2,17 @@
 
 #include "team_maker.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <stdlib.h>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace velmora::bench {
 
@@ -33,5 +39,28 @@ private:
 
 // The one set of folders of the benchmark program, shared by its files.
 inline TeamFolders folders;
+
+// A floor: list the folder and open every ".dat" entry, reading at most
+// readLimit bytes of each (all of it by default), passes times. Returns the bytes read.
+inline size_t readEveryEntry(const std::string& folder, int passes, size_t readLimit = SIZE_MAX) {
+    std::vector<char> buffer(1 << 16);
+    size_t bytes = 0;
+    for (int pass = 0; pass < passes; ++pass) {
+        DIR* dir = opendir(folder.c_str());
+        while (const dirent* entry = readdir(dir)) {
+            const std::string_view name = entry->d_name;
+            if (name.size() < 4 || name.substr(name.size() - 4) != ".dat") continue;
+            const int fd = ::open((folder + "/" + entry->d_name).c_str(), O_RDONLY | O_CLOEXEC);
+            const size_t chunk = std::min(buffer.size(), readLimit);
+            for (ssize_t n; (n = ::read(fd, buffer.data(), chunk)) > 0;) {
+                bytes += static_cast<size_t>(n);
+                if (readLimit <= buffer.size()) break;
+            }
+            ::close(fd);
+        }
+        closedir(dir);
+    }
+    return bytes;
+}
 
 } // namespace velmora::bench

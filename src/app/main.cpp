@@ -1,10 +1,10 @@
 #include "app/program.h"
+#include "app_icon.h"
 #include "qt_platform.h"
 #include "qt_window_host.h"
 #include "windows/window_registry.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QMessageBox>
 #include <exception>
 
@@ -13,11 +13,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Velmora");
     QApplication::setDesktopFileName("org.velmora.Velmora");
-    Q_INIT_RESOURCE(velmora);
-    QIcon icon = QIcon::fromTheme("org.velmora.Velmora");
-    if (icon.isNull())
-        for (int size : {32, 64, 256}) icon.addFile(QString(":/icons/velmora-%1.png").arg(size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(velmora::gui::applicationIcon());
 
     velmora::gui::QtPlatform platform;
     velmora::gui::QtWindowHost windows;

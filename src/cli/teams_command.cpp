@@ -63,7 +63,7 @@ public:
             return delimited([&row](size_t column) { return std::string_view(row.text(column)); });
         nlohmann::ordered_json team = nlohmann::ordered_json::object();
         for (size_t column = 0; column < TeamListColumnCount; ++column)
-            team[keys_[column]] = row.text(column);
+            team[keys_[column]] = std::string(row.text(column));
         // Names and IDs are bytes of the file; what is not UTF-8 is shown as U+FFFD.
         return team.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     }

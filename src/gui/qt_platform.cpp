@@ -31,10 +31,13 @@ bool QtPlatform::setCurrentFolder(const std::string& folder) { return posix::set
 
 // Velmora never writes team files, so its choosers offer no delete, rename or
 // new folder: Qt's own dialog deletes a folder on Ctrl+D, Velmora's Launch
-// Directories key.
+// Directories key. ReadOnly binds only Qt's own dialog; a desktop's native one
+// ignores it, so Qt's is always used.
+constexpr QFileDialog::Options ChooserOptions = QFileDialog::ReadOnly | QFileDialog::DontUseNativeDialog;
+
 std::optional<std::string> QtPlatform::browseForFolder(const std::string& title) {
-    const QString folder = QFileDialog::getExistingDirectory(
-        dialogParent(), toQt(title), QString(), QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly);
+    const QString folder = QFileDialog::getExistingDirectory(dialogParent(), toQt(title), QString(),
+                                                             QFileDialog::ShowDirsOnly | ChooserOptions);
     if (folder.isEmpty()) return std::nullopt;
     return fromQtPath(folder);
 }
@@ -43,7 +46,7 @@ std::optional<std::string> QtPlatform::runFileDialog(const FileDialogRequest& re
     QFileDialog dialog(dialogParent(), toQt(request.title), toQt(request.initialFolder));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setOption(QFileDialog::ReadOnly);
+    dialog.setOptions(ChooserOptions);
     if (!request.patterns.empty()) {
         QStringList patterns;
         // Some desktops' dialogs match patterns case by case; Windows names do not.

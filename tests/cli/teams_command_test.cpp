@@ -69,8 +69,8 @@ TEST_F(TeamsInTheWindow, TheToolPrintsTheTextsTheWindowShowsInItsDefaultOrder) {
     std::vector<std::string> window{header()};
     for (const TeamRow& row : homeForm().TeamList.rows()) {
         std::string line = row.caption;
-        for (const std::string& text : row.subItems)
-            line += "\t" + text;
+        for (std::string_view text : row.subItems)
+            line += "\t" + std::string(text);
         window.push_back(line);
     }
     window.push_back("");

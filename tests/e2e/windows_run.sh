@@ -8,37 +8,9 @@ set -u
 velmora=$1
 demo=$2
 
-skip() { echo "SKIPPED: $*"; exit 77; }
-fail() { echo "FAILED: $*"; [ -f "$work/app.log" ] && sed 's/^/  velmora: /' "$work/app.log"; exit 1; }
-
-command -v Xvfb >/dev/null || skip "Xvfb is not installed"
+. "$(dirname "$0")/xvfb_session.sh"
 command -v xdotool >/dev/null || skip "xdotool is not installed"
-
-work=$(mktemp -d)
-app=""
-xvfb=""
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# wait_for SECONDS COMMAND...: polls until the command succeeds, at most that long.
-wait_for() {
-  local end=$((SECONDS + $1))
-  shift
-  until "$@" >/dev/null 2>&1; do
-    [ "$SECONDS" -ge "$end" ] && return 1
-    sleep 0.1
-  done
-}
-
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-wait_for 10 test -s "$work/display" || skip "Xvfb could not start"
-export DISPLAY=":$(cat "$work/display")"
-export QT_QPA_PLATFORM=xcb
+start_xvfb 1366x768
 
 home="$work/home"
 mkdir -p "$home"

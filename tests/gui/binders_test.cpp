@@ -87,6 +87,36 @@ TEST_F(Binders, ComboBoxShowsItemsAndOnlyAUsersChoiceRaises) {
     EXPECT_EQ(widget->currentIndex(), -1);
 }
 
+// A list of many thousands is one change of the view's model; choosing an item
+// or disabling the box leaves the items as they are.
+TEST_F(Binders, ComboBoxTakesANewListAsOneResetAndOtherChangesAsNone) {
+    ComboBox control(nullptr, "VisitingTeamBox");
+    QWidget window;
+    auto* widget = new QComboBox(&window);
+    gui::bind(widget, control);
+    QAbstractItemModel* model = widget->model();
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(model, &QAbstractItemModel::rowsInserted);
+    std::vector<std::string> items;
+    for (int i = 0; i < 5000; ++i)
+        items.push_back("team" + std::to_string(i));
+    control.setItems(items);
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(widget->count(), 5000);
+    EXPECT_EQ(widget->itemText(4999), "team4999");
+    control.setItemIndex(7);
+    control.setEnabled(false);
+    control.setEnabled(true);
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(inserts.count(), 0);
+    EXPECT_EQ(widget->currentIndex(), 7);
+    control.addItem("last");
+    EXPECT_EQ(resets.count(), 2);
+    EXPECT_EQ(widget->itemText(5000), "last");
+    control.clear();
+    EXPECT_EQ(widget->count(), 0);
+}
+
 TEST_F(Binders, SpinBoxTypingKeepsTheTextAndEmptyCountsAsTheMinimum) {
     SpinEdit control(nullptr, "GamesBox", 1, 7000, 5);
     std::vector<int> seen;

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -201,6 +202,59 @@ TEST_F(Keyboard, EscapeClosesTheHelpWindowAndTheFormKnows) {
     EXPECT_FALSE(program->HelpForm->visible());
     program->HomeForm->Contents1.userClick();
     EXPECT_TRUE(help->isVisible());
+}
+
+// The modal windows close on Escape too, and their forms know it.
+TEST_F(Keyboard, EscapeClosesEditDirectoriesAndAbout) {
+    startWithTeams(0);
+    struct Case {
+        const char* what;
+        TForm& form;
+        MenuItem& opens;
+    };
+    const Case cases[] = {
+        {"Edit Directories", *program->DirectoriesForm, program->HomeForm->LaunchDirectories1},
+        {"About", *program->AboutForm, program->HomeForm->About1},
+    };
+    for (const Case& c : cases) {
+        bool shown = false;
+        bool closed = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = windows.windowOf(c.form);
+            shown = dialog && dialog->isVisible() && c.form.visible();
+            if (!shown) return;
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            closed = !dialog->isVisible();
+            // A dialog Escape left open must not hold up the other cases.
+            if (!closed) c.form.Close();
+        });
+        c.opens.userClick();
+        EXPECT_TRUE(shown) << c.what;
+        EXPECT_TRUE(closed) << c.what;
+        EXPECT_FALSE(c.form.visible()) << c.what;
+    }
+}
+
+// Alt and a menu's access key opens that menu; "&&" marks no key.
+TEST_F(Keyboard, TheMainMenuOpensOnItsAccessKeys) {
+    startWithTeams(0);
+    const std::pair<Qt::Key, const char*> menus[] = {
+        {Qt::Key_F, "File1"},   {Qt::Key_E, "Edit1"}, {Qt::Key_O, "Options2"},
+        {Qt::Key_A, "Action1"}, {Qt::Key_H, "Help1"},
+    };
+    for (const auto& [key, name] : menus) {
+        QTest::keyClick(window, key, Qt::AltModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << name;
+        EXPECT_EQ(menu->objectName().toStdString(), name);
+        menu->close();
+    }
+    QAction* exit = window->findChild<QAction*>("Exit1");
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(QKeySequence::mnemonic(exit->text()), QKeySequence(Qt::ALT | Qt::Key_X));
+    QAction* resetSave = window->findChild<QAction*>("ResetSaveOptions1");
+    ASSERT_NE(resetSave, nullptr);
+    EXPECT_TRUE(QKeySequence::mnemonic(resetSave->text()).isEmpty());
 }
 
 TEST_F(Keyboard, ExitClosesTheHelpWindowWithTheMainWindow) {

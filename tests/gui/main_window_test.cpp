@@ -115,6 +115,8 @@ struct SortCase {
     Qt::SortOrder order;
 };
 
+void PrintTo(const SortCase& c, std::ostream* out) { *out << c.name; }
+
 class SortIndicator : public testing::GuiFixture<>, public ::testing::WithParamInterface<SortCase> {};
 
 TEST_P(SortIndicator, MarksTheColumnAndDirectionTheListWasSortedBy) {

@@ -217,7 +217,8 @@ TEST(QtPlatformPictures, TheDialogOffersEveryFormatTheReadersLoad) {
 
 // The folder browser and the open dialog offer no delete: a folder selected in
 // them survives its context menu and the Delete key, with every "Are you sure?"
-// answered Yes.
+// answered Yes. Both are Qt's own dialog, as a desktop's native one would offer
+// delete and rename whatever Velmora asks.
 TEST(QtPlatformChoosers, OfferNoDeleteAction) {
     testing::qtApp();
     testing::TempFolder folder;
@@ -235,6 +236,7 @@ TEST(QtPlatformChoosers, OfferNoDeleteAction) {
         testing::writeFile(dat + "/TEAMA98.dat", "*team\r\n");
         bool menuShown = false;
         bool deleteOffered = false;
+        bool qtsOwn = false;
         // Answers what the dialog puts up: its context menu by choosing Delete
         // when it is there, a question by Yes.
         QTimer answer;
@@ -256,6 +258,8 @@ TEST(QtPlatformChoosers, OfferNoDeleteAction) {
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog) return;
+            qtsOwn = dialog->testOption(QFileDialog::DontUseNativeDialog) &&
+                     dialog->testOption(QFileDialog::ReadOnly);
             dialog->setDirectory(QString::fromStdString(folder.path()));
             auto* list = dialog->findChild<QListView*>("listView");
             auto* model = dialog->findChild<QFileSystemModel*>();
@@ -280,6 +284,7 @@ TEST(QtPlatformChoosers, OfferNoDeleteAction) {
         choosers[i]();
         EXPECT_TRUE(menuShown) << "chooser " << i;
         EXPECT_FALSE(deleteOffered) << "chooser " << i;
+        EXPECT_TRUE(qtsOwn) << "chooser " << i;
         EXPECT_TRUE(testing::fileExists(dat + "/TEAMA98.dat")) << "chooser " << i;
     }
 }

@@ -3,6 +3,7 @@
 //   velmora_screenshots [--small] OUTPUT_FOLDER [DEMO_TEAM_FOLDER]
 // --small writes each picture in 256 colours, which windows need no more of.
 #include "app/program.h"
+#include "app_icon.h"
 #include "fakes/fake_platform.h"
 #include "launch/run_log.h"
 #include "qt_window_host.h"
@@ -17,11 +18,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -69,26 +73,29 @@ void drawBallpark(const QString& path) {
     picture.save(path);
 }
 
-// A Home Directory of a plain, fixed name, with the team folder inside it, so
-// the pictures show the same folders on every machine.
-class FixedHome {
+// A fresh Home Directory with the team folder inside it as a link. The link's
+// target must be absolute: a relative one would be read from inside the Home
+// Directory and lead nowhere.
+class ShotHome {
 public:
-    FixedHome(const std::string& demo) {
-        QDir(root()).removeRecursively();
-        QDir().mkpath(root() + "/zmp");
-        QFile::link(QString::fromStdString(demo), root() + "/zmp/dat");
+    explicit ShotHome(const std::string& demo) : root_(QDir::tempPath() + "/velmora-screenshots-XXXXXX") {
+        const QString target = QFileInfo(QString::fromStdString(demo)).absoluteFilePath();
+        ok_ = root_.isValid() && QDir().mkpath(root_.path() + "/zmp") && QFileInfo(target).isDir() &&
+              QFile::link(target, root_.path() + "/zmp/dat");
     }
-    ~FixedHome() { QDir(root()).removeRecursively(); }
-    std::string path() const { return (root() + "/zmp").toStdString(); }
+    bool ok() const { return ok_; }
+    std::string path() const { return (root_.path() + "/zmp").toStdString(); }
     std::string operator/(const std::string& name) const { return path() + "/" + name; }
 
 private:
-    static QString root() { return QDir::tempPath() + "/velmora-screenshots"; }
+    QTemporaryDir root_;
+    bool ok_ = false;
 };
 
 class Session {
 public:
     Session(const QString& out, const std::string& demo, bool small) : out_(out), home_(demo), small_(small) {
+        if (!home_.ok()) return;
         platform_.cwd = home_.path();
         gui::registerWindows(host_);
         testing::writeFile(home_ / "velmora.ini",
@@ -188,15 +195,46 @@ public:
         shoot(*program_->HelpForm, "help");
         program_->HelpForm->Close();
 
+        // The loading window part-way through the scan: at its twelfth repaint,
+        // or its last one for a team folder of fewer teams.
         int repaints = 0;
         host_.onRepaint = [&](TForm& form) {
-            if (form.name() == "LoadingScreen" && ++repaints == 12) shoot(form, "loading");
+            if (form.name() != "LoadingScreen" || ++repaints > 12) return;
+            QWidget* window = host_.windowOf(form);
+            if (window && window->isVisible()) loading_ = window->grab().toImage();
         };
         home.RefreshButton.userClick();
         host_.onRepaint = nullptr;
+        save(loading_, "loading");
     }
 
-    bool ok() const { return ok_; }
+    // Every picture the run was to make, so a window left out is a failure too.
+    static constexpr const char* expected[] = {"main-window",
+                                               "options-1-option-types",
+                                               "options-1-edit-versions",
+                                               "options-2-team-options",
+                                               "options-3-schedule-options",
+                                               "options-4-misc-options",
+                                               "options-5-statistic-file-options",
+                                               "options-6-program-options",
+                                               "edit-directories",
+                                               "about",
+                                               "ballpark-pictures",
+                                               "help",
+                                               "loading"};
+
+    // A Home Directory without its team folder would draw every window empty.
+    bool ready() const { return home_.ok(); }
+
+    bool ok() const {
+        bool ok = ok_;
+        for (const char* name : expected)
+            if (!written_.contains(name)) {
+                std::fprintf(stderr, "no picture of %s was made\n", name);
+                ok = false;
+            }
+        return ok;
+    }
 
 private:
     // Runs the person's part once the modal window opened by the next call is up.
@@ -207,8 +245,11 @@ private:
     void shoot(TForm& form, const char* name) {
         QWidget* window = host_.windowOf(form);
         QApplication::processEvents();
+        save(window && window->isVisible() ? window->grab().toImage() : QImage(), name);
+    }
+
+    void save(QImage picture, const char* name) {
         const QString path = QDir(out_).filePath(QString(name) + ".png");
-        QImage picture = window && window->isVisible() ? window->grab().toImage() : QImage();
         if (small_)
             picture = picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
         if (picture.isNull() || !picture.save(path)) {
@@ -216,16 +257,19 @@ private:
             ok_ = false;
             return;
         }
+        written_.insert(name);
         std::printf("%s\n", path.toLocal8Bit().constData());
     }
 
     QString out_;
-    FixedHome home_;
+    ShotHome home_;
     testing::FakePlatform platform_;
     ShotHost host_;
     std::unique_ptr<Program> program_;
     bool small_;
     bool ok_ = true;
+    QImage loading_;
+    QSet<QString> written_;
 };
 
 } // namespace
@@ -251,11 +295,20 @@ int main(int argc, char** argv) {
     QFont font("DejaVu Sans");
     font.setPixelSize(12);
     QApplication::setFont(font);
+    // As the program does: the About window shows this icon.
+    QApplication::setWindowIcon(velmora::gui::applicationIcon());
 
     const QString out = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(out);
+    if (!QDir().mkpath(out)) {
+        std::fprintf(stderr, "cannot make the folder %s\n", argv[1]);
+        return 1;
+    }
     const std::string demo = argc > 2 ? argv[2] : VELMORA_SOURCE_DIR "/data/demo";
     Session session(out, demo, small);
+    if (!session.ready()) {
+        std::fprintf(stderr, "cannot make a Home Directory with the team folder %s\n", demo.c_str());
+        return 1;
+    }
     session.run();
     return session.ok() ? 0 : 1;
 }

@@ -8,18 +8,21 @@ const std::string noText;
 
 void ComboBox::setItems(std::vector<std::string> items) {
     items_ = std::move(items);
+    ++itemsRevision_;
     itemIndex_ = -1;
     notifyView();
 }
 
 void ComboBox::addItem(std::string item) {
     items_.push_back(std::move(item));
+    ++itemsRevision_;
     notifyView();
 }
 
 void ComboBox::clear() {
     if (items_.empty() && itemIndex_ == -1) return;
     items_.clear();
+    ++itemsRevision_;
     itemIndex_ = -1;
     notifyView();
 }

@@ -16,6 +16,10 @@ public:
     Event OnChange;
 
     const std::vector<std::string>& items() const { return items_; }
+    // Counts the changes of the items, so that a view can tell a change of them
+    // from one of the chosen item without comparing every item.
+    unsigned long itemsRevision() const { return itemsRevision_; }
+    // All items at once: one change for the view, however many there are.
     void setItems(std::vector<std::string> items);
     void addItem(std::string item);
     void clear();
@@ -30,6 +34,7 @@ public:
 
 private:
     std::vector<std::string> items_;
+    unsigned long itemsRevision_ = 0;
     int itemIndex_ = -1;
 };
 

@@ -1,6 +1,9 @@
 #include "launch/command_files.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/error.h"
 #include "platform/text_file.h"
@@ -15,6 +18,14 @@ constexpr size_t MaxCommandFileNameLength = 8;
 [[noreturn]] void cannotCreate(const std::string& path) { throw Error("Cannot create file " + path); }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Nothing there, a link (which gives way) or a regular file we may write.
+bool isReplaceable(const std::string& path) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+    if (S_ISLNK(st.st_mode)) return true;
+    return S_ISREG(st.st_mode) && faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
 
 } // namespace
 
@@ -47,9 +58,13 @@ void replaceCommandFiles(const std::string& home, const std::string& name, const
     const bool taken = lstat(plain.c_str(), &st) == 0;
     // A link gives way to a regular file; whatever it names stays as it is.
     if (taken && !S_ISLNK(st.st_mode) && !isCommandFile(plain)) cannotCreate(plain);
-    // Each write replaces its file whole; a failure stops here and keeps the earlier
-    // ones. The names are exact, as ZMP opens them by the name it is given.
-    for (const char* extension : {".zmpb", ".bak", ""})
+    // All three must be replaceable before the first is written, so that a run
+    // never stops with one file new and the others old. The names are exact, as
+    // ZMP opens them by the name it is given.
+    constexpr const char* extensions[] = {".zmpb", ".bak", ""};
+    for (const char* extension : extensions)
+        if (!isReplaceable(plain + extension)) cannotCreate(plain + extension);
+    for (const char* extension : extensions)
         writeTextFile(plain + extension, {switches});
 }
 

@@ -19,10 +19,11 @@ bool isCommandFileName(std::string_view name);
 bool isCommandFile(const std::string& path);
 
 // Writes the switch line to the three command files of name in home (".zmpb",
-// ".bak", then without extension). Before any is written, the name is checked
-// and the extension-less copy must replace nothing, a link or a command file, so
+// ".bak", then without extension). Before any is written, the name is checked,
+// the extension-less copy must replace nothing, a link or a command file, so
 // that neither the settings file, nor a program, nor a file above home can be
-// overwritten. Raises "Cannot create file <path>".
+// overwritten, and each of the three must be missing, a link or a regular file
+// we may write. Raises "Cannot create file <path>" for the first that fails.
 void replaceCommandFiles(const std::string& home, const std::string& name, const std::string& switches);
 
 // The ".bak" then ".zmpb" copies of a chosen command file under its base name

@@ -3,36 +3,17 @@
 #include "platform/error.h"
 #include "options/automation.h"
 #include "platform/file_lookup.h"
+#include "platform/folder_listing.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
 #include "settings/program_state.h"
 #include "teams/short_team_name.h"
+#include "teams/team_folder_scan.h"
 #include "tools/text_editor.h"
 
 #include <algorithm>
-#include <dirent.h>
-#include <optional>
 
 namespace velmora {
-
-namespace {
-
-// The names of a folder's entries whose extension matches ext ignoring ASCII
-// case, in the order the folder lists them. A missing folder lists nothing.
-std::vector<std::string> entriesWithExtension(const std::string& folder, std::string_view ext) {
-    std::vector<std::string> names;
-    DIR* dir = opendir(folder.empty() ? "/" : folder.c_str());
-    if (!dir) return names;
-    while (const dirent* entry = readdir(dir)) {
-        const std::string_view name = entry->d_name;
-        if (name.size() >= ext.size() && equalsIgnoringAsciiCase(name.substr(name.size() - ext.size()), ext))
-            names.emplace_back(name);
-    }
-    closedir(dir);
-    return names;
-}
-
-} // namespace
 
 std::string TeamBoxName(std::string_view fileName) { return shortTeamName(fileName); }
 
@@ -144,25 +125,19 @@ void TOptionsForm::PreviousButtonClick() {
 
 void TOptionsForm::RefreshFileLists() {
     const std::string& folder = app().state().DatDirectory;
-    VisitingTeamBox.clear();
-    HomeTeamBox.clear();
     // A team file that cannot be read ends the team list there; the other lists
     // are still filled, and the error is shown without ending the caller, so an
-    // opening dialog still loads the saved options.
-    std::optional<std::string> unreadable;
-    for (const std::string& name : entriesWithExtension(folder, ".dat")) {
-        const std::string path = joinPath(folder, name);
-        const std::optional<std::string> title = readFirstLine(path);
-        if (!title) {
-            unreadable = path;
-            break;
-        }
-        if (title->size() >= 2 && title->front() == '*') VisitingTeamBox.addItem(TeamBoxName(name));
-    }
-    HomeTeamBox.setItems(VisitingTeamBox.items());
-    ScheduleFileBox.setItems(entriesWithExtension(folder, ".sch"));
-    SeriesFileBox.setItems(entriesWithExtension(folder, ".ser"));
-    if (unreadable) app().showException(Error("Cannot open file " + *unreadable));
+    // opening dialog still loads the saved options. Each list is set in one step.
+    const TeamDataFiles teams = listTeamDataFiles(folder, folderWorkThreads(), &app().state().ScannedEntries);
+    std::vector<std::string> names;
+    names.reserve(teams.names.size());
+    for (const std::string& name : teams.names)
+        names.push_back(TeamBoxName(name));
+    HomeTeamBox.setItems(names);
+    VisitingTeamBox.setItems(std::move(names));
+    ScheduleFileBox.setItems(listNamesByExtension(folder, ".sch"));
+    SeriesFileBox.setItems(listNamesByExtension(folder, ".ser"));
+    if (teams.unreadable) app().showException(Error("Cannot open file " + *teams.unreadable));
 }
 
 void TOptionsForm::RefreshListsButtonClick() {

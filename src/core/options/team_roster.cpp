@@ -18,11 +18,9 @@ void TOptionsForm::VisitingTeamBoxChange(ComboBox& sender) {
     pitchers.clear();
     // Lines are taken from the text as they are read, so a file of millions of
     // short lines costs no more than its own bytes.
-    const Roster roster = readRoster(readFileText(LastTeamFilePath), LastTeamFilePath);
-    for (const std::string& entry : roster.pitchers)
-        pitchers.addItem(entry);
-    for (const std::string& entry : roster.batters)
-        batters.addItem(entry);
+    Roster roster = readRoster(readFileText(LastTeamFilePath), LastTeamFilePath);
+    pitchers.setItems(std::move(roster.pitchers));
+    batters.setItems(std::move(roster.batters));
     if (!ShowDetailedErrorsCheck.checked()) return;
     for (const RosterReport& report : roster.reports)
         app().showMessage(report.text);

@@ -1,8 +1,8 @@
 #include "platform/file_lookup.h"
 
+#include "platform/folder_listing.h"
 #include "platform/text_file.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 namespace velmora {
@@ -19,6 +19,10 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+bool startsWithIgnoringAsciiCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && equalsIgnoringAsciiCase(text.substr(0, prefix.size()), prefix);
+}
+
 std::string asciiLower(std::string_view text) {
     std::string out(text);
     for (char& c : out)
@@ -28,19 +32,11 @@ std::string asciiLower(std::string_view text) {
 
 std::string findEntryIgnoringCase(const std::string& folder, const std::string& name) {
     const std::string exact = joinPath(folder, name);
-    struct stat st{};
+    struct stat st {};
     if (lstat(exact.c_str(), &st) == 0 || name.empty() || name.find('/') != std::string::npos) return exact;
-    DIR* dir = opendir(folder.empty() ? "/" : folder.c_str());
-    if (!dir) return exact;
-    std::string found = exact;
-    while (dirent* entry = readdir(dir)) {
-        if (equalsIgnoringAsciiCase(entry->d_name, name)) {
-            found = joinPath(folder, entry->d_name);
-            break;
-        }
-    }
-    closedir(dir);
-    return found;
+    const std::vector<FolderEntry> found =
+        listFolder(folder, [&name](std::string_view entry) { return equalsIgnoringAsciiCase(entry, name); });
+    return found.empty() ? exact : joinPath(folder, found.front().name);
 }
 
 } // namespace velmora

@@ -5,12 +5,14 @@
 namespace velmora {
 
 // The entry of folder named name, found as Windows would find it: the exact name
-// first, else the first entry whose name matches ignoring ASCII letter case.
+// first, else the first entry in listing order whose name matches ignoring ASCII
+// letter case.
 // Returns the full path of the entry found, or folder + "/" + name when there is none.
 std::string findEntryIgnoringCase(const std::string& folder, const std::string& name);
 
 // ASCII-only case folding, as the system compares file and settings names.
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b);
+bool startsWithIgnoringAsciiCase(std::string_view text, std::string_view prefix);
 std::string asciiLower(std::string_view text);
 
 } // namespace velmora

@@ -22,7 +22,7 @@ namespace {
 int openRegular(const std::string& path, off_t* size = nullptr) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return -1;
-    struct stat st{};
+    struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return -1;
@@ -240,14 +240,19 @@ bool replaceFileAtomically(const std::string& path, std::string_view bytes, Link
         }
         ok = ownerKept && fchmod(fd, mode) == 0 && fsync(fd) == 0;
     }
-    if (::close(fd) != 0) ok = false;
+    // Renamed while still open and locked: another writer's leftover removal must
+    // never take this file. Its bytes are synced, so the close cannot lose them.
     bool renameRefused = false;
     if (ok) {
         ok = ::rename(temp.c_str(), target.c_str()) == 0;
         renameRefused = !ok && (errno == EACCES || errno == EPERM);
     }
-    if (ok) return true;
+    if (ok) {
+        ::close(fd);
+        return true;
+    }
     ::unlink(temp.c_str());
+    ::close(fd);
     // A sticky folder, or a file of another owner that we may write: in place.
     return exists && (!ownerKept || renameRefused) && rewriteInPlace(target, bytes);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "teams/seen_entries.h"
+
 #include <array>
 #include <map>
 #include <string>
@@ -29,6 +31,8 @@ struct ProgramState {
     std::array<std::string, 6> CompanionFolders;
     // Team data files counted at the start of the current scan.
     double TeamFileCount = 0;
+    // What the last scan saw of the DAT Directory's entries, for the Options dialog's lists.
+    SeenEntries ScannedEntries;
 
     // "velmora.ini" in SettingsFolder, looked up anew at every access.
     std::string settingsPath() const;

@@ -3,13 +3,18 @@
 #include <string>
 #include <string_view>
 
-// The sections and keys of velmora.ini that are not run options (those are in
-// the table of simulation_options.h).
+// The sections of velmora.ini, and its keys that are not run options (those are
+// in the table of simulation_options.h).
 namespace velmora::settings {
 
 inline constexpr std::string_view Location = "Location";
 inline constexpr std::string_view Options = "Options";
 inline constexpr std::string_view Versions = "ZMPVersions";
+// The run options' own sections.
+inline constexpr std::string_view TeamOptions = "Team Options";
+inline constexpr std::string_view ScheduleOptions = "Schedule Options";
+inline constexpr std::string_view MiscOptions = "Misc Options";
+inline constexpr std::string_view StatFileOptions = "Stat File Options";
 
 // In Location; the companion programs' folders are there too, under their table's keys.
 inline constexpr std::string_view HomeDirectory = "Home Directory";

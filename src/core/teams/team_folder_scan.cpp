@@ -3,10 +3,12 @@
 #include "platform/error.h"
 #include "controls/label.h"
 #include "platform/file_lookup.h"
+#include "platform/folder_listing.h"
 #include "platform/text_file.h"
 #include "settings/program_state.h"
 #include "settings/settings_keys.h"
 #include "teams/loading_screen.h"
+#include "teams/ordered_work.h"
 
 #include <algorithm>
 #include <charconv>
@@ -17,6 +19,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace velmora {
@@ -34,34 +37,32 @@ int truncatedCount(double value) {
     return static_cast<int>(std::clamp(std::trunc(value), double(INT_MIN), double(INT_MAX)));
 }
 
-// The ".dat" entries of a folder in its listing order, each opened relative to
-// the folder and read into one buffer kept from file to file: the scan opens
-// every entry twice, so what each opening costs beyond the system's own work
-// decides its speed.
-class TeamFolderReader {
+// The ".dat" entries of a folder in listing order, each opened relative to the
+// folder: the scan opens every entry twice, so what each opening costs beyond
+// the system's own work decides its speed. Entries may be read from several
+// threads at once.
+class TeamFolder {
 public:
-    explicit TeamFolderReader(const std::string& folder)
-        : folder_(folder), dir_(folder.empty() ? nullptr : opendir(folder.c_str())) {}
-    ~TeamFolderReader() {
-        if (dir_) closedir(dir_);
+    explicit TeamFolder(const std::string& folder)
+        : folder_(folder), entries_(listFolder(folder, hasTeamFileExtension)),
+          dir_(entries_.empty() ? -1
+                                : ::open(listedFolder(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (dir_ < 0) entries_.clear();
     }
-    TeamFolderReader(const TeamFolderReader&) = delete;
-    TeamFolderReader& operator=(const TeamFolderReader&) = delete;
+    ~TeamFolder() {
+        if (dir_ >= 0) ::close(dir_);
+    }
+    TeamFolder(const TeamFolder&) = delete;
+    TeamFolder& operator=(const TeamFolder&) = delete;
 
-    // Moves to the next entry whose name ends in ".dat" in any letter case.
-    bool next() {
-        if (!dir_) return false;
-        while ((entry_ = readdir(dir_)))
-            if (hasTeamFileExtension(entry_->d_name)) return true;
-        return false;
-    }
-    std::string name() const { return entry_->d_name; }
-    std::string path() const { return joinPath(folder_, entry_->d_name); }
+    size_t size() const { return entries_.size(); }
+    const std::string& name(size_t i) const { return entries_[i].name; }
+    std::string path(size_t i) const { return joinPath(folder_, entries_[i].name); }
 
     // Whether line 0 has 2 or more characters and begins with "*": the first two
     // bytes tell. nullopt when the entry cannot be opened or read.
-    std::optional<bool> marksTeamFile() const {
-        const int fd = openEntry();
+    std::optional<bool> marksTeamFile(size_t i) const {
+        const int fd = openEntry(i);
         if (fd < 0) return std::nullopt;
         char first[2];
         size_t got = 0;
@@ -78,15 +79,20 @@ public:
         return got == 2 && first[0] == '*' && first[1] != '\r' && first[1] != '\n';
     }
 
-    // The entry's whole text, valid until the next read; nullopt when it cannot be
-    // opened or read.
-    std::optional<std::string_view> read() {
-        const int fd = openEntry();
+    // The entry's whole text, held in buffer; nullopt when it cannot be opened or
+    // read. Tells what the open file is, when asked.
+    std::optional<std::string_view> read(size_t i, std::string& buffer, struct stat* seen = nullptr) const {
+        const int fd = openEntry(i);
         if (fd < 0) return std::nullopt;
+        if (seen && fstat(fd, seen) != 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (buffer.size() < 64 * 1024) buffer.resize(64 * 1024);
         size_t filled = 0;
         for (;;) {
-            if (filled == capacity_) grow();
-            const ssize_t n = ::read(fd, buffer_.get() + filled, capacity_ - filled);
+            if (filled == buffer.size()) buffer.resize(buffer.size() * 2);
+            const ssize_t n = ::read(fd, buffer.data() + filled, buffer.size() - filled);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
                 ::close(fd);
@@ -96,17 +102,50 @@ public:
             filled += static_cast<size_t>(n);
         }
         ::close(fd);
-        return std::string_view(buffer_.get(), filled);
+        return std::string_view(buffer.data(), filled);
+    }
+
+    // Whether the entry is, unchanged, the file a scan saw, and what its line 0
+    // was then; nullopt when it must be read again.
+    std::optional<bool> seenMark(size_t i, const SeenEntries& seen) const {
+        const FolderEntry& entry = entries_[i];
+        if (entry.type != DT_REG) return std::nullopt;
+        const auto found = std::lower_bound(
+            seen.entries.begin(), seen.entries.end(), entry.name,
+            [](const SeenEntry& e, const std::string& name) { return listsBefore(e.name, name); });
+        if (found == seen.entries.end() || found->name != entry.name) return std::nullopt;
+        struct stat st {};
+        if (fstatat(dir_, entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+            return std::nullopt;
+        const SeenEntry now = seenEntry(entry.name, st, false);
+        // A change within a second of the scan's start might leave the times as
+        // they were: such a file is read again.
+        if (now.device != found->device || now.inode != found->inode || now.size != found->size ||
+            now.modifiedNs != found->modifiedNs || now.changedNs != found->changedNs ||
+            now.changedNs >= seen.scanStartNs - 1'000'000'000)
+            return std::nullopt;
+        return found->marksTeamFile;
+    }
+
+    static SeenEntry seenEntry(const std::string& name, const struct stat& st, bool marks) {
+        return {name,
+                static_cast<unsigned long long>(st.st_dev),
+                static_cast<unsigned long long>(st.st_ino),
+                static_cast<long long>(st.st_size),
+                static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+                static_cast<long long>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec,
+                marks};
     }
 
 private:
     // Only regular files are read, so nothing can block on a pipe or run on
     // without end on a device. A name listed as a regular file is opened without
     // following a link put in its place since; any other is checked once open.
-    int openEntry() const {
-        const bool listedRegular = entry_->d_type == DT_REG;
+    int openEntry(size_t i) const {
+        const FolderEntry& entry = entries_[i];
+        const bool listedRegular = entry.type == DT_REG;
         const int fd =
-            openat(dirfd(dir_), entry_->d_name,
+            openat(dir_, entry.name.c_str(),
                    O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (listedRegular ? O_NOFOLLOW : 0));
         if (fd < 0 || listedRegular) return fd;
         struct stat st {};
@@ -117,40 +156,181 @@ private:
         return fd;
     }
 
-    void grow() {
-        const size_t capacity = capacity_ == 0 ? 64 * 1024 : capacity_ * 2;
-        std::unique_ptr<char[]> bigger(new char[capacity]);
-        if (capacity_ > 0) std::copy(buffer_.get(), buffer_.get() + capacity_, bigger.get());
-        buffer_ = std::move(bigger);
-        capacity_ = capacity;
-    }
-
     std::string folder_;
-    DIR* dir_;
-    const dirent* entry_ = nullptr;
-    std::unique_ptr<char[]> buffer_;
-    size_t capacity_ = 0;
+    std::vector<FolderEntry> entries_;
+    int dir_;
 };
+
+// A buffer of each thread, kept from file to file; one that a big file grew is
+// let go of afterwards.
+struct ReadBuffer {
+    std::string text;
+    void release() {
+        if (text.size() > 1024 * 1024) std::string().swap(text);
+    }
+};
+thread_local ReadBuffer readBuffer;
+
+// What one entry of the scan gives, read on a worker thread and reported in
+// its turn on the scan's own.
+struct EntryScan {
+    enum class Kind : unsigned char { Unreadable, Other, Team } kind = Kind::Other;
+    bool titleComplete = false;
+    size_t line = 0; // the last line the summing took up, of lineCount; 0 for none
+    size_t lineCount = 0;
+    TeamRow title;
+    std::vector<std::string> messages;
+    TeamRow row;
+    struct stat file {};
+};
+
+long long nowNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+void startSeeing(SeenEntries* seen, const std::string& folder) {
+    if (!seen) return;
+    seen->folder = folder;
+    seen->scanStartNs = nowNs();
+    seen->entries.clear();
+}
+
+EntryScan scanEntry(const TeamFolder& entries, size_t i, bool wantsTitle, bool wantsFile) {
+    EntryScan scan;
+    const std::optional<std::string_view> text =
+        entries.read(i, readBuffer.text, wantsFile ? &scan.file : nullptr);
+    if (!text) {
+        scan.kind = EntryScan::Kind::Unreadable;
+        return scan;
+    }
+    TeamFileLines lines(*text);
+    const std::string_view firstLine = lines[0];
+    if (isTeamDataFile(firstLine)) {
+        scan.kind = EntryScan::Kind::Team;
+        scan.titleComplete = firstLine.size() >= TitleLineMinLength;
+        const std::string& name = entries.name(i);
+        if (wantsTitle) {
+            TeamSummary title;
+            title.FileName = name;
+            readTitleFields(firstLine, title);
+            scan.title = titledTeamRow(title);
+        }
+        const LineProgress progress = [&scan](size_t line, size_t lineCount) {
+            scan.line = line;
+            scan.lineCount = lineCount;
+        };
+        scan.row = readTeamRow(name, lines, progress,
+                               [&scan](const std::string& text) { scan.messages.push_back(text); });
+    }
+    readBuffer.release();
+    return scan;
+}
+
+int scanOnOneThread(const TeamFolder& entries, const TeamScanEvents& events, SeenEntries* seen) {
+    int teamCount = 0;
+    int processed = 0;
+    std::string buffer;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        // Only one file's text is held at a time, and none of its lines.
+        struct stat file {};
+        const std::optional<std::string_view> text = entries.read(i, buffer, seen ? &file : nullptr);
+        if (!text) throw Error("Cannot open file " + entries.path(i));
+        const std::string& name = entries.name(i);
+        TeamFileLines lines(*text);
+        const std::string_view firstLine = lines[0];
+        if (seen) seen->entries.push_back(TeamFolder::seenEntry(name, file, isTeamDataFile(firstLine)));
+        if (isTeamDataFile(firstLine)) {
+            if (firstLine.size() >= TitleLineMinLength) ++teamCount;
+            LineProgress progress;
+            if (events.lineStarted)
+                progress = [&](size_t line, size_t lineCount) { events.lineStarted(name, line, lineCount); };
+            if (events.rowStarted) {
+                TeamSummary title;
+                title.FileName = name;
+                readTitleFields(firstLine, title);
+                events.rowStarted(titledTeamRow(title));
+            }
+            TeamRow row = readTeamRow(name, lines, progress, events.messageShown);
+            if (events.rowAdded) events.rowAdded(std::move(row));
+            ++processed;
+            if (events.teamFileDone) events.teamFileDone(processed);
+        }
+        if (events.entryDone) events.entryDone(teamCount);
+    }
+    return teamCount;
+}
+
+// The files are read and summed on the pool; their reports come here in the
+// folder's order, as on one thread. The loading window is told the last line
+// each file's summing took up: it shows no more than one state a frame anyway.
+int scanOnThreads(const TeamFolder& entries, const TeamScanEvents& events, unsigned threads,
+                  SeenEntries* seen) {
+    int teamCount = 0;
+    int processed = 0;
+    const bool wantsTitle = static_cast<bool>(events.rowStarted);
+    runInOrder<EntryScan>(
+        entries.size(), threads, [&](size_t i) { return scanEntry(entries, i, wantsTitle, seen != nullptr); },
+        [&](size_t i, EntryScan& scan) {
+            if (scan.kind == EntryScan::Kind::Unreadable) throw Error("Cannot open file " + entries.path(i));
+            if (seen)
+                seen->entries.push_back(
+                    TeamFolder::seenEntry(entries.name(i), scan.file, scan.kind == EntryScan::Kind::Team));
+            if (scan.kind == EntryScan::Kind::Team) {
+                if (scan.titleComplete) ++teamCount;
+                if (events.rowStarted) events.rowStarted(std::move(scan.title));
+                if (events.lineStarted && scan.line > 0)
+                    events.lineStarted(entries.name(i), scan.line, scan.lineCount);
+                if (events.messageShown)
+                    for (const std::string& text : scan.messages)
+                        events.messageShown(text);
+                if (events.rowAdded) events.rowAdded(std::move(scan.row));
+                ++processed;
+                if (events.teamFileDone) events.teamFileDone(processed);
+            }
+            if (events.entryDone) events.entryDone(teamCount);
+            return true;
+        });
+    return teamCount;
+}
 
 } // namespace
 
 std::vector<std::string> listTeamFileEntries(const std::string& folder) {
     std::vector<std::string> names;
-    TeamFolderReader entries(folder);
-    while (entries.next())
-        names.push_back(entries.name());
+    for (FolderEntry& entry : listFolder(folder, hasTeamFileExtension))
+        names.push_back(std::move(entry.name));
     return names;
 }
 
-int countTeamDataFiles(const std::string& folder) {
-    int count = 0;
-    TeamFolderReader entries(folder);
-    while (entries.next()) {
-        const std::optional<bool> marks = entries.marksTeamFile();
-        if (!marks) throw Error("Cannot open file " + entries.path());
-        if (*marks) ++count;
-    }
-    return count;
+TeamDataFiles listTeamDataFiles(const std::string& folder, unsigned threads, const SeenEntries* seen) {
+    TeamDataFiles files;
+    const TeamFolder entries(folder);
+    if (seen && seen->folder != folder) seen = nullptr;
+    runInOrder<signed char>(
+        entries.size(), threads,
+        [&](size_t i) -> signed char {
+            if (seen)
+                if (const std::optional<bool> marks = entries.seenMark(i, *seen)) return *marks;
+            const std::optional<bool> marks = entries.marksTeamFile(i);
+            return marks ? *marks : -1;
+        },
+        [&](size_t i, signed char& marks) {
+            if (marks < 0) {
+                files.unreadable = entries.path(i);
+                return false;
+            }
+            if (marks) files.names.push_back(entries.name(i));
+            return true;
+        });
+    return files;
+}
+
+int countTeamDataFiles(const std::string& folder, unsigned threads) {
+    const TeamDataFiles files = listTeamDataFiles(folder, threads);
+    if (files.unreadable) throw Error("Cannot open file " + *files.unreadable);
+    return static_cast<int>(files.names.size());
 }
 
 std::string decodingFailureText(const std::string& name, const DecodeFailure& failure,
@@ -173,36 +353,12 @@ TeamRow readTeamRow(const std::string& name, TeamFileLines& lines, const LinePro
     return teamSummaryRow(summary);
 }
 
-int scanTeamDataFiles(const std::string& folder, const TeamScanEvents& events) {
-    int teamCount = 0;
-    int processed = 0;
-    TeamFolderReader entries(folder);
-    while (entries.next()) {
-        // Only one file's text is held at a time, and none of its lines.
-        const std::optional<std::string_view> text = entries.read();
-        if (!text) throw Error("Cannot open file " + entries.path());
-        const std::string name = entries.name();
-        TeamFileLines lines(*text);
-        const std::string_view firstLine = lines[0];
-        if (isTeamDataFile(firstLine)) {
-            if (firstLine.size() >= TitleLineMinLength) ++teamCount;
-            LineProgress progress;
-            if (events.lineStarted)
-                progress = [&](size_t line, size_t lineCount) { events.lineStarted(name, line, lineCount); };
-            if (events.rowStarted) {
-                TeamSummary title;
-                title.FileName = name;
-                readTitleFields(firstLine, title);
-                events.rowStarted(titledTeamRow(title));
-            }
-            TeamRow row = readTeamRow(name, lines, progress, events.messageShown);
-            if (events.rowAdded) events.rowAdded(std::move(row));
-            ++processed;
-            if (events.teamFileDone) events.teamFileDone(processed);
-        }
-        if (events.entryDone) events.entryDone(teamCount);
-    }
-    return teamCount;
+int scanTeamDataFiles(const std::string& folder, const TeamScanEvents& events, unsigned threads,
+                      SeenEntries* seen) {
+    startSeeing(seen, folder);
+    const TeamFolder entries(folder);
+    return threads <= 1 ? scanOnOneThread(entries, events, seen)
+                        : scanOnThreads(entries, events, threads, seen);
 }
 
 ScanProgress scanProgressAfter(double processed, double total) {
@@ -282,7 +438,8 @@ void scanTeamFolder(ProgramState& state, const TeamScanControls& controls,
 
     try {
         state.TeamFileCount = countTeamDataFiles(state.DatDirectory);
-        const int teamCount = scanTeamDataFiles(state.DatDirectory, events);
+        const int teamCount =
+            scanTeamDataFiles(state.DatDirectory, events, folderWorkThreads(), &state.ScannedEntries);
         controls.teamNumber.setCaption(std::to_string(teamCount));
     } catch (...) {
         // An entry that cannot be read ends the scan; its window goes all the same.

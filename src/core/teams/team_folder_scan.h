@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "teams/ordered_work.h"
+#include "teams/seen_entries.h"
 #include "teams/team_file.h"
 #include "teams/team_list.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,14 +22,23 @@ class TLoadingScreen;
 struct FormDeleter;
 struct ProgramState;
 
-// The names of the folder's entries that end in ".dat" in any letter case, in the
-// order the folder lists them; nothing for a folder that does not exist.
+// The names of the folder's entries that end in ".dat" in any letter case, in
+// listing order; nothing for a folder that does not exist.
 std::vector<std::string> listTeamFileEntries(const std::string& folder);
 
 // The team data files among them, reading no more of each than its first two
-// bytes, which tell whether line 0 marks one. An entry that cannot be opened
-// raises "Cannot open file <path>".
-int countTeamDataFiles(const std::string& folder);
+// bytes, which tell whether line 0 marks one (or taking what a scan saw of an
+// entry unchanged since); the listing stops at the first entry that cannot be
+// opened or read, whose path it gives.
+struct TeamDataFiles {
+    std::vector<std::string> names;
+    std::optional<std::string> unreadable;
+};
+TeamDataFiles listTeamDataFiles(const std::string& folder, unsigned threads = folderWorkThreads(),
+                                const SeenEntries* seen = nullptr);
+
+// How many there are. An entry that cannot be opened raises "Cannot open file <path>".
+int countTeamDataFiles(const std::string& folder, unsigned threads = folderWorkThreads());
 
 // What the scan reports, in the order it happens; any may be left empty.
 struct TeamScanEvents {
@@ -46,8 +58,12 @@ struct TeamScanEvents {
 };
 
 // Reads every entry whole and reports a row for each team data file; returns the
-// team count. An entry that cannot be read raises "Cannot open file <path>".
-int scanTeamDataFiles(const std::string& folder, const TeamScanEvents& events);
+// team count. An entry that cannot be read raises "Cannot open file <path>",
+// and nothing after it is reported. On several threads the reports are the
+// same, in the same order; lineStarted is then told only the last line each
+// file's summing takes up. What the scan saw of each entry goes to seen.
+int scanTeamDataFiles(const std::string& folder, const TeamScanEvents& events,
+                      unsigned threads = folderWorkThreads(), SeenEntries* seen = nullptr);
 
 // The row of one team data file (lines already known to be one): summed, its
 // figures computed and written as the list shows them. A decoding failure or a

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <numeric>
 
 #include "teams/number_text.h"
@@ -11,7 +12,6 @@ namespace velmora {
 namespace {
 constexpr auto L = ColumnAlignment::Left;
 constexpr auto R = ColumnAlignment::Right;
-const std::string noText;
 } // namespace
 
 const std::array<TeamListColumn, TeamListColumnCount> TeamListColumns{{
@@ -50,9 +50,56 @@ const std::array<TeamListColumn, TeamListColumnCount> TeamListColumns{{
     {"S", 30, R, true, "Pitching: saves"},
 }};
 
-const std::string& TeamRow::text(size_t column) const {
+RowTexts::RowTexts(std::initializer_list<std::string_view> texts) {
+    for (std::string_view text : texts)
+        push_back(text);
+}
+
+RowTexts::RowTexts(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts)
+        push_back(text);
+}
+
+void RowTexts::reserve(size_t count, size_t bytes) { block_.reserve(4 + 4 * count + bytes); }
+
+void RowTexts::push_back(std::string_view text) {
+    if (block_.empty()) block_.assign(4, '\0');
+    const size_t count = size();
+    const uint32_t end = (count == 0 ? 0 : word(4 + 4 * (count - 1))) + static_cast<uint32_t>(text.size());
+    block_.insert(4 + 4 * count, 4, '\0');
+    setWord(4 + 4 * count, end);
+    block_ += text;
+    setWord(0, static_cast<uint32_t>(count + 1));
+}
+
+void RowTexts::resize(size_t count, std::string_view fill) {
+    if (count < size()) {
+        RowTexts kept;
+        for (size_t k = 0; k < count; ++k)
+            kept.push_back((*this)[k]);
+        *this = std::move(kept);
+        return;
+    }
+    while (size() < count)
+        push_back(fill);
+}
+
+void RowTexts::set(size_t i, std::string_view text) {
+    RowTexts changed;
+    for (size_t k = 0; k < size(); ++k)
+        changed.push_back(k == i ? text : (*this)[k]);
+    *this = std::move(changed);
+}
+
+void RowTexts::shrinkToFit() { block_.shrink_to_fit(); }
+
+bool operator==(const RowTexts& texts, const std::vector<std::string>& strings) {
+    return std::equal(texts.begin(), texts.end(), strings.begin(), strings.end());
+}
+
+std::string_view TeamRow::text(size_t column) const {
     if (column == 0) return caption;
-    return column - 1 < subItems.size() ? subItems[column - 1] : noText;
+    return column - 1 < subItems.size() ? subItems[column - 1] : std::string_view();
 }
 
 size_t teamListSortColumn(int sortBy) {
@@ -64,13 +111,6 @@ namespace {
 unsigned char foldLetter(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - 32) : byte;
-}
-
-std::string foldLetters(std::string_view text) {
-    std::string folded(text);
-    for (char& c : folded)
-        c = static_cast<char>(foldLetter(c));
-    return folded;
 }
 
 int sign(int c) { return c > 0 ? 1 : c < 0 ? -1 : 0; }
@@ -87,7 +127,42 @@ int compareTeamListText(std::string_view a, std::string_view b) {
     return static_cast<int>(std::clamp<long long>(lengths, INT_MIN, INT_MAX));
 }
 
+namespace {
+
+// A plain decimal of at most 15 digits, as every figure of the list is written,
+// read as strtod reads it: its digits make a whole double, and one division by
+// an exact power of ten rounds once. Anything else is left to the full reading.
+std::optional<double> plainDecimal(std::string_view text) {
+    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) ++i;
+    unsigned long long digits = 0;
+    int count = 0;
+    int decimals = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (++count > 15) return std::nullopt;
+            digits = digits * 10 + static_cast<unsigned>(c - '0');
+            if (point) ++decimals;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0 || (point && decimals == 0)) return std::nullopt;
+    const double value = static_cast<double>(digits) / powersOfTen[decimals];
+    return negative ? -value : value;
+}
+
+} // namespace
+
 double teamListNumber(std::string_view text) {
+    if (std::optional<double> value = plainDecimal(text)) return *value;
     if (std::optional<double> value = readDecimal(text)) return *value;
     // The thousandths forms begin with their point, which readDecimal refuses.
     const size_t sign = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
@@ -102,8 +177,8 @@ double teamListNumber(std::string_view text) {
 
 int compareTeamRows(const TeamRow& item1, const TeamRow& item2, int sortBy, int sortOrder) {
     const size_t column = teamListSortColumn(sortBy);
-    const std::string& a = item1.text(column);
-    const std::string& b = item2.text(column);
+    const std::string_view a = item1.text(column);
+    const std::string_view b = item2.text(column);
     if (!TeamListColumns[column].numeric) {
         const int c = compareTeamListText(a, b);
         return sortOrder == 0 ? c : -sign(c);
@@ -123,12 +198,54 @@ TeamListSort appliedTeamListSort(int sortBy, int sortOrder) {
 
 namespace {
 
-template <class Key>
-void orderByKeys(std::vector<size_t>& order, const std::vector<Key>& keys, bool ascending) {
+// Each key beside its row's place, sorted as one block: a row's place breaks
+// ties, so rows that compare equal keep their order.
+template <class Key> void orderByKeys(std::vector<size_t>& order, std::vector<Key>&& keys, bool ascending) {
+    std::vector<std::pair<Key, size_t>> keyed;
+    keyed.reserve(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i)
+        keyed.emplace_back(std::move(keys[i]), i);
+    keys = {};
     if (ascending)
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
+        std::sort(keyed.begin(), keyed.end());
     else
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[b] < keys[a]; });
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+            return b.first < a.first || (!(a.first < b.first) && a.second < b.second);
+        });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        order[i] = keyed[i].second;
+}
+
+// The first 8 folded bytes of a text as one number, zeros after a shorter one:
+// numbers that differ order their texts as compareTeamListText does, so only
+// texts alike in their first 8 bytes are compared whole.
+uint64_t foldedPrefix(std::string_view text) {
+    uint64_t prefix = 0;
+    for (size_t i = 0; i < 8; ++i)
+        prefix = prefix << 8 | (i < text.size() ? foldLetter(text[i]) : 0);
+    return prefix;
+}
+
+void orderByText(std::vector<size_t>& order, const std::vector<TeamRow>& rows, size_t column,
+                 bool ascending) {
+    struct Key {
+        uint64_t prefix;
+        size_t row;
+    };
+    std::vector<Key> keys;
+    keys.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        keys.push_back({foldedPrefix(rows[i].text(column)), i});
+    const auto compare = [&](const Key& a, const Key& b) {
+        if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
+        return compareTeamListText(rows[a.row].text(column), rows[b.row].text(column));
+    };
+    std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+        const int c = ascending ? compare(a, b) : compare(b, a);
+        return c != 0 ? c < 0 : a.row < b.row;
+    });
+    for (size_t i = 0; i < keys.size(); ++i)
+        order[i] = keys[i].row;
 }
 
 } // namespace
@@ -138,19 +255,14 @@ std::vector<size_t> teamRowOrder(const std::vector<TeamRow>& rows, int sortBy, i
     std::vector<size_t> order(rows.size());
     std::iota(order.begin(), order.end(), size_t{0});
     if (!TeamListColumns[sort.column].numeric) {
-        // Folded once, the keys compare as plain bytes in the same order.
-        std::vector<std::string> keys;
-        keys.reserve(rows.size());
-        for (const TeamRow& row : rows)
-            keys.push_back(foldLetters(row.text(sort.column)));
-        orderByKeys(order, keys, sort.ascending);
+        orderByText(order, rows, sort.column, sort.ascending);
         return order;
     }
     std::vector<double> keys;
     keys.reserve(rows.size());
     for (const TeamRow& row : rows)
         keys.push_back(teamListNumber(row.text(sort.column)));
-    orderByKeys(order, keys, sort.ascending);
+    orderByKeys(order, std::move(keys), sort.ascending);
     return order;
 }
 

@@ -23,13 +23,11 @@ void showNeighbours(const TeamSelectionControls& controls, size_t i) {
 } // namespace
 
 void findTeam(const TeamSelectionControls& controls) {
-    const std::string wanted = asciiLower(controls.findBox.text());
+    const std::string& wanted = controls.findBox.text();
     if (wanted.empty()) return;
     const std::vector<TeamRow>& rows = controls.list.rows();
     for (size_t i = 0; i < rows.size(); ++i) {
-        const std::string& caption = rows[i].caption;
-        if (caption.size() < wanted.size() || asciiLower(caption.substr(0, wanted.size())) != wanted)
-            continue;
+        if (!startsWithIgnoringAsciiCase(rows[i].caption, wanted)) continue;
         controls.list.setSelected(static_cast<int>(i));
         showNeighbours(controls, i);
         return;

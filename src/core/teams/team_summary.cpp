@@ -64,9 +64,8 @@ TeamRow teamSummaryRow(const TeamSummary& s) {
     const BattingSums& b = s.Batting;
     const PitchingSums& p = s.Pitching;
     TeamRow row{s.FileName, {}};
-    row.subItems.reserve(TeamListColumnCount - 1);
-    // Added one by one: a braced list would copy each text once more.
-    auto add = [&row](std::string text) { row.subItems.push_back(std::move(text)); };
+    row.subItems.reserve(TeamListColumnCount - 1, 160);
+    auto add = [&row](const std::string& text) { row.subItems.push_back(text); };
     add(s.Year);
     add(s.Lg);
     add(s.Div);
@@ -99,6 +98,7 @@ TeamRow teamSummaryRow(const TeamSummary& s) {
     add(numberText(p.W));
     add(numberText(p.L));
     add(numberText(p.S));
+    row.subItems.shrinkToFit();
     return row;
 }
 
@@ -107,6 +107,7 @@ TeamRow titledTeamRow(const TeamSummary& s) { return {s.FileName, {s.Year, s.Lg,
 TeamRow failedTeamRow(const TeamSummary& s) {
     TeamRow row = titledTeamRow(s);
     row.subItems.resize(TeamListColumnCount - 1, "0");
+    row.subItems.shrinkToFit();
     return row;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QAbstractListModel>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -110,19 +111,67 @@ void bind(QCheckBox* widget, CheckBox& control) {
     });
 }
 
-void bind(QComboBox* widget, ComboBox& control) {
-    auto* b = makeBinding<QComboBox, ComboBox>(widget, control, [](QComboBox* w, ComboBox& c) {
-        syncCommon(w, c);
-        const QStringList items = itemsOf(c.items());
-        bool same = w->count() == items.size();
-        for (int i = 0; same && i < items.size(); ++i)
-            same = w->itemText(i) == items[i];
-        if (!same) {
-            w->clear();
-            w->addItems(items);
+namespace {
+
+// The items of a core list as a Qt model, read where they are: a list of
+// many thousands costs no copy, and a new list is one reset of the model.
+class ItemsModel : public QAbstractListModel {
+public:
+    ItemsModel(const std::vector<std::string>& items, QObject* parent)
+        : QAbstractListModel(parent), items_(items), rows_(items.size()) {}
+
+    void reset() {
+        beginResetModel();
+        rows_ = items_.size();
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(rows_);
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || static_cast<size_t>(index.row()) >= rows_ || rows_ > items_.size()) return {};
+        if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+        return toQt(items_[static_cast<size_t>(index.row())]);
+    }
+
+private:
+    const std::vector<std::string>& items_;
+    size_t rows_;
+};
+
+// Lists are told apart by their revision: a change of the chosen item or of the
+// enabled state costs nothing however long the list.
+class ComboBinding : public Binding {
+public:
+    ComboBinding(QComboBox* widget, ComboBox& control, ItemsModel* model)
+        : Binding(widget, control), widget_(widget), control_(control), model_(model) {
+        refresh();
+    }
+    ComboBox& control() const { return control_; }
+
+protected:
+    void sync() override {
+        syncCommon(widget_, control_);
+        if (shownRevision_ != control_.itemsRevision()) {
+            shownRevision_ = control_.itemsRevision();
+            model_->reset();
         }
-        w->setCurrentIndex(c.itemIndex());
-    });
+        widget_->setCurrentIndex(control_.itemIndex());
+    }
+
+private:
+    QComboBox* widget_;
+    ComboBox& control_;
+    ItemsModel* model_;
+    unsigned long shownRevision_ = ~0ul;
+};
+
+} // namespace
+
+void bind(QComboBox* widget, ComboBox& control) {
+    auto* model = new ItemsModel(control.items(), widget);
+    widget->setModel(model);
+    auto* b = new ComboBinding(widget, control, model);
     QObject::connect(widget, &QComboBox::activated, b, [b](int index) {
         b->control().userSelect(index);
         b->refresh();
@@ -170,6 +219,7 @@ void bind(QLineEdit* widget, EditBox& control) {
 void bind(QListWidget* widget, ListBox& control) {
     makeBinding<QListWidget, ListBox>(widget, control, [](QListWidget* w, ListBox& c) {
         syncCommon(w, c);
+        // A lineup is a few dozen lines; it changes as one step of the roster reader.
         w->clear();
         w->addItems(itemsOf(c.items()));
     });

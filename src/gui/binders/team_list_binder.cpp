@@ -78,6 +78,8 @@ void bind(QTableView* view, TeamListView& list) {
     view->setTabKeyNavigation(false);
     view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
+    // Rows of one height: a list of 100,000 is laid out again after a sort at no cost per row.
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->horizontalHeader()->setSectionsClickable(true);
     view->horizontalHeader()->setHighlightSections(false);
     for (size_t i = 0; i < TeamListColumnCount; ++i)

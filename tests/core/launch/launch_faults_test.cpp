@@ -18,10 +18,10 @@ const std::string FakeZmp = VELMORA_FAKE_ZMP;
 // Failures in mid-way while command files are written: the files written before
 // stay whole, none is ever half-written, and ZMP does not start.
 class LaunchFaults : public testing::CoreFixture {
-  protected:
+protected:
     void SetUp() override {
-        writeSettings("[Location]\r\nDAT Directory=" + homeDir.path() + "\r\n[ZMPVersions]\r\nSlot1File=" + FakeZmp +
-                      "\r\n");
+        writeSettings("[Location]\r\nDAT Directory=" + homeDir.path() +
+                      "\r\n[ZMPVersions]\r\nSlot1File=" + FakeZmp + "\r\n");
         start();
     }
 
@@ -36,7 +36,8 @@ class LaunchFaults : public testing::CoreFixture {
         std::vector<std::string> names;
         if (DIR* dir = opendir(homeDir.path().c_str())) {
             while (dirent* e = readdir(dir))
-                if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
+                if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
+                    names.push_back(e->d_name);
             closedir(dir);
         }
         std::sort(names.begin(), names.end());
@@ -44,15 +45,22 @@ class LaunchFaults : public testing::CoreFixture {
     }
 };
 
-TEST_F(LaunchFaults, AFailingSecondCommandFileKeepsTheFirstWholeAndRunsNothing) {
-    ASSERT_EQ(mkdir((homeDir / "GAME1.bak").c_str(), 0755), 0);
-    useCommandFile("GAME1");
-    homeForm().RunZMP1.userClick();
-    EXPECT_EQ(platform.errorTexts(), (std::vector<std::string>{"Cannot create file " + homeDir.path() + "/GAME1.bak."}));
-    EXPECT_EQ(testing::readFile(homeDir / "GAME1.zmpb"), " /s:n\r\n");
-    EXPECT_FALSE(testing::fileExists(homeDir / "GAME1"));
-    EXPECT_FALSE(zmpRan());
-    EXPECT_EQ(entries(), (std::vector<std::string>{"GAME1.bak", "GAME1.zmpb", "velmora.ini"}));
+// Each of the three files is checked before the first is written: one that
+// cannot be replaced stops the run with nothing written.
+TEST_F(LaunchFaults, ACommandFileThatCannotBeReplacedStopsTheRunBeforeAnyIsWritten) {
+    for (const char* extension : {".zmpb", ".bak"}) {
+        const std::string blocked = homeDir / (std::string("GAME1") + extension);
+        ASSERT_EQ(mkdir(blocked.c_str(), 0755), 0);
+        platform.messages.clear();
+        useCommandFile("GAME1");
+        homeForm().RunZMP1.userClick();
+        EXPECT_EQ(platform.errorTexts(), (std::vector<std::string>{"Cannot create file " + blocked + "."}))
+            << extension;
+        EXPECT_EQ(entries(), (std::vector<std::string>{std::string("GAME1") + extension, "velmora.ini"}))
+            << extension;
+        EXPECT_FALSE(zmpRan()) << extension;
+        rmdir(blocked.c_str());
+    }
 }
 
 TEST_F(LaunchFaults, AFullDiskLeavesTheOldCommandFileAsItWas) {

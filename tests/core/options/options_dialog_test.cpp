@@ -2,9 +2,12 @@
 
 #include "options/automation.h"
 #include "platform/file_lookup.h"
+#include "teams/team_folder_scan.h"
 
 #include <algorithm>
-#include <dirent.h>
+#include <chrono>
+#include <filesystem>
+#include <thread>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -179,32 +182,65 @@ TEST_F(OptionsDialog, ANonAsciiTeamNameIsListedByWholeCharactersAndItsRosterRead
     EXPECT_EQ(f().VisitingPitcherBox.items().size(), 1u);
 }
 
-TEST_F(OptionsDialog, ListsFollowTheFolderOrderAndLeaveNothingChosen) {
-    for (const char* name : {"b.dat", "a.dat", "c.dat", "s2.sch", "s1.SCH", "w.ser", "readme.sch.txt"})
+// As a search on Windows' own file system returns them: by their upper-cased
+// bytes, so "_z" follows "C" and "b", whatever order the folder keeps.
+TEST_F(OptionsDialog, ListsComeInTheOrderOfTheirUpperCasedNamesAndLeaveNothingChosen) {
+    for (const char* name : {"b.dat", "_z.dat", "a.dat", "87redfie.dat", "C.dat", "85portal.dat",
+                             "85dunmor.dat", "s2.sch", "S3.sch", "s1.SCH", "w.ser", "readme.sch.txt"})
         testing::writeFile(datDir / name, "*team\r\n");
-    std::vector<std::string> order;
-    DIR* dir = opendir(datDir.path().c_str());
-    while (dirent* e = readdir(dir))
-        order.push_back(e->d_name);
-    closedir(dir);
-    const auto inOrder = [&](const std::string& ext, bool team) {
-        std::vector<std::string> out;
-        for (const std::string& n : order)
-            if (n.size() > 4 && asciiLower(n.substr(n.size() - 4)) == ext)
-                out.push_back(team ? n.substr(0, n.size() - 4) : n);
-        return out;
-    };
     startWith();
     f().RefreshFileLists();
     f().VisitingTeamBox.setItemIndex(0);
     f().ScheduleFileBox.setItemIndex(0);
     f().RefreshFileLists();
-    EXPECT_EQ(f().VisitingTeamBox.items(), inOrder(".dat", true));
+    const std::vector<std::string> teams{"85dunmor", "85portal", "87redfie", "a", "b", "C", "_z"};
+    EXPECT_EQ(f().VisitingTeamBox.items(), teams);
+    EXPECT_EQ(f().HomeTeamBox.items(), teams);
     EXPECT_EQ(f().VisitingTeamBox.itemIndex(), -1);
-    EXPECT_EQ(f().ScheduleFileBox.items(), inOrder(".sch", false));
-    EXPECT_EQ(f().ScheduleFileBox.items().size(), 2u);
+    EXPECT_EQ(f().ScheduleFileBox.items(), (std::vector<std::string>{"s1.SCH", "s2.sch", "S3.sch"}));
     EXPECT_EQ(f().ScheduleFileBox.itemIndex(), -1);
     EXPECT_EQ(f().SeriesFileBox.items(), std::vector<std::string>{"w.ser"});
+    // Each list reaches its view as one change, however many items it has.
+    std::vector<int> changes(4, 0);
+    std::vector<ComboBox*> boxes{&f().VisitingTeamBox, &f().HomeTeamBox, &f().ScheduleFileBox,
+                                 &f().SeriesFileBox};
+    std::vector<int> ids;
+    for (size_t i = 0; i < boxes.size(); ++i)
+        ids.push_back(boxes[i]->viewObservers().subscribe([&changes, i] { ++changes[i]; }));
+    f().RefreshFileLists();
+    EXPECT_EQ(changes, (std::vector<int>{1, 1, 1, 1}));
+    for (size_t i = 0; i < boxes.size(); ++i)
+        boxes[i]->viewObservers().unsubscribe(ids[i]);
+    // The main list's scan met them in the same order.
+    EXPECT_EQ(listTeamFileEntries(datDir.path()),
+              (std::vector<std::string>{"85dunmor.dat", "85portal.dat", "87redfie.dat", "a.dat", "b.dat",
+                                        "C.dat", "_z.dat"}));
+}
+
+// The team lists take what the scan read of a file that is unchanged since, and
+// read again any other: they are what a fresh read gives. The files are older
+// than a second, as the scan trusts no file changed closer to it.
+TEST_F(OptionsDialog, TeamListsAreWhatAFreshReadGivesAfterTheScanSawTheFiles) {
+    for (const char* name : {"a.dat", "b.dat", "d.dat"})
+        testing::writeFile(datDir / name, "*team\r\n");
+    testing::writeFile(datDir / "c.dat", " team\r\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    startWith();
+    ASSERT_EQ(home().ScannedEntries.entries.size(), 4u);
+    f().RefreshFileLists();
+    EXPECT_EQ(f().VisitingTeamBox.items(), (std::vector<std::string>{"a", "b", "d"}));
+    // Same sizes, other first lines; one file replaced by another, one by a folder.
+    testing::writeFile(datDir / "b.dat", " team\r\n");
+    testing::writeFile(datDir / "c.dat", "*team\r\n");
+    testing::writeFile(datDir / "e.dat", " team\r\n");
+    std::filesystem::rename(datDir / "e.dat", datDir / "a.dat");
+    std::filesystem::remove(datDir / "d.dat");
+    std::filesystem::create_directory(datDir / "d.dat");
+    platform.messages.clear();
+    f().RefreshFileLists();
+    EXPECT_EQ(f().VisitingTeamBox.items(), (std::vector<std::string>{"c"}));
+    EXPECT_EQ(platform.errorTexts(),
+              (std::vector<std::string>{"Cannot open file " + datDir.path() + "/d.dat."}));
 }
 
 TEST_F(OptionsDialog, AFolderWithoutTeamFilesStillListsSchedulesAndSeries) {
@@ -224,15 +260,8 @@ TEST_F(OptionsDialog, AnUnreadableTeamFileIsShownAfterTheRestOfTheRefresh) {
     ASSERT_EQ(mkdir((datDir / "bad.dat").c_str(), 0755), 0);
     testing::writeFile(datDir / "season.sch", "");
     testing::writeFile(datDir / "ws.ser", "");
-    // The names listed are those the folder gives before the unreadable one.
-    std::vector<std::string> before;
-    DIR* dir = opendir(datDir.path().c_str());
-    while (dirent* e = readdir(dir)) {
-        const std::string n = e->d_name;
-        if (n == "bad.dat") break;
-        if (n.size() > 4 && n.substr(n.size() - 4) == ".dat") before.push_back(n.substr(0, n.size() - 4));
-    }
-    closedir(dir);
+    // The names listed are those before the unreadable one in listing order.
+    const std::vector<std::string> before{"a", "b"};
     startWith();
     // The main list's scan at start-up met the folder too; here the dialog's own lists.
     platform.messages.clear();

@@ -32,9 +32,7 @@ Read readRow(const std::string& text) {
     return result;
 }
 
-std::string sampleTeam() {
-    return maker::makeTeams({.count = 1}).at(0).text;
-}
+std::string sampleTeam() { return maker::makeTeams({.count = 1}).at(0).text; }
 
 TEST(BadTeamFiles, ATruncatedFileGivesARowAtEveryCut) {
     const std::string text = sampleTeam();

@@ -1,10 +1,14 @@
 #include "teams/team_folder_scan.h"
 
 #include "platform/error.h"
+#include "platform/file_lookup.h"
+#include "platform/folder_listing.h"
 #include "support/core_fixture.h"
 #include "support/files.h"
-#include "support/temp_folder.h"
 #include "support/team_lines.h"
+#include "support/temp_folder.h"
+#include "teams/loading_screen.h"
+#include "teams/team_file.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -36,7 +40,7 @@ struct Scan {
     int teamCount = -1;
 };
 
-Scan scan(const std::string& folder, bool withLines = false) {
+Scan scan(const std::string& folder, bool withLines = false, unsigned threads = 1) {
     Scan result;
     TeamScanEvents events;
     if (withLines)
@@ -47,7 +51,7 @@ Scan scan(const std::string& folder, bool withLines = false) {
     events.rowAdded = [&](TeamRow row) { result.rows.push_back(std::move(row)); };
     events.teamFileDone = [&](int processed) { result.processed.push_back(processed); };
     events.entryDone = [&](int teamCount) { result.teamCounts.push_back(teamCount); };
-    result.teamCount = scanTeamDataFiles(folder, events);
+    result.teamCount = scanTeamDataFiles(folder, events, threads);
     return result;
 }
 
@@ -57,20 +61,30 @@ const TeamRow* rowNamed(const Scan& s, const std::string& caption) {
     return nullptr;
 }
 
-TEST(TeamFolderScan, ListsEveryEntryEndingInDatInAnyCaseInTheFoldersOrder) {
+TEST(TeamFolderScan, ListsEveryEntryEndingInDatInAnyCaseByItsUpperCasedName) {
     TempFolder folder;
-    for (const char* name : {"a.dat", "B.DAT", "c.Dat", ".dat", "d.dat.bak", "e.txt", "dat", "f.sch", "gdat"})
+    for (const char* name : {"c.Dat", "a.dat", "B.DAT", ".dat", "d.dat.bak", "e.txt", "dat", "f.sch", "gdat"})
         writeFile(folder / name, "*X\r\n");
     std::filesystem::create_directory(folder / "sub.dat");
-    std::vector<std::string> expected;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-        const std::string name = entry.path().filename().string();
-        if (name == "a.dat" || name == "B.DAT" || name == "c.Dat" || name == ".dat" || name == "sub.dat")
-            expected.push_back(name);
-    }
-    EXPECT_EQ(listTeamFileEntries(folder.path()), expected);
+    EXPECT_EQ(listTeamFileEntries(folder.path()),
+              (std::vector<std::string>{".dat", "a.dat", "B.DAT", "c.Dat", "sub.dat"}));
     EXPECT_TRUE(listTeamFileEntries(folder / "missing").empty());
-    EXPECT_TRUE(listTeamFileEntries("").empty());
+}
+
+// An empty DAT Directory is the root folder for every listing, as the folder
+// and "/*.dat" joined give it, and for the lookup of one file.
+TEST(TeamFolderScan, AnEmptyFolderIsTheRootFolder) {
+    EXPECT_EQ(listedFolder(""), "/");
+    std::vector<std::string> rootTeams;
+    for (const auto& entry : std::filesystem::directory_iterator("/")) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() >= 4 && asciiLower(name.substr(name.size() - 4)) == ".dat") rootTeams.push_back(name);
+    }
+    std::sort(rootTeams.begin(), rootTeams.end(),
+              [](const std::string& a, const std::string& b) { return listsBefore(a, b); });
+    EXPECT_EQ(listTeamFileEntries(""), rootTeams);
+    EXPECT_EQ(listNamesByExtension("", ".dat"), rootTeams);
+    EXPECT_EQ(findEntryIgnoringCase("", "velmora-none.dat"), "/velmora-none.dat");
 }
 
 TEST(TeamFolderScan, CountsTheEntriesWhoseFirstLineMarksATeamFile) {
@@ -187,6 +201,8 @@ TEST(TeamFolderScan, ProgressNamesTheFileAndEachLine) {
     writeFile(folder / "NYY1927.DAT", teamText("Yankees", 3, 1));
     const Scan s = scan(folder.path(), true);
     EXPECT_EQ(s.lines, (std::vector<std::string>{"NYY1927.DAT 1/3", "NYY1927.DAT 2/3"}));
+    // On several threads the window is told where each file's summing ended.
+    EXPECT_EQ(scan(folder.path(), true, 4).lines, std::vector<std::string>{"NYY1927.DAT 2/3"});
     EXPECT_EQ(s.rows.at(0).caption, "NYY1927.DAT");
 }
 
@@ -267,6 +283,285 @@ TEST(TeamFolderScan, DecodingFailureTextIsExact) {
         decodingFailureText("x.dat", {11, 28}, ""),
         "Error decoding team:\nFile name:  x.dat\nin line 11, error code 28 ----\n\nThis error could be "
         "caused by an improper title\n line in the .dat file.");
+}
+
+// The scan as the program runs it: the loading window, the list, the menu.
+
+// A team whose one lineup line has ab at-bats.
+std::string teamText(const std::string& id, int ab) {
+    return fileText({titleLine("A", "E", "1927", id), playerLine({{2830, std::to_string(ab)}}), "###"});
+}
+
+// What the loading window shows when it is drawn.
+struct Painted {
+    std::string processing;
+    std::string progress;
+    int position;
+    bool labelsAgree;
+    bool operator==(const Painted&) const = default;
+};
+
+class TeamScan : public testing::CoreFixture {
+protected:
+    TeamScan() {
+        windows.onRepaint["LoadingScreen"] = [this](TForm& form) {
+            auto& screen = static_cast<TLoadingScreen&>(form);
+            painted.push_back({screen.Label2.caption(), screen.Label5.caption(),
+                               screen.ProgressBar1.position(),
+                               screen.Label2.caption() == screen.Label3.caption()});
+        };
+    }
+
+    void startWith(int loadingScreen, const std::string& options = "") {
+        writeSettings("[Location]\r\nHome Directory=" + homeDir.path() + "\r\nDAT Directory=" + dat.path() +
+                      "\r\n[Options]\r\nLoading Screen=" + std::to_string(loadingScreen) + "\r\n" + options);
+        start();
+    }
+
+    std::vector<std::string> captions() {
+        std::vector<std::string> names;
+        for (const TeamRow& row : homeForm().TeamList.rows())
+            names.push_back(row.caption);
+        return names;
+    }
+
+    size_t count(const std::vector<std::string>& names, const std::string& name) {
+        return static_cast<size_t>(std::count(names.begin(), names.end(), name));
+    }
+
+    testing::TempFolder dat;
+    std::vector<Painted> painted;
+};
+
+TEST_F(TeamScan, ThreeTeamFilesShowTheirProgressAndAnotherDatFileIsPassedOver) {
+    writeFile(dat / "a.dat", teamText("Alphas", 3));
+    writeFile(dat / "b.dat", teamText("Betas", 4));
+    writeFile(dat / "c.dat", teamText("Gammas", 5));
+    writeFile(dat / "readme.dat", "notes\r\n");
+    std::vector<std::string> atShow;
+    windows.onShow["LoadingScreen"] = [&](TForm& form) {
+        auto& screen = static_cast<TLoadingScreen&>(form);
+        atShow = {screen.Label2.caption(), screen.Label3.caption(), screen.Label5.caption(),
+                  std::to_string(screen.ProgressBar1.position())};
+    };
+    startWith(1);
+    EXPECT_EQ(captions(), (std::vector<std::string>{"a.dat", "b.dat", "c.dat"}));
+    EXPECT_EQ(homeForm().TeamNumberLabel.caption(), "3");
+    EXPECT_EQ(atShow, (std::vector<std::string>{"Processing:  xxxxxxxx.xxx -- Line xx of xx",
+                                                "Processing:  xxxxxxxx.xxx -- Line xx of xx",
+                                                "Loading process is xxx% complete.", "0"}));
+    std::vector<std::string> progress;
+    std::vector<int> positions;
+    for (const Painted& p : painted) {
+        progress.push_back(p.progress);
+        positions.push_back(p.position);
+        EXPECT_TRUE(p.labelsAgree);
+        EXPECT_EQ(p.processing.substr(0, 13), "Processing:  ");
+        EXPECT_EQ(p.processing.substr(18), " -- Line 2 of 3");
+    }
+    EXPECT_EQ(progress,
+              (std::vector<std::string>{"Loading process is 33% complete", "Loading process is 66% complete",
+                                        "Loading process is 100% complete"}));
+    EXPECT_EQ(positions, (std::vector<int>{3333, 6666, 10000}));
+    // A window of its own for the scan, shown, closed and gone; the start-up one is never shown.
+    EXPECT_EQ(count(windows.shown, "LoadingScreen"), 1u);
+    EXPECT_EQ(count(windows.hidden, "LoadingScreen"), 1u);
+    EXPECT_EQ(count(windows.created, "LoadingScreen"), 2u);
+    EXPECT_EQ(count(windows.destroyed, "LoadingScreen"), 1u);
+}
+
+TEST_F(TeamScan, WithoutTheLoadingScreenNothingIsShownAndTheRowsAreTheSame) {
+    writeFile(dat / "a.dat", teamText("Alphas", 3));
+    writeFile(dat / "b.dat", teamText("Betas", 4));
+    startWith(0);
+    EXPECT_FALSE(homeForm().ShowLoadingScreen1.checked());
+    EXPECT_EQ(captions(), (std::vector<std::string>{"a.dat", "b.dat"}));
+    EXPECT_EQ(homeForm().TeamNumberLabel.caption(), "2");
+    EXPECT_EQ(count(windows.shown, "LoadingScreen"), 0u);
+    EXPECT_TRUE(painted.empty());
+}
+
+TEST_F(TeamScan, FileNamesAreListedAsTheyAreAndProcessedInLowerCase) {
+    writeFile(dat / "NYY1927.DAT", teamText("Yankees", 3));
+    startWith(1);
+    EXPECT_EQ(captions(), (std::vector<std::string>{"NYY1927.DAT"}));
+    ASSERT_EQ(painted.size(), 1u);
+    EXPECT_EQ(painted[0].processing, "Processing:  nyy1927.dat -- Line 2 of 3");
+}
+
+TEST_F(TeamScan, ALetterInAPitcherFieldNamesItsLineCodeAndIdAndTheRowShowsZeros) {
+    std::vector<std::string> lines{titleLine("A", "E", "1927", "Yankees")};
+    for (int i = 0; i < 9; ++i)
+        lines.push_back(playerLine({{2830, "3"}}));
+    lines.push_back(markerLine("*Pitchers"));
+    lines.push_back(playerLine({{2830, "50"}}));
+    lines.push_back(playerLine({{2830, "50"}, {3234, " x"}}));
+    writeFile(dat / "nyy.dat", fileText(lines));
+    startWith(1);
+    EXPECT_EQ(
+        platform.messageTexts(),
+        (std::vector<std::string>{"Error decoding team:\nFile name:  nyy.dat\nin line 12, error code 3234 "
+                                  "--Yankees      --\n\nThis error could be caused by an improper title\n "
+                                  "line in the .dat file."}));
+    ASSERT_EQ(homeForm().TeamList.count(), 1u);
+    const TeamRow& row = homeForm().TeamList.rows()[0];
+    EXPECT_EQ(row.text(1), "1927");
+    for (size_t column = 5; column <= 32; ++column)
+        EXPECT_EQ(row.text(column), "0") << column;
+    EXPECT_EQ(homeForm().TeamNumberLabel.caption(), "1");
+    ASSERT_EQ(painted.size(), 1u);
+    EXPECT_EQ(painted[0].processing, "Processing:  nyy.dat -- Line 12 of 13");
+}
+
+// A message box lets the main window repaint: it shows the rows read so far, the
+// failing one with its caption and title but no figures yet, however many
+// earlier rows a previous scan had.
+TEST_F(TeamScan, WhileADecodingMessageIsUpTheListShowsTheRowsSoFar) {
+    writeFile(dat / "a.dat", teamText("First", 10));
+    startWith(1);
+    writeFile(dat / "b.dat", teamText("Second", 20));
+    writeFile(dat / "c.dat", teamText("Third", 30));
+    std::vector<TeamRow> shown;
+    homeForm().TeamList.rowObservers().subscribe([&] { shown = homeForm().TeamList.rows(); });
+    std::vector<std::vector<TeamRow>> shownAtMessage;
+    platform.whileMessageShown = [&](const testing::FakePlatform::Message&) {
+        shownAtMessage.push_back(shown);
+    };
+    // Listed in the folder's order, which the test cannot choose: fail whichever comes last.
+    const std::vector<std::string> listed = listTeamFileEntries(dat.path());
+    ASSERT_EQ(listed.size(), 3u);
+    std::vector<std::string> lines{titleLine("A", "E", "1927", "Broken")};
+    lines.push_back(playerLine({{2830, "x"}}));
+    writeFile(dat / listed[2], fileText(lines));
+
+    homeForm().RefreshButton.userClick();
+    ASSERT_EQ(shownAtMessage.size(), 1u);
+    const std::vector<TeamRow>& atMessage = shownAtMessage[0];
+    ASSERT_EQ(atMessage.size(), 3u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(atMessage[i].caption, listed[i]);
+        EXPECT_EQ(atMessage[i].text(5), listed[i] == "a.dat" ? "10" : listed[i] == "b.dat" ? "20" : "30");
+    }
+    EXPECT_EQ(atMessage[2].caption, listed[2]);
+    EXPECT_EQ(atMessage[2].text(1), "1927");
+    EXPECT_EQ(atMessage[2].text(4), "Broken       ");
+    EXPECT_EQ(atMessage[2].text(5), "");
+    // Once the box is closed the row gets its zeros.
+    const std::vector<TeamRow>& rows = homeForm().TeamList.rows();
+    const auto failed =
+        std::find_if(rows.begin(), rows.end(), [&](const TeamRow& r) { return r.caption == listed[2]; });
+    ASSERT_NE(failed, rows.end());
+    EXPECT_EQ(failed->text(5), "0");
+}
+
+TEST_F(TeamScan, APitcherMarkerAsTheLastLineFailsOnePastTheEnd) {
+    std::vector<std::string> lines{titleLine("A", "E", "1927", "Cut")};
+    for (int i = 0; i < 9; ++i)
+        lines.push_back(playerLine({{2830, "3"}}));
+    lines.push_back(markerLine("*Pitchers"));
+    writeFile(dat / "cut.dat", fileText(lines));
+    startWith(0);
+    ASSERT_EQ(platform.messageTexts().size(), 1u);
+    EXPECT_NE(platform.messageTexts()[0].find("in line 11, error code 6870 --Cut"), std::string::npos);
+}
+
+TEST_F(TeamScan, AnEntryThatCannotBeOpenedEndsTheScanBeforeAnyRow) {
+    writeFile(dat / "a.dat", teamText("Alphas", 3));
+    writeFile(dat / "b.dat", teamText("Betas", 4));
+    startWith(1);
+    ASSERT_EQ(homeForm().TeamNumberLabel.caption(), "2");
+    std::filesystem::create_directory(dat / "x.dat");
+    homeForm().RefreshButton.userClick();
+    EXPECT_EQ(platform.errorTexts(), (std::vector<std::string>{"Cannot open file " + (dat / "x.dat") + "."}));
+    EXPECT_EQ(homeForm().TeamList.count(), 0u);
+    EXPECT_EQ(homeForm().TeamNumberLabel.caption(), "2");
+    // Our choice: the loading window goes with the scan it belonged to.
+    EXPECT_EQ(count(windows.shown, "LoadingScreen"), 2u);
+    EXPECT_EQ(count(windows.hidden, "LoadingScreen"), 2u);
+    EXPECT_EQ(count(windows.destroyed, "LoadingScreen"), 2u);
+}
+
+TEST_F(TeamScan, AnErrorAtStartUpSkipsTheRestOfItButTheWindowOpens) {
+    std::filesystem::create_directory(dat / "x.dat");
+    startWith(0);
+    EXPECT_EQ(platform.errorTexts(), (std::vector<std::string>{"Cannot open file " + (dat / "x.dat") + "."}));
+    EXPECT_EQ(homeForm().TeamDirectoryLabel.caption(), "No Info");
+    EXPECT_TRUE(homeForm().visible());
+}
+
+TEST_F(TeamScan, AFolderThatDoesNotExistOrHoldsNoTeamFileGivesAnEmptyList) {
+    writeSettings("[Location]\r\nDAT Directory=" + (dat / "missing") + "\r\n");
+    start();
+    EXPECT_EQ(homeForm().TeamList.count(), 0u);
+    EXPECT_EQ(homeForm().TeamNumberLabel.caption(), "0");
+}
+
+TEST_F(TeamScan, RefreshRescansAndSortsTheList) {
+    writeFile(dat / "b.dat", teamText("Betas", 4));
+    startWith(0, "Sort By=5\r\n");
+    writeFile(dat / "a.dat", teamText("Alphas", 3));
+    writeFile(dat / "c.dat", teamText("Gammas", 9));
+    int redraws = 0;
+    homeForm().TeamList.rowObservers().subscribe([&] { ++redraws; });
+    homeForm().RefreshButton.userClick();
+    EXPECT_EQ(captions(), (std::vector<std::string>{"c.dat", "b.dat", "a.dat"}));
+    EXPECT_EQ(homeForm().TeamNumberLabel.caption(), "3");
+    // Once for the scan, once for the sort.
+    EXPECT_EQ(redraws, 2);
+}
+
+TEST_F(TeamScan, StartUpSortsByTheStoredColumnAndOrder) {
+    writeFile(dat / "a.dat", teamText("Alphas", 3));
+    writeFile(dat / "b.dat", teamText("Betas", 9));
+    writeFile(dat / "c.dat", teamText("Gammas", 5));
+    startWith(0, "Sort By=5\r\nSort Order=1\r\n");
+    EXPECT_EQ(captions(), (std::vector<std::string>{"a.dat", "c.dat", "b.dat"}));
+}
+
+TEST_F(TeamScan, CancellingTeamFileDirectoryTakesTheStoredFolderWithoutAScan) {
+    writeFile(dat / "a.dat", teamText("Alphas", 3));
+    startWith(0);
+    writeSettings("[Location]\r\nDAT Directory=/edited/by/hand\r\n");
+    const size_t created = windows.created.size();
+    homeForm().TeamFileDirectory1.userClick();
+    EXPECT_EQ(platform.folderPrompts.back(), "Select Your New ZMP .DAT File Folder:");
+    EXPECT_EQ(homeForm().DatDirectory, "/edited/by/hand");
+    EXPECT_EQ(homeForm().TeamDirectoryLabel.caption(), "/edited/by/hand");
+    EXPECT_EQ(homeForm().TeamDirectoryLabel.hint(), "/edited/by/hand");
+    EXPECT_EQ(captions(), (std::vector<std::string>{"a.dat"}));
+    EXPECT_EQ(windows.created.size(), created);
+}
+
+TEST_F(TeamScan, PickingATeamFileDirectoryStoresItScansAndSorts) {
+    writeFile(dat / "a.dat", teamText("Alphas", 3));
+    startWith(0, "Sort By=0\r\nSort Order=1\r\n");
+    testing::TempFolder other;
+    writeFile(other / "x.dat", teamText("Xs", 3));
+    writeFile(other / "y.dat", teamText("Ys", 3));
+    platform.folderAnswers = {other.path()};
+    homeForm().TeamFileDirectory1.userClick();
+    EXPECT_EQ(readSetting("Location", "DAT Directory"), other.path());
+    EXPECT_EQ(homeForm().TeamDirectoryLabel.caption(), other.path());
+    EXPECT_EQ(captions(), (std::vector<std::string>{"y.dat", "x.dat"}));
+
+    testing::TempFolder empty;
+    writeFile(empty / "notes.txt", "x");
+    platform.folderAnswers = {empty.path()};
+    homeForm().TeamFileDirectory1.userClick();
+    EXPECT_EQ(homeForm().TeamList.count(), 0u);
+    EXPECT_EQ(homeForm().TeamNumberLabel.caption(), "0");
+}
+
+TEST_F(TeamScan, ShowLoadingScreenTogglesItsMarkAndStoresIt) {
+    startWith(1);
+    homeForm().ShowLoadingScreen1.userClick();
+    EXPECT_FALSE(homeForm().ShowLoadingScreen1.checked());
+    EXPECT_EQ(homeForm().ShowLoadingScreen, 0);
+    EXPECT_EQ(readSetting("Options", "Loading Screen"), "0");
+    homeForm().ShowLoadingScreen1.userClick();
+    EXPECT_TRUE(homeForm().ShowLoadingScreen1.checked());
+    EXPECT_EQ(homeForm().ShowLoadingScreen, 1);
+    EXPECT_EQ(readSetting("Options", "Loading Screen"), "1");
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "support/core_fixture.h"
 #include "teams/short_team_name.h"
 
+#include "teams/number_text.h"
+
+#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
@@ -12,7 +15,7 @@ namespace {
 TeamRow row(const std::string& caption, const std::map<size_t, std::string>& texts = {}) {
     TeamRow r{caption, std::vector<std::string>(32)};
     for (const auto& [column, text] : texts)
-        r.subItems[column - 1] = text;
+        r.subItems.set(column - 1, text);
     return r;
 }
 
@@ -95,6 +98,33 @@ TEST_F(TeamList, NumberColumnsCompareTheValuesOfTheirTexts) {
     }
 }
 
+// The list reads its own figures by a quick path; every text must read as the
+// full decimal reading (strtod's rounding) reads it, and any other as 0 as before.
+TEST(teamListNumber, ReadsEveryTextAsTheDecimalReadingDoes) {
+    std::mt19937 random(3);
+    const auto expected = [](const std::string& text) {
+        if (std::optional<double> value = readDecimal(text)) return *value;
+        if (!text.empty() && text[0] == '.') return readDecimal("0" + text).value_or(0);
+        if (text.size() > 1 && (text[0] == '-' || text[0] == '+') && text[1] == '.')
+            return readDecimal(text.substr(0, 1) + "0" + text.substr(1)).value_or(0);
+        return 0.0;
+    };
+    const std::string alphabet = "0123456789.-+e";
+    for (int n = 0; n < 200000; ++n) {
+        std::string text = n % 4 == 1 ? "-" : n % 4 == 2 ? "+" : "";
+        const int length = static_cast<int>(random() % 19);
+        for (int i = 0; i < length; ++i)
+            text += alphabet[random() % (n % 3 ? 11 : alphabet.size())];
+        const double value = teamListNumber(text);
+        const double wanted = expected(text);
+        ASSERT_TRUE(value == wanted || (std::isnan(value) && std::isnan(wanted))) << "\"" << text << "\"";
+    }
+    for (const char* text :
+         {"", ".", "5.", "-", "+.5", "-.250", "1.000", "0000000000000001", "123456789012345",
+          "1234567890123456", "9007199254740993", ".999999999999999", "1e3"})
+        EXPECT_EQ(teamListNumber(text), expected(text)) << text;
+}
+
 TEST_F(TeamList, ASortColumnOutside0To32SortsByFilename) {
     startWith({row("b.dat", {{5, "1"}}), row("c.dat", {{5, "3"}}), row("a.dat", {{5, "2"}})},
               "Sort By=33\r\n");
@@ -157,9 +187,10 @@ TEST_F(TeamList, SortingOrdersByTheComparisonAndKeepsEqualRowsInTheirOrder) {
     const char* texts[] = {".250", "0.25", ".300", "1.000", "12", "7", "", "-1", ".045", "abc", "Abc", "aBd"};
     std::vector<TeamRow> rows;
     for (int i = 0; i < 300; ++i) {
-        TeamRow r = row("row" + std::to_string(i));
-        for (std::string& text : r.subItems)
+        std::vector<std::string> subItems(32);
+        for (std::string& text : subItems)
             text = texts[random() % std::size(texts)];
+        TeamRow r{"row" + std::to_string(i), subItems};
         rows.push_back(r);
     }
     startWith(rows);

@@ -1,0 +1,293 @@
+// What a person waits for in the window with big team folders: start-up, the
+// Options dialog's show, and the actions repeated on the team list and in the
+// dialog, each through the real Qt windows drawn offscreen, beside floors taken
+// in the same run. Each action ends with the message loop's turn that draws it.
+#include "team_folders.h"
+
+#include "app/program.h"
+#include "platform/console_platform.h"
+#include "qt_window_host.h"
+#include "teams/team_folder_scan.h"
+#include "windows/window_registry.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace velmora {
+namespace {
+
+QApplication& offscreenApp() {
+    static int argc = 1;
+    static char name[] = "velmora_gui_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+void drawn() { QApplication::processEvents(); }
+
+// Generated teams are named by a 4-digit year and 6 letters, longer than the
+// 8 characters of a team box's name, whose file then is not found: two of them
+// are renamed once to names of 8, so that a chosen team's roster is read.
+const std::string& teamFolder(int teams) {
+    const std::string& folder = bench::folders.of(teams);
+    if (!std::filesystem::exists(folder + "/velmora1.dat")) {
+        std::vector<std::filesystem::path> two;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (two.size() < 2) two.push_back(entry.path());
+        for (size_t i = 0; i < two.size(); ++i)
+            std::filesystem::rename(two[i], folder + "/velmora" + std::to_string(i + 1) + ".dat");
+    }
+    return folder;
+}
+
+// A Home Directory whose velmora.ini names a team folder, made the current folder.
+class HomeOf {
+public:
+    explicit HomeOf(const std::string& datFolder) {
+        folder_ = (std::filesystem::temp_directory_path() / "velmora-gui-bench-XXXXXX").string();
+        if (!mkdtemp(folder_.data())) std::abort();
+        std::ofstream(folder_ + "/velmora.ini")
+            << "[Location]\r\nHome Directory=" << folder_ << "\r\nDAT Directory=" << datFolder
+            << "\r\n[Options]\r\nLoading Screen=1\r\n[Team Options]\r\nVisiting Team=velmora1\r\n";
+        if (chdir(folder_.c_str()) != 0) std::abort();
+    }
+    ~HomeOf() {
+        if (chdir("/") != 0) return;
+        std::filesystem::remove_all(folder_);
+    }
+
+private:
+    std::string folder_;
+};
+
+// The whole program started on a team folder, its main window shown.
+struct Started {
+    explicit Started(int teams) : home(teamFolder(teams)), platform(messages) {
+        offscreenApp();
+        gui::registerWindows(windows);
+        program = std::make_unique<Program>(platform, windows);
+        program->createForms();
+        program->HomeForm->Show();
+        drawn();
+    }
+    THomeForm& form() { return *program->HomeForm; }
+
+    HomeOf home;
+    std::ostringstream messages;
+    ConsolePlatform platform;
+    gui::QtWindowHost windows;
+    std::unique_ptr<Program> program;
+};
+
+// Peak memory of the program holding 100,000 teams in its list, the Options
+// dialog opened once; first, so that nothing before it has raised the peak.
+void PeakMemoryWith100000Teams(benchmark::State& state) {
+    bench::folders.of(100000);
+    for (auto _ : state) {
+        Started started(100000);
+        QTimer::singleShot(0, [&] { started.program->OptionsForm->Close(); });
+        started.form().SetOptions1Click();
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(PeakMemoryWith100000Teams)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void ReadEveryEntryTwice(benchmark::State& state) {
+    const std::string& folder = bench::folders.of(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::readEveryEntry(folder, 2));
+}
+BENCHMARK(ReadEveryEntryTwice)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The floor of the dialog's team lists: open every entry and read its first line.
+void FirstLineOfEveryFile(benchmark::State& state) {
+    const std::string& folder = bench::folders.of(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::readEveryEntry(folder, 1, 512));
+}
+BENCHMARK(FirstLineOfEveryFile)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The command-line tool's scan ("velmora-cli teams"): the count, then every
+// row, with no window; the window's scan is read beside it.
+void CliScan(benchmark::State& state) {
+    const std::string& folder = teamFolder(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::vector<TeamRow> rows;
+        TeamScanEvents events;
+        events.rowAdded = [&rows](TeamRow row) { rows.push_back(std::move(row)); };
+        countTeamDataFiles(folder);
+        scanTeamDataFiles(folder, events);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(CliScan)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same scan on one thread.
+void CliScanOneThread(benchmark::State& state) {
+    const std::string& folder = teamFolder(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::vector<TeamRow> rows;
+        TeamScanEvents events;
+        events.rowAdded = [&rows](TeamRow row) { rows.push_back(std::move(row)); };
+        countTeamDataFiles(folder, 1);
+        scanTeamDataFiles(folder, events, 1);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(CliScanOneThread)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// From the program's entry to its main window drawn with every team listed.
+void StartUp(benchmark::State& state) {
+    teamFolder(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        Started started(static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(started.form().TeamList.count());
+        state.PauseTiming();
+        started.program.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartUp)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// "Set Options" until the dialog stands drawn, its lists filled and the saved
+// team's roster read; closed at the first turn of its own message loop.
+void OptionsDialogShow(benchmark::State& state) {
+    Started started(static_cast<int>(state.range(0)));
+    TOptionsForm& options = *started.program->OptionsForm;
+    for (auto _ : state) {
+        QTimer::singleShot(0, [&] { options.Close(); });
+        started.form().SetOptions1Click();
+    }
+    if (options.VisitingTeamBox.items().size() != static_cast<size_t>(state.range(0)) ||
+        options.VisitingPitcherBox.items().empty())
+        state.SkipWithError(("teams missing: " + started.messages.str()).c_str());
+}
+BENCHMARK(OptionsDialogShow)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A keystroke in "Find Team" (with the find switched on): the whole list is
+// searched from the top for a name near its end, then the labels are set.
+void FindTeamKeystroke(benchmark::State& state) {
+    Started started(static_cast<int>(state.range(0)));
+    THomeForm& home = started.form();
+    home.ViewdatStats1.setChecked(true);
+    const std::string last = home.TeamList.rows().back().caption;
+    const std::string texts[] = {last.substr(0, 7), last.substr(0, 8)};
+    int k = 0;
+    for (auto _ : state) {
+        home.FindTeamBox.userType(texts[k++ % 2]);
+        drawn();
+    }
+}
+BENCHMARK(FindTeamKeystroke)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A click on a column header: the list sorted again by a text and a number column in turn.
+void SortClick(benchmark::State& state) {
+    Started started(static_cast<int>(state.range(0)));
+    THomeForm& home = started.form();
+    int k = 0;
+    for (auto _ : state) {
+        home.TeamList.userColumnClick(k++ % 2 == 0 ? 7 : 0);
+        drawn();
+    }
+}
+BENCHMARK(SortClick)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A click on a row: the three neighbour labels and the find box, whose change
+// searches the list; then the selection moved by the arrow keys.
+void NeighbourLabels(benchmark::State& state) {
+    Started started(static_cast<int>(state.range(0)));
+    THomeForm& home = started.form();
+    home.ViewdatStats1.setChecked(true);
+    const int rows = static_cast<int>(home.TeamList.count());
+    int k = 0;
+    for (auto _ : state) {
+        home.TeamList.userClick(rows - 2 - k++ % 2);
+        drawn();
+    }
+}
+BENCHMARK(NeighbourLabels)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void ArrowKeySelection(benchmark::State& state) {
+    Started started(static_cast<int>(state.range(0)));
+    THomeForm& home = started.form();
+    const int rows = static_cast<int>(home.TeamList.count());
+    int k = 0;
+    for (auto _ : state) {
+        home.TeamList.userSelect(rows / 2 + k++ % 2);
+        drawn();
+    }
+}
+BENCHMARK(ArrowKeySelection)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void SelectNone(benchmark::State& state) {
+    Started started(static_cast<int>(state.range(0)));
+    THomeForm& home = started.form();
+    const int rows = static_cast<int>(home.TeamList.count());
+    for (auto _ : state) {
+        state.PauseTiming();
+        home.TeamList.userClick(rows / 2);
+        drawn();
+        state.ResumeTiming();
+        home.SelectNoneButton.userClick();
+        drawn();
+    }
+}
+BENCHMARK(SelectNone)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Choosing a team in the dialog's team box: its file read into the pitcher box
+// and the lineup, shown in the open dialog.
+void ChooseTeamInTeamBox(benchmark::State& state) {
+    Started started(static_cast<int>(state.range(0)));
+    TOptionsForm& options = *started.program->OptionsForm;
+    started.windows.showForm(options);
+    started.form().ClearOptions();
+    options.RefreshFileLists();
+    drawn();
+    const std::vector<std::string>& items = options.VisitingTeamBox.items();
+    const int teams[] = {static_cast<int>(std::find(items.begin(), items.end(), "velmora1") - items.begin()),
+                         static_cast<int>(std::find(items.begin(), items.end(), "velmora2") - items.begin())};
+    int k = 0;
+    for (auto _ : state) {
+        options.VisitingTeamBox.userSelect(teams[k++ % 2]);
+        drawn();
+    }
+    if (options.VisitingPitcherBox.items().empty())
+        state.SkipWithError(("no pitchers: " + started.messages.str()).c_str());
+}
+BENCHMARK(ChooseTeamInTeamBox)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The window's scan with its loading window drawn, to read beside CliScan.
+void WindowScanWithLoadingWindow(benchmark::State& state) {
+    Started started(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        started.form().ScanTeamFolder();
+}
+BENCHMARK(WindowScanWithLoadingWindow)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// "Refresh List": the scan, the sort and the list drawn.
+void RefreshList(benchmark::State& state) {
+    Started started(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        started.form().RefreshButton.userClick();
+        drawn();
+    }
+}
+BENCHMARK(RefreshList)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace velmora

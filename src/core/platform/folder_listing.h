@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// One entry of a folder listing: its name and its type as the folder reports it
+// (a dirent d_type; DT_UNKNOWN when the file system does not say).
+struct FolderEntry {
+    std::string name;
+    unsigned char type;
+};
+
+// The folder a listing reads: an empty folder stands for the root folder, as
+// folder + "/" + name joins it.
+std::string listedFolder(const std::string& folder);
+
+// The order of a listing: names compared by their upper-cased bytes, as a search
+// on Windows' own file system returns them; names equal so compare by their bytes.
+bool listsBefore(std::string_view a, std::string_view b);
+
+// The entries of a folder whose names match, in listing order; nothing for a
+// folder that does not exist or cannot be read. Every listing of the program
+// goes through here, so the team list, the Options dialog's lists and the
+// lookup of a file agree on what a folder holds.
+std::vector<FolderEntry> listFolder(const std::string& folder,
+                                    const std::function<bool(std::string_view name)>& matches);
+
+// The entries whose names end in ext ("." and the extension) in any letter case.
+std::vector<FolderEntry> listFolderByExtension(const std::string& folder, std::string_view ext);
+std::vector<std::string> listNamesByExtension(const std::string& folder, std::string_view ext);
+
+} // namespace velmora

@@ -1,0 +1,89 @@
+// The scan on a pool of threads against the scan on one: the same reports in the
+// same order, over folders of damaged team files.
+#include "teams/team_folder_scan.h"
+
+#include "platform/error.h"
+#include "support/files.h"
+#include "support/temp_folder.h"
+#include "team_maker.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+using testing::TempFolder;
+
+// Every report of a scan, in order, as one text each (the line progress aside,
+// which several threads give once per file); the end is the count or the error.
+std::vector<std::string> scanLog(const std::string& folder, unsigned threads) {
+    std::vector<std::string> log;
+    TeamScanEvents events;
+    const auto rowText = [](const char* kind, const TeamRow& row) {
+        std::string text = std::string(kind) + row.caption;
+        for (std::string_view sub : row.subItems)
+            (text += "|") += sub;
+        return text;
+    };
+    events.rowStarted = [&](TeamRow row) { log.push_back(rowText("started ", row)); };
+    events.messageShown = [&](const std::string& text) { log.push_back("message " + text); };
+    events.rowAdded = [&](TeamRow row) { log.push_back(rowText("added ", row)); };
+    events.teamFileDone = [&](int processed) { log.push_back("done " + std::to_string(processed)); };
+    events.entryDone = [&](int teamCount) { log.push_back("entry " + std::to_string(teamCount)); };
+    try {
+        const TeamDataFiles files = listTeamDataFiles(folder, threads);
+        log.push_back("counted " + std::to_string(files.names.size()) + " " + files.unreadable.value_or(""));
+        log.push_back("teams " + std::to_string(scanTeamDataFiles(folder, events, threads)));
+    } catch (const Error& error) {
+        log.push_back(std::string("error ") + error.what());
+    }
+    return log;
+}
+
+// Generated teams with the damaged files among them, far more entries than one
+// thread's share, so that the pool's workers meet them out of order.
+void writeMixedFolder(const std::string& folder, int copies) {
+    int n = 0;
+    maker::makeTeams({.count = 300, .seed = 11}, [&](maker::MadeTeam team) {
+        testing::writeFile(folder + "/" + team.fileName, team.text);
+        if (n++ % 40 != 0) return;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(VELMORA_SOURCE_DIR "/tests/data/broken-teams"))
+            for (int c = 0; c < copies; ++c)
+                std::filesystem::copy_file(entry.path(), folder + "/" + std::to_string(n) + "-" +
+                                                             std::to_string(c) +
+                                                             entry.path().filename().string());
+    });
+    testing::writeFile(folder + "/zz-empty.dat", "");
+    testing::writeFile(folder + "/zz-notes.dat", "notes\r\n");
+}
+
+TEST(ThreadedScan, GivesTheOneThreadScansReportsInItsOrder) {
+    TempFolder mixed;
+    writeMixedFolder(mixed.path(), 2);
+    // An entry that cannot be read ends the scan at its place, with nothing after it.
+    TempFolder ending;
+    writeMixedFolder(ending.path(), 1);
+    std::filesystem::create_directory(ending / "85m-unreadable.dat");
+    TempFolder endingFirst;
+    writeMixedFolder(endingFirst.path(), 1);
+    std::filesystem::create_directory(endingFirst / "0-unreadable.dat");
+
+    for (const std::string& folder : {std::string(VELMORA_SOURCE_DIR "/tests/data/broken-teams"),
+                                      mixed.path(), ending.path(), endingFirst.path()}) {
+        const std::vector<std::string> one = scanLog(folder, 1);
+        ASSERT_GE(one.size(), 2u) << folder;
+        for (unsigned threads : {2u, 3u, 8u}) {
+            const std::vector<std::string> many = scanLog(folder, threads);
+            ASSERT_EQ(many.size(), one.size()) << folder << " on " << threads;
+            for (size_t i = 0; i < one.size(); ++i)
+                ASSERT_EQ(many[i], one[i]) << folder << " on " << threads << " at " << i;
+        }
+    }
+    const std::vector<std::string> ended = scanLog(ending.path(), 4);
+    EXPECT_EQ(ended.back(), "error Cannot open file " + (ending / "85m-unreadable.dat"));
+}
+
+} // namespace
+} // namespace velmora
