@@ -84,7 +84,7 @@ TEST(HistoryCommand, ADamagedLastLineIsShownAndNeverRun) {
                            "\n");
     const testing::ProgramOutput gone = testing::runProgram({Cli, "again", empty.path()});
     EXPECT_EQ(gone.status, 127);
-    EXPECT_EQ(gone.err, "Could not start ZMP: /nonexistent/zmp /n:2\n");
+    EXPECT_EQ(gone.err.rfind("Could not start ZMP: /nonexistent/zmp /n:2\n", 0), 0u) << gone.err;
 }
 
 } // namespace

@@ -193,6 +193,8 @@ TEST_F(RunAgain, RepeatsTheLastRunWordForWordAfterItsOptionsWereCleared) {
         ASSERT_TRUE(entry.record);
         EXPECT_EQ(entry.record->program, FakeZmp);
         EXPECT_TRUE(entry.record->started);
+        // The fake ZMP's own exit status.
+        EXPECT_EQ(entry.record->exitStatus, 3);
         EXPECT_GE(entry.record->seconds, 0);
     }
     EXPECT_EQ(log[0].record->switches, log[1].record->switches);
@@ -247,7 +249,7 @@ TEST_F(RunAgain, AnEmptyLogOrADamagedLastLineRunsNothing) {
 }
 
 TEST_F(RunAgain, AProgramThatCannotStartIsLoggedAsNotStarted) {
-    platform.onRun = [](const testing::FakePlatform::Run&) { return false; };
+    platform.onRun = [](const testing::FakePlatform::Run&) { return RunResult{}; };
     homeForm().RunZMP1.userClick();
     const std::vector<RunLogEntry> log = readRunLog(logPath());
     ASSERT_EQ(log.size(), 1u);
