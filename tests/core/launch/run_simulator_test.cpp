@@ -469,7 +469,7 @@ class WineLaunch : public RunZmp {
 protected:
     void SetUp() override {
         RunZmp::SetUp();
-        for (const std::string folder : {prefix.path() + "/dosdevices", homeDir / "stats long"})
+        for (const std::string& folder : {prefix.path() + "/dosdevices", homeDir / "stats long"})
             ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
         ASSERT_EQ(symlink(homeDir.path().c_str(), (prefix / "dosdevices/c:").c_str()), 0);
         writeFile(homeDir / "BASEBALL.EXE", "MZ");
