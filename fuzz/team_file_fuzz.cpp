@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         check(compareTeamRows(row, row, column, 0) == 0);
         check(compareTeamRows(row, row, column, 1) == 0);
     }
-    for (const std::string& sub : row.subItems)
+    for (std::string_view sub : row.subItems)
         (void)teamListNumber(sub);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "check_command.h"
 #include "command_command.h"
+#include "history_command.h"
+#include "team_command.h"
 #include "teams_command.h"
 
 #include <CLI/CLI.hpp>
@@ -15,6 +17,11 @@ int main(int argc, char** argv) {
     CLI::App* commandCommand = velmora::cli::addCommandCommand(app, command);
     velmora::cli::CheckOptions check;
     CLI::App* checkCommand = velmora::cli::addCheckCommand(app, check);
+    velmora::cli::TeamOptions team;
+    CLI::App* teamCommand = velmora::cli::addTeamCommand(app, team);
+    velmora::cli::HistoryOptions history;
+    CLI::App* historyCommand = velmora::cli::addHistoryCommand(app, history);
+    CLI::App* againCommand = velmora::cli::addAgainCommand(app, history);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -24,5 +31,8 @@ int main(int argc, char** argv) {
     if (teamsCommand->parsed()) return velmora::cli::runTeamsCommand(teams, std::cout, std::cerr);
     if (commandCommand->parsed()) return velmora::cli::runCommandCommand(command, std::cout, std::cerr);
     if (checkCommand->parsed()) return velmora::cli::runCheckCommand(check, std::cout, std::cerr);
+    if (teamCommand->parsed()) return velmora::cli::runTeamCommand(team, std::cout, std::cerr);
+    if (historyCommand->parsed()) return velmora::cli::runHistoryCommand(history, std::cout, std::cerr);
+    if (againCommand->parsed()) return velmora::cli::runAgainCommand(history, std::cout, std::cerr);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "platform/text_file.h"
 #include "teams/team_folder_scan.h"
 #include "teams/team_list.h"
+#include "delimited_fields.h"
 #include "team_folder.h"
 
 #include <nlohmann/json.hpp>
@@ -24,42 +25,6 @@ std::string teamFolder(std::string folder) {
     if (folder == ".") return posix::currentFolder();
     if (!folder.starts_with('/')) return joinPath(posix::currentFolder(), folder);
     return folder;
-}
-
-// A tab or a line break in a name would split its row, so those and the
-// backslash that escapes them are written as C writes them.
-void appendTsvField(std::string& line, std::string_view field) {
-    for (char c : field) {
-        switch (c) {
-        case '\\':
-            line += "\\\\";
-            break;
-        case '\t':
-            line += "\\t";
-            break;
-        case '\n':
-            line += "\\n";
-            break;
-        case '\r':
-            line += "\\r";
-            break;
-        default:
-            line += c;
-        }
-    }
-}
-
-void appendCsvField(std::string& line, std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-        line += field;
-        return;
-    }
-    line += '"';
-    for (char c : field) {
-        if (c == '"') line += '"';
-        line += c;
-    }
-    line += '"';
 }
 
 // The JSON keys: a pitching caption that the batting group also has is prefixed "P".

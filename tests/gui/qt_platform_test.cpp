@@ -45,13 +45,13 @@ TEST(QtPlatformRun, WaitsForTheProgramUnderABusyCursorAndKeepsTheLoopTurning) {
     QElapsedTimer clock;
     clock.start();
     const RunResult ran =
-        platform.runAndWait({{"/bin/sh", "-c", "sleep 0.3; pwd > where; exit 5"}, folder.path()});
+        platform.runAndWait({{"/bin/sh", "-c", "sleep 0.3; pwd > where; exit 5"}, folder.path(), {}});
     EXPECT_EQ(ran.outcome, RunResult::Outcome::Ended);
     EXPECT_EQ(ran.exitStatus, 5);
     EXPECT_GE(clock.elapsed(), 290);
     EXPECT_TRUE(busy);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_FALSE(platform.runAndWait({{"no-such-program-velmora"}, folder.path()}).started());
+    EXPECT_FALSE(platform.runAndWait({{"no-such-program-velmora"}, folder.path(), {}}).started());
 }
 
 // A window with something to type into, a button, a Ctrl+R action and a
@@ -138,7 +138,7 @@ TEST(QtPlatformRun, DropsInputWhileTheProgramRunsAndTakesItAgainAfterwards) {
         platform
             .runAndWait({{"/bin/sh", "-c",
                           "i=0; while [ ! -e go ] && [ $i -lt 500 ]; do sleep 0.01; i=$((i+1)); done"},
-                         folder.path()})
+                         folder.path(), {}})
             .started());
     EXPECT_TRUE(repainted);
     EXPECT_EQ(effective, std::vector<std::string>{});

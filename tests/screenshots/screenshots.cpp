@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "app_icon.h"
 #include "fakes/fake_platform.h"
+#include "launch/run_log.h"
 #include "qt_window_host.h"
 #include "support/files.h"
 #include "support/temp_folder.h"
@@ -117,6 +118,17 @@ public:
         home.TeamList.userClick(3);
         shoot(*program_->HomeForm, "main-window");
 
+        // The card of that team, player by player.
+        const std::string cardPath = home.DatDirectory + "/" + home.TeamList.rows().at(3).caption;
+        home.TeamList.userDoubleClick(3);
+        if (TTeamCardForm* card = program_->TeamCardForms.find(cardPath)) {
+            shoot(*card, "team-card");
+            card->Close();
+        } else {
+            std::fprintf(stderr, "could not open the team card\n");
+            ok_ = false;
+        }
+
         whileModal([&] {
             const char* teamPath[] = {"options-1-option-types", "options-2-team-options",
                                       "options-4-misc-options", "options-5-statistic-file-options",
@@ -161,6 +173,23 @@ public:
             program_->BallparksForm->Close();
         });
         home.BallparkPictures1.userClick();
+
+        // Two runs in the log, newest first in the history.
+        appendRunRecord(runLogPath(home_.path()), {"2026-12-21 20:14:09",
+                                                   "wine baseball.exe",
+                                                   {"/v:87saltma", "/h:87ashgro", "/n:3", "/dh:n", "/s:n"},
+                                                   true,
+                                                   0,
+                                                   842.5});
+        appendRunRecord(runLogPath(home_.path()), {"2026-12-22 09:02:51",
+                                                   "wine baseball.exe",
+                                                   {"/v:87ashgro", "/h:87saltma", "/n:1"},
+                                                   true,
+                                                   0,
+                                                   97.25});
+        home.RunHistory1.userClick();
+        shoot(*program_->RunHistoryForm, "run-history");
+        program_->RunHistoryForm->Close();
 
         home.Contents1.userClick();
         shoot(*program_->HelpForm, "help");

@@ -1,8 +1,11 @@
 #include "app/application.h"
 
 #include "app/home_form.h"
+#include "launch/run_history_form.h"
 #include "options/options_form.h"
+#include "options/team_choice.h"
 #include "platform/platform.h"
+#include "teams/team_card_form.h"
 #include "tools/about_form.h"
 #include "tools/ballparks_form.h"
 #include "tools/directories_form.h"
@@ -28,6 +31,8 @@ void TApplication::guarded(const Event& action) {
 }
 
 void TApplication::showMessage(const std::string& text) { platform_.showMessage(Title, text); }
+
+void TApplication::showRunStatus(const std::string& text) { HomeForm->showRunStatus(text); }
 
 ProgramState& TApplication::state() { return *HomeForm; }
 
@@ -64,5 +69,13 @@ void TApplication::showAbout() { AboutForm->ShowModal(); }
 void TApplication::showHelp() { HelpForm->Show(); }
 
 void TApplication::showBallparkPicture(const std::string& path) { BallparksForm->showPicture(path); }
+
+void TApplication::showTeamCard(const std::string& path) { TeamCardForms->show(*this, path); }
+
+void TApplication::useTeamFromList(const std::string& fileName, bool home) {
+    velmora::useTeamFromList(*OptionsForm, fileName, home ? TeamSide::Home : TeamSide::Visiting);
+}
+
+void TApplication::showRunHistory() { RunHistoryForm->Show(); }
 
 } // namespace velmora

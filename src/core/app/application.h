@@ -16,6 +16,8 @@ class TAboutForm;
 class TOptionsForm;
 class TBallparksForm;
 class THelpForm;
+class TRunHistoryForm;
+class TeamCards;
 struct ProgramState;
 
 // The text the error box shows: the message with "." appended unless its last
@@ -40,6 +42,8 @@ public:
     void guarded(const Event& action);
     // A plain message box titled with the application title.
     void showMessage(const std::string& text);
+    // What a run tells without stopping the user, in the main window's status bar.
+    void showRunStatus(const std::string& text);
 
     // The program's state, which the main window holds.
     ProgramState& state();
@@ -63,6 +67,13 @@ public:
     void showHelp();
     // Shows the picture at path in the ballpark viewer; raises the loader's error.
     void showBallparkPicture(const std::string& path);
+    // Shows the card of a team data file, one window per file; raises "Cannot
+    // open file" for a file that cannot be read.
+    void showTeamCard(const std::string& path);
+    // Makes a team file of the team list the home or the visiting team of the
+    // next run, as the Options dialog would.
+    void useTeamFromList(const std::string& fileName, bool home);
+    void showRunHistory();
 
     // Set by the program entry as it creates them, in its order.
     THomeForm* HomeForm = nullptr;
@@ -72,6 +83,9 @@ public:
     TBallparksForm* BallparksForm = nullptr;
     // The user guide's window, made after the six.
     THelpForm* HelpForm = nullptr;
+    TRunHistoryForm* RunHistoryForm = nullptr;
+    // The team cards shown so far, one window per team data file.
+    TeamCards* TeamCardForms = nullptr;
 
 private:
     Platform& platform_;

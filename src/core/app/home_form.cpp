@@ -1,9 +1,11 @@
 #include "app/home_form.h"
 
 #include "launch/command_line.h"
+#include "launch/logged_run.h"
 #include "launch/run_setup.h"
 #include "launch/run_simulator.h"
 #include "platform/platform.h"
+#include "platform/text_file.h"
 #include "settings/run_options.h"
 #include "settings/settings_keys.h"
 #include "settings/start_up.h"
@@ -39,6 +41,8 @@ THomeForm::THomeForm(TApplication& app) : TForm(app, "HomeForm", "Velmora") {
     ResetSaveOptions1.OnClick = [this] { ResetSaveOptions1Click(); };
     ShowLoadingScreen1.OnClick = [this] { ShowLoadingScreen1Click(); };
     RunZMP1.OnClick = [this] { RunZMP1Click(); };
+    RunAgain1.OnClick = [this] { RunAgain1Click(); };
+    RunHistory1.OnClick = [this] { RunHistory1Click(); };
     Contents1.OnClick = [this] { Contents1Click(); };
     About1.OnClick = [this] { About1Click(); };
 
@@ -48,6 +52,10 @@ THomeForm::THomeForm(TApplication& app) : TForm(app, "HomeForm", "Velmora") {
     TeamList.OnClick = [this] { TeamListClick(); };
     TeamList.OnSelectItem = [this] { TeamListSelectItem(); };
     TeamList.OnColumnClick = [this](int column) { TeamListColumnClick(column); };
+    TeamList.OnDblClick = [this] { TeamListDblClick(); };
+    TeamCard1.OnClick = [this] { TeamListDblClick(); };
+    UseasVisitingTeam1.OnClick = [this] { UseasVisitingTeam1Click(UseasVisitingTeam1); };
+    UseasHomeTeam1.OnClick = [this] { UseasVisitingTeam1Click(UseasHomeTeam1); };
 }
 
 std::vector<MenuEntry> THomeForm::MainMenu1() {
@@ -59,9 +67,13 @@ std::vector<MenuEntry> THomeForm::MainMenu1() {
         {&Options2, {&SetOptions1, &N10, &ResetOptions1, &ResetSaveOptions1, &N7, &ShowLoadingScreen1}},
         {&Launch1,
          {&StatFileViewer1, &ScheduleEditor1, &TeamEditor141, &TeamEditor21, &AutoSchedule1, &ZMPPlayoffs1}},
-        {&Action1, {&RunZMP1}},
+        {&Action1, {&RunZMP1, &RunAgain1, &RunHistory1}},
         {&Help1, {&Contents1, &N3, &About1}},
     };
+}
+
+std::vector<MenuItem*> THomeForm::teamListPopup() {
+    return {&TeamCard1, &N12, &UseasVisitingTeam1, &UseasHomeTeam1};
 }
 
 std::array<MenuItem*, 6> THomeForm::launchItems() {
@@ -82,8 +94,10 @@ MessageSink THomeForm::messages() {
 }
 
 RunSinks THomeForm::runSinks() {
-    return {messages(), [this](const std::string& text) { statusLine_.showOnce("terminal", text); }};
+    return {messages(), [this](const std::string& text) { showRunStatus(text); }};
 }
+
+void THomeForm::showRunStatus(const std::string& text) { statusLine_.showOnce("run", text); }
 
 namespace {
 
@@ -188,6 +202,17 @@ void THomeForm::SelectNoneButtonClick() {
     selectNoTeam({TeamList, FindTeamBox, PreviousTeamLabel, CurrentTeamLabel, NextTeamLabel});
 }
 
+void THomeForm::TeamListDblClick() {
+    if (TeamList.selected() >= 0)
+        app().showTeamCard(joinPath(DatDirectory, TeamList.rows()[size_t(TeamList.selected())].caption));
+}
+
+void THomeForm::UseasVisitingTeam1Click(MenuItem& sender) {
+    if (TeamList.selected() >= 0)
+        app().useTeamFromList(TeamList.rows()[size_t(TeamList.selected())].caption,
+                              &sender == &UseasHomeTeam1);
+}
+
 void THomeForm::RunSimulator() {
     runSimulator(*this, *app().OptionsForm, app().platform(), runSinks(), [this] {
         ClearOptions();
@@ -200,6 +225,10 @@ void THomeForm::ComposeCommandLine() { composeCommandLine(*this, *app().OptionsF
 void THomeForm::WriteCommandFiles() { writeCommandFiles(*this, *app().OptionsForm); }
 
 void THomeForm::LoadZMPB1Click() { loadCommandFile(*this, app().platform(), OpenDialog1(), runSinks()); }
+
+void THomeForm::RunAgain1Click() { runLastRunAgain(*this, app().platform(), runSinks()); }
+
+void THomeForm::RunHistory1Click() { app().showRunHistory(); }
 
 void THomeForm::LaunchDirectories1Click() { app().showDirectories(); }
 

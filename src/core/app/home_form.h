@@ -85,6 +85,8 @@ public:
     MenuItem ZMPPlayoffs1{this, "ZMPPlayoffs1", "ZMP Playoffs"};
     MenuItem Action1{this, "Action1", "&Action"};
     MenuItem RunZMP1{this, "RunZMP1", "Run ZMP", "Ctrl+R"};
+    MenuItem RunAgain1{this, "RunAgain1", "Run Again", "Ctrl+Shift+R"};
+    MenuItem RunHistory1{this, "RunHistory1", "Run History"};
     MenuItem Help1{this, "Help1", "&Help"};
     MenuItem Contents1{this, "Contents1", "Contents"};
     MenuItem N3{this, "N3", "-"};
@@ -93,8 +95,16 @@ public:
     // nothing sets its check mark; the find box reads it.
     MenuItem ViewdatStats1{this, "ViewdatStats1", "View .dat Stats"};
 
+    // The team list's context menu; its shortcuts work while the list has the focus.
+    MenuItem TeamCard1{this, "TeamCard1", "Team Card"};
+    MenuItem N12{this, "N12", "-"};
+    MenuItem UseasVisitingTeam1{this, "UseasVisitingTeam1", "Use as &Visiting Team", "V"};
+    MenuItem UseasHomeTeam1{this, "UseasHomeTeam1", "Use as &Home Team", "H"};
+
     // The menu bar in order, for the view.
     std::vector<MenuEntry> MainMenu1();
+    // The team list's context menu in order, for the view.
+    std::vector<MenuItem*> teamListPopup();
     // The six Launch items in the order of the companion table.
     std::array<MenuItem*, 6> launchItems();
 
@@ -129,12 +139,16 @@ public:
     void TeamListClick();
     void TeamListSelectItem();
     void SelectNoneButtonClick();
+    void TeamListDblClick();
+    void UseasVisitingTeam1Click(MenuItem& sender);
 
     // Running ZMP.
     void RunSimulator();
     void ComposeCommandLine();
     void WriteCommandFiles();
     void LoadZMPB1Click();
+    void RunAgain1Click();
+    void RunHistory1Click();
 
     // Companion programs, file editing, pictures, help.
     void LaunchDirectories1Click();
@@ -148,6 +162,9 @@ public:
     void BallparkPictures1Click();
     void About1Click();
     void Contents1Click();
+
+    // A run's notice in the status bar, once a program run.
+    void showRunStatus(const std::string& text);
 
 protected:
     void FormShow() override;

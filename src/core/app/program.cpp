@@ -2,7 +2,9 @@
 
 namespace velmora {
 
-Program::Program(Platform& platform, WindowHost& windows) : app(platform, windows) {}
+Program::Program(Platform& platform, WindowHost& windows) : app(platform, windows) {
+    app.TeamCardForms = &TeamCardForms;
+}
 
 void Program::createForms(StartUp startUp) {
     HomeForm = createForm<THomeForm>(app);
@@ -20,6 +22,8 @@ void Program::createForms(StartUp startUp) {
     app.BallparksForm = BallparksForm.get();
     HelpForm = createForm<THelpForm>(app);
     app.HelpForm = HelpForm.get();
+    RunHistoryForm = createForm<TRunHistoryForm>(app);
+    app.RunHistoryForm = RunHistoryForm.get();
 }
 
 } // namespace velmora

@@ -8,6 +8,8 @@
 #include "tools/about_form.h"
 #include "tools/ballparks_form.h"
 #include "tools/directories_form.h"
+#include "launch/run_history_form.h"
+#include "teams/team_card_form.h"
 #include "tools/help_form.h"
 
 namespace velmora {
@@ -35,6 +37,9 @@ public:
     FormPtr<TOptionsForm> OptionsForm;
     FormPtr<TBallparksForm> BallparksForm;
     FormPtr<THelpForm> HelpForm;
+    FormPtr<TRunHistoryForm> RunHistoryForm;
+    // Made on request, and gone before the windows above.
+    TeamCards TeamCardForms;
 };
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "launch/run_log.h"
 #include "platform/platform.h"
 #include "settings/program_state.h"
 #include "settings/settings_keys.h"
@@ -47,7 +48,15 @@ bool runZmp(Platform& platform, const RunSinks& sinks, const std::string& homeDi
             const std::vector<std::string>& switchWords) {
     const MessageSink& showMessage = sinks.showMessage;
     const std::string shown = std::string(programText) + switchText(switchWords);
+    // Every run goes into the Home Directory's run log, as it was run; the log is
+    // housekeeping, so one that cannot be written costs no run.
+    const RunTimer timer;
+    auto logRun = [&](bool started, std::optional<int> exitStatus) {
+        appendRunRecord(runLogPath(homeDirectory),
+                        timer.finish(std::string(programText), switchWords, started, exitStatus));
+    };
     if (setup.plan.failure != LaunchPlan::Failure::None) {
+        logRun(false, std::nullopt);
         showMessage(launchFailureText(setup.plan, shown));
         return false;
     }
@@ -57,6 +66,8 @@ bool runZmp(Platform& platform, const RunSinks& sinks, const std::string& homeDi
     RunRequest request{setup.plan.words, homeDirectory, terminal.words};
     request.words.insert(request.words.end(), switchWords.begin(), switchWords.end());
     const RunResult result = platform.runAndWait(request);
+    logRun(result.started(),
+           result.outcome == RunResult::Outcome::Ended ? std::optional<int>(result.exitStatus) : std::nullopt);
     if (result.outcome == RunResult::Outcome::TerminalNotStarted) {
         showMessage("Could not start ZMP: the terminal " + terminal.words.front() + " could not be started");
         return false;

@@ -86,6 +86,13 @@ void TOptionsForm::showFromFirstPage() {
     ShowModal();
 }
 
+void TOptionsForm::openWithoutShowing() {
+    PageControl1.setActivePage(0);
+    CurrentPage = 1;
+    app().clearOptions();
+    app().guarded([this] { FormShow(); });
+}
+
 void TOptionsForm::OptionTypeBoxChange() {
     for (Button* button : {&NextButton, &DoneButton, &ClearButton})
         button->setEnabled(true);

@@ -162,6 +162,9 @@ public:
 
     // "Set Options": the first page of a cleared set-up, shown modally.
     void showFromFirstPage();
+    // The steps of an opening, without the window: the main window's team
+    // list prepares the dialog so before its first choice of a team.
+    void openWithoutShowing();
 
     // Dialog routines and handlers.
     void RefreshFileLists();

@@ -65,7 +65,7 @@ public:
         : lines_(text), pitchers_(text), lineup_(std::move(lineupReports)), found_(found) {
         if (!failure) return;
         failureLine_ = failure->line;
-        failureCode_ = std::to_string(failure->fieldCode);
+        failureText_ = decodeFailureText(*failure);
     }
 
     // Before the walk's problems of line t: every earlier line whole, then the
@@ -101,7 +101,7 @@ private:
                                " characters: Year, Lg, Div and ID need " +
                                std::to_string(TitleLineMinLength)});
             if (failureLine_ == opened_)
-                found_({opened_, "the scan cannot decode this line: error code " + failureCode_});
+                found_({opened_, failureText_});
         }
     }
 
@@ -150,7 +150,7 @@ private:
     std::vector<RosterReport> lineup_;
     size_t nextLineup_ = 0;
     std::optional<size_t> failureLine_;
-    std::string failureCode_;
+    std::string failureText_;
     const Found& found_;
     size_t opened_ = 0;
     size_t closed_ = 0;
@@ -203,6 +203,10 @@ void checkTeamFile(std::string_view text, const Found& found) {
                         return true;
                     });
     checks.finish();
+}
+
+std::string decodeFailureText(const DecodeFailure& failure) {
+    return "the scan cannot decode this line: error code " + std::to_string(failure.fieldCode);
 }
 
 std::vector<TeamFileProblem> checkTeamFile(std::string_view text) {

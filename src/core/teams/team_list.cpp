@@ -342,6 +342,14 @@ void TeamListView::userSelect(int index) {
     userAction([this, index] { setSelected(index); });
 }
 
+void TeamListView::userDoubleClick(int index) {
+    userAction([this, index] {
+        if (index < 0 || static_cast<size_t>(index) >= rows_.size()) return;
+        setSelected(index);
+        raise(OnDblClick);
+    });
+}
+
 void TeamListView::userColumnClick(int column) {
     userAction([this, column] {
         if (OnColumnClick) OnColumnClick(column);

@@ -148,6 +148,8 @@ public:
     // A click with the mouse in the list; a keyboard move does not raise it.
     Event OnClick;
     std::function<void(int column)> OnColumnClick;
+    // A double click on a row, or Enter on the selected one.
+    Event OnDblClick;
     // The selected row changed, or moved to another place: by the user, with the
     // mouse or the keyboard, or by code (a find, a sort). Not raised when a
     // selection goes with the rows of a new scan.
@@ -181,6 +183,8 @@ public:
     // A keyboard move of the selection: no event.
     void userSelect(int index);
     void userColumnClick(int column);
+    // Selects the row, then raises OnDblClick; beside the rows it does nothing.
+    void userDoubleClick(int index);
 
     Observers& rowObservers() { return rowsView_; }
     Observers& selectionObservers() { return selectionView_; }

@@ -12,6 +12,11 @@ ZMP runs, and the <b>Team Directory</b>, the folder of ZMP's team files (<b>*.da
 below has one row per team file with its summed batting and pitching figures. Click a column's
 heading to sort by it, click again to reverse the order. Click a row to select a team; <b>Select
 None</b> clears the selection and <b>Refresh List</b> reads the team folder again.</p>
+<p>Double-click a team, or press Enter on it, for its <b>Team Card</b>: the lineup, the pitchers and
+the bench player by player, every field of the team file with each player's figures, the team's
+totals in the last row and, for a damaged file, the line where reading stopped. The card reads the
+file again each time it is opened. Right-click a team, or press V or H in the list, to make it the
+visiting or home team of the next run, as choosing it in the Options dialog would.</p>
 
 <h3>The menus</h3>
 <ul>
@@ -34,7 +39,10 @@ Team Editor 1.4, Team Editor 2, Auto Schedule, ZMP Playoffs). An item is availab
 is set under <b>Edit &gt; Launch Directories</b>. A program file marked executable is started
 directly; any other is handed to your desktop, which may start it through Wine.</li>
 <li><b>Action</b>: <b>Run ZMP</b> (Ctrl+R) runs ZMP with the current options and waits until it
-ends.</li>
+ends. Every run is written to <b>velmora-runs.tsv</b> in the Home Directory. <b>Run Again</b>
+(Ctrl+Shift+R) runs the last one again exactly as it was run, even after its options were cleared;
+<b>Run History</b> lists the runs, newest first, to run any of them again or copy its command
+line.</li>
 <li><b>Help</b>: <b>Contents</b> shows this guide; <b>About</b> shows the version.</li>
 </ul>
 

@@ -10,6 +10,7 @@ class QListWidget;
 class QProgressBar;
 class QSpinBox;
 class QStackedWidget;
+class QTableView;
 class QWidget;
 
 namespace velmora {
@@ -25,6 +26,7 @@ class PageControl;
 class Panel;
 class ProgressBar;
 class SpinEdit;
+class TableView;
 class TForm;
 class UpDown;
 } // namespace velmora
@@ -57,6 +59,9 @@ void bind(QLabel* widget, Panel& control);
 void bind(QLabel* widget, Image& control);
 void bind(QProgressBar* widget, ProgressBar& control);
 void bind(QStackedWidget* widget, PageControl& control);
+// A table sorts by a click on a caption; a double click or Enter on a row is the
+// control's double click.
+void bind(QTableView* view, TableView& control);
 // The window's title follows the form's caption.
 void bindCaption(QWidget* window, TForm& form);
 

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTableView>
 
@@ -44,6 +45,25 @@ private:
     TeamListView& list_;
 };
 
+// Enter on the selected row counts as a double click on it.
+class ListEnterFilter : public QObject {
+public:
+    ListEnterFilter(QTableView* view, TeamListView& list) : QObject(view), list_(list) {
+        view->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key != Qt::Key_Return && key != Qt::Key_Enter) || list_.selected() < 0) return false;
+        list_.userDoubleClick(list_.selected());
+        return true;
+    }
+
+private:
+    TeamListView& list_;
+};
+
 } // namespace
 
 void bind(QTableView* view, TeamListView& list) {
@@ -79,6 +99,10 @@ void bind(QTableView* view, TeamListView& list) {
     QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view,
                      [view, &list] { list.userSelect(selectedRow(view)); });
     new ListClickFilter(view, list);
+    QObject::connect(view, &QAbstractItemView::doubleClicked, view, [&list](const QModelIndex& index) {
+        if (index.isValid()) list.userDoubleClick(index.row());
+    });
+    new ListEnterFilter(view, list);
 
     auto showSelection = [view, &list] {
         QItemSelectionModel* selection = view->selectionModel();

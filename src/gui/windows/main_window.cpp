@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
+#include <QTimer>
 #include <QtMath>
 #include <QVBoxLayout>
 
@@ -23,6 +25,8 @@
 #include "binders/binding.h"
 #include "binders/control_binders.h"
 #include "binders/team_list_binder.h"
+#include "launch/command_preview.h"
+#include "options/options_form.h"
 #include "teams/team_list.h"
 #include "text.h"
 #include "windows/report_list_view.h"
@@ -166,12 +170,18 @@ MainWindow::MainWindow(THomeForm& form) : form_(form) {
     layout->addWidget(teamList_, 1);
     bind(teamList_, form.TeamList);
     fitColumns(teamList_);
+    buildTeamListMenu();
     buildMenu();
 
     auto* status = new QLabel(statusBar());
     status->setObjectName(QString::fromStdString(form.StatusBar1.name()));
     bind(status, form.StatusBar1);
     statusBar()->addWidget(status, 1);
+    // The command line a run would run now, beside what the status bar tells.
+    preview_ = new QLabel(statusBar());
+    preview_->setObjectName("CommandLineStatus");
+    preview_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusBar()->addWidget(preview_, 2);
     statusBar()->setSizeGripEnabled(false);
 
     // A fixed single border: the form's client size in our font, under the menu
@@ -179,6 +189,66 @@ MainWindow::MainWindow(THomeForm& form) : form_(form) {
     const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
     setFixedSize(fitToScreen(this, scaledClientSize(form.clientWidth(), form.clientHeight()) + QSize(0, bars),
                              nullptr));
+}
+
+MainWindow::~MainWindow() {
+    for (auto& [observers, id] : previewSubscriptions_)
+        observers->unsubscribe(id);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The Options dialog is made after the main window, so it is watched once shown.
+    if (previewSubscriptions_.empty()) watchCommandLine();
+}
+
+void MainWindow::watchCommandLine() {
+    TOptionsForm* options = form_.app().OptionsForm;
+    if (!options) return;
+    for (Component* component : options->components())
+        previewSubscriptions_.emplace_back(&component->viewObservers(),
+                                           component->viewObservers().subscribe([this] { schedulePreview(); }));
+    previewSubscriptions_.emplace_back(&options->viewObservers(),
+                                       options->viewObservers().subscribe([this] { schedulePreview(); }));
+    // The dialog's window goes with its form, which may go first.
+    if (QWidget* dialog = findChild<QWidget*>("OptionsForm"))
+        connect(dialog, &QObject::destroyed, this, [this] {
+            previewSubscriptions_.clear();
+            previewPending_ = true;
+        });
+    schedulePreview();
+}
+
+void MainWindow::schedulePreview() {
+    if (previewPending_) return;
+    previewPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        previewPending_ = false;
+        if (!form_.app().OptionsForm) return;
+        const QString line = "ZMP command line: " + toQt(previewCommandLine(form_, *form_.app().OptionsForm, form_.app().platform()));
+        if (preview_->text() != line) preview_->setText(line);
+    });
+}
+
+void MainWindow::buildTeamListMenu() {
+    auto* menu = new QMenu(this);
+    menu->setObjectName("TeamListPopup1");
+    for (MenuItem* item : form_.teamListPopup()) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromStdString(item->name()));
+        action->setShortcutContext(Qt::WidgetShortcut);
+        bind(action, *item);
+        menu->addAction(action);
+        teamList_->addAction(action);
+    }
+    teamList_->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A right click selects the row under it, as in a report list, and offers the menu there.
+    connect(teamList_, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint& at) {
+        const QModelIndex index = teamList_->indexAt(at);
+        if (!index.isValid()) return;
+        form_.TeamList.userSelect(index.row());
+        menu->popup(teamList_->viewport()->mapToGlobal(at));
+    });
 }
 
 void MainWindow::buildMenu() {

@@ -10,6 +10,10 @@
 #include "windows/ballparks_window.h"
 #include "windows/directories_dialog.h"
 #include "windows/help_window.h"
+#include "windows/run_history_window.h"
+#include "windows/team_card_window.h"
+#include "launch/run_history_form.h"
+#include "teams/team_card_form.h"
 #include "tools/about_form.h"
 #include "tools/ballparks_form.h"
 #include "tools/directories_form.h"
@@ -36,6 +40,13 @@ void registerWindows(QtWindowHost& host) {
     });
     host.registerWindow("HelpForm", [](TForm& form, QWidget* main) -> QWidget* {
         return new HelpWindow(static_cast<THelpForm&>(form), main);
+    });
+    host.registerWindow("RunHistoryForm", [](TForm& form, QWidget* main) -> QWidget* {
+        return new RunHistoryWindow(static_cast<TRunHistoryForm&>(form), main);
+    });
+    // One window for each team's card, made with its form.
+    host.registerWindow("TeamCardForm", [](TForm& form, QWidget* main) -> QWidget* {
+        return new TeamCardWindow(static_cast<TTeamCardForm&>(form), main);
     });
     // The loading screen made once at start-up is never shown; each scan makes
     // its own, under the same name.

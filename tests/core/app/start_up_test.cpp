@@ -121,7 +121,8 @@ TEST_F(StartUp, AnErrorInsideStartUpIsShownSkipsTheRestAndTheWindowStillOpens) {
     EXPECT_EQ(homeForm().HomeDirectoryLabel.caption(), "No Info");
     EXPECT_TRUE(homeForm().visible());
     EXPECT_EQ(windows.created, (std::vector<std::string>{"HomeForm", "DirectoriesForm", "LoadingScreen",
-                                                         "AboutForm", "OptionsForm", "BallparksForm", "HelpForm"}));
+                                                         "AboutForm", "OptionsForm", "BallparksForm", "HelpForm",
+                                                         "RunHistoryForm"}));
 }
 
 TEST_F(StartUp, TheSettingsFileIsFoundWhateverTheCaseOfItsName) {
@@ -156,7 +157,8 @@ TEST_F(StartUp, TheMainMenuHasEveryItemWithItsCaptionShortcutAndState) {
          {"ScheduleEditor1", "Schedule Editor", "", false}, {"TeamEditor141", "Team Editor 1.4", "", false},
          {"TeamEditor21", "Team Editor 2", "", false}, {"AutoSchedule1", "Auto Schedule", "", false},
          {"ZMPPlayoffs1", "ZMP Playoffs", "", false}},
-        {{"Action1", "&Action", "", true}, {"RunZMP1", "Run ZMP", "Ctrl+R", true}},
+        {{"Action1", "&Action", "", true}, {"RunZMP1", "Run ZMP", "Ctrl+R", true},
+         {"RunAgain1", "Run Again", "Ctrl+Shift+R", true}, {"RunHistory1", "Run History", "", true}},
         {{"Help1", "&Help", "", true}, {"Contents1", "Contents", "", true}, {"N3", "-", "", true},
          {"About1", "About", "", true}},
     };

@@ -157,7 +157,7 @@ TEST_F(Lookup, AWindowsProgramRunsThroughWineAndABatchFileThroughItsCmd) {
 TEST(WindowsPaths, APathTakesTheLetterOfTheLongestMatchingDrive) {
     TempFolder root;
     const std::string prefix = root / "prefix";
-    for (const std::string folder :
+    for (const std::string& folder :
          {prefix, prefix + "/dosdevices", prefix + "/drive_c", prefix + "/drive_c/ZMP", root / "teams",
           root / "teams/more", root / "teamsx"})
         ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);

@@ -313,7 +313,7 @@ TEST_F(RunZmp, ShellCharactersInNamesReachZmpAsPlainArgumentsAndRunNothing) {
     EXPECT_EQ(record().args, Words{"/cmd:;>pwned7"});
 
     EXPECT_EQ(folderEntries(homeDir.path()),
-              (Words{";>pwned7.bak", ";>pwned7.zmpb", "DAT", RecordName, "velmora.ini"}));
+              (Words{";>pwned7.bak", ";>pwned7.zmpb", "DAT", RecordName, "velmora-runs.tsv", "velmora.ini"}));
     EXPECT_TRUE(platform.messages.empty());
 }
 
@@ -514,7 +514,7 @@ class WineLaunch : public RunZmp {
 protected:
     void SetUp() override {
         RunZmp::SetUp();
-        for (const std::string folder : {prefix.path() + "/dosdevices", homeDir / "stats long"})
+        for (const std::string& folder : {prefix.path() + "/dosdevices", homeDir / "stats long"})
             ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
         ASSERT_EQ(symlink(homeDir.path().c_str(), (prefix / "dosdevices/c:").c_str()), 0);
         writeFile(homeDir / "BASEBALL.EXE", "MZ");

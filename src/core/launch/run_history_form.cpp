@@ -1,0 +1,61 @@
+#include "launch/run_history_form.h"
+
+#include "launch/logged_run.h"
+#include "launch/run_setup.h"
+#include "settings/program_state.h"
+
+namespace velmora {
+
+TRunHistoryForm::TRunHistoryForm(TApplication& app) : TForm(app, "RunHistoryForm", "Run History") {
+    setClientSize(760, 420);
+    RunList.OnSelect = [this] { RunListSelect(); };
+    RunAgainButton.OnClick = [this] { RunAgainButtonClick(); };
+    CloseButton.OnClick = [this] { CloseButtonClick(); };
+    RunAgainButton.setEnabled(false);
+}
+
+void TRunHistoryForm::FormShow() { showRunLog(); }
+
+void TRunHistoryForm::showRunLog() {
+    entries_ = readRunLog(runLogPath(app().state().HomeDirectory));
+    std::vector<TableRow> rows;
+    for (size_t i = entries_.size(); i-- > 0;) {
+        const RunLogEntry& entry = entries_[i];
+        const std::string line = std::to_string(entry.line);
+        if (entry.record)
+            rows.push_back({{entry.record->time, runCommandLine(*entry.record), runStatusText(*entry.record),
+                             runSecondsText(*entry.record), line},
+                            i});
+        else
+            rows.push_back({{"unreadable", entry.text, "", "", line}, i});
+    }
+    RunList.setContents(
+        {{"Time", false}, {"Command line", false}, {"Exit status", true}, {"Seconds", true}, {"Line", true}},
+        std::move(rows));
+    if (!RunList.rows().empty()) RunList.setSelected(0);
+    RunListSelect();
+}
+
+void TRunHistoryForm::RunListSelect() {
+    const TableRow* row = RunList.selectedRow();
+    const RunLogEntry* entry = row ? &entryOf(*row) : nullptr;
+    CommandLineBox.setText(!entry          ? std::string()
+                           : entry->record ? runCommandLine(*entry->record)
+                                           : entry->text);
+    // A line that cannot be read is shown, never run.
+    RunAgainButton.setEnabled(entry && entry->record);
+}
+
+void TRunHistoryForm::RunAgainButtonClick() {
+    const TableRow* row = RunList.selectedRow();
+    if (!row || !entryOf(*row).record) return;
+    const RunRecord record = *entryOf(*row).record;
+    const RunSinks sinks{[this](const std::string& text) { app().showMessage(text); },
+                         [this](const std::string& text) { app().showRunStatus(text); }};
+    runRecordAgain(app().state(), app().platform(), sinks, record);
+    showRunLog();
+}
+
+void TRunHistoryForm::CloseButtonClick() { Close(); }
+
+} // namespace velmora

@@ -1,0 +1,49 @@
+#include "options/team_choice.h"
+
+#include "options/options_form.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+int indexOf(const ComboBox& box, const std::string& item) {
+    const std::vector<std::string>& items = box.items();
+    const auto found = std::find(items.begin(), items.end(), item);
+    return found == items.end() ? -1 : static_cast<int>(found - items.begin());
+}
+
+// Refreshes the team boxes and chooses again, without events, what each showed:
+// its pitcher and batter lists belong to that team still.
+void refreshKeepingChoices(TOptionsForm& options) {
+    const std::string visiting = options.VisitingTeamBox.text();
+    const std::string home = options.HomeTeamBox.text();
+    options.RefreshFileLists();
+    if (!visiting.empty()) options.VisitingTeamBox.setItemIndex(indexOf(options.VisitingTeamBox, visiting));
+    if (!home.empty()) options.HomeTeamBox.setItemIndex(indexOf(options.HomeTeamBox, home));
+}
+
+} // namespace
+
+void useTeamFromList(TOptionsForm& options, const std::string& fileName, TeamSide side) {
+    if (options.CurrentPage == 0) options.openWithoutShowing();
+    const int team = indexOf(options.OptionTypeBox, "Team Options");
+    if (options.OptionTypeBox.text() != "Team Options" && team >= 0) options.OptionTypeBox.userSelect(team);
+    CheckBox& use = side == TeamSide::Visiting ? options.UseVisitorCheck : options.UseHomeCheck;
+    ComboBox& box = side == TeamSide::Visiting ? options.VisitingTeamBox : options.HomeTeamBox;
+    if (!use.checked()) use.userClick();
+    const std::string name = TeamBoxName(fileName);
+    int index = indexOf(box, name);
+    if (index < 0) {
+        refreshKeepingChoices(options);
+        index = indexOf(box, name);
+    }
+    if (index < 0) {
+        options.app().showMessage(fileName + " is not among the teams of the Options dialog.");
+        return;
+    }
+    box.userSelect(index);
+}
+
+} // namespace velmora

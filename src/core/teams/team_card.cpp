@@ -1,0 +1,296 @@
+#include "teams/team_card.h"
+
+#include "platform/text_file.h"
+#include "teams/number_text.h"
+#include "teams/team_file.h"
+#include "teams/team_summary.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace velmora {
+
+namespace {
+
+constexpr std::array<CardColumn, 21> BatterColumns{{
+    {"Line", true}, {"Pos", false}, {"Name", false}, {"AB", true},  {"H", true},   {"2B", true},
+    {"3B", true},   {"HR", true},   {"BB", true},    {"SO", true},  {"RBI", true}, {"SB", true},
+    {"CS", true},   {"BA", true},   {"OBP", true},   {"HRP", true}, {"TB", true},  {"SLG", true},
+    {"ISO", true},  {"SBP", true},  {"Note", false},
+}};
+constexpr std::array<CardColumn, 19> PitcherColumns{{
+    {"Line", true}, {"Name", false}, {"IP", true},   {"H", true},     {"2B", true},
+    {"3B", true},   {"HR", true},    {"BB", true},   {"SO", true},    {"ERA", true},
+    {"W", true},    {"L", true},     {"S", true},    {"GS", true},    {"BA", true},
+    {"WHIP", true}, {"K/9", true},   {"BB/9", true}, {"Note", false},
+}};
+
+// The number fields of each kind of line in the order of its table, as the
+// team figures read them.
+struct NumberField {
+    size_t first;
+    size_t last;
+};
+constexpr std::array<NumberField, 10> BatterNumbers{
+    {{28, 30}, {32, 34}, {36, 38}, {40, 42}, {44, 46}, {48, 50}, {52, 54}, {56, 58}, {65, 67}, {68, 70}}};
+constexpr std::array<NumberField, 10> PitcherNumbers{
+    {{28, 30}, {32, 34}, {36, 38}, {40, 42}, {44, 46}, {48, 50}, {52, 54}, {62, 64}, {65, 67}, {68, 70}}};
+enum Batter { AB, H, B2, B3, HR, BB, SO, RBI, SB, CS };
+enum Pitcher { IP, PH, P2B, P3B, PHR, PBB, PSO, W, L, S };
+
+using Values = std::array<std::optional<double>, 10>;
+
+// A field as the team figures read it: blanks as "0", then a decimal number;
+// none when the line ends before it or it is not a number.
+std::optional<double> readNumber(std::string_view line, size_t first, size_t last) {
+    std::string text(columnField(line, first, last));
+    if (text.empty()) return std::nullopt;
+    for (char& c : text)
+        if (c == ' ') c = '0';
+    return readDecimal(text);
+}
+
+template <size_t N> Values readValues(std::string_view line, const std::array<NumberField, N>& fields) {
+    Values values;
+    for (size_t i = 0; i < N; ++i)
+        values[i] = readNumber(line, fields[i].first, fields[i].last);
+    return values;
+}
+
+std::string trimmedRight(std::string_view text) {
+    const size_t end = text.find_last_not_of(' ');
+    return std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
+}
+
+std::string withoutBlanks(std::string_view text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ') out += c;
+    return out;
+}
+
+// A ratio scaled by 1000 in the team figures' text forms; empty for a math error.
+std::string scaled(double a, double d, std::string_view fallback, bool ratioForm) {
+    if (!(d > 0)) return std::string(fallback);
+    const double q = a / d * 1000;
+    const double truncated = std::trunc(q);
+    if (!(truncated >= std::numeric_limits<int32_t>::min() &&
+          truncated <= std::numeric_limits<int32_t>::max()))
+        return {};
+    return ratioForm ? FormatRatio(q) : FormatThousandths(static_cast<int32_t>(truncated));
+}
+
+double valueOf(const Values& v, size_t i) { return v[i].value_or(0); }
+
+// The text of a figure when every field it needs was read, else empty.
+std::string figure(const Values& v, std::initializer_list<size_t> needs, const std::string& text) {
+    for (size_t i : needs)
+        if (!v[i]) return {};
+    return text;
+}
+
+std::vector<std::string> batterCells(const Values& v) {
+    TeamSummary s;
+    s.Batting = {valueOf(v, AB), valueOf(v, H),  valueOf(v, B2),  valueOf(v, B3), valueOf(v, HR),
+                 valueOf(v, BB), valueOf(v, SO), valueOf(v, RBI), valueOf(v, SB), valueOf(v, CS)};
+    ComputeTeamStatistics(s);
+    std::vector<std::string> cells;
+    for (const std::optional<double>& value : v)
+        cells.push_back(value ? numberText(*value) : std::string());
+    const double h = s.Batting.H, ab = s.Batting.AB, bb = s.Batting.BB;
+    cells.push_back(figure(v, {AB, H}, s.BA));
+    cells.push_back(figure(v, {AB, H, BB}, scaled(h + bb, ab + bb, ".000", false)));
+    cells.push_back(figure(v, {AB, HR}, s.HRP));
+    cells.push_back(figure(v, {H, B2, B3, HR}, numberText(s.TB)));
+    cells.push_back(figure(v, {AB, H, B2, B3, HR}, s.SLG));
+    cells.push_back(figure(v, {AB, H, B2, B3, HR}, s.ISO));
+    cells.push_back(figure(v, {SB, CS}, s.SBP));
+    return cells;
+}
+
+std::vector<std::string> pitcherCells(const Values& v, const std::string& era,
+                                      const std::optional<double>& gs) {
+    TeamSummary s;
+    s.Pitching = {valueOf(v, IP),  valueOf(v, PH),  valueOf(v, P2B), valueOf(v, P3B), valueOf(v, PHR),
+                  valueOf(v, PBB), valueOf(v, PSO), valueOf(v, W),   valueOf(v, L),   valueOf(v, S)};
+    ComputeTeamStatistics(s);
+    std::vector<std::string> cells;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (i == W) cells.push_back(era);
+        cells.push_back(v[i] ? numberText(*v[i]) : std::string());
+    }
+    cells.push_back(gs ? numberText(*gs) : std::string());
+    const double ip = s.Pitching.IP;
+    cells.push_back(figure(v, {IP, PH}, s.PitchingBA));
+    cells.push_back(figure(v, {IP, PH, PBB}, s.WHIP));
+    cells.push_back(figure(v, {IP, PSO}, scaled(s.Pitching.SO * 9, ip, ".000", true)));
+    cells.push_back(figure(v, {IP, PBB}, scaled(s.Pitching.BB * 9, ip, ".000", true)));
+    return cells;
+}
+
+// The stored ERA, two digits, a point and two digits, as the pitcher lists show
+// it; empty when the line holds none.
+std::string eraText(std::string_view line) {
+    if (line.size() < 55) return {};
+    return withoutBlanks(columnField(line, 55, 56)) + "." + withoutBlanks(columnField(line, 57, 58));
+}
+
+// Games started, each blank read as "0", as the pitcher lists read it.
+std::optional<double> gamesStarted(std::string_view line) { return readNumber(line, 77, 78); }
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+bool isMarker(std::string_view line, std::initializer_list<std::string_view> markers) {
+    if (line.size() < 3) return false;
+    for (std::string_view marker : markers)
+        if (lower(line[0]) == marker[0] && lower(line[1]) == marker[1] && lower(line[2]) == marker[2])
+            return true;
+    return false;
+}
+
+std::string shortLineNote(std::string_view line) {
+    return std::to_string(line.size()) + " characters: the team's sums take lines of " +
+           std::to_string(SummedLineMinLength) + " or more";
+}
+
+class CardBuilder {
+public:
+    explicit CardBuilder(TeamCard& card) : card_(card) {}
+
+    void addBatter(CardTable& table, size_t t, std::string_view line, bool counted, std::string note) {
+        const Values v = readValues(line, BatterNumbers);
+        CardRow row{t,
+                    {std::to_string(t), std::string(columnField(line, 8, 8)),
+                     trimmedRight(columnField(line, 10, 26))}};
+        for (std::string& cell : batterCells(v))
+            row.cells.push_back(std::move(cell));
+        row.cells.push_back(std::move(note));
+        table.rows.push_back(std::move(row));
+        if (counted) add(table.kind == CardTableKind::Lineup ? lineup_ : bench_, v);
+    }
+
+    void addPitcher(size_t t, std::string_view line, bool counted, std::string note) {
+        const Values v = readValues(line, PitcherNumbers);
+        const std::optional<double> gs = gamesStarted(line);
+        CardRow row{t, {std::to_string(t), trimmedRight(columnField(line, 10, 27))}};
+        for (std::string& cell : pitcherCells(v, eraText(line), gs))
+            row.cells.push_back(std::move(cell));
+        row.cells.push_back(std::move(note));
+        card_.tables[1].rows.push_back(std::move(row));
+        if (counted) {
+            add(pitching_, v);
+            if (gs) games_ += *gs;
+        }
+    }
+
+    void finish() {
+        // Line and position stay empty; the name column says what the row is.
+        auto totals = [](std::vector<std::string> cells, size_t leading) {
+            CardRow row{std::nullopt, std::vector<std::string>(leading)};
+            row.cells.back() = "Totals";
+            for (std::string& cell : cells)
+                row.cells.push_back(std::move(cell));
+            row.cells.emplace_back();
+            return row;
+        };
+        card_.tables[0].totals = totals(batterCells(lineup_), 3);
+        card_.tables[1].totals = totals(pitcherCells(pitching_, "", games_), 2);
+        card_.tables[2].totals = totals(batterCells(bench_), 3);
+    }
+
+private:
+    // Summed in the file's order, as the team's own sums are.
+    static void add(Values& sums, const Values& v) {
+        for (size_t i = 0; i < v.size(); ++i)
+            sums[i] = sums[i].value_or(0) + v[i].value_or(0);
+    }
+
+    TeamCard& card_;
+    Values lineup_{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    Values pitching_ = lineup_;
+    Values bench_ = lineup_;
+    double games_ = 0;
+};
+
+// A line the team's sums pass over that still reads as a player, not a marker,
+// a note or the end.
+bool looksLikePlayer(std::string_view line) {
+    return !line.empty() && line[0] != '*' && !line.starts_with("###");
+}
+
+} // namespace
+
+std::span<const CardColumn> batterCardColumns() { return BatterColumns; }
+std::span<const CardColumn> pitcherCardColumns() { return PitcherColumns; }
+
+TeamCard readTeamCard(std::string fileName, std::string_view text) {
+    TeamCard card;
+    card.FileName = std::move(fileName);
+    card.tables = {CardTable{CardTableKind::Lineup, "Lineup", BatterColumns, {}, {}},
+                   CardTable{CardTableKind::Pitchers, "Pitchers", PitcherColumns, {}, {}},
+                   CardTable{CardTableKind::Bench, "Bench", BatterColumns, {}, {}}};
+    const std::vector<std::string_view> lines = splitLines(text);
+    auto line = [&lines](size_t t) { return t < lines.size() ? lines[t] : std::string_view(); };
+
+    TeamSummary summary;
+    readTitleFields(line(0), summary);
+    card.Year = summary.Year;
+    card.Lg = summary.Lg;
+    card.Div = summary.Div;
+    card.ID = summary.ID;
+    card.problems = checkTeamFile(text);
+    // The tables end where the team figures' own reading ends.
+    if (const std::optional<DecodeFailure> failure = SumTeamFile(lines, summary))
+        card.stop = CardStop{failure->line, decodeFailureText(*failure)};
+    const size_t stopLine = card.stop ? card.stop->line : std::numeric_limits<size_t>::max();
+
+    CardBuilder builder(card);
+    enum class Section { None, Pitchers, Bench } section = Section::None;
+    // The walk of the team figures' reading: the lineup on lines 1 to 9, then
+    // the sections that marker lines of 71 or more characters begin.
+    for (size_t t = 1; t < lines.size() && t < stopLine; ++t) {
+        std::string_view u = line(t);
+        if (u.starts_with("###")) break;
+        const bool full = u.size() >= SummedLineMinLength;
+        if (t <= 9) {
+            if (full && u[7] == '1')
+                builder.addBatter(card.tables[0], t, u, false, "position 1: not in the team's sums");
+            else if (full)
+                builder.addBatter(card.tables[0], t, u, true, "");
+            else if (looksLikePlayer(u))
+                builder.addBatter(card.tables[0], t, u, false, shortLineNote(u));
+            continue;
+        }
+        if (full) {
+            if (isMarker(u, {"*pi", "* p"})) {
+                section = Section::Pitchers;
+                u = line(++t);
+            }
+            if (isMarker(u, {"*ba", "* b", "*be"})) {
+                section = Section::Bench;
+                u = line(++t);
+            }
+            if (t >= stopLine) break;
+            // The line after a marker is counted whatever its length.
+            if (section == Section::Pitchers)
+                builder.addPitcher(t, u, true, "");
+            else if (section == Section::Bench)
+                builder.addBatter(card.tables[2], t, u, true, "");
+            continue;
+        }
+        if (section == Section::Pitchers && looksLikePlayer(u))
+            builder.addPitcher(t, u, false, shortLineNote(u));
+        else if (section == Section::Bench && looksLikePlayer(u))
+            builder.addBatter(card.tables[2], t, u, false, shortLineNote(u));
+    }
+    builder.finish();
+    return card;
+}
+
+std::string teamCardCaption(const TeamCard& card) {
+    const std::string id = trimmedRight(card.ID);
+    return "Team " + (id.empty() ? card.FileName : id);
+}
+
+} // namespace velmora

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "teams/team_file_check.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// One column of a card table: its caption and whether it sorts as a number.
+struct CardColumn {
+    std::string_view caption;
+    bool numeric;
+};
+
+// The columns of the lineup and bench tables, and of the pitchers table: the
+// line number, every field of the player line, the figures, and a note.
+std::span<const CardColumn> batterCardColumns();
+std::span<const CardColumn> pitcherCardColumns();
+
+// One player line, or the totals: a text per column.
+struct CardRow {
+    // The line's number in the file, from 0; none for the totals.
+    std::optional<size_t> line;
+    std::vector<std::string> cells;
+};
+
+enum class CardTableKind { Lineup, Pitchers, Bench };
+
+struct CardTable {
+    CardTableKind kind;
+    std::string_view title;
+    std::span<const CardColumn> columns;
+    std::vector<CardRow> rows;
+    // The sums of the rows the team figures count, with their figures.
+    CardRow totals;
+};
+
+// Where the team figures' reading of the file stopped, and why.
+struct CardStop {
+    size_t line;
+    std::string message;
+};
+
+// What a team data file holds, player by player, as the team list sums it.
+struct TeamCard {
+    std::string FileName;
+    std::string Year;
+    std::string Lg;
+    std::string Div;
+    std::string ID;
+    std::array<CardTable, 3> tables;
+    std::optional<CardStop> stop;
+    // Everything a check of the file reports, the stop included.
+    std::vector<TeamFileProblem> problems;
+};
+
+// Reads a team data file's text into its card. The lineup, pitchers and bench are
+// found as the scan finds them; a line the scan passes over but that holds a
+// player (a pitcher's "1" in the lineup, a line too short) is shown with a note
+// and left out of the totals. A decoding failure ends the tables at its line.
+// Nothing of the file is written.
+TeamCard readTeamCard(std::string fileName, std::string_view text);
+
+// "Team <ID>", the ID without its trailing blanks; the file name when it has none.
+std::string teamCardCaption(const TeamCard& card);
+
+} // namespace velmora

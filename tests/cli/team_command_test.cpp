@@ -1,0 +1,140 @@
+#include "support/files.h"
+#include "support/run_program.h"
+#include "support/temp_folder.h"
+#include "team_command.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace velmora {
+namespace {
+
+const std::string Cli = VELMORA_CLI;
+
+// A line of the given length with texts placed to end at their last columns.
+std::string line(std::initializer_list<std::pair<size_t, std::string>> fields, size_t length = 71) {
+    std::string text(length, ' ');
+    for (const auto& [last, value] : fields)
+        text.replace(last - value.size(), value.size(), value);
+    return text;
+}
+
+// A title with a byte that is not UTF-8, two lineup batters, a pitcher and a
+// bench line whose at-bats hold a letter (line 13).
+std::string damagedTeam() {
+    std::string text = line({{1, "*"}, {2, "A"}, {10, "E"}, {14, "1927"}, {18, "Caf\xe9"}}, 40) + "\r\n";
+    text += line({{8, "5"},
+                  {22, "Abel Adams,Jr"},
+                  {30, "100"},
+                  {34, "30"},
+                  {38, "10"},
+                  {42, "5"},
+                  {46, "10"},
+                  {50, "20"},
+                  {54, "15"},
+                  {58, "44"},
+                  {67, "3"},
+                  {70, "1"}}) +
+            "\r\n";
+    text += line({{8, "1"}, {23, "Cy \"Arm\" Young"}, {30, "60"}, {34, "9"}}) + "\r\n";
+    for (int i = 3; i <= 9; ++i)
+        text += "\r\n";
+    text += line({{9, "*Pitchers"}}) + "\r\n";
+    text += line({{18, "Ike Irons"},
+                  {30, "100"},
+                  {34, "90"},
+                  {50, "30"},
+                  {54, "75"},
+                  {58, " 345"},
+                  {64, "12"},
+                  {67, "8"},
+                  {70, "0"},
+                  {78, "25"}},
+                 78) +
+            "\r\n";
+    text += line({{6, "*Bench"}}) + "\r\n";
+    text += line({{8, "7"}, {16, "Bad Bat"}, {30, "x"}}) + "\r\n";
+    text += "###\r\n";
+    return text;
+}
+
+struct Printed {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Printed print(const std::string& file, cli::CardFormat format) {
+    std::ostringstream out, err;
+    const int status = cli::runTeamCommand({file, format}, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(TeamCommand, EachFormatPrintsTheCardAndWhereReadingStopped) {
+    testing::TempFolder folder;
+    const std::string file = folder / "cafe.dat";
+    testing::writeFile(file, damagedTeam());
+
+    const Printed table = print(file, cli::CardFormat::Table);
+    EXPECT_EQ(table.status, 1);
+    EXPECT_EQ(table.err, "cafe.dat:13: the scan cannot decode this line: error code 2830\n");
+    EXPECT_NE(table.out.find("Team Caf\xe9 (cafe.dat)\n"), std::string::npos);
+    EXPECT_NE(table.out.find("\nLineup\nLine Pos Name"), std::string::npos) << table.out;
+    EXPECT_NE(table.out.find("   1 5   Abel Adams,Jr"), std::string::npos) << table.out;
+    EXPECT_NE(
+        table.out.find("Reading stopped at line 13: the scan cannot decode this line: error code 2830\n"),
+        std::string::npos);
+
+    const Printed tsv = print(file, cli::CardFormat::Tabs);
+    EXPECT_EQ(tsv.status, 1);
+    EXPECT_NE(tsv.out.find("Table\tLine\tPos\tName\tAB\tH\t2B"), std::string::npos);
+    EXPECT_NE(
+        tsv.out.find(
+            "\nLineup\t1\t5\tAbel "
+            "Adams,Jr\t100\t30\t10\t5\t10\t20\t15\t44\t3\t1\t.300\t.416\t.100\t80\t.800\t.500\t.750\t\n"),
+        std::string::npos)
+        << tsv.out;
+    EXPECT_NE(tsv.out.find("\nPitchers\t\tTotals\t100\t90\t"), std::string::npos) << tsv.out;
+
+    const Printed csv = print(file, cli::CardFormat::Csv);
+    EXPECT_NE(csv.out.find("\r\nLineup,1,5,\"Abel Adams,Jr\",100,"), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find("\r\nLineup,2,1,\"Cy \"\"Arm\"\" Young\",60,9,"), std::string::npos) << csv.out;
+
+    const Printed json = print(file, cli::CardFormat::Json);
+    EXPECT_EQ(json.status, 1);
+    const nlohmann::ordered_json card = nlohmann::ordered_json::parse(json.out);
+    // The byte that is not UTF-8 is replaced, as the team list's export does.
+    EXPECT_EQ(card["ID"], "Caf\xef\xbf\xbd         ");
+    ASSERT_EQ(card["Lineup"]["rows"].size(), 2u);
+    EXPECT_EQ(card["Lineup"]["rows"][1]["Note"], "position 1: not in the team's sums");
+    EXPECT_EQ(card["Lineup"]["totals"]["AB"], "100");
+    EXPECT_EQ(card["Pitchers"]["rows"][0]["ERA"], "3.45");
+    EXPECT_EQ(card["Pitchers"]["rows"][0]["WHIP"], "1.200");
+    EXPECT_TRUE(card["Bench"]["rows"].empty());
+    EXPECT_EQ(card["stop"]["line"], 13);
+    EXPECT_EQ(card["stop"]["message"], "the scan cannot decode this line: error code 2830");
+}
+
+TEST(TeamCommand, ACleanCardExitsWithZeroAndBadInputIsTold) {
+    const testing::ProgramOutput sample =
+        testing::runProgram({Cli, "team", VELMORA_SOURCE_DIR "/data/demo/85ashgro.dat", "--format", "json"});
+    EXPECT_EQ(sample.status, 0) << sample.err;
+    EXPECT_EQ(nlohmann::json::parse(sample.out)["stop"], nullptr);
+
+    testing::TempFolder folder;
+    testing::writeFile(folder / "notes.dat", "just notes\r\n");
+    const testing::ProgramOutput notTeam = testing::runProgram({Cli, "team", folder / "notes.dat"});
+    EXPECT_EQ(notTeam.status, 1);
+    EXPECT_EQ(notTeam.err,
+              folder / "notes.dat" + " is not a team data file: its first line does not begin with \"*\"\n");
+    EXPECT_EQ(notTeam.out, "");
+    const testing::ProgramOutput missing = testing::runProgram({Cli, "team", folder / "missing.dat"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "Cannot open file " + (folder / "missing.dat") + "\n");
+    EXPECT_EQ(testing::runProgram({Cli, "team"}).status, 2);
+    EXPECT_EQ(testing::runProgram({Cli, "team", folder / "notes.dat", "--format", "xml"}).status, 2);
+}
+
+} // namespace
+} // namespace velmora
