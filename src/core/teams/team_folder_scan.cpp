@@ -44,7 +44,10 @@ int truncatedCount(double value) {
 class TeamFolder {
 public:
     explicit TeamFolder(const std::string& folder)
-        : folder_(folder), entries_(listFolder(folder, hasTeamFileExtension)),
+        : TeamFolder(folder, listFolder(folder, hasTeamFileExtension)) {}
+    // The ".dat" entries of a listing already made.
+    TeamFolder(const std::string& folder, std::vector<FolderEntry> entries)
+        : folder_(folder), entries_(std::move(entries)),
           dir_(entries_.empty() ? -1
                                 : ::open(listedFolder(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
         if (dir_ < 0) entries_.clear();
@@ -304,9 +307,11 @@ std::vector<std::string> listTeamFileEntries(const std::string& folder) {
     return names;
 }
 
-TeamDataFiles listTeamDataFiles(const std::string& folder, unsigned threads, const SeenEntries* seen) {
+namespace {
+
+TeamDataFiles teamDataFilesOf(const TeamFolder& entries, const std::string& folder, unsigned threads,
+                              const SeenEntries* seen) {
     TeamDataFiles files;
-    const TeamFolder entries(folder);
     if (seen && seen->folder != folder) seen = nullptr;
     runInOrder<signed char>(
         entries.size(), threads,
@@ -324,6 +329,33 @@ TeamDataFiles listTeamDataFiles(const std::string& folder, unsigned threads, con
             if (marks) files.names.push_back(entries.name(i));
             return true;
         });
+    return files;
+}
+
+} // namespace
+
+TeamDataFiles listTeamDataFiles(const std::string& folder, unsigned threads, const SeenEntries* seen) {
+    return teamDataFilesOf(TeamFolder(folder), folder, threads, seen);
+}
+
+DialogFiles listDialogFiles(const std::string& folder, unsigned threads, const SeenEntries* seen) {
+    const auto endsIn = [](std::string_view name, std::string_view ext) {
+        return name.size() >= ext.size() &&
+               equalsIgnoringAsciiCase(name.substr(name.size() - ext.size()), ext);
+    };
+    DialogFiles files;
+    std::vector<FolderEntry> teamEntries;
+    for (FolderEntry& entry : listFolder(folder, [&](std::string_view name) {
+             return endsIn(name, ".dat") || endsIn(name, ".sch") || endsIn(name, ".ser");
+         })) {
+        if (endsIn(entry.name, ".dat"))
+            teamEntries.push_back(std::move(entry));
+        else if (endsIn(entry.name, ".sch"))
+            files.schedules.push_back(std::move(entry.name));
+        else
+            files.series.push_back(std::move(entry.name));
+    }
+    files.teams = teamDataFilesOf(TeamFolder(folder, std::move(teamEntries)), folder, threads, seen);
     return files;
 }
 

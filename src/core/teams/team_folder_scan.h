@@ -37,6 +37,16 @@ struct TeamDataFiles {
 TeamDataFiles listTeamDataFiles(const std::string& folder, unsigned threads = folderWorkThreads(),
                                 const SeenEntries* seen = nullptr);
 
+// The Options dialog's lists from one listing of the folder: its team data
+// files as above, and the names of its ".sch" and ".ser" entries in listing order.
+struct DialogFiles {
+    TeamDataFiles teams;
+    std::vector<std::string> schedules;
+    std::vector<std::string> series;
+};
+DialogFiles listDialogFiles(const std::string& folder, unsigned threads = folderWorkThreads(),
+                            const SeenEntries* seen = nullptr);
+
 // How many there are. An entry that cannot be opened raises "Cannot open file <path>".
 int countTeamDataFiles(const std::string& folder, unsigned threads = folderWorkThreads());
 
