@@ -389,6 +389,11 @@ int scanTeamDataFiles(const std::string& folder, const TeamScanEvents& events, u
                       SeenEntries* seen) {
     startSeeing(seen, folder);
     const TeamFolder entries(folder);
+    if (events.counted) {
+        const TeamDataFiles files = teamDataFilesOf(entries, folder, threads, nullptr);
+        if (files.unreadable) throw Error("Cannot open file " + *files.unreadable);
+        events.counted(static_cast<int>(files.names.size()));
+    }
     return threads <= 1 ? scanOnOneThread(entries, events, seen)
                         : scanOnThreads(entries, events, threads, seen);
 }
@@ -469,7 +474,7 @@ void scanTeamFolder(ProgramState& state, const TeamScanControls& controls,
     events.entryDone = [&](int teamCount) { controls.teamNumber.setCaption(std::to_string(teamCount)); };
 
     try {
-        state.TeamFileCount = countTeamDataFiles(state.DatDirectory);
+        events.counted = [&](int count) { state.TeamFileCount = count; };
         const int teamCount =
             scanTeamDataFiles(state.DatDirectory, events, folderWorkThreads(), &state.ScannedEntries);
         controls.teamNumber.setCaption(std::to_string(teamCount));

@@ -52,6 +52,9 @@ int countTeamDataFiles(const std::string& folder, unsigned threads = folderWorkT
 
 // What the scan reports, in the order it happens; any may be left empty.
 struct TeamScanEvents {
+    // When set, first of all: the team data files counted before the scan, as
+    // countTeamDataFiles counts them, from the scan's own listing of the folder.
+    std::function<void(int count)> counted;
     // Before each line a team data file's summing takes up.
     std::function<void(const std::string& name, size_t line, size_t lineCount)> lineStarted;
     // A team data file's row as it starts: its caption and title texts.
