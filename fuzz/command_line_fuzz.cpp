@@ -2,7 +2,7 @@
 // words: a program text's word never carries a quote, a line without quotes splits
 // into non-empty words without blanks that join back to the line with its blank
 // runs collapsed, and no character other than blanks and quotes is ever lost or
-// added; the switches always split so, quotes and all.
+// added; the switch words, one a switch, join to exactly the switch text.
 #include <cstdint>
 #include <cstdlib>
 #include <fuzzer/FuzzedDataProvider.h>
@@ -142,23 +142,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
 
     FuzzedDataProvider data(bytes, size);
     const std::string program = text(data);
-    const std::string switches = velmora::composeSwitches(inputsFrom(data));
+    const velmora::CommandLineInputs inputs = inputsFrom(data);
+    const std::string switches = velmora::composeSwitches(inputs);
     // Every switch begins with a space, and sound is always one of them.
     require(switches.starts_with(" /"));
     require(switches.find(" /s:y") != std::string::npos || switches.find(" /s:n") != std::string::npos);
     checkSplit(program);
-    // The switches split at blanks alone, whatever quotes a file name brings.
-    const std::vector<std::string> words = velmora::commandWords("", switches);
-    std::string joined;
-    for (const std::string& word : words) {
-        require(!word.empty());
-        for (const char c : word)
-            require(!isBlank(c));
-        if (!joined.empty()) joined += ' ';
-        joined += word;
-    }
-    require(joined == collapsed(switches));
-    require(velmora::commandWords(program, switches).size() ==
-            velmora::splitCommandWords(program).size() + words.size());
+    // ZMP's words are the switches, one word each with its whole value, and the
+    // text form is exactly their join.
+    const std::vector<std::string> words = velmora::composeSwitchWords(inputs);
+    for (const std::string& word : words)
+        require(word.starts_with("/"));
+    require(velmora::switchText(words) == switches);
     return 0;
 }

@@ -64,7 +64,8 @@ int runCommandCommand(const CommandOptions& options, std::ostream& out, std::ost
     // Closed as a cancel closes it: the set-up stays loaded, and "Run ZMP" takes
     // the version in force, the slot of its position whatever the list shows.
     program.OptionsForm->CancelButtonClick();
-    out << previewCommandLine(main, *program.OptionsForm, platform) << '\n';
+    // The line as it will run, Wine's short forms included.
+    out << previewCommandLine(main, *program.OptionsForm, platform, true) << '\n';
     out.flush();
     // A set-up that could not be read whole is not run.
     if (platform.failed()) return 1;

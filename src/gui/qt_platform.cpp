@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QImageReader>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QThread>
@@ -191,24 +192,28 @@ protected:
 
 } // namespace
 
-bool QtPlatform::runAndWait(const std::vector<std::string>& words, const std::string& folder) {
-    const int pid = posix::spawn(words, folder);
-    if (pid < 0) return false;
+RunResult QtPlatform::runAndWait(const RunRequest& request) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The main window says what it waits for, as a console window's title would.
+    QPointer<QWidget> home;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "HomeForm") home = top;
+    const QString title = home ? home->windowTitle() : QString();
+    if (home) home->setWindowTitle("Velmora - ZMP is running");
+    RunResult result;
     {
         // Every event is handled, input included, so that input is dropped now
         // rather than left queued; paints, timers and resizes go on as usual.
         const InputDropper dropper;
-        int status = 0;
-        for (;;) {
-            const pid_t done = waitpid(pid, &status, WNOHANG);
-            if (done == pid || (done < 0 && errno != EINTR)) break;
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(20);
-        }
+        result = posix::runAndWait(request, [] { QApplication::processEvents(QEventLoop::AllEvents, 20); });
     }
+    if (home) home->setWindowTitle(title);
     QApplication::restoreOverrideCursor();
-    return true;
+    return result;
+}
+
+std::optional<std::string> QtPlatform::runForOutput(const std::vector<std::string>& words) {
+    return posix::runForOutput(words);
 }
 
 std::string QtPlatform::shortPath(const std::string& path) { return posix::shortPath(path); }

@@ -22,7 +22,8 @@ public:
     bool startProgram(const std::string& program, const std::vector<std::string>& arguments) override;
     // While the program runs the windows keep repainting, under a busy cursor,
     // and what a person does to them is dropped, not kept for afterwards.
-    bool runAndWait(const std::vector<std::string>& words, const std::string& folder) override;
+    RunResult runAndWait(const RunRequest& request) override;
+    std::optional<std::string> runForOutput(const std::vector<std::string>& words) override;
     std::string shortPath(const std::string& path) override;
     std::optional<PictureSize> loadPicture(const std::string& path, std::string& error) override;
 

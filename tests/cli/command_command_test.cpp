@@ -116,6 +116,18 @@ TEST_F(CommandCommand, AnUnreadableTeamIsReportedAndNothingRuns) {
     EXPECT_FALSE(testing::fileExists(homeDir / testing::RecordName));
 }
 
+TEST_F(CommandCommand, AZmpThatCannotStartExitsWith127AndSaysWhy) {
+    std::string settings = settingsText();
+    settings.replace(settings.find(FakeZmp), FakeZmp.size(), "no-such-zmp");
+    writeSettings(settings);
+    const testing::ProgramOutput ran = testing::runProgram({Cli, "command", "--run", homeDir.path()});
+    EXPECT_EQ(ran.status, 127);
+    EXPECT_EQ(ran.err.rfind("Could not start ZMP: no-such-zmp /p:", 0), 0u) << ran.err;
+    EXPECT_NE(ran.err.find("\nno-such-zmp was looked for in " + homeDir.path() + " and on PATH\n"),
+              std::string::npos)
+        << ran.err;
+}
+
 TEST_F(CommandCommand, AUsageErrorExitsWithTwo) {
     EXPECT_EQ(testing::runProgram({Cli, "command", "--no-such-flag"}).status, 2);
     EXPECT_EQ(testing::runProgram({Cli}).status, 2);

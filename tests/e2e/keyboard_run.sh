@@ -2,8 +2,11 @@
 # Drives the real program on a virtual X display with the mouse and keyboard, as
 # a person would: the team list shows the sample teams, Ctrl+F10 opens the
 # Options dialog, Enter is Done, Ctrl+R runs the fake ZMP, which records what it
-# received; Ctrl+R pressed again while it runs starts nothing. Exits 77
-# (skipped) where no virtual display can be had.
+# received; Ctrl+R pressed again while it runs starts nothing. Velmora has no
+# controlling terminal, as when started from a desktop menu, and ZMP runs in an
+# xterm window of its own: a ZMP that finds its input and output to be that
+# terminal waits until the window is closed, which ends Velmora's wait. Exits
+# 77 (skipped) where no virtual display or no xterm can be had.
 set -u
 velmora=$1
 fake_zmp=$2
@@ -12,6 +15,8 @@ demo=$3
 . "$(dirname "$0")/xvfb_session.sh"
 command -v xdotool >/dev/null || skip "xdotool is not installed"
 command -v xprop >/dev/null || skip "xprop is not installed"
+command -v xterm >/dev/null || skip "xterm is not installed"
+command -v setsid >/dev/null || skip "setsid is not installed"
 start_xvfb 1280x1024
 
 home="$work/home"
@@ -33,12 +38,13 @@ chmod +x "$work/slow-zmp"
 printf '%s\r\n' \
   "[Location]" "Home Directory=$home" "DAT Directory=$demo" \
   "[ZMPVersions]" "Last Used=0" "Slot1File=$work/slow-zmp" "Slot1Description=Fake ZMP" \
-  "[Options]" "Option Type=Team" "Save All Options=1" "Clear All After Run=0" "Text Editor=$work/editor" \
+  "[Options]" "Option Type=Team" "Save All Options=1" "Clear All After Run=0" "Text Editor=$work/editor" "Terminal=xterm" \
   "[Team Options]" "Use Visiting Team=1" "Visiting Team=87SALTMA" "Use Home Team=1" "Home Team=87ashgro" \
   "Use Games=1" "Number Of Games=3" "Visiting Pitcher=-1" "Home Pitcher=-1" >"$home/velmora.ini"
 
 cd "$home"
-"$velmora" >"$work/app.log" 2>&1 &
+# A session of its own: no controlling terminal, as from a desktop menu.
+setsid "$velmora" >"$work/app.log" 2>&1 </dev/null &
 app=$!
 
 window() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }
@@ -99,4 +105,30 @@ expected="/p:$demo/ /v:87saltma /h:87ashgro /n:3 /dh:n /s:n"
 # Done saved the options as the dialog held them.
 grep -q $'^Visiting Team=87saltma\r$' "$home/velmora.ini" || fail "the visiting team was not saved"
 grep -q $'^Last Used=0\r$' "$home/velmora.ini" || fail "the version was not saved"
-echo "passed: $received"
+
+# A ZMP that needs a terminal: it notes whether its input and output are one,
+# where it runs and what it got, then waits for a key that never comes.
+cat >"$work/tty-zmp" <<TTY
+#!/bin/sh
+if [ -t 0 ] && [ -t 1 ]; then tty=yes; else tty=no; fi
+{ echo "tty \$tty"; echo "cwd \$(pwd)"; for a in "\$@"; do echo "arg \$a"; done; } > "$work/tty-record.tmp"
+mv "$work/tty-record.tmp" "$work/tty-record"
+read key
+TTY
+chmod +x "$work/tty-zmp"
+sed -i "s|^Slot1File=.*\r\$|Slot1File=$work/tty-zmp\r|" "$home/velmora.ini"
+xterms() { xdotool search --onlyvisible --class xterm 2>/dev/null; }
+for w in $(xterms); do xdotool windowkill "$w"; done
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+r
+wait_for 20 test -s "$work/tty-record" || fail "ZMP did not start in a terminal"
+grep -qx "tty yes" "$work/tty-record" || fail "ZMP's input and output are not a terminal"
+grep -qx "cwd $home" "$work/tty-record" || fail "ZMP ran in $(grep '^cwd' "$work/tty-record")"
+tty_args=$(sed -n 's/^arg //p' "$work/tty-record" | paste -sd ' ')
+[ "$tty_args" = "$expected" ] || fail "ZMP in the terminal received '$tty_args', expected '$expected'"
+wait_for 5 shown "Velmora - ZMP is running" || fail "the title does not say that ZMP is running"
+terminal=$(xterms | head -n 1)
+[ -n "$terminal" ] || fail "no xterm window is shown"
+xdotool windowkill "$terminal"
+wait_for 10 shown Velmora || fail "closing the terminal window did not end the wait"
+echo "passed: $received; in xterm: $tty_args"

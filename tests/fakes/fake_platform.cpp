@@ -87,11 +87,15 @@ bool FakePlatform::startProgram(const std::string& program, const std::vector<st
     return startSucceeds(starts.back());
 }
 
-bool FakePlatform::runAndWait(const std::vector<std::string>& words, const std::string& folder) {
-    runs.push_back({words, folder});
+RunResult FakePlatform::runAndWait(const RunRequest& request) {
+    runs.push_back({request.words, request.folder, request.terminal});
     if (onRun) return onRun(runs.back());
-    const int pid = posix::spawn(words, folder);
-    return pid >= 0 && posix::waitFor(pid);
+    return posix::runAndWait({request.words, request.folder, {}}, [] {});
+}
+
+std::optional<std::string> FakePlatform::runForOutput(const std::vector<std::string>& words) {
+    outputRuns.push_back(words);
+    return onRunForOutput(words);
 }
 
 std::string FakePlatform::shortPath(const std::string& path) { return posix::shortPath(path); }

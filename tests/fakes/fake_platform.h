@@ -27,6 +27,7 @@ public:
     struct Run {
         std::vector<std::string> words;
         std::string folder;
+        std::vector<std::string> terminal;
     };
 
     std::string cwd = "/";
@@ -62,8 +63,13 @@ public:
     std::vector<Start> starts;
     std::function<bool(const Start&)> startSucceeds = [](const Start&) { return true; };
     std::vector<Run> runs;
-    // What a run does; by default it really runs the words, waiting for them.
-    std::function<bool(const Run&)> onRun;
+    // What a run does; by default it really runs the words with this process's
+    // streams (a terminal is only recorded), waiting for them.
+    std::function<RunResult(const Run&)> onRun;
+    // The programs asked for their output, and what each answer is (nullopt: failed).
+    std::vector<std::vector<std::string>> outputRuns;
+    std::function<std::optional<std::string>(const std::vector<std::string>&)> onRunForOutput =
+        [](const std::vector<std::string>&) { return std::nullopt; };
 
     // The texts of the plain messages and of the error boxes, in order.
     std::vector<std::string> messageTexts() const;
@@ -80,7 +86,8 @@ public:
     bool openWithDesktop(const std::string& path) override;
     std::string findProgram(const std::string& program) override;
     bool startProgram(const std::string& program, const std::vector<std::string>& arguments) override;
-    bool runAndWait(const std::vector<std::string>& words, const std::string& folder) override;
+    RunResult runAndWait(const RunRequest& request) override;
+    std::optional<std::string> runForOutput(const std::vector<std::string>& words) override;
     std::string shortPath(const std::string& path) override;
 };
 

@@ -44,11 +44,14 @@ TEST(QtPlatformRun, WaitsForTheProgramUnderABusyCursorAndKeepsTheLoopTurning) {
     timer.start(20);
     QElapsedTimer clock;
     clock.start();
-    EXPECT_TRUE(platform.runAndWait({"sh", "-c", "sleep 0.3; pwd > where"}, folder.path()));
+    const RunResult ran =
+        platform.runAndWait({{"/bin/sh", "-c", "sleep 0.3; pwd > where; exit 5"}, folder.path()});
+    EXPECT_EQ(ran.outcome, RunResult::Outcome::Ended);
+    EXPECT_EQ(ran.exitStatus, 5);
     EXPECT_GE(clock.elapsed(), 290);
     EXPECT_TRUE(busy);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_FALSE(platform.runAndWait({"no-such-program-velmora"}, folder.path()));
+    EXPECT_FALSE(platform.runAndWait({{"no-such-program-velmora"}, folder.path()}).started());
 }
 
 // A window with something to type into, a button, a Ctrl+R action and a
@@ -131,9 +134,12 @@ TEST(QtPlatformRun, DropsInputWhileTheProgramRunsAndTakesItAgainAfterwards) {
         });
         poll->start(5);
     });
-    ASSERT_TRUE(platform.runAndWait(
-        {"sh", "-c", "i=0; while [ ! -e go ] && [ $i -lt 500 ]; do sleep 0.01; i=$((i+1)); done"},
-        folder.path()));
+    ASSERT_TRUE(
+        platform
+            .runAndWait({{"/bin/sh", "-c",
+                          "i=0; while [ ! -e go ] && [ $i -lt 500 ]; do sleep 0.01; i=$((i+1)); done"},
+                         folder.path()})
+            .started());
     EXPECT_TRUE(repainted);
     EXPECT_EQ(effective, std::vector<std::string>{});
 

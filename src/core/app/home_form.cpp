@@ -1,8 +1,10 @@
 #include "app/home_form.h"
 
+#include "launch/command_line.h"
 #include "launch/run_simulator.h"
 #include "platform/platform.h"
 #include "settings/run_options.h"
+#include "settings/settings_keys.h"
 #include "settings/start_up.h"
 #include "teams/loading_screen.h"
 #include "teams/team_folder_scan.h"
@@ -188,7 +190,7 @@ void THomeForm::RunSimulator() {
     });
 }
 
-void THomeForm::ComposeCommandLine() { composeCommandLine(*this, *app().OptionsForm, app().platform()); }
+void THomeForm::ComposeCommandLine() { composeCommandLine(*this, *app().OptionsForm, app().platform(), {}); }
 
 void THomeForm::WriteCommandFiles() { writeCommandFiles(*this, *app().OptionsForm); }
 
@@ -213,7 +215,9 @@ void THomeForm::StatFileViewer1Click(MenuItem& sender) {
     const std::array<MenuItem*, 6> items = launchItems();
     for (size_t index = 0; index < items.size(); ++index)
         if (items[index] == &sender)
-            launchCompanion(index, CompanionFolders[index], app().platform(), messages());
+            launchCompanion(index, CompanionFolders[index],
+                            ReadSettingString(settings::Options, settings::Wine, ""), app().platform(),
+                            messages());
 }
 
 void THomeForm::Teams1Click() { editSelectedTeamFile(TeamList, *this, app().platform(), messages()); }

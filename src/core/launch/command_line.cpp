@@ -25,22 +25,12 @@ struct SwitchRow {
     std::string (*value)(const In&) = nullptr;
 };
 
-template <bool In::*flag> bool on(const In& in) {
-    return in.*flag;
-}
-template <bool In::*flag> bool off(const In& in) {
-    return !(in.*flag);
-}
-bool dhNeverWithoutSeries(const In& in) {
-    return in.DHNever && !in.UseSeriesFile;
-}
+template <bool In::*flag> bool on(const In& in) { return in.*flag; }
+template <bool In::*flag> bool off(const In& in) { return !(in.*flag); }
+bool dhNeverWithoutSeries(const In& in) { return in.DHNever && !in.UseSeriesFile; }
 
-template <std::string In::*field> std::string textOf(const In& in) {
-    return in.*field;
-}
-template <int In::*field> std::string numberOf(const In& in) {
-    return std::to_string(in.*field);
-}
+template <std::string In::*field> std::string textOf(const In& in) { return in.*field; }
+template <int In::*field> std::string numberOf(const In& in) { return std::to_string(in.*field); }
 
 // An automation letter "Y" gives the plain switch, "C" the switch with ":C", and
 // "N" nothing.
@@ -109,12 +99,27 @@ const SwitchRow CommonSwitches[] = {
     {on<&In::UseStarBoxFile>, " /stb:", textOf<&In::StarBoxFile>},
 };
 
-void appendRows(std::string& switches, std::span<const SwitchRow> rows, const In& in) {
+void appendRows(std::vector<std::string>& words, std::span<const SwitchRow> rows, const In& in) {
     for (const SwitchRow& row : rows) {
         if (!row.applies(in)) continue;
-        switches += row.text;
-        if (row.value) switches += row.value(in);
+        // The table spells each switch as the text shows it, after a space.
+        std::string word(row.text.substr(1));
+        if (row.value) word += row.value(in);
+        words.push_back(std::move(word));
     }
+}
+
+// The statistics path as Wine's winepath -s gives it, asked of the Windows form;
+// the long form when Wine gives nothing.
+std::string wineShortForm(Platform& platform, const ProgramPathForm& paths, const std::string& path) {
+    const std::string windows = windowsPath(path, paths.drives);
+    if (windows == path || paths.shortFormRunner.empty()) return windows;
+    std::vector<std::string> words = paths.shortFormRunner;
+    words.insert(words.end(), {"winepath", "-s", windows});
+    std::string answer = platform.runForOutput(words).value_or("");
+    while (!answer.empty() && (answer.back() == '\n' || answer.back() == '\r'))
+        answer.pop_back();
+    return answer.empty() || answer.find('\n') != std::string::npos ? windows : answer;
 }
 
 // The label that shows an automation up-down's letter.
@@ -131,21 +136,40 @@ std::string pitcherNumber(const std::string& entry) {
     return entry[0] == ' ' ? entry.substr(1, 1) : entry.substr(0, 2);
 }
 
-std::string composeSwitches(const CommandLineInputs& in) {
-    std::string switches;
+std::vector<std::string> composeSwitchWords(const CommandLineInputs& in) {
+    std::vector<std::string> words;
     // Exact comparison: a folder that differs only in letter case is still named.
-    if (in.HomeDirectory != in.DatDirectory) switches += " /p:" + in.DatDirectory + "/";
-    if (in.OptionType == "Team") appendRows(switches, TeamSwitches, in);
-    if (in.OptionType == "Sch") appendRows(switches, ScheduleSwitches, in);
-    appendRows(switches, CommonSwitches, in);
-    return switches;
+    if (in.HomeDirectory != in.DatDirectory) {
+        if (in.DatDirectoryWindows.empty())
+            words.push_back("/p:" + in.DatDirectory + "/");
+        else
+            words.push_back("/p:" + in.DatDirectoryWindows +
+                            (in.DatDirectoryWindows.ends_with('\\') ? "" : "\\"));
+    }
+    if (in.OptionType == "Team") appendRows(words, TeamSwitches, in);
+    if (in.OptionType == "Sch") appendRows(words, ScheduleSwitches, in);
+    appendRows(words, CommonSwitches, in);
+    return words;
 }
 
-CommandLineInputs takeCommandLineInputs(const ProgramState& state, const TOptionsForm& o,
-                                        Platform& platform) {
+std::string switchText(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words)
+        text += " " + word;
+    return text;
+}
+
+std::string composeSwitches(const CommandLineInputs& in) { return switchText(composeSwitchWords(in)); }
+
+CommandLineInputs takeCommandLineInputs(const ProgramState& state, const TOptionsForm& o, Platform& platform,
+                                        const ProgramPathForm& paths) {
     CommandLineInputs in;
     in.HomeDirectory = state.HomeDirectory;
     in.DatDirectory = state.DatDirectory;
+    if (paths.windows) {
+        const std::string windows = windowsPath(state.DatDirectory, paths.drives);
+        if (windows != state.DatDirectory) in.DatDirectoryWindows = windows;
+    }
     in.OptionType = state.OptionType;
     for (const SimulationOption& option : SimulationOptions) {
         if (std::holds_alternative<std::monostate>(option.input)) continue;
@@ -182,6 +206,8 @@ CommandLineInputs takeCommandLineInputs(const ProgramState& state, const TOption
     // that goes on the line is looked up.
     in.StatsFilePathShort =
         in.UseStatsFilePath ? platform.shortPath(o.StatFilePathBox.text()) : std::string();
+    if (paths.windows && !in.StatsFilePathShort.empty())
+        in.StatsFilePathShort = wineShortForm(platform, paths, in.StatsFilePathShort);
     return in;
 }
 

@@ -2,6 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/windows_paths.h"
 
 namespace velmora {
 
@@ -16,6 +19,9 @@ struct ProgramState;
 struct CommandLineInputs {
     std::string HomeDirectory;
     std::string DatDirectory;
+    // The DAT Directory in the Windows form a Wine run reads; empty for a native
+    // run or a folder on no Wine drive.
+    std::string DatDirectoryWindows;
     std::string OptionType;
 
     bool UseVisitingTeam = false;
@@ -62,8 +68,8 @@ struct CommandLineInputs {
     bool UseNormalization = false;
     std::string NormalizationFactor;
     bool UseStatsFilePath = false;
-    // The short form of the statistics path as the platform gives it: empty for a
-    // folder that does not exist.
+    // The short form of the statistics path as the platform gives it (Wine's for a
+    // Wine run): empty for a folder that does not exist.
     std::string StatsFilePathShort;
     bool UseStatsFile = false;
     std::string StatsFile;
@@ -75,12 +81,27 @@ struct CommandLineInputs {
     std::string StarBoxFile;
 };
 
-// Reads the inputs from the program's state and the Options dialog's controls;
-// the platform gives the statistics path's short form.
-CommandLineInputs takeCommandLineInputs(const ProgramState& state, const TOptionsForm& options,
-                                        Platform& platform);
+// How the program of a run reads paths: as they stand, or, for a Wine run, in
+// the Windows form of the prefix's drives. With shortFormRunner (Wine's words)
+// the statistics path's short form is asked of Wine's winepath; without it the
+// long form stands in, so that showing the line starts nothing.
+struct ProgramPathForm {
+    bool windows = false;
+    std::vector<WineDrive> drives;
+    std::vector<std::string> shortFormRunner;
+};
 
-// The switch text, each switch beginning with a space; values go in as they are.
+// Reads the inputs from the program's state and the Options dialog's controls;
+// the platform gives the statistics path's short form (Wine's for a Wine run).
+CommandLineInputs takeCommandLineInputs(const ProgramState& state, const TOptionsForm& options,
+                                        Platform& platform, const ProgramPathForm& paths = {});
+
+// The switches as the words ZMP receives, one word a switch with its whole
+// value, blanks and all; values go in as they are.
+std::vector<std::string> composeSwitchWords(const CommandLineInputs& in);
+
+// The switch text: each word preceded by a space.
+std::string switchText(const std::vector<std::string>& words);
 std::string composeSwitches(const CommandLineInputs& in);
 
 // The pitcher's number at the head of a pitcher box entry: the second character

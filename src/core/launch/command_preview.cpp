@@ -1,6 +1,7 @@
 #include "launch/command_preview.h"
 
 #include "launch/command_line.h"
+#include "launch/run_setup.h"
 #include "options/options_form.h"
 #include "settings/program_state.h"
 #include "settings/settings_keys.h"
@@ -22,12 +23,16 @@ std::string slotProgramText(const ProgramState& state) {
     return programTextOfSlot(state, state.VersionIndex);
 }
 
-std::string previewCommandLine(const ProgramState& state, const TOptionsForm& options, Platform& platform) {
-    std::string switches = composeSwitches(takeCommandLineInputs(state, options, platform));
-    if (options.UseCommandFileCheck.checked()) switches = " /cmd:" + options.CommandFileBox.text();
+std::string previewCommandLine(const ProgramState& state, const TOptionsForm& options, Platform& platform,
+                               bool askWine) {
     // While the dialog is open its version box shows the version Done will take.
     const int versionIndex = options.visible() ? options.VersionBox.itemIndex() : state.VersionIndex;
-    return programTextOfSlot(state, versionIndex) + switches;
+    const std::string program = programTextOfSlot(state, versionIndex);
+    const RunSetup setup = setUpRun(program, state.HomeDirectory, runSettingsOf(state), askWine);
+    std::string switches = composeSwitches(takeCommandLineInputs(state, options, platform, setup.paths));
+    if (options.UseCommandFileCheck.checked()) switches = " /cmd:" + options.CommandFileBox.text();
+    if (setup.plan.failure != LaunchPlan::Failure::None) return program + switches;
+    return joinCommandWords(setup.plan.words) + switches;
 }
 
 } // namespace velmora

@@ -31,21 +31,4 @@ std::vector<std::string> splitCommandWords(std::string_view line) {
     return words;
 }
 
-std::vector<std::string> commandWords(std::string_view program, std::string_view switches) {
-    std::vector<std::string> words = splitCommandWords(program);
-    size_t at = 0;
-    while (at < switches.size()) {
-        if (isBlank(switches[at])) {
-            ++at;
-            continue;
-        }
-        size_t end = at;
-        while (end < switches.size() && !isBlank(switches[end]))
-            ++end;
-        words.emplace_back(switches.substr(at, end - at));
-        at = end;
-    }
-    return words;
-}
-
 } // namespace velmora

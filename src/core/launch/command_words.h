@@ -13,10 +13,4 @@ namespace velmora {
 // An unclosed quote runs to the end of the line.
 std::vector<std::string> splitCommandWords(std::string_view line);
 
-// The words of a run: the program text split as above, so a program path may hold
-// blanks in quotes, then the switches split at blanks alone. A quote in a switch
-// comes from a file name and is passed on as it stands, so it cannot join the
-// switches after it into one word.
-std::vector<std::string> commandWords(std::string_view program, std::string_view switches);
-
 } // namespace velmora

@@ -3,7 +3,7 @@
 #include "launch/command_files.h"
 #include "launch/command_line.h"
 #include "launch/command_preview.h"
-#include "launch/command_words.h"
+#include "launch/run_setup.h"
 #include "options/options_form.h"
 #include "platform/text_file.h"
 #include "platform/text_length.h"
@@ -12,16 +12,6 @@
 namespace velmora {
 
 namespace {
-
-// Runs a command line as its words, never through a shell, so that a team or file
-// name cannot run anything; waits until the program ends. A program that cannot
-// be started at all is told plainly rather than passed over in silence.
-void runCommandLine(const ProgramState& state, Platform& platform, const MessageSink& showMessage,
-                    const std::string& program, const std::string& switches) {
-    const std::vector<std::string> words = commandWords(program, switches);
-    if (splitCommandWords(program).empty() || !platform.runAndWait(words, state.HomeDirectory))
-        showMessage("Could not start ZMP: " + program + switches);
-}
 
 // The base name of a chosen command file: its ".zmpb" dropped, at most 8 characters.
 std::string commandFileBase(const std::string& path) {
@@ -33,24 +23,33 @@ std::string commandFileBase(const std::string& path) {
 
 } // namespace
 
-void composeCommandLine(ProgramState& state, const TOptionsForm& options, Platform& platform) {
-    state.CommandSwitches = composeSwitches(takeCommandLineInputs(state, options, platform));
+void composeCommandLine(ProgramState& state, const TOptionsForm& options, Platform& platform,
+                        const ProgramPathForm& paths) {
+    state.CommandSwitchWords = composeSwitchWords(takeCommandLineInputs(state, options, platform, paths));
+    state.CommandSwitches = switchText(state.CommandSwitchWords);
     if (options.UseCommandFileCheck.checked()) writeCommandFiles(state, options);
 }
 
 void writeCommandFiles(ProgramState& state, const TOptionsForm& options) {
     const std::string name = options.CommandFileBox.text();
     replaceCommandFiles(state.HomeDirectory, name, state.CommandSwitches);
-    state.CommandSwitches = " /cmd:" + name;
+    state.CommandSwitchWords = {"/cmd:" + name};
+    state.CommandSwitches = switchText(state.CommandSwitchWords);
 }
 
 void runSimulator(ProgramState& state, const TOptionsForm& options, Platform& platform,
                   const MessageSink& showMessage, const std::function<void()>& clearAll) {
     // A failure is ignored: ZMP is given the Home Directory as its folder anyway.
     platform.setCurrentFolder(state.HomeDirectory);
-    composeCommandLine(state, options, platform);
-    runCommandLine(state, platform, showMessage, slotProgramText(state), state.CommandSwitches);
-    if (options.ClearAllOptionsCheck.checked()) clearAll();
+    const std::string program = slotProgramText(state);
+    // Found first, as where ZMP is decides how its paths are written.
+    const RunSettings settings = runSettingsOf(state);
+    const RunSetup setup = setUpRun(program, state.HomeDirectory, settings, true);
+    composeCommandLine(state, options, platform, setup.paths);
+    const bool ran = runZmp(platform, showMessage, state.HomeDirectory, settings, setup, program,
+                            state.CommandSwitchWords);
+    // A run that never started leaves the set-up for the user to mend.
+    if (ran && options.ClearAllOptionsCheck.checked()) clearAll();
 }
 
 void loadCommandFile(ProgramState& state, Platform& platform, const FileDialogRequest& request,
@@ -64,7 +63,10 @@ void loadCommandFile(ProgramState& state, Platform& platform, const FileDialogRe
             const std::vector<std::string> lines(text.lines().begin(), text.lines().end());
             copyCommandFile(state.HomeDirectory, base, lines);
             platform.setCurrentFolder(state.HomeDirectory);
-            runCommandLine(state, platform, showMessage, state.SimulatorProgram, " /cmd:" + base);
+            const RunSettings settings = runSettingsOf(state);
+            runZmp(platform, showMessage, state.HomeDirectory, settings,
+                   setUpRun(state.SimulatorProgram, state.HomeDirectory, settings, false),
+                   state.SimulatorProgram, {"/cmd:" + base});
         }
     } catch (...) {
         platform.setCurrentFolder(state.HomeDirectory);

@@ -8,20 +8,23 @@
 namespace velmora {
 
 class TOptionsForm;
+struct ProgramPathForm;
 struct ProgramState;
 
-// Composes the switches of the options into CommandSwitches; with a command
+// Composes the switches of the options into CommandSwitchWords and their text
+// CommandSwitches, with paths as the run's program reads them; with a command
 // file in use, writes the command files and switches to " /cmd:<name>".
-void composeCommandLine(ProgramState& state, const TOptionsForm& options, Platform& platform);
+void composeCommandLine(ProgramState& state, const TOptionsForm& options, Platform& platform,
+                        const ProgramPathForm& paths);
 
 // Writes CommandSwitches into <name>.zmpb, <name>.bak and <name> in the Home
 // Directory, name being the command file box's, then makes CommandSwitches
 // " /cmd:<name>".
 void writeCommandFiles(ProgramState& state, const TOptionsForm& options);
 
-// "Run ZMP": in the Home Directory, composes the command line and runs the slot's
-// program with it, waiting for it to end; then clearAll when the options say to
-// clear everything after a run.
+// "Run ZMP": in the Home Directory, finds the slot's program, composes the
+// command line and runs the program with it, waiting for it to end; then
+// clearAll when the options say to clear everything after a run that started.
 void runSimulator(ProgramState& state, const TOptionsForm& options, Platform& platform,
                   const MessageSink& showMessage, const std::function<void()>& clearAll);
 

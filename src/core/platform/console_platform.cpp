@@ -26,14 +26,16 @@ bool ConsolePlatform::startProgram(const std::string& program, const std::vector
     return posix::spawnDetached(program, arguments);
 }
 
-bool ConsolePlatform::runAndWait(const std::vector<std::string>& words, const std::string& folder) {
+RunResult ConsolePlatform::runAndWait(const RunRequest& request) {
+    const RunResult result = posix::runAndWait({request.words, request.folder, {}}, [] {});
     exitStatus_.reset();
-    const int pid = posix::spawn(words, folder);
-    if (pid < 0) return false;
-    const int status = posix::waitForStatus(pid);
-    if (status < 0) return false;
-    exitStatus_ = status;
-    return true;
+    if (result.outcome == RunResult::Outcome::Ended && result.exitStatus >= 0)
+        exitStatus_ = result.exitStatus;
+    return result;
+}
+
+std::optional<std::string> ConsolePlatform::runForOutput(const std::vector<std::string>& words) {
+    return posix::runForOutput(words);
 }
 
 std::string ConsolePlatform::shortPath(const std::string& path) { return posix::shortPath(path); }

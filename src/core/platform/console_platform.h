@@ -8,7 +8,7 @@ namespace velmora {
 
 // The platform with nobody in front of it (the command-line tool, the
 // benchmarks): every dialog is a cancel, messages go to a stream, and programs
-// run as the window runs them.
+// run as the window runs them, with this process's streams.
 class ConsolePlatform : public Platform {
 public:
     explicit ConsolePlatform(std::ostream& messages) : messages_(messages) {}
@@ -29,7 +29,9 @@ public:
     bool openWithDesktop(const std::string& path) override;
     std::string findProgram(const std::string& program) override;
     bool startProgram(const std::string& program, const std::vector<std::string>& arguments) override;
-    bool runAndWait(const std::vector<std::string>& words, const std::string& folder) override;
+    // The person is at this tool's terminal already: a run always uses its streams.
+    RunResult runAndWait(const RunRequest& request) override;
+    std::optional<std::string> runForOutput(const std::vector<std::string>& words) override;
     std::string shortPath(const std::string& path) override;
     std::optional<PictureSize> loadPicture(const std::string& path, std::string& error) override;
 

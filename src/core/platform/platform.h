@@ -27,6 +27,25 @@ struct PictureSize {
     bool operator==(const PictureSize&) const = default;
 };
 
+// A program to run and wait for: its words (words[0] a path, the others its
+// arguments, passed as they are), the folder it runs in, and the words that open
+// a terminal window for it (the emulator and its option that runs a command);
+// without them it runs with this process's standard streams.
+struct RunRequest {
+    std::vector<std::string> words;
+    std::string folder;
+    std::vector<std::string> terminal;
+};
+
+// How a run ended: the program's exit status, or why it never ran.
+struct RunResult {
+    enum class Outcome { Ended, NotStarted, TerminalNotStarted, WindowClosed };
+    Outcome outcome = Outcome::NotStarted;
+    // The program's exit status when it Ended; 128 + the signal that killed it.
+    int exitStatus = -1;
+    bool started() const { return outcome == Outcome::Ended || outcome == Outcome::WindowClosed; }
+};
+
 // Everything outside the process or in front of a person. The Qt front-end
 // implements it for the program; tests use a recording fake.
 class Platform {
@@ -57,10 +76,11 @@ public:
     virtual std::string findProgram(const std::string& program) = 0;
     // Starts a program without waiting for it; a program without "/" is looked up on PATH.
     virtual bool startProgram(const std::string& program, const std::vector<std::string>& arguments) = 0;
-    // Runs words[0] with the other words as its arguments in the given folder, with
-    // this process's standard streams, and waits until it ends; false when it could
-    // not be started at all.
-    virtual bool runAndWait(const std::vector<std::string>& words, const std::string& folder) = 0;
+    // Runs a program and waits until it ends, or until its terminal window is closed.
+    virtual RunResult runAndWait(const RunRequest& request) = 0;
+    // Runs a program without input and gives what it wrote to its standard output;
+    // nullopt when it could not start or did not exit with 0.
+    virtual std::optional<std::string> runForOutput(const std::vector<std::string>& words) = 0;
 
     // The short form of a path: Linux has no 8.3 names, so the path itself when it
     // exists, and empty when it does not.

@@ -9,7 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <thread>
+
+#include "platform/terminal_launcher.h"
 
 extern char** environ;
 
@@ -24,26 +27,25 @@ std::string currentFolder() {
     return buffer.data();
 }
 
-bool setCurrentFolder(const std::string& folder) {
-    return !folder.empty() && chdir(folder.c_str()) == 0;
-}
+bool setCurrentFolder(const std::string& folder) { return !folder.empty() && chdir(folder.c_str()) == 0; }
 
 std::string shortPath(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return !path.empty() && stat(path.c_str(), &st) == 0 ? path : std::string();
 }
 
 namespace {
 
 bool isExecutableFile(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
 // argv for posix_spawn: pointers into the words, ended by a null.
 std::vector<char*> argvOf(const std::vector<std::string>& words) {
     std::vector<char*> argv;
-    for (const std::string& w : words) argv.push_back(const_cast<char*>(w.c_str()));
+    for (const std::string& w : words)
+        argv.push_back(const_cast<char*>(w.c_str()));
     argv.push_back(nullptr);
     return argv;
 }
@@ -76,7 +78,7 @@ int spawn(const std::vector<std::string>& words, const std::string& folder) {
     posix_spawn_file_actions_init(&actions);
     // A folder that cannot be entered is passed over: the program then starts in
     // the current folder.
-    struct stat st{};
+    struct stat st {};
     if (!folder.empty() && stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
         posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     std::vector<char*> argv = argvOf(words);
@@ -93,8 +95,159 @@ int waitForStatus(int pid) {
     while (waitpid(pid, &status, 0) < 0) {
         if (errno != EINTR) return -1;
     }
-    if (WIFEXITED(status)) return WEXITSTATUS(status);
-    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : 0;
+    return exitStatusOf(status);
+}
+
+int exitStatusOf(int waitStatus) {
+    if (WIFEXITED(waitStatus)) return WEXITSTATUS(waitStatus);
+    if (WIFSIGNALED(waitStatus)) return 128 + WTERMSIG(waitStatus);
+    return -1;
+}
+
+namespace {
+
+// Waits for a child without blocking the caller's loop; its exit status, or -1.
+int waitPolling(int pid, const std::function<void()>& whileWaiting) {
+    int status = 0;
+    for (;;) {
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid) return exitStatusOf(status);
+        if (done < 0 && errno != EINTR) return -1;
+        whileWaiting();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+void reapInBackground(int pid) {
+    std::thread([pid] { waitFor(pid); }).detach();
+}
+
+// A private folder holding the report FIFO, removed with it.
+class ReportFifo {
+public:
+    ReportFifo() {
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        std::string pattern = std::string(runtime && *runtime ? runtime : "/tmp") + "/velmora-run.XXXXXX";
+        if (!mkdtemp(pattern.data())) return;
+        folder_ = pattern;
+        path_ = folder_ + "/report";
+        if (mkfifo(path_.c_str(), 0600) != 0) return;
+        // Non-blocking, so that opening waits for no writer; a read of 0 bytes
+        // then means no writer yet, or the writer gone.
+        fd_ = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    }
+    ~ReportFifo() {
+        if (fd_ >= 0) close(fd_);
+        if (!path_.empty()) unlink(path_.c_str());
+        if (!folder_.empty()) rmdir(folder_.c_str());
+    }
+    ReportFifo(const ReportFifo&) = delete;
+    ReportFifo& operator=(const ReportFifo&) = delete;
+
+    bool ok() const { return fd_ >= 0; }
+    const std::string& path() const { return path_; }
+    int fd() const { return fd_; }
+
+private:
+    std::string folder_;
+    std::string path_;
+    int fd_ = -1;
+};
+
+RunResult runInTerminal(const RunRequest& request, const std::function<void()>& whileWaiting) {
+    RunResult result;
+    result.outcome = RunResult::Outcome::TerminalNotStarted;
+    ReportFifo fifo;
+    if (!fifo.ok()) return result;
+    const int terminal =
+        spawn(launcherWords(request.terminal, fifo.path(), request.folder, request.words), request.folder);
+    if (terminal < 0) return result;
+    bool terminalRunning = true;
+    bool started = false;
+    std::string report;
+    // A terminal that hands the command to a server (gnome-terminal) ends at once;
+    // its launcher must then report within this time.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (;;) {
+        char buffer[256];
+        const ssize_t got = read(fifo.fd(), buffer, sizeof buffer);
+        if (got > 0) {
+            report.append(buffer, static_cast<size_t>(got));
+            started = report.rfind("started\n", 0) == 0;
+            const size_t statusAt = std::string_view("started\n").size();
+            if (started && report.size() > statusAt && report.back() == '\n') {
+                result.outcome = RunResult::Outcome::Ended;
+                result.exitStatus = std::atoi(report.c_str() + statusAt);
+                break;
+            }
+            continue;
+        }
+        if (got == 0 && started) {
+            // The launcher is gone without a status: its window was closed.
+            result.outcome = RunResult::Outcome::WindowClosed;
+            break;
+        }
+        if (got < 0 && errno != EAGAIN && errno != EINTR) break;
+        if (terminalRunning) {
+            int status = 0;
+            if (waitpid(terminal, &status, WNOHANG) == terminal) {
+                terminalRunning = false;
+                if (!started && exitStatusOf(status) != 0) break;
+                deadline = std::min(deadline, std::chrono::steady_clock::now() + std::chrono::seconds(10));
+            }
+        }
+        if (!started && !terminalRunning && std::chrono::steady_clock::now() > deadline) break;
+        whileWaiting();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    // A launcher waiting for Enter keeps its window; nobody waits for it.
+    if (terminalRunning) reapInBackground(terminal);
+    return result;
+}
+
+} // namespace
+
+RunResult runAndWait(const RunRequest& request, const std::function<void()>& whileWaiting) {
+    if (!request.terminal.empty()) return runInTerminal(request, whileWaiting);
+    RunResult result;
+    const int pid = spawn(request.words, request.folder);
+    if (pid < 0) return result;
+    result.outcome = RunResult::Outcome::Ended;
+    result.exitStatus = waitPolling(pid, whileWaiting);
+    return result;
+}
+
+std::optional<std::string> runForOutput(const std::vector<std::string>& words) {
+    if (words.empty() || words[0].empty()) return std::nullopt;
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    std::vector<char*> argv = argvOf(words);
+    pid_t pid = -1;
+    const int rc = posix_spawnp(&pid, words[0].c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string text;
+    if (rc == 0) {
+        char buffer[4096];
+        ssize_t got = 0;
+        while ((got = read(out[0], buffer, sizeof buffer)) != 0) {
+            if (got > 0)
+                text.append(buffer, static_cast<size_t>(got));
+            else if (errno != EINTR)
+                break;
+        }
+    }
+    close(out[0]);
+    if (rc != 0) return std::nullopt;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return std::nullopt;
+    if (exitStatusOf(status) != 0) return std::nullopt;
+    return text;
 }
 
 bool spawnDetached(const std::string& program, const std::vector<std::string>& arguments) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -23,6 +24,8 @@ struct ProgramState {
     std::string SimulatorProgram;
     std::string OptionType;
     std::string CommandSwitches;
+    // The words of CommandSwitches as ZMP receives them.
+    std::vector<std::string> CommandSwitchWords;
     int VersionIndex = 0;
     int SortBy = 0;
     int SortOrder = 0;

@@ -26,6 +26,9 @@ inline constexpr std::string_view SortOrder = "Sort Order";
 inline constexpr std::string_view LoadingScreen = "Loading Screen";
 inline constexpr std::string_view OptionType = "Option Type";
 inline constexpr std::string_view TextEditor = "Text Editor";
+// The words that run a Windows program, and the terminal emulator ZMP runs in.
+inline constexpr std::string_view Wine = "Wine";
+inline constexpr std::string_view Terminal = "Terminal";
 
 // In ZMPVersions.
 inline constexpr std::string_view LastUsed = "Last Used";

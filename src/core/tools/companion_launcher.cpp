@@ -2,6 +2,7 @@
 
 #include "controls/label.h"
 #include "controls/menu_item.h"
+#include "launch/launch_plan.h"
 #include "platform/file_lookup.h"
 #include "settings/program_state.h"
 #include "settings/settings_keys.h"
@@ -60,14 +61,26 @@ void enableLaunchItems(const std::array<MenuItem*, 6>& items, const std::array<s
         items[i]->setEnabled(!folders[i].empty());
 }
 
-void launchCompanion(size_t index, const std::string& folder, Platform& platform,
+void launchCompanion(size_t index, const std::string& folder, std::string_view wineKey, Platform& platform,
                      const MessageSink& showMessage) {
     const CompanionProgram& program = CompanionPrograms[index];
     const std::string file = findEntryIgnoringCase(folder, std::string(program.executableName));
-    // ZMP's tools are Windows programs: one marked executable (a Wine binfmt, a
-    // wrapper script) starts directly; any other goes to the desktop's opener.
+    // ZMP's tools are Windows programs and start through Wine when it is there;
+    // otherwise one marked executable (a Wine binfmt, a wrapper script) starts
+    // directly and any other goes to the desktop's opener.
+    const ProgramFile kind = programFileKind(file);
+    if (kind != ProgramFile::Missing && isWindowsProgram(file)) {
+        std::vector<std::string> runner = wineRunner(wineKey, currentRunEnvironment().path);
+        if (!runner.empty()) {
+            const std::string wine = runner.front();
+            runner.erase(runner.begin());
+            runner.push_back(file);
+            if (!platform.startProgram(wine, runner)) showMessage(std::string(program.notFoundMessage));
+            return;
+        }
+    }
     bool started = false;
-    switch (programFileKind(file)) {
+    switch (kind) {
     case ProgramFile::Missing:
         break;
     case ProgramFile::Executable:

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 
@@ -23,9 +24,10 @@ void clearProgramFolder(ProgramState& state, TDirectoriesForm& directories,
 // Each Launch item is enabled when its program's folder is known.
 void enableLaunchItems(const std::array<MenuItem*, 6>& items, const std::array<std::string, 6>& folders);
 
-// Starts the companion program at index from its folder; a program that cannot
-// be started is told.
-void launchCompanion(size_t index, const std::string& folder, Platform& platform,
+// Starts the companion program at index from its folder, a Windows program
+// through the words of wineKey (the "Wine" key) or wine on PATH; a program that
+// cannot be started is told.
+void launchCompanion(size_t index, const std::string& folder, std::string_view wineKey, Platform& platform,
                      const MessageSink& showMessage);
 
 } // namespace velmora

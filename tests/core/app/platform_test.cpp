@@ -5,6 +5,7 @@
 #include "support/files.h"
 #include "support/temp_folder.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -110,6 +111,56 @@ TEST(PosixServices, SpawnRunsInTheGivenFolderAndReportsWhatCannotStart) {
     EXPECT_EQ(posix::spawn({folder / "plain"}, folder.path()), -1);
     EXPECT_EQ(posix::findProgram("sh").empty(), false);
     EXPECT_EQ(posix::findProgram("no-such-program-velmora"), "");
+}
+
+// A "terminal" that runs its command at once stands in for an emulator: the
+// launcher's report on the FIFO gives the status, and its end without one (the
+// window closed under it) ends the wait as well.
+TEST(PosixServices, ARunInATerminalEndsWithTheLaunchersReport) {
+    TempFolder folder;
+    // Input from nowhere, so a launcher waiting for Enter after a failure ends at once.
+    const std::vector<std::string> terminal{"/bin/sh", "-c", "exec \"$@\" </dev/null 2>/dev/null",
+                                            "terminal"};
+    struct Case {
+        const char* what;
+        std::vector<std::string> terminal;
+        std::vector<std::string> words;
+        RunResult::Outcome outcome;
+        int status;
+    };
+    const Case cases[] = {
+        {"ZMP's status", terminal, {"/bin/sh", "-c", "pwd > where; exit 9"}, RunResult::Outcome::Ended, 9},
+        {"success", terminal, {"/bin/true"}, RunResult::Outcome::Ended, 0},
+        {"ZMP not found", terminal, {"/no/such/zmp"}, RunResult::Outcome::Ended, 127},
+        // The launcher killed as a closed window's hangup kills it; ZMP lingers on.
+        {"window closed",
+         terminal,
+         {"/bin/sh", "-c", "exec >/dev/null 2>&1; kill -HUP $PPID; sleep 3"},
+         RunResult::Outcome::WindowClosed,
+         -1},
+        {"no terminal",
+         {"/no/such/terminal", "-e"},
+         {"/bin/true"},
+         RunResult::Outcome::TerminalNotStarted,
+         -1},
+        {"a terminal that fails", {"/bin/false"}, {"/bin/true"}, RunResult::Outcome::TerminalNotStarted, -1},
+    };
+    for (const Case& c : cases) {
+        int turns = 0;
+        const auto started = std::chrono::steady_clock::now();
+        const RunResult result = posix::runAndWait({c.words, folder.path(), c.terminal}, [&] { ++turns; });
+        EXPECT_EQ(result.outcome, c.outcome) << c.what;
+        EXPECT_EQ(result.exitStatus, c.status) << c.what;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3)) << c.what;
+    }
+    EXPECT_EQ(readFile(folder / "where"), folder.path() + "\n");
+}
+
+TEST(PosixServices, RunForOutputGivesWhatAProgramPrintedWhenItSucceeds) {
+    EXPECT_EQ(posix::runForOutput({"/bin/sh", "-c", "printf 'C:\\\\ZMP~1\\r\\n'"}), "C:\\ZMP~1\r\n");
+    EXPECT_EQ(posix::runForOutput({"/bin/sh", "-c", "echo partial; exit 1"}), std::nullopt);
+    EXPECT_EQ(posix::runForOutput({"/no/such/program"}), std::nullopt);
+    EXPECT_EQ(posix::exitStatusOf(0x0900), 9);
 }
 
 } // namespace

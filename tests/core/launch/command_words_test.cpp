@@ -31,20 +31,5 @@ TEST(SplitCommandWords, Table) {
         EXPECT_EQ(splitCommandWords(line), words) << line;
 }
 
-// Quotes group only in the program text; in the switches they are characters of
-// a file name and cannot merge the switches after them.
-TEST(CommandWords, QuotesGroupInTheProgramTextOnly) {
-    const std::tuple<std::string, std::string, Words> cases[] = {
-        {"baseball", " /v:A /h:B", {"baseball", "/v:A", "/h:B"}},
-        {"\"/opt/my zmp/baseball\" -x", " /s:y", {"/opt/my zmp/baseball", "-x", "/s:y"}},
-        {"zmp", " /v:o\"neil /h:BOS75 /n:1", {"zmp", "/v:o\"neil", "/h:BOS75", "/n:1"}},
-        {"zmp", " /v:\"a b\" /s:n", {"zmp", "/v:\"a", "b\"", "/s:n"}},
-        {"zmp", " /era:1 2\t/s:n ", {"zmp", "/era:1", "2", "/s:n"}},
-        {"", " /s:n", {"/s:n"}},
-    };
-    for (const auto& [program, switches, words] : cases)
-        EXPECT_EQ(commandWords(program, switches), words) << program << switches;
-}
-
 } // namespace
 } // namespace velmora

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include "launch/command_preview.h"
 #include "support/core_fixture.h"
 #include "support/fake_zmp_record.h"
 
@@ -130,7 +132,8 @@ TEST_F(RunZmp, TheSlotIsReadAnewAndItsTextMayHoldSeveralOrQuotedWords) {
     runZmp();
     ASSERT_TRUE(zmpRan());
     EXPECT_EQ(record().args, (Words{"--second", datSwitch(), "/s:n"}));
-    EXPECT_EQ(platform.runs.back().words.front(), "env");
+    // Found on PATH, as the command interpreter would find it.
+    EXPECT_TRUE(platform.runs.back().words.front().ends_with("/env")) << platform.runs.back().words.front();
 
     const std::string spaced = homeDir / "my zmp";
     ASSERT_EQ(mkdir(spaced.c_str(), 0755), 0);
@@ -172,21 +175,32 @@ TEST_F(RunZmp, APickedPositionRunsTheSlotOfThatNumberNotTheDescribedOne) {
 
 TEST_F(RunZmp, AProgramThatCannotBeStartedIsToldPlainly) {
     writeFile(homeDir / "zmp.txt", "not a program\n");
+    const std::string noVersion = "Could not start ZMP: no ZMP version is chosen. Add one with Add Version "
+                                  "on the first page of Set Options.";
+    const std::string switches = " " + datSwitch() + " /s:n";
     struct Case {
         const char* what;
         int versionIndex;
         std::string slot;
-        // With no program text nothing is started: a switch is never run as a program.
+        std::string message;
+        // Only a program found is started: a switch is never run as a program.
         bool started;
     };
     const Case cases[] = {
-        {"no version chosen", -1, FakeZmp, false},
-        {"a version beyond the ten slots", 10, FakeZmp, false},
-        {"an empty slot", 0, "", false},
-        {"a slot of blanks", 0, "  ", false},
-        {"a missing program", 0, homeDir / "no-such-zmp", true},
-        {"a file that is not executable", 0, homeDir / "zmp.txt", true},
-        {"a name not found on PATH", 0, "no-such-zmp-anywhere", true},
+        {"no version chosen", -1, FakeZmp, noVersion, false},
+        {"a version beyond the ten slots", 10, FakeZmp, noVersion, false},
+        {"an empty slot", 0, "", noVersion, false},
+        {"a slot of blanks", 0, "  ", noVersion, false},
+        {"a missing program", 0, homeDir / "no-such-zmp",
+         "Could not start ZMP: " + (homeDir / "no-such-zmp") + switches + "\n" + (homeDir / "no-such-zmp") +
+             " was not found",
+         false},
+        {"a file that is not executable", 0, homeDir / "zmp.txt",
+         "Could not start ZMP: " + (homeDir / "zmp.txt") + switches, true},
+        {"a name found nowhere", 0, "no-such-zmp-anywhere",
+         "Could not start ZMP: no-such-zmp-anywhere" + switches +
+             "\nno-such-zmp-anywhere was looked for in " + homeDir.path() + " and on PATH",
+         false},
     };
     for (const Case& c : cases) {
         platform.messages.clear();
@@ -194,10 +208,7 @@ TEST_F(RunZmp, AProgramThatCannotBeStartedIsToldPlainly) {
         homeForm().VersionIndex = c.versionIndex;
         homeForm().WriteSettingString("ZMPVersions", "Slot1File", c.slot);
         runZmp();
-        const std::string program = c.versionIndex == 0 ? c.slot : "";
-        EXPECT_EQ(platform.messageTexts(),
-                  Words{"Could not start ZMP: " + program + " " + datSwitch() + " /s:n"})
-            << c.what;
+        EXPECT_EQ(platform.messageTexts(), Words{c.message}) << c.what;
         EXPECT_TRUE(platform.errorTexts().empty()) << c.what;
         EXPECT_EQ(platform.runs.size(), c.started ? 1u : 0u) << c.what;
         EXPECT_FALSE(zmpRan()) << c.what;
@@ -253,12 +264,20 @@ TEST_F(RunZmp, ClearAllAfterRunClearsAndSavesTheOptionsOnceZmpHasEnded) {
     homeForm().ResetSaveOptions1Click();
     EXPECT_EQ(settingsText(), afterRun);
 
-    // A ZMP that could not be started is followed by the clearing all the same.
+    // A ZMP that could not be started leaves the set-up and the file as they were,
+    // so the slot can be mended and the same run tried again.
+    setWorkedExample();
     homeForm().WriteSettingString("Options", "Clear All After Run", "0");
-    homeForm().VersionIndex = -1;
-    runZmp();
-    EXPECT_EQ(platform.messageTexts().size(), 1u);
-    EXPECT_EQ(readSetting("Options", "Clear All After Run"), "1");
+    homeForm().WriteSettingString("ZMPVersions", "Slot1File", homeDir / "no-such-zmp");
+    const std::string beforeFailedRun = settingsText();
+    for (const int version : {-1, 0}) {
+        homeForm().VersionIndex = version;
+        platform.messages.clear();
+        runZmp();
+        EXPECT_EQ(platform.messageTexts().size(), 1u) << version;
+        EXPECT_EQ(settingsText(), beforeFailedRun) << version;
+        EXPECT_TRUE(optionsForm().UseVisitorCheck.checked()) << version;
+    }
 }
 
 TEST_F(RunZmp, ShellCharactersInNamesReachZmpAsPlainArgumentsAndRunNothing) {
@@ -282,7 +301,7 @@ TEST_F(RunZmp, ShellCharactersInNamesReachZmpAsPlainArgumentsAndRunNothing) {
     ASSERT_TRUE(zmpRan());
     EXPECT_EQ(record().args,
               (Words{datSwitch(), "/v:a;touch${IFS}pwned1", "/h:$(touch${IFS}pwned2)", "/dh:n", "/s:n",
-                     "/era:1;", "touch", "pwned6", "/st:`>pwned3`", "/bx:|>pwned4", "/sc:&>pwned5"}));
+                     "/era:1; touch pwned6", "/st:`>pwned3`", "/bx:|>pwned4", "/sc:&>pwned5"}));
 
     // A chosen command file's name goes the same way.
     testing::TempFolder elsewhere;
@@ -294,6 +313,34 @@ TEST_F(RunZmp, ShellCharactersInNamesReachZmpAsPlainArgumentsAndRunNothing) {
 
     EXPECT_EQ(folderEntries(homeDir.path()),
               (Words{";>pwned7.bak", ";>pwned7.zmpb", "DAT", RecordName, "velmora.ini"}));
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+// A blank inside a value is part of it: a folder, schedule or command file name
+// never splits into further switches for ZMP.
+TEST_F(RunZmp, AValueWithBlanksReachesZmpAsOneWord) {
+    const std::string teams = homeDir / "teams /cmd:evil /n:999";
+    ASSERT_EQ(mkdir((homeDir / "teams ").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((homeDir / "teams /cmd:evil ").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(teams.c_str(), 0755), 0);
+    homeForm().DatDirectory = teams;
+    TOptionsForm& o = optionsForm();
+    homeForm().OptionType = "Sch";
+    o.UseScheduleFileCheck.setChecked(true);
+    o.ScheduleFileBox.setItems({"my sched.sch"});
+    o.ScheduleFileBox.setItemIndex(0);
+    runZmp();
+    ASSERT_TRUE(zmpRan());
+    EXPECT_EQ(record().args, (Words{"/p:" + teams + "/", "/sch:my sched.sch", "/s:n"}));
+    // The text form, as the preview and a command file show it, is the words joined.
+    EXPECT_EQ(homeForm().CommandSwitches, " /p:" + teams + "/ /sch:my sched.sch /s:n");
+
+    testing::TempFolder elsewhere;
+    writeFile(elsewhere / "my game.zmpb", " /s:n\r\n");
+    ASSERT_EQ(unlink(recordPath().c_str()), 0);
+    loadZmpb(elsewhere / "my game.zmpb");
+    ASSERT_TRUE(zmpRan());
+    EXPECT_EQ(record().args, Words{"/cmd:my game"});
     EXPECT_TRUE(platform.messages.empty());
 }
 
@@ -408,6 +455,99 @@ TEST_F(RunZmp, LoadZmpbCancelledOrFailingCopiesNothingRunsNothingAndComesBackHom
         EXPECT_TRUE(platform.runs.empty()) << c.what;
         EXPECT_EQ(folderEntries(homeDir.path()), (Words{"DAT", "Y.bak", "velmora.ini"})) << c.what;
     }
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A Windows ZMP found by its bare name in the Home Directory, which is drive C:
+// of a prefix named by the "Wine" key.
+class WineLaunch : public RunZmp {
+protected:
+    void SetUp() override {
+        RunZmp::SetUp();
+        for (const std::string folder : {prefix.path() + "/dosdevices", homeDir / "stats long"})
+            ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+        ASSERT_EQ(symlink(homeDir.path().c_str(), (prefix / "dosdevices/c:").c_str()), 0);
+        writeFile(homeDir / "BASEBALL.EXE", "MZ");
+        homeForm().WriteSettingString("ZMPVersions", "Slot1File", "baseball");
+        homeForm().WriteSettingString("Options", "Wine", runner());
+        homeForm().WriteSettingString("Options", "Terminal", "none");
+        platform.onRun = [](const testing::FakePlatform::Run&) {
+            return RunResult{RunResult::Outcome::Ended, 0};
+        };
+        platform.onRunForOutput = [](const Words&) { return std::optional<std::string>("C:\\STATSL~1\r\n"); };
+        TOptionsForm& o = optionsForm();
+        o.UseStatFilePathCheck.setChecked(true);
+        o.StatFilePathBox.setText(homeDir / "stats long");
+    }
+    std::string runner() const { return "env \"WINEPREFIX=" + prefix.path() + "\" wine"; }
+    Words runnerWords() const { return {"env", "WINEPREFIX=" + prefix.path(), "wine"}; }
+
+    testing::TempFolder prefix;
+};
+
+TEST_F(WineLaunch, ZmpIsGivenWindowsPathsAndWineTheShortForm) {
+    runZmp();
+    ASSERT_EQ(platform.runs.size(), 1u);
+    Words expected = runnerWords();
+    expected.insert(expected.end(), {homeDir / "BASEBALL.EXE", "/p:C:\\DAT\\", "/s:n", "/pw:C:\\STATSL~1"});
+    EXPECT_EQ(platform.runs[0].words, expected);
+    EXPECT_EQ(platform.runs[0].folder, homeDir.path());
+    EXPECT_TRUE(platform.runs[0].terminal.empty());
+    // Wine is asked once, of the Windows form.
+    Words asked = runnerWords();
+    asked.insert(asked.end(), {"winepath", "-s", "C:\\stats long"});
+    EXPECT_EQ(platform.outputRuns, std::vector<Words>{asked});
+    EXPECT_TRUE(platform.messages.empty());
+
+    // The preview asks nothing and shows the long form, runner included.
+    EXPECT_EQ(previewCommandLine(homeForm(), optionsForm(), platform),
+              "env WINEPREFIX=" + prefix.path() + " wine " + (homeDir / "BASEBALL.EXE") +
+                  " /p:C:\\DAT\\ /s:n /pw:C:\\stats long");
+    EXPECT_EQ(platform.outputRuns.size(), 1u);
+}
+
+TEST_F(WineLaunch, CommandFilesHoldTheWindowsPathsAndWinepathsFailureLeavesTheLongForm) {
+    platform.onRunForOutput = [](const Words&) { return std::nullopt; };
+    useCommandFile("GAME1");
+    runZmp();
+    EXPECT_EQ(readFile(homeDir / "GAME1"), " /p:C:\\DAT\\ /s:n /pw:C:\\stats long\r\n");
+    ASSERT_EQ(platform.runs.size(), 1u);
+    EXPECT_EQ(platform.runs[0].words.back(), "/cmd:GAME1");
+}
+
+TEST_F(WineLaunch, TheTerminalKeyGivesZmpAWindowAndWithoutWineNothingStarts) {
+    homeForm().WriteSettingString("Options", "Terminal", "\"/opt/my xterm\" -fa Mono");
+    runZmp();
+    ASSERT_EQ(platform.runs.size(), 1u);
+    EXPECT_EQ(platform.runs[0].terminal, (Words{"/opt/my xterm", "-fa", "Mono", "-e"}));
+
+    platform.onRun = [](const testing::FakePlatform::Run&) {
+        return RunResult{RunResult::Outcome::TerminalNotStarted, -1};
+    };
+    optionsForm().ClearAllOptionsCheck.setChecked(true);
+    const std::string before = settingsText();
+    runZmp();
+    EXPECT_EQ(platform.messageTexts(),
+              Words{"Could not start ZMP: the terminal /opt/my xterm could not be started"});
+    EXPECT_EQ(settingsText(), before);
+
+    // With no Wine key and no wine on PATH, a Windows ZMP cannot start.
+    homeForm().WriteSettingString("Options", "Wine", "");
+    const char* oldPath = std::getenv("PATH");
+    const std::string savedPath = oldPath ? oldPath : "";
+    setenv("PATH", (prefix / "dosdevices").c_str(), 1);
+    platform.messages.clear();
+    platform.runs.clear();
+    runZmp();
+    setenv("PATH", savedPath.c_str(), 1);
+    EXPECT_EQ(platform.messageTexts(),
+              Words{"Could not start ZMP: Wine is needed to run " + (homeDir / "BASEBALL.EXE")});
+    EXPECT_TRUE(platform.runs.empty());
 }
 
 } // namespace

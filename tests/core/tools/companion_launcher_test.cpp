@@ -210,6 +210,23 @@ struct LaunchCase {
     bool expectStart;
     bool expectDesktop;
     bool expectMessage;
+    // The "Wine" key; empty: no Wine is to be had.
+    const char* wine = "";
+};
+
+// PATH set for a test's length, so that whether wine is found is the test's choice.
+class ScopedPath {
+public:
+    explicit ScopedPath(const std::string& path) {
+        if (const char* old = std::getenv("PATH")) old_ = old;
+        setenv("PATH", path.c_str(), 1);
+    }
+    ~ScopedPath() { setenv("PATH", old_.c_str(), 1); }
+    ScopedPath(const ScopedPath&) = delete;
+    ScopedPath& operator=(const ScopedPath&) = delete;
+
+private:
+    std::string old_;
 };
 
 void PrintTo(const LaunchCase& c, std::ostream* out) { *out << c.name; }
@@ -231,7 +248,9 @@ TEST_P(CompanionLaunch, StartsOpensOrSaysItCouldNotFindTheProgram) {
             ASSERT_EQ(chmod(file.c_str(), c.mode), 0);
         }
     }
-    startWith(std::string(CompanionPrograms[c.program].locationKey) + "=" + folder + "\r\n");
+    const ScopedPath noWine(tools / "empty");
+    startWith(std::string(CompanionPrograms[c.program].locationKey) + "=" + folder +
+              "\r\n[Options]\r\nWine=" + c.wine + "\r\n");
     platform.startSucceeds = [&c](const testing::FakePlatform::Start&) { return c.startSucceeds; };
     platform.desktopOpenSucceeds = c.desktopSucceeds;
     MenuItem& item = *homeForm().launchItems()[c.program];
@@ -239,8 +258,14 @@ TEST_P(CompanionLaunch, StartsOpensOrSaysItCouldNotFindTheProgram) {
 
     if (c.expectStart) {
         ASSERT_EQ(platform.starts.size(), 1u);
-        EXPECT_EQ(platform.starts[0].program, file);
-        EXPECT_TRUE(platform.starts[0].arguments.empty());
+        if (*c.wine) {
+            EXPECT_EQ(platform.starts[0].program, "env");
+            EXPECT_EQ(platform.starts[0].arguments,
+                      (std::vector<std::string>{"WINEPREFIX=/p q", "wine", file}));
+        } else {
+            EXPECT_EQ(platform.starts[0].program, file);
+            EXPECT_TRUE(platform.starts[0].arguments.empty());
+        }
     } else {
         EXPECT_TRUE(platform.starts.empty());
     }
@@ -264,7 +289,15 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchCase{"DesktopFails", 3, "tzmp.exe", 0644, true, false, false, true, true},
         LaunchCase{"MissingProgram", 4, "", 0644, true, true, false, false, true},
         LaunchCase{"NameInOtherLetterCase", 1, "SCHEDIT.EXE", 0755, true, true, true, false, false},
-        LaunchCase{"FolderInPlaceOfTheProgram", 5, "zmpp.exe", 0, true, true, false, false, true}),
+        LaunchCase{"FolderInPlaceOfTheProgram", 5, "zmpp.exe", 0, true, true, false, false, true},
+        // With Wine at hand a Windows program runs through it, marked executable or not.
+        LaunchCase{"ThroughWine", 2, "TZMP.EXE", 0644, true, true, true, false, false,
+                   "env \"WINEPREFIX=/p q\" wine"},
+        LaunchCase{"ExecutableThroughWine", 0, "stats.exe", 0755, true, true, true, false, false,
+                   "env \"WINEPREFIX=/p q\" wine"},
+        LaunchCase{"WineFailsToStart", 0, "stats.exe", 0644, false, true, true, false, true,
+                   "env \"WINEPREFIX=/p q\" wine"},
+        LaunchCase{"MissingProgramWithWine", 4, "", 0644, true, true, false, false, true, "wine"}),
     [](const ::testing::TestParamInfo<LaunchCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CompanionPrograms_, AFolderThatNoLongerExistsCannotFindAutoSchedule) {
@@ -283,6 +316,7 @@ TEST_F(CompanionPrograms_, TheTwoTeamEditorsStartTheSameFileEachFromItsOwnFolder
         testing::writeFile(tools / name + "/tzmp.exe", "MZ");
         ASSERT_EQ(chmod((tools / name + "/tzmp.exe").c_str(), 0755), 0);
     }
+    const ScopedPath noWine(tools / "empty");
     startWith("Team Editor=" + (tools / "te14") + "\r\nTeam Editor 2=" + (tools / "te2") + "\r\n");
     homeForm().TeamEditor21.userClick();
     homeForm().TeamEditor141.userClick();

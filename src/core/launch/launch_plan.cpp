@@ -1,0 +1,121 @@
+#include "launch/launch_plan.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include "launch/command_words.h"
+#include "launch/program_lookup.h"
+#include "platform/file_lookup.h"
+
+namespace velmora {
+
+namespace {
+
+bool endsWithIgnoringCase(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && equalsIgnoringAsciiCase(text.substr(text.size() - end.size()), end);
+}
+
+std::string_view baseName(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::string environmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+bool isWineItself(std::string_view path) {
+    const std::string_view name = baseName(path);
+    return name == "wine" || name == "wine64" || name == "wine-stable" || name == "wine-development";
+}
+
+} // namespace
+
+RunEnvironment currentRunEnvironment() {
+    const char* path = std::getenv("PATH");
+    return {path ? path : "/usr/local/bin:/usr/bin:/bin", environmentValue("WINEPREFIX"),
+            environmentValue("HOME")};
+}
+
+bool isWindowsProgram(const std::string& path) {
+    if (endsWithIgnoringCase(path, ".exe") || endsWithIgnoringCase(path, ".com")) return true;
+    std::ifstream file(path, std::ios::binary);
+    char head[2] = {};
+    return file.read(head, 2) && head[0] == 'M' && head[1] == 'Z';
+}
+
+std::vector<std::string> wineRunner(std::string_view wineKey, std::string_view pathVariable) {
+    std::vector<std::string> words = splitCommandWords(wineKey);
+    if (!words.empty()) return words;
+    std::string wine = findOnPath("wine", pathVariable);
+    if (wine.empty()) return {};
+    return {std::move(wine)};
+}
+
+LaunchPlan planLaunch(std::string_view programText, const std::string& folder, std::string_view pathVariable,
+                      std::string_view wineKey, const std::vector<WineDrive>& drives) {
+    LaunchPlan plan;
+    const std::vector<std::string> text = splitCommandWords(programText);
+    if (text.empty() || text[0].empty()) {
+        plan.failure = LaunchPlan::Failure::NoVersion;
+        return plan;
+    }
+    const ProgramLookup found = findProgramAsWindows(text[0], folder, pathVariable);
+    if (found.path.empty()) {
+        plan.failure = LaunchPlan::Failure::NotFound;
+        plan.detail = found.lookedFor;
+        return plan;
+    }
+    const bool batch = endsWithIgnoringCase(found.path, ".bat") || endsWithIgnoringCase(found.path, ".cmd");
+    if (batch || isWindowsProgram(found.path)) {
+        plan.runner = wineRunner(wineKey, pathVariable);
+        if (plan.runner.empty()) {
+            plan.failure = LaunchPlan::Failure::NoWine;
+            plan.detail = found.path;
+            return plan;
+        }
+        plan.throughWine = true;
+        plan.words = plan.runner;
+        if (batch) {
+            plan.words.insert(plan.words.end(), {"cmd", "/c", windowsPath(found.path, drives)});
+            plan.words.insert(plan.words.end(), text.begin() + 1, text.end());
+            return plan;
+        }
+    } else if (isWineItself(found.path)) {
+        plan.throughWine = true;
+        plan.runner = {found.path};
+    }
+    plan.words.push_back(found.path);
+    plan.words.insert(plan.words.end(), text.begin() + 1, text.end());
+    return plan;
+}
+
+std::string launchFailureText(const LaunchPlan& plan, const std::string& commandLine) {
+    switch (plan.failure) {
+    case LaunchPlan::Failure::NoVersion:
+        return "Could not start ZMP: no ZMP version is chosen. Add one with Add Version on the first page of "
+               "Set Options.";
+    case LaunchPlan::Failure::NotFound:
+        return "Could not start ZMP: " + commandLine + "\n" + plan.detail;
+    case LaunchPlan::Failure::NoWine:
+        return "Could not start ZMP: Wine is needed to run " + plan.detail;
+    case LaunchPlan::Failure::None:
+        break;
+    }
+    return "Could not start ZMP: " + commandLine;
+}
+
+std::string joinCommandWords(const std::vector<std::string>& words) {
+    std::string line;
+    for (const std::string& word : words) {
+        if (!line.empty()) line += ' ';
+        if (word.empty() || word.find_first_of(" \t\"") != std::string::npos)
+            line += '"' + word + '"';
+        else
+            line += word;
+    }
+    return line;
+}
+
+} // namespace velmora

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/windows_paths.h"
+
+namespace velmora {
+
+// What the environment gives a run: PATH, and what Wine's prefix is found by.
+struct RunEnvironment {
+    std::string path;
+    std::string winePrefix;
+    std::string home;
+};
+RunEnvironment currentRunEnvironment();
+
+// Whether a file is a Windows program: a name ending in .exe or .com in any
+// letter case, or contents beginning with "MZ".
+bool isWindowsProgram(const std::string& path);
+
+// The words that run a Windows program: those of the "Wine" key when it is
+// set, else wine found on pathVariable; empty when there is none.
+std::vector<std::string> wineRunner(std::string_view wineKey, std::string_view pathVariable);
+
+// How a program text is started: the words that go before ZMP's own switches
+// (Wine's when it runs through Wine, the file found, then the text's further
+// words), or why it cannot start.
+struct LaunchPlan {
+    enum class Failure { None, NoVersion, NotFound, NoWine };
+    Failure failure = Failure::None;
+    // What was looked for and where, or the file Wine is needed for.
+    std::string detail;
+    std::vector<std::string> words;
+    // A Wine run: the paths on ZMP's line are given in Windows form.
+    bool throughWine = false;
+    std::vector<std::string> runner;
+};
+
+// Finds the first word of programText as the Windows command interpreter does
+// from folder (see findProgramAsWindows) and decides how it runs: a Windows
+// program or a .bat/.cmd file through Wine, anything else directly. A program
+// text that itself starts Wine (wine BASEBALL.EXE) is a Wine run as well. Wine's
+// cmd is given a batch file's path in the Windows form of drives.
+LaunchPlan planLaunch(std::string_view programText, const std::string& folder, std::string_view pathVariable,
+                      std::string_view wineKey, const std::vector<WineDrive>& drives);
+
+// The message for a plan that cannot start, commandLine being the line shown.
+std::string launchFailureText(const LaunchPlan& plan, const std::string& commandLine);
+
+// Words joined by blanks as they would be typed: a word that is empty or holds a
+// blank or a quote goes in double quotes.
+std::string joinCommandWords(const std::vector<std::string>& words);
+
+} // namespace velmora

@@ -1,0 +1,65 @@
+#include "launch/run_setup.h"
+
+#include <cstdlib>
+
+#include "platform/platform.h"
+#include "settings/program_state.h"
+#include "settings/settings_keys.h"
+
+namespace velmora {
+
+namespace {
+
+// The prefix a runner sets for itself (env WINEPREFIX=/home/me/.zmp wine), else the environment's.
+std::string prefixOfRunner(const std::vector<std::string>& runner, const RunEnvironment& environment) {
+    std::string prefix = environment.winePrefix;
+    for (const std::string& word : runner)
+        if (word.starts_with("WINEPREFIX=")) prefix = word.substr(11);
+    return winePrefix(prefix.c_str(), environment.home.c_str());
+}
+
+} // namespace
+
+RunSettings runSettingsOf(const ProgramState& state) {
+    return {state.ReadSettingString(settings::Options, settings::Wine, ""),
+            state.ReadSettingString(settings::Options, settings::Terminal, ""), currentRunEnvironment()};
+}
+
+RunSetup setUpRun(std::string_view programText, const std::string& homeDirectory, const RunSettings& settings,
+                  bool askShortForm) {
+    const RunEnvironment& environment = settings.environment;
+    RunSetup setup;
+    // A batch file's path goes to Wine's cmd in Windows form, so the drives come first.
+    const std::vector<std::string> runner = wineRunner(settings.wineKey, environment.path);
+    std::vector<WineDrive> drives = readWineDrives(prefixOfRunner(runner, environment));
+    setup.plan = planLaunch(programText, homeDirectory, environment.path, settings.wineKey, drives);
+    if (!setup.plan.throughWine) return setup;
+    // A program text that starts Wine itself runs it with its own prefix.
+    if (setup.plan.runner != runner) drives = readWineDrives(prefixOfRunner(setup.plan.runner, environment));
+    setup.paths.windows = true;
+    setup.paths.drives = std::move(drives);
+    if (askShortForm) setup.paths.shortFormRunner = setup.plan.runner;
+    return setup;
+}
+
+bool runZmp(Platform& platform, const MessageSink& showMessage, const std::string& homeDirectory,
+            const RunSettings& settings, const RunSetup& setup, std::string_view programText,
+            const std::vector<std::string>& switchWords) {
+    const std::string shown = std::string(programText) + switchText(switchWords);
+    if (setup.plan.failure != LaunchPlan::Failure::None) {
+        showMessage(launchFailureText(setup.plan, shown));
+        return false;
+    }
+    const TerminalChoice terminal = chooseTerminal(settings.terminalKey, settings.environment.path);
+    RunRequest request{setup.plan.words, homeDirectory, terminal.words};
+    request.words.insert(request.words.end(), switchWords.begin(), switchWords.end());
+    const RunResult result = platform.runAndWait(request);
+    if (result.outcome == RunResult::Outcome::TerminalNotStarted) {
+        showMessage("Could not start ZMP: the terminal " + terminal.words.front() + " could not be started");
+        return false;
+    }
+    if (!result.started()) showMessage("Could not start ZMP: " + shown);
+    return result.started();
+}
+
+} // namespace velmora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "launch/command_line.h"
+#include "launch/launch_plan.h"
+#include "launch/terminal.h"
+#include "platform/platform.h"
+
+namespace velmora {
+
+struct ProgramState;
+
+// What a run reads besides the program text: the "Wine" and "Terminal" keys of
+// section "Options", and the environment.
+struct RunSettings {
+    std::string wineKey;
+    std::string terminalKey;
+    RunEnvironment environment;
+};
+RunSettings runSettingsOf(const ProgramState& state);
+
+// How a program text runs from the Home Directory, and how its paths go on the line.
+struct RunSetup {
+    LaunchPlan plan;
+    ProgramPathForm paths;
+};
+
+// The setup of a program text run from homeDirectory: a Wine run reads the
+// drives of the prefix the runner names (WINEPREFIX=... among its words), else of
+// the environment's. With askShortForm, Wine is asked for the statistics path's
+// short form.
+RunSetup setUpRun(std::string_view programText, const std::string& homeDirectory, const RunSettings& settings,
+                  bool askShortForm);
+
+// Runs ZMP's words in homeDirectory, in a terminal window when one is to be had,
+// and waits for it. A program that cannot start is told plainly; false then.
+bool runZmp(Platform& platform, const MessageSink& showMessage, const std::string& homeDirectory,
+            const RunSettings& settings, const RunSetup& setup, std::string_view programText,
+            const std::vector<std::string>& switchWords);
+
+} // namespace velmora

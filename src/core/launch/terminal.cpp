@@ -1,0 +1,60 @@
+#include "launch/terminal.h"
+
+#include <array>
+#include <utility>
+
+#include "launch/command_words.h"
+#include "launch/program_lookup.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::array<std::string_view, 7> CommonTerminals{
+    "x-terminal-emulator", "gnome-terminal", "konsole", "xfce4-terminal",
+    "mate-terminal",       "lxterminal",     "xterm"};
+
+// Every other one takes -e and the command's words after it.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> CommandOptions{{
+    {"gnome-terminal", "--"},
+    {"xfce4-terminal", "-x"},
+    {"mate-terminal", "-x"},
+}};
+
+std::string_view baseName(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+TerminalChoice chooseTerminal(std::string_view terminalKey, std::string_view pathVariable) {
+    TerminalChoice choice;
+    std::vector<std::string> words = splitCommandWords(terminalKey);
+    if (words.size() == 1 && words[0] == "none") return choice;
+    if (words.empty()) {
+        for (const std::string_view name : CommonTerminals) {
+            std::string found = findOnPath(name, pathVariable);
+            if (found.empty()) continue;
+            words = {std::move(found)};
+            break;
+        }
+        if (words.empty()) {
+            choice.kind = TerminalChoice::Kind::NoneFound;
+            return choice;
+        }
+    }
+    words.emplace_back(commandOptionOf(words[0]));
+    choice.kind = TerminalChoice::Kind::Window;
+    choice.words = std::move(words);
+    return choice;
+}
+
+std::string_view commandOptionOf(std::string_view emulator) {
+    const std::string_view name = baseName(emulator);
+    for (const auto& [terminal, option] : CommandOptions)
+        if (name == terminal) return option;
+    return "-e";
+}
+
+} // namespace velmora
