@@ -122,15 +122,14 @@ void FirstLineOfEveryFile(benchmark::State& state) {
 }
 BENCHMARK(FirstLineOfEveryFile)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// The command-line tool's scan ("velmora-cli teams"): the count, then every
-// row, with no window; the window's scan is read beside it.
+// The command-line tool's scan ("velmora-cli teams"): every row, with no
+// window and so no count first; the window's scan is read beside it.
 void CliScan(benchmark::State& state) {
     const std::string& folder = teamFolder(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         std::vector<TeamRow> rows;
         TeamScanEvents events;
         events.rowAdded = [&rows](TeamRow row) { rows.push_back(std::move(row)); };
-        countTeamDataFiles(folder);
         scanTeamDataFiles(folder, events);
         benchmark::DoNotOptimize(rows.data());
     }
@@ -144,12 +143,40 @@ void CliScanOneThread(benchmark::State& state) {
         std::vector<TeamRow> rows;
         TeamScanEvents events;
         events.rowAdded = [&rows](TeamRow row) { rows.push_back(std::move(row)); };
-        countTeamDataFiles(folder, 1);
         scanTeamDataFiles(folder, events, 1);
         benchmark::DoNotOptimize(rows.data());
     }
 }
 BENCHMARK(CliScanOneThread)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The count and the scan, as the window does them, without the window.
+void CountAndScan(benchmark::State& state) {
+    const std::string& folder = teamFolder(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::vector<TeamRow> rows;
+        TeamScanEvents events;
+        events.counted = [](int count) { benchmark::DoNotOptimize(count); };
+        events.rowAdded = [&rows](TeamRow row) { rows.push_back(std::move(row)); };
+        scanTeamDataFiles(folder, events);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(CountAndScan)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same on one thread, two listings apart: the count then the scan, as
+// the one-thread floor reads every file twice.
+void CountAndScanOneThread(benchmark::State& state) {
+    const std::string& folder = teamFolder(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::vector<TeamRow> rows;
+        TeamScanEvents events;
+        events.rowAdded = [&rows](TeamRow row) { rows.push_back(std::move(row)); };
+        countTeamDataFiles(folder, 1);
+        scanTeamDataFiles(folder, events, 1);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(CountAndScanOneThread)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // From the program's entry to its main window drawn with every team listed.
 void StartUp(benchmark::State& state) {

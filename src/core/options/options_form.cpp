@@ -128,15 +128,16 @@ void TOptionsForm::RefreshFileLists() {
     // A team file that cannot be read ends the team list there; the other lists
     // are still filled, and the error is shown without ending the caller, so an
     // opening dialog still loads the saved options. Each list is set in one step.
-    const TeamDataFiles teams = listTeamDataFiles(folder, folderWorkThreads(), &app().state().ScannedEntries);
+    DialogFiles files = listDialogFiles(folder, folderWorkThreads(), &app().state().ScannedEntries);
+    const TeamDataFiles& teams = files.teams;
     std::vector<std::string> names;
     names.reserve(teams.names.size());
     for (const std::string& name : teams.names)
         names.push_back(TeamBoxName(name));
     HomeTeamBox.setItems(names);
     VisitingTeamBox.setItems(std::move(names));
-    ScheduleFileBox.setItems(listNamesByExtension(folder, ".sch"));
-    SeriesFileBox.setItems(listNamesByExtension(folder, ".ser"));
+    ScheduleFileBox.setItems(std::move(files.schedules));
+    SeriesFileBox.setItems(std::move(files.series));
     if (teams.unreadable) app().showException(Error("Cannot open file " + *teams.unreadable));
 }
 

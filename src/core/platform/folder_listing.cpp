@@ -3,6 +3,7 @@
 #include "platform/file_lookup.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <dirent.h>
 
 namespace velmora {
@@ -36,9 +37,30 @@ std::vector<FolderEntry> listFolder(const std::string& folder,
         if (matches(name)) entries.push_back({std::string(name), entry->d_type});
     }
     closedir(dir);
-    std::sort(entries.begin(), entries.end(),
-              [](const FolderEntry& a, const FolderEntry& b) { return listsBefore(a.name, b.name); });
-    return entries;
+    // Sorted by the first eight upper-cased bytes, packed into one number whose
+    // order is theirs, and by the whole names only where those are the same:
+    // most comparisons of a big folder's names then cost one compare.
+    struct Key {
+        uint64_t prefix;
+        FolderEntry* entry;
+    };
+    std::vector<Key> keys;
+    keys.reserve(entries.size());
+    for (FolderEntry& entry : entries) {
+        uint64_t prefix = 0;
+        for (size_t i = 0; i < 8; ++i)
+            prefix = prefix << 8 | (i < entry.name.size() ? upper(entry.name[i]) : 0);
+        keys.push_back({prefix, &entry});
+    }
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.prefix != b.prefix) return a.prefix < b.prefix;
+        return listsBefore(a.entry->name, b.entry->name);
+    });
+    std::vector<FolderEntry> sorted;
+    sorted.reserve(entries.size());
+    for (const Key& key : keys)
+        sorted.push_back(std::move(*key.entry));
+    return sorted;
 }
 
 std::vector<FolderEntry> listFolderByExtension(const std::string& folder, std::string_view ext) {

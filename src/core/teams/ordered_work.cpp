@@ -1,7 +1,17 @@
 #include "teams/ordered_work.h"
 
+#include <sched.h>
+
 namespace velmora {
 
-unsigned folderWorkThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 8u); }
+// The cores this process may run on, as taskset or a container's limits leave
+// them: more threads than that only take turns on the same cores.
+unsigned folderWorkThreads() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    const int usable = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 0;
+    const unsigned count = usable > 0 ? static_cast<unsigned>(usable) : std::thread::hardware_concurrency();
+    return std::clamp(count, 1u, 8u);
+}
 
 } // namespace velmora

@@ -11,7 +11,7 @@
 
 namespace velmora {
 
-// Threads for work on the files of a folder: one per core the machine reports,
+// Threads for work on the files of a folder: one per core the process may use,
 // at most 8 (past that the file system, not the cores, sets the pace).
 unsigned folderWorkThreads();
 

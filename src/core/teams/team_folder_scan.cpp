@@ -44,7 +44,10 @@ int truncatedCount(double value) {
 class TeamFolder {
 public:
     explicit TeamFolder(const std::string& folder)
-        : folder_(folder), entries_(listFolder(folder, hasTeamFileExtension)),
+        : TeamFolder(folder, listFolder(folder, hasTeamFileExtension)) {}
+    // The ".dat" entries of a listing already made.
+    TeamFolder(const std::string& folder, std::vector<FolderEntry> entries)
+        : folder_(folder), entries_(std::move(entries)),
           dir_(entries_.empty() ? -1
                                 : ::open(listedFolder(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
         if (dir_ < 0) entries_.clear();
@@ -304,9 +307,11 @@ std::vector<std::string> listTeamFileEntries(const std::string& folder) {
     return names;
 }
 
-TeamDataFiles listTeamDataFiles(const std::string& folder, unsigned threads, const SeenEntries* seen) {
+namespace {
+
+TeamDataFiles teamDataFilesOf(const TeamFolder& entries, const std::string& folder, unsigned threads,
+                              const SeenEntries* seen) {
     TeamDataFiles files;
-    const TeamFolder entries(folder);
     if (seen && seen->folder != folder) seen = nullptr;
     runInOrder<signed char>(
         entries.size(), threads,
@@ -324,6 +329,33 @@ TeamDataFiles listTeamDataFiles(const std::string& folder, unsigned threads, con
             if (marks) files.names.push_back(entries.name(i));
             return true;
         });
+    return files;
+}
+
+} // namespace
+
+TeamDataFiles listTeamDataFiles(const std::string& folder, unsigned threads, const SeenEntries* seen) {
+    return teamDataFilesOf(TeamFolder(folder), folder, threads, seen);
+}
+
+DialogFiles listDialogFiles(const std::string& folder, unsigned threads, const SeenEntries* seen) {
+    const auto endsIn = [](std::string_view name, std::string_view ext) {
+        return name.size() >= ext.size() &&
+               equalsIgnoringAsciiCase(name.substr(name.size() - ext.size()), ext);
+    };
+    DialogFiles files;
+    std::vector<FolderEntry> teamEntries;
+    for (FolderEntry& entry : listFolder(folder, [&](std::string_view name) {
+             return endsIn(name, ".dat") || endsIn(name, ".sch") || endsIn(name, ".ser");
+         })) {
+        if (endsIn(entry.name, ".dat"))
+            teamEntries.push_back(std::move(entry));
+        else if (endsIn(entry.name, ".sch"))
+            files.schedules.push_back(std::move(entry.name));
+        else
+            files.series.push_back(std::move(entry.name));
+    }
+    files.teams = teamDataFilesOf(TeamFolder(folder, std::move(teamEntries)), folder, threads, seen);
     return files;
 }
 
@@ -357,6 +389,11 @@ int scanTeamDataFiles(const std::string& folder, const TeamScanEvents& events, u
                       SeenEntries* seen) {
     startSeeing(seen, folder);
     const TeamFolder entries(folder);
+    if (events.counted) {
+        const TeamDataFiles files = teamDataFilesOf(entries, folder, threads, nullptr);
+        if (files.unreadable) throw Error("Cannot open file " + *files.unreadable);
+        events.counted(static_cast<int>(files.names.size()));
+    }
     return threads <= 1 ? scanOnOneThread(entries, events, seen)
                         : scanOnThreads(entries, events, threads, seen);
 }
@@ -437,7 +474,7 @@ void scanTeamFolder(ProgramState& state, const TeamScanControls& controls,
     events.entryDone = [&](int teamCount) { controls.teamNumber.setCaption(std::to_string(teamCount)); };
 
     try {
-        state.TeamFileCount = countTeamDataFiles(state.DatDirectory);
+        events.counted = [&](int count) { state.TeamFileCount = count; };
         const int teamCount =
             scanTeamDataFiles(state.DatDirectory, events, folderWorkThreads(), &state.ScannedEntries);
         controls.teamNumber.setCaption(std::to_string(teamCount));

@@ -37,11 +37,24 @@ struct TeamDataFiles {
 TeamDataFiles listTeamDataFiles(const std::string& folder, unsigned threads = folderWorkThreads(),
                                 const SeenEntries* seen = nullptr);
 
+// The Options dialog's lists from one listing of the folder: its team data
+// files as above, and the names of its ".sch" and ".ser" entries in listing order.
+struct DialogFiles {
+    TeamDataFiles teams;
+    std::vector<std::string> schedules;
+    std::vector<std::string> series;
+};
+DialogFiles listDialogFiles(const std::string& folder, unsigned threads = folderWorkThreads(),
+                            const SeenEntries* seen = nullptr);
+
 // How many there are. An entry that cannot be opened raises "Cannot open file <path>".
 int countTeamDataFiles(const std::string& folder, unsigned threads = folderWorkThreads());
 
 // What the scan reports, in the order it happens; any may be left empty.
 struct TeamScanEvents {
+    // When set, first of all: the team data files counted before the scan, as
+    // countTeamDataFiles counts them, from the scan's own listing of the folder.
+    std::function<void(int count)> counted;
     // Before each line a team data file's summing takes up.
     std::function<void(const std::string& name, size_t line, size_t lineCount)> lineStarted;
     // A team data file's row as it starts: its caption and title texts.

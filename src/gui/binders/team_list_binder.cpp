@@ -22,12 +22,15 @@ int selectedRow(const QTableView* view) {
 // Only a click with the mouse counts as a click on the list.
 class ListClickFilter : public QObject {
 public:
-    ListClickFilter(QTableView* view, TeamListView& list) : QObject(view), view_(view), list_(list) {
-        view->viewport()->installEventFilter(this);
+    ListClickFilter(QTableView* view, TeamListView& list)
+        : QObject(view), view_(view), viewport_(view->viewport()), list_(list) {
+        viewport_->installEventFilter(this);
     }
 
+    // The viewport is kept from the start: its events still arrive while the view is
+    // being destroyed, when the view can no longer be asked for it.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == view_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        if (watched == viewport_ && event->type() == QEvent::MouseButtonRelease) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() == Qt::LeftButton) {
                 // A click beside the rows leaves none selected, as in a report list;
@@ -42,6 +45,7 @@ public:
 
 private:
     QTableView* view_;
+    QObject* viewport_;
     TeamListView& list_;
 };
 

@@ -1,8 +1,10 @@
 #include "windows/form_widgets.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -90,7 +92,13 @@ QLabel* headerPanel(QWidget* parent, Panel& control) {
 
 QFont fixedPitchFont() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPixelSize(11);
+    // The pages are laid out for lines of this font no taller than the dialog's own
+    // lines; some fixed-pitch fonts run taller at the same size, so step down for them.
+    const int lineLimit = QFontMetrics(QApplication::font()).height() - 1;
+    int size = 11;
+    font.setPixelSize(size);
+    while (size > 8 && QFontMetrics(font).height() > lineLimit)
+        font.setPixelSize(--size);
     return font;
 }
 

@@ -17,7 +17,11 @@ using testing::TempFolder;
 
 // Every report of a scan, in order, as one text each (the line progress aside,
 // which several threads give once per file); the end is the count or the error.
-std::vector<std::string> scanLog(const std::string& folder, unsigned threads) {
+// The team files are listed first, the unreadable entry told and the scan run
+// all the same; or counted, by a listing of their own or by the scan's, where
+// an unreadable entry ends it all.
+enum class Count { Listed, Apart, ByScan };
+std::vector<std::string> scanLog(const std::string& folder, unsigned threads, Count count = Count::Listed) {
     std::vector<std::string> log;
     TeamScanEvents events;
     const auto rowText = [](const char* kind, const TeamRow& row) {
@@ -31,9 +35,15 @@ std::vector<std::string> scanLog(const std::string& folder, unsigned threads) {
     events.rowAdded = [&](TeamRow row) { log.push_back(rowText("added ", row)); };
     events.teamFileDone = [&](int processed) { log.push_back("done " + std::to_string(processed)); };
     events.entryDone = [&](int teamCount) { log.push_back("entry " + std::to_string(teamCount)); };
+    const auto counted = [&](int n) { log.push_back("counted " + std::to_string(n)); };
+    if (count == Count::ByScan) events.counted = counted;
     try {
-        const TeamDataFiles files = listTeamDataFiles(folder, threads);
-        log.push_back("counted " + std::to_string(files.names.size()) + " " + files.unreadable.value_or(""));
+        if (count == Count::Listed) {
+            const TeamDataFiles files = listTeamDataFiles(folder, threads);
+            log.push_back("listed " + std::to_string(files.names.size()) + " " +
+                          files.unreadable.value_or(""));
+        }
+        if (count == Count::Apart) counted(countTeamDataFiles(folder, threads));
         log.push_back("teams " + std::to_string(scanTeamDataFiles(folder, events, threads)));
     } catch (const Error& error) {
         log.push_back(std::string("error ") + error.what());
@@ -80,9 +90,14 @@ TEST(ThreadedScan, GivesTheOneThreadScansReportsInItsOrder) {
             for (size_t i = 0; i < one.size(); ++i)
                 ASSERT_EQ(many[i], one[i]) << folder << " on " << threads << " at " << i;
         }
+        const std::vector<std::string> countedApart = scanLog(folder, 1, Count::Apart);
+        for (unsigned threads : {1u, 3u, 8u})
+            EXPECT_EQ(scanLog(folder, threads, Count::ByScan), countedApart) << folder << " on " << threads;
     }
     const std::vector<std::string> ended = scanLog(ending.path(), 4);
     EXPECT_EQ(ended.back(), "error Cannot open file " + (ending / "85m-unreadable.dat"));
+    EXPECT_EQ(scanLog(ending.path(), 4, Count::ByScan),
+              std::vector<std::string>{"error Cannot open file " + (ending / "85m-unreadable.dat")});
 }
 
 } // namespace
