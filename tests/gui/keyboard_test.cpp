@@ -115,6 +115,10 @@ TEST_F(Keyboard, TheFindSelectsAndScrollsToTheRowWhileTheFocusStaysInTheBox) {
     EXPECT_TRUE(list->viewport()->rect().intersects(row)) << row.y();
     EXPECT_TRUE(find->hasFocus());
     EXPECT_EQ(find->text(), "TEAM17");
+    // The found row is drawn as selected while the list has no focus.
+    const QPalette palette = list->palette();
+    EXPECT_NE(palette.color(QPalette::Inactive, QPalette::Highlight),
+              palette.color(QPalette::Inactive, QPalette::Base));
 }
 
 // The controls Tab reaches in a window, in the order it reaches them.

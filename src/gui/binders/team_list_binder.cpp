@@ -88,12 +88,13 @@ void bind(QTableView* view, TeamListView& list) {
     view->horizontalHeader()->setHighlightSections(false);
     for (size_t i = 0; i < TeamListColumnCount; ++i)
         view->horizontalHeader()->resizeSection(static_cast<int>(i), TeamListColumns[i].width);
-    // The selection shows only while the list has the keyboard focus.
+    // The selection stays visible while the focus is elsewhere (a found row
+    // while typing in the find box): a lighter shade of the active highlight.
     QPalette palette = view->palette();
     palette.setColor(QPalette::Inactive, QPalette::Highlight,
-                     palette.color(QPalette::Inactive, QPalette::Base));
+                     palette.color(QPalette::Active, QPalette::Highlight).lighter(150));
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     palette.color(QPalette::Inactive, QPalette::Text));
+                     palette.color(QPalette::Active, QPalette::HighlightedText));
     view->setPalette(palette);
 
     QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, view,
