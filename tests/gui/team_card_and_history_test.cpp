@@ -98,6 +98,10 @@ TEST_F(TeamCardAndHistory, VAndHOnTheListChooseTheTeamsAndTheStatusBarShowsTheLi
     EXPECT_FALSE(program->OptionsForm->HomePitcherBox.items().empty());
     QApplication::processEvents();
     EXPECT_TRUE(status->text().contains(" /v:85cedarh /h:85ashgro")) << status->text().toStdString();
+    // However long the line, it stays inside the window; its hint holds it whole.
+    EXPECT_EQ(status->toolTip(), status->text());
+    EXPECT_LE(status->mapTo(window, QPoint(status->width(), 0)).x(), window->width());
+    EXPECT_EQ(status->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
 
     // The context menu holds the same items.
     QStringList items;

@@ -177,10 +177,10 @@ MainWindow::MainWindow(THomeForm& form) : form_(form) {
     status->setObjectName(QString::fromStdString(form.StatusBar1.name()));
     bind(status, form.StatusBar1);
     statusBar()->addWidget(status, 1);
-    // The command line a run would run now, beside what the status bar tells.
-    preview_ = new QLabel(statusBar());
+    // The command line a run would run now, beside what the status bar tells; a
+    // long line ends in an ellipsis inside the window and its hint shows it whole.
+    preview_ = new ElidedLabel(statusBar());
     preview_->setObjectName("CommandLineStatus");
-    preview_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     statusBar()->addWidget(preview_, 2);
     statusBar()->setSizeGripEnabled(false);
 
@@ -225,8 +225,11 @@ void MainWindow::schedulePreview() {
     QTimer::singleShot(0, this, [this] {
         previewPending_ = false;
         if (!form_.app().OptionsForm) return;
-        const QString line = "ZMP command line: " + toQt(previewCommandLine(form_, *form_.app().OptionsForm, form_.app().platform()));
-        if (preview_->text() != line) preview_->setText(line);
+        const QString line = "ZMP command line: " + toQt(previewCommandLine(form_, *form_.app().OptionsForm,
+                                                                            form_.app().platform()));
+        if (preview_->text() == line) return;
+        preview_->setText(line);
+        preview_->setToolTip(line);
     });
 }
 
