@@ -34,7 +34,7 @@ std::vector<const CardRow*> rowsWithTotals(const CardTable& table) {
 
 // Columns padded to their widest text, numbers right-aligned, as a person reads them.
 void printTable(const TeamCard& card, std::ostream& out) {
-    out << teamCardCaption(card) << " (" << card.FileName << ")\n";
+    out << teamCardCaption(card) << "\n";
     out << "Year " << card.Year << "  Lg " << card.Lg << "  Div " << card.Div << "  ID " << card.ID << "\n";
     for (const CardTable& table : card.tables) {
         out << '\n' << table.title << '\n';

@@ -16,6 +16,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTableView>
+#include <QHeaderView>
 #include <QTimer>
 #include <cmath>
 #include <functional>
@@ -190,6 +192,37 @@ TEST_F(ScreenFit, TheHelpWindowOpensAtAReadingSizeOnTheScreen) {
     const QFontMetrics metrics(help->findChild<QWidget*>("HelpText")->font());
     EXPECT_GE(help->width(), std::min(60 * metrics.averageCharWidth(), room().width() - 40));
     EXPECT_GE(help->height(), std::min(25 * metrics.lineSpacing(), room().height() - 60));
+}
+
+// A team card is as wide as its widest table where the screen allows, and each
+// further card opens a step on from the one before, all wholly on the screen.
+TEST_F(ScreenFit, TeamCardsTakeTheirTablesWidthAndStepOnFromEachOther) {
+    std::vector<QWidget*> cards;
+    for (const char* name : {"85ashgro.dat", "85capelo.dat", "85cedarh.dat"}) {
+        program->app.showTeamCard(VELMORA_SOURCE_DIR "/data/demo/" + std::string(name));
+        cards.push_back(windows.windowOf(
+            *program->TeamCardForms.find(VELMORA_SOURCE_DIR "/data/demo/" + std::string(name))));
+    }
+    for (size_t i = 0; i < cards.size(); ++i) {
+        QWidget* card = cards[i];
+        ASSERT_TRUE(card->isVisible());
+        expectOnScreen(card);
+        int widest = 0;
+        for (const QTableView* table : card->findChildren<QTableView*>())
+            widest = std::max(widest, table->horizontalHeader()->length());
+        const int screenRoom = room().width() - (card->frameGeometry().width() - card->width());
+        // (Less what the frame, guessed before the first show, may differ by.)
+        EXPECT_GE(card->width(), std::min(widest, screenRoom - 8)) << i;
+        EXPECT_LE(card->width(), widest + 80) << i;
+        if (i == 0) continue;
+        // A step down and right of the one before, unless that leaves the screen.
+        const QPoint stepped = cards[i - 1]->pos() + QPoint(28, 28);
+        if (room().contains(QRect(stepped, card->frameGeometry().size()))) {
+            EXPECT_EQ(card->pos(), stepped) << i;
+        } else {
+            EXPECT_NE(card->pos(), cards[i - 1]->pos()) << i;
+        }
+    }
 }
 
 // A picture larger than the screen: the window takes the screen, the picture scrolls.

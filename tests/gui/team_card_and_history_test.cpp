@@ -54,7 +54,7 @@ TEST_F(TeamCardAndHistory, ADoubleClickOpensTheTeamsCardWithItsTablesAndTotalsLa
     QWidget* shown = windows.windowOf(*card);
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->isVisible());
-    EXPECT_EQ(shown->windowTitle(), "Team Ashgrove");
+    EXPECT_EQ(shown->windowTitle(), "Team Ashgrove (85ashgro.dat)");
     EXPECT_FALSE(shown->findChild<QLabel*>("StopLabel")->isVisible());
 
     auto* pitchers = shown->findChild<QTableView*>("PitchersTable");
@@ -80,7 +80,13 @@ TEST_F(TeamCardAndHistory, ADoubleClickOpensTheTeamsCardWithItsTablesAndTotalsLa
     program->HomeForm->TeamList.userSelect(row("85capelo.dat"));
     QTest::keyClick(list, Qt::Key_Return);
     ASSERT_EQ(program->TeamCardForms.size(), 2u);
-    EXPECT_TRUE(windows.windowOf(*program->TeamCardForms.find(home / "85capelo.dat"))->isVisible());
+    QWidget* second = windows.windowOf(*program->TeamCardForms.find(home / "85capelo.dat"));
+    EXPECT_TRUE(second->isVisible());
+
+    // Escape closes a card, and its form knows.
+    QTest::keyClick(second, Qt::Key_Escape);
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_FALSE(program->TeamCardForms.find(home / "85capelo.dat")->visible());
 }
 
 TEST_F(TeamCardAndHistory, VAndHOnTheListChooseTheTeamsAndTheStatusBarShowsTheLine) {
@@ -126,6 +132,11 @@ TEST_F(TeamCardAndHistory, RunHistoryListsTheLogAndCopiesACommandLine) {
     EXPECT_EQ(history->findChild<QLineEdit*>("CommandLineBox")->text(), "zmp /n:2");
     history->findChild<QPushButton*>("CopyButton")->click();
     EXPECT_EQ(QApplication::clipboard()->text(), "zmp /n:2");
+
+    // Escape closes it, and its form knows.
+    QTest::keyClick(runs, Qt::Key_Escape);
+    EXPECT_FALSE(history->isVisible());
+    EXPECT_FALSE(program->RunHistoryForm->visible());
 }
 
 } // namespace

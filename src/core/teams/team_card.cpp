@@ -290,7 +290,8 @@ TeamCard readTeamCard(std::string fileName, std::string_view text) {
 
 std::string teamCardCaption(const TeamCard& card) {
     const std::string id = trimmedRight(card.ID);
-    return "Team " + (id.empty() ? card.FileName : id);
+    // Each season of a team has its own file: the file tells the windows apart.
+    return "Team " + (id.empty() ? card.FileName : id) + " (" + card.FileName + ")";
 }
 
 } // namespace velmora

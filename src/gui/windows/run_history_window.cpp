@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -56,6 +57,8 @@ RunHistoryWindow::RunHistoryWindow(TRunHistoryForm& form, QWidget* parent) : QWi
     bar->addWidget(button(this, form.CloseButton));
     layout->addLayout(bar);
     resize(fitToScreen(this, scaledClientSize(form.clientWidth(), form.clientHeight()), parent));
+    // Escape closes the window, as its close box does.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, [&form] { form.userClose(); });
 }
 
 } // namespace velmora::gui

@@ -7,7 +7,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -39,6 +41,9 @@ QTableView* table(QWidget* parent, TableView& control) {
     fit();
     return view;
 }
+
+// Each further card opens this far down and to the right of the one before.
+constexpr int CascadeStep = 28;
 
 } // namespace
 
@@ -94,8 +99,57 @@ TeamCardWindow::TeamCardWindow(TTeamCardForm& form, QWidget* parent) : QWidget(p
     bar->addWidget(button(this, form.CloseButton));
     outer->addLayout(bar);
 
-    // The form's size in our font, as far as the screen holds it; the tables scroll.
-    resize(fitToScreen(this, scaledClientSize(form.clientWidth(), form.clientHeight()), parent));
+    // Escape closes the card, as its close box does.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, [&form] { form.userClose(); });
+
+    // As wide as its widest table and as tall as its content, as far as the
+    // screen holds it; the content scrolls. Each reading of the file fits it
+    // anew while it is closed, never under the user's hands.
+    for (TableView* control : {&form.LineupTable, &form.PitchersTable, &form.BenchTable}) {
+        auto* view = content->findChild<QTableView*>(QString::fromStdString(control->name()));
+        tables_.push_back(view);
+        QObject::connect(view->model(), &QAbstractItemModel::modelReset, this, [this] {
+            if (!isVisible()) fitToTables();
+        });
+    }
+    content_ = content;
+    bar_ = bar;
+    fitToTables();
+}
+
+void TeamCardWindow::fitToTables() {
+    int width = 0;
+    for (const QTableView* view : tables_)
+        width = std::max(width, view->horizontalHeader()->length() + 2 * view->frameWidth());
+    const QMargins margins = content_->layout()->contentsMargins();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize wanted(
+        std::max(width + margins.left() + margins.right() + scrollBar, bar_->sizeHint().width()),
+        content_->sizeHint().height() + bar_->sizeHint().height());
+    resize(fitToScreen(this, wanted, parentWidget()));
+}
+
+void TeamCardWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Over the main window, as placed; with other cards open, a step down and
+    // to the right of the latest of them, so that none hides another, and all
+    // stay on the screen.
+    const TeamCardWindow* latest = nullptr;
+    // (The class has no meta-object of its own: findChildren would take any widget.)
+    if (parentWidget())
+        for (const QObject* child : parentWidget()->children())
+            if (const auto* other = dynamic_cast<const TeamCardWindow*>(child);
+                other && other != this && other->isVisible() &&
+                (!latest || other->x() + other->y() > latest->x() + latest->y()))
+                latest = other;
+    if (!latest) return;
+    const QRect room = availableRoom(parentWidget());
+    const QMargins frame = frameMarginsOf(this);
+    // The window's position is that of its frame.
+    QRect outer(latest->pos() + QPoint(CascadeStep, CascadeStep), size().grownBy(frame));
+    outer.moveLeft(std::max(room.left(), std::min(outer.left(), room.right() + 1 - outer.width())));
+    outer.moveTop(std::max(room.top(), std::min(outer.top(), room.bottom() + 1 - outer.height())));
+    move(outer.topLeft());
 }
 
 } // namespace velmora::gui

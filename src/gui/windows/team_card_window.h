@@ -1,6 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include <QWidget>
+
+class QLayout;
+class QTableView;
 
 namespace velmora {
 class TTeamCardForm;
@@ -13,6 +18,16 @@ namespace velmora::gui {
 class TeamCardWindow : public QWidget {
 public:
     TeamCardWindow(TTeamCardForm& form, QWidget* parent);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void fitToTables();
+
+    std::vector<QTableView*> tables_;
+    QWidget* content_ = nullptr;
+    QLayout* bar_ = nullptr;
 };
 
 } // namespace velmora::gui

@@ -203,7 +203,7 @@ TEST(TeamCard, TotalsAreTheTeamFiguresOfTheLinesTheyCount) {
              {named(playerLine({{2830, "40"}, {3234, "11"}, {4446, "2"}}), "C")});
     const TeamCard card = readTeamCard("Sluggers.dat", fileText(lines));
     expectWhole(card);
-    EXPECT_EQ(teamCardCaption(card), "Team Sluggers");
+    EXPECT_EQ(teamCardCaption(card), "Team Sluggers (" + card.FileName + ")");
     EXPECT_EQ(card.Year, "1927");
     EXPECT_FALSE(card.stop);
     const CardTable& lineup = card.tables[0];
@@ -303,7 +303,7 @@ TEST(TeamCard, LinesTheScanDoesNotReadAreNotPlayers) {
     EXPECT_EQ(card.tables[0].rows.size(), 1u);
     EXPECT_TRUE(card.tables[1].rows.empty());
     EXPECT_TRUE(card.tables[2].rows.empty());
-    EXPECT_EQ(teamCardCaption(readTeamCard("short.dat", "*X\r\n")), "Team short.dat");
+    EXPECT_EQ(teamCardCaption(readTeamCard("short.dat", "*X\r\n")), "Team short.dat (short.dat)");
 }
 
 class TeamCardWindow : public testing::CoreFixture {
@@ -330,7 +330,7 @@ TEST_F(TeamCardWindow, ADoubleClickShowsOneCardPerTeamReadAnewEachTime) {
     TTeamCardForm* card = cards().find(homeDir / "Sluggers.dat");
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->visible());
-    EXPECT_EQ(card->caption(), "Team Sluggers");
+    EXPECT_EQ(card->caption(), "Team Sluggers (Sluggers.dat)");
     EXPECT_EQ(card->YearLabel.caption(), "1927");
     ASSERT_EQ(card->LineupTable.rows().size(), 1u);
     EXPECT_EQ(card->LineupTable.rows()[0].cells[2], "Abel");
@@ -356,7 +356,7 @@ TEST_F(TeamCardWindow, ADoubleClickShowsOneCardPerTeamReadAnewEachTime) {
 
     homeForm().TeamList.userDoubleClick(row("Other.dat"));
     EXPECT_EQ(cards().size(), 2u);
-    EXPECT_EQ(cards().find(homeDir / "Other.dat")->caption(), "Team Others");
+    EXPECT_EQ(cards().find(homeDir / "Other.dat")->caption(), "Team Others (Other.dat)");
     EXPECT_EQ(std::count(windows.created.begin(), windows.created.end(), "TeamCardForm"), 2);
     EXPECT_EQ(std::count(windows.modal.begin(), windows.modal.end(), "TeamCardForm"), 0);
 
