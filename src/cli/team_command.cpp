@@ -118,8 +118,17 @@ CLI::App* addTeamCommand(CLI::App& app, TeamOptions& options) {
                                                     {"tsv", CardFormat::Tabs},
                                                     {"csv", CardFormat::Csv},
                                                     {"json", CardFormat::Json}};
-    command->add_option("--format", options.format, "table (default), tsv, csv or json")
-        ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case));
+    // Only the four names: a mapping check would also take the formats' numbers
+    // and tell its own wording.
+    command->add_option_function<std::string>(
+        "--format",
+        [&options, formats](const std::string& name) {
+            const auto found = formats.find(name);
+            if (found == formats.end())
+                throw CLI::ValidationError("--format must be table, tsv, csv or json");
+            options.format = found->second;
+        },
+        "table (default), tsv, csv or json");
     return command;
 }
 

@@ -133,7 +133,13 @@ TEST(TeamCommand, ACleanCardExitsWithZeroAndBadInputIsTold) {
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, "Cannot open file " + (folder / "missing.dat") + "\n");
     EXPECT_EQ(testing::runProgram({Cli, "team"}).status, 2);
-    EXPECT_EQ(testing::runProgram({Cli, "team", folder / "notes.dat", "--format", "xml"}).status, 2);
+    for (const char* format : {"xml", "2", "JSONX", ""}) {
+        const testing::ProgramOutput bad =
+            testing::runProgram({Cli, "team", folder / "notes.dat", "--format", format});
+        EXPECT_EQ(bad.status, 2) << format;
+        EXPECT_TRUE(bad.err.starts_with("--format must be table, tsv, csv or json\n")) << bad.err;
+        EXPECT_EQ(bad.out, "") << format;
+    }
 }
 
 } // namespace
