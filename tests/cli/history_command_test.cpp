@@ -51,8 +51,9 @@ TEST(HistoryCommand, AgainReplaysTheLastRunAfterItsOptionsWereClearedAndHistoryL
         const std::string line = first.out.substr(0, first.out.size() - 1);
         EXPECT_NE(rows[i].find("\t" + line + "\t"), std::string::npos) << rows[i];
     }
-    EXPECT_EQ(rows[1].substr(rows[1].rfind('\t')), "\t2");
-    EXPECT_EQ(rows[2].substr(rows[2].rfind('\t')), "\t1");
+    // Lines counted as an editor counts them, the header first.
+    EXPECT_EQ(rows[1].substr(rows[1].rfind('\t')), "\t3");
+    EXPECT_EQ(rows[2].substr(rows[2].rfind('\t')), "\t2");
 }
 
 TEST(HistoryCommand, ADamagedLastLineIsShownAndNeverRun) {
@@ -63,15 +64,15 @@ TEST(HistoryCommand, ADamagedLastLineIsShownAndNeverRun) {
     const testing::ProgramOutput again = testing::runProgram({Cli, "again", home.path()});
     EXPECT_EQ(again.status, 1);
     EXPECT_EQ(again.out, "");
-    EXPECT_NE(again.err.find("cannot be read (line 2), so it is not run again."), std::string::npos)
+    EXPECT_NE(again.err.find("cannot be read (line 3), so it is not run again."), std::string::npos)
         << again.err;
     EXPECT_FALSE(testing::fileExists(home / testing::RecordName));
 
     const testing::ProgramOutput history = testing::runProgram({Cli, "history", home.path()});
     const std::vector<std::string> rows = lines(history.out);
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[1], "unreadable\t2026-12-22 10:31:00\\t" + FakeZmp + "\\t/n:3\t\t\t2");
-    EXPECT_EQ(rows[2], "2026-12-22 10:30:00\t" + FakeZmp + " /n:2\t0\t1.000\t1");
+    EXPECT_EQ(rows[1], "unreadable\t2026-12-22 10:31:00\\t" + FakeZmp + "\\t/n:3\t\t\t3");
+    EXPECT_EQ(rows[2], "2026-12-22 10:30:00\t" + FakeZmp + " /n:2\t0\t1.000\t2");
 
     testing::TempFolder empty;
     EXPECT_EQ(testing::runProgram({Cli, "history", empty.path()}).out,

@@ -241,7 +241,7 @@ std::vector<RunLogEntry> readRunLog(const std::string& path) {
     const bool whole = !text->empty() && text->back() == '\n';
     for (size_t i = 0; i < lines.size(); ++i) {
         if (i == 0 && lines[0] == RunLogHeader) continue;
-        RunLogEntry entry{i, std::nullopt, std::string(lines[i])};
+        RunLogEntry entry{i + 1, std::nullopt, std::string(lines[i])};
         if (whole || i + 1 < lines.size()) entry.record = parseRunLogLine(lines[i]);
         entries.push_back(std::move(entry));
     }

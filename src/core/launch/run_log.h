@@ -33,7 +33,7 @@ struct RunRecord {
 // One line of the log as read: its record, or none when the line cannot be read
 // (it is then shown, never run).
 struct RunLogEntry {
-    // The line's number in the file, from 0 (the header is line 0).
+    // The line's number in the file as an editor counts it: the header is line 1.
     size_t line = 0;
     std::optional<RunRecord> record;
     std::string text;

@@ -64,7 +64,8 @@ TEST(RunLog, AppendsUnderAHeaderAndKeepsTheNewestThousand) {
     const std::vector<RunLogEntry> log = readRunLog(path);
     ASSERT_EQ(log.size(), RunLogMaxRuns);
     EXPECT_EQ(log.front().record->switches, Words{"/n:5"});
-    EXPECT_EQ(log.front().line, 1u);
+    // Lines as an editor numbers them: the header is line 1.
+    EXPECT_EQ(log.front().line, 2u);
     EXPECT_EQ(log.back().record->switches, Words{"/n:1004"});
     const std::string text = readFile(path);
     EXPECT_EQ(text.substr(0, RunLogHeader.size() + 1), std::string(RunLogHeader) + "\n");
@@ -212,16 +213,16 @@ TEST_F(RunAgain, AnEmptyLogOrADamagedLastLineRunsNothing) {
     homeForm().RunAgain1.userClick();
     EXPECT_TRUE(platform.runs.empty());
     EXPECT_EQ(platform.messageTexts(),
-              Words{"The last run in " + logPath() + " cannot be read (line 2), so it is not run again."});
+              Words{"The last run in " + logPath() + " cannot be read (line 3), so it is not run again."});
 
     // The history shows it as unreadable, newest first, and never runs it.
     TRunHistoryForm& history = *program->RunHistoryForm;
     homeForm().RunHistory1.userClick();
     ASSERT_TRUE(history.visible());
     ASSERT_EQ(history.RunList.rows().size(), 2u);
-    EXPECT_EQ(history.RunList.rows()[0].cells, (Words{"unreadable", damaged, "", "", "2"}));
+    EXPECT_EQ(history.RunList.rows()[0].cells, (Words{"unreadable", damaged, "", "", "3"}));
     EXPECT_EQ(history.RunList.rows()[1].cells,
-              (Words{"2026-12-22 10:30:00", FakeZmp + " /n:2", "0", "1.000", "1"}));
+              (Words{"2026-12-22 10:30:00", FakeZmp + " /n:2", "0", "1.000", "2"}));
     EXPECT_EQ(history.RunList.selected(), 0);
     EXPECT_EQ(history.CommandLineBox.text(), damaged);
     EXPECT_FALSE(history.RunAgainButton.enabled());
@@ -237,13 +238,13 @@ TEST_F(RunAgain, AnEmptyLogOrADamagedLastLineRunsNothing) {
     EXPECT_EQ(platform.runs[0].words, (Words{FakeZmp, "/n:2"}));
     ASSERT_EQ(history.RunList.rows().size(), 3u);
     EXPECT_EQ(history.RunList.rows()[0].cells[1], FakeZmp + " /n:2");
-    EXPECT_EQ(history.RunList.rows()[0].cells[4], "3");
+    EXPECT_EQ(history.RunList.rows()[0].cells[4], "4");
 
     // Sorting by a column keeps each row's run.
     history.RunList.userColumnClick(4);
-    EXPECT_EQ(history.RunList.rows()[0].cells[4], "3");
+    EXPECT_EQ(history.RunList.rows()[0].cells[4], "4");
     history.RunList.userColumnClick(4);
-    EXPECT_EQ(history.RunList.rows()[0].cells[4], "1");
+    EXPECT_EQ(history.RunList.rows()[0].cells[4], "2");
     history.RunList.userSelect(2);
     EXPECT_EQ(history.CommandLineBox.text(), FakeZmp + " /n:2");
 }
