@@ -30,6 +30,10 @@ TEST(RunLog, LinesReadBackAsTheyWereWritten) {
         // A word may hold blanks, tabs, line breaks and backslashes, or nothing.
         record({"/st:a\tb\\c\r\nd", "/era:1; touch x", "", "/n:2"}, 3),
         record({}, std::nullopt),
+        // An empty word last, or alone, is a word still.
+        record({"/n:1", ""}),
+        record({""}),
+        record({"", ""}),
         {"2026-01-02 03:04:05", "", {"/cmd:GAME1"}, false, std::nullopt, 0},
     };
     for (const RunRecord& r : records) {
@@ -44,7 +48,7 @@ TEST(RunLog, LinesReadBackAsTheyWereWritten) {
               "\t /st:a\\tb\\\\c\\r\\nd /era:1;\\stouch\\sx  /n:2\t3\t12.500");
     EXPECT_EQ(runCommandLine(records[0]), "wine /opt/zmp/baseball.exe /v:TEAMA98 /h:TEAMB98 /n:1");
     EXPECT_EQ(runStatusText(records[2]), "?");
-    EXPECT_EQ(runStatusText(records[3]), "not started");
+    EXPECT_EQ(runStatusText(records[6]), "not started");
 
     for (const char* damaged :
          {"", "2026-12-22 10:30:00\tzmp\t /n:1\t0", "2026-12-22 10:30\tzmp\t\t0\t1.0",
