@@ -8,6 +8,12 @@ namespace velmora {
 
 bool runRecordAgain(const ProgramState& state, Platform& platform, const RunSinks& sinks,
                     const RunRecord& record) {
+    // A failed attempt holds no command that ran; setting it up again would only
+    // tell why it failed, as if about the current options.
+    if (!record.started) {
+        sinks.showMessage("This run never started, so there is nothing to run again.");
+        return false;
+    }
     // As "Run ZMP", in the Home Directory whatever the current folder became.
     platform.setCurrentFolder(state.HomeDirectory);
     const RunSettings settings = runSettingsOf(state);
@@ -24,13 +30,18 @@ bool runLastRunAgain(const ProgramState& state, Platform& platform, const RunSin
         showMessage("There is no run to repeat: " + path + " lists none.");
         return false;
     }
-    const RunLogEntry& last = log.back();
-    if (!last.record) {
-        showMessage("The last run in " + path + " cannot be read (line " + std::to_string(last.line) +
-                    "), so it is not run again.");
-        return false;
+    // The newest run that started; attempts that never started are passed over,
+    // but a line that cannot be read may have been a run, so nothing older is taken.
+    for (auto entry = log.rbegin(); entry != log.rend(); ++entry) {
+        if (!entry->record) {
+            showMessage("The last run in " + path + " cannot be read (line " + std::to_string(entry->line) +
+                        "), so it is not run again.");
+            return false;
+        }
+        if (entry->record->started) return runRecordAgain(state, platform, sinks, *entry->record);
     }
-    return runRecordAgain(state, platform, sinks, *last.record);
+    showMessage("No run in " + path + " started, so there is none to repeat.");
+    return false;
 }
 
 } // namespace velmora

@@ -12,11 +12,11 @@ struct RunSinks;
 
 // Runs a logged run's program and switch words again, exactly as they were
 // run, from the Home Directory as "Run ZMP" runs; the run is logged in turn.
-// True when ZMP started.
+// A run that never started is told and not tried. True when ZMP started.
 bool runRecordAgain(const ProgramState& state, Platform& platform, const RunSinks& sinks,
                     const RunRecord& record);
-// Runs the log's last run again; an empty log, or a last line that cannot be
-// read, is told and nothing runs.
+// Runs the log's last run that started again; an empty log, a log of attempts
+// only, or a newer line that cannot be read, is told and nothing runs.
 bool runLastRunAgain(const ProgramState& state, Platform& platform, const RunSinks& sinks);
 
 } // namespace velmora

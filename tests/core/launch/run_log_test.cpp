@@ -262,5 +262,34 @@ TEST_F(RunAgain, AProgramThatCannotStartIsLoggedAsNotStarted) {
     EXPECT_EQ(platform.messageTexts().size(), 1u);
 }
 
+// Attempts that never started are not runs to repeat: Run Again takes the last
+// run that started, and a row of an attempt says what it was.
+TEST_F(RunAgain, PassesOverAttemptsThatNeverStarted) {
+    const RunRecord attempt{"2026-12-22 10:31:00", "", {}, false, std::nullopt, 0};
+    ASSERT_TRUE(appendRunRecord(logPath(), attempt));
+    homeForm().RunAgain1.userClick();
+    EXPECT_TRUE(platform.runs.empty());
+    EXPECT_EQ(platform.messageTexts(),
+              Words{"No run in " + logPath() + " started, so there is none to repeat."});
+
+    platform.messages.clear();
+    writeFile(logPath(), std::string(RunLogHeader) + "\n" +
+                             runLogLine({"2026-12-22 10:30:00", FakeZmp, {"/n:2"}, true, 0, 1}) + "\n" +
+                             runLogLine(attempt) + "\n" + runLogLine(attempt) + "\n");
+    homeForm().RunAgain1.userClick();
+    ASSERT_EQ(platform.runs.size(), 1u);
+    EXPECT_EQ(platform.runs[0].words, (Words{FakeZmp, "/n:2"}));
+    EXPECT_TRUE(platform.messages.empty());
+
+    TRunHistoryForm& history = *program->RunHistoryForm;
+    homeForm().RunHistory1.userClick();
+    ASSERT_EQ(history.RunList.rows().size(), 4u);
+    history.RunList.userSelect(1);
+    EXPECT_EQ(history.RunList.rows()[1].cells[2], "not started");
+    history.RunAgainButton.userClick();
+    EXPECT_EQ(platform.runs.size(), 1u);
+    EXPECT_EQ(platform.messageTexts(), Words{"This run never started, so there is nothing to run again."});
+}
+
 } // namespace
 } // namespace velmora
