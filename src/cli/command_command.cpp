@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 
 namespace velmora::cli {
@@ -77,9 +78,12 @@ int runCommandCommand(const CommandOptions& options, std::ostream& out, std::ost
     if (!run) return 0;
     if (options.keepOptions) program.OptionsForm->ClearAllOptionsCheck.setChecked(false);
     program.app.guarded([&] { main.RunSimulator(); });
+    // The window has told why ZMP did not start (a command file it could not
+    // write, a program not found); a shell's "not found" status says it too.
+    const std::optional<int> status = platform.exitStatus();
+    if (!status) return 127;
     if (platform.failed()) return 1;
-    // The window has told why ZMP did not start; a shell's "not found" status says it too.
-    return platform.exitStatus().value_or(127);
+    return *status;
 }
 
 } // namespace velmora::cli

@@ -3,6 +3,7 @@
 #include "delimited_fields.h"
 #include "launch/logged_run.h"
 #include "launch/run_log.h"
+#include "launch/run_setup.h"
 #include "platform/console_platform.h"
 #include "settings/program_state.h"
 
@@ -74,7 +75,9 @@ int runAgainCommand(const HistoryOptions& options, std::ostream& out, std::ostre
     ConsolePlatform platform(messages);
     ProgramState state;
     state.HomeDirectory = home;
-    runLastRunAgain(state, platform, [&messages](const std::string& text) { messages << text << '\n'; });
+    // The shell is ZMP's terminal: there is no status bar to tell.
+    runLastRunAgain(state, platform,
+                    {[&messages](const std::string& text) { messages << text << '\n'; }, {}});
     if (!runnable || platform.failed()) return 1;
     // As "command --run": ZMP's own status, 127 when it could not be started.
     return platform.exitStatus().value_or(127);

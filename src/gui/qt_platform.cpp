@@ -213,7 +213,16 @@ RunResult QtPlatform::runAndWait(const RunRequest& request) {
 }
 
 std::optional<std::string> QtPlatform::runForOutput(const std::vector<std::string>& words) {
-    return posix::runForOutput(words);
+    // Wine may take seconds to answer; the window waits as it does for ZMP.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::optional<std::string> output;
+    {
+        const InputDropper dropper;
+        output = posix::runForOutput(words, std::chrono::seconds(10),
+                                     [] { QApplication::processEvents(QEventLoop::AllEvents, 20); });
+    }
+    QApplication::restoreOverrideCursor();
+    return output;
 }
 
 std::string QtPlatform::shortPath(const std::string& path) { return posix::shortPath(path); }

@@ -128,6 +128,18 @@ TEST_F(CommandCommand, AZmpThatCannotStartExitsWith127AndSaysWhy) {
         << ran.err;
 }
 
+// A command file that cannot be written stops the run before ZMP starts.
+TEST_F(CommandCommand, ACommandFileThatCannotBeCreatedExitsWith127) {
+    ASSERT_EQ(mkdir((homeDir / "GAME1.zmpb").c_str(), 0755), 0);
+    writeSettings(settingsText() +
+                  "[Stat File Options]\r\nUse Command File=1\r\nCommand File Name=GAME1\r\n");
+    const testing::ProgramOutput ran = testing::runProgram({Cli, "command", "--run", homeDir.path()});
+    EXPECT_EQ(ran.status, 127);
+    EXPECT_NE(ran.err.find("Cannot create file " + homeDir.path() + "/GAME1.zmpb"), std::string::npos)
+        << ran.err;
+    EXPECT_FALSE(testing::fileExists(homeDir / testing::RecordName));
+}
+
 TEST_F(CommandCommand, AUsageErrorExitsWithTwo) {
     EXPECT_EQ(testing::runProgram({Cli, "command", "--no-such-flag"}).status, 2);
     EXPECT_EQ(testing::runProgram({Cli}).status, 2);

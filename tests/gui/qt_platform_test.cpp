@@ -54,6 +54,22 @@ TEST(QtPlatformRun, WaitsForTheProgramUnderABusyCursorAndKeepsTheLoopTurning) {
     EXPECT_FALSE(platform.runAndWait({{"no-such-program-velmora"}, folder.path(), {}}).started());
 }
 
+// Asking Wine for a short path may take seconds: the window waits busy, as for ZMP.
+TEST(QtPlatformRun, WaitsForAnAnswerUnderABusyCursor) {
+    testing::qtApp();
+    gui::QtPlatform platform;
+    bool busy = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (QApplication::overrideCursor())
+            busy = busy || QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    });
+    timer.start(20);
+    EXPECT_EQ(platform.runForOutput({"/bin/sh", "-c", "sleep 0.3; echo ZMP~1"}), "ZMP~1\n");
+    EXPECT_TRUE(busy);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 // A window with something to type into, a button, a Ctrl+R action and a
 // count of its paints.
 class InputWindow : public QWidget {

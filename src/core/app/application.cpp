@@ -32,6 +32,8 @@ void TApplication::guarded(const Event& action) {
 
 void TApplication::showMessage(const std::string& text) { platform_.showMessage(Title, text); }
 
+void TApplication::showRunStatus(const std::string& text) { HomeForm->showRunStatus(text); }
+
 ProgramState& TApplication::state() { return *HomeForm; }
 
 void TApplication::refreshTeamList() { HomeForm->RefreshButtonClick(); }

@@ -42,6 +42,8 @@ public:
     void guarded(const Event& action);
     // A plain message box titled with the application title.
     void showMessage(const std::string& text);
+    // What a run tells without stopping the user, in the main window's status bar.
+    void showRunStatus(const std::string& text);
 
     // The program's state, which the main window holds.
     ProgramState& state();

@@ -2,6 +2,7 @@
 
 #include "launch/command_line.h"
 #include "launch/logged_run.h"
+#include "launch/run_setup.h"
 #include "launch/run_simulator.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
@@ -92,6 +93,12 @@ MessageSink THomeForm::messages() {
     return [this](const std::string& text) { app().showMessage(text); };
 }
 
+RunSinks THomeForm::runSinks() {
+    return {messages(), [this](const std::string& text) { showRunStatus(text); }};
+}
+
+void THomeForm::showRunStatus(const std::string& text) { statusLine_.showOnce("run", text); }
+
 namespace {
 
 void showFolder(Label& label, const std::string& folder) {
@@ -146,7 +153,7 @@ void THomeForm::SaveOptions() { saveOptions(*this, *app().OptionsForm); }
 void THomeForm::ClearOptions() { clearOptions(*this, *app().OptionsForm); }
 
 void THomeForm::ScanTeamFolder() {
-    StatusBar1.setCaption(teamFolderStatus(DatDirectory));
+    statusLine_.show("team folder", teamFolderStatus(DatDirectory));
     scanTeamFolder(
         *this, {TeamList, TeamNumberLabel}, [this] { return createForm<TLoadingScreen>(app()); }, messages());
 }
@@ -202,11 +209,12 @@ void THomeForm::TeamListDblClick() {
 
 void THomeForm::UseasVisitingTeam1Click(MenuItem& sender) {
     if (TeamList.selected() >= 0)
-        app().useTeamFromList(TeamList.rows()[size_t(TeamList.selected())].caption, &sender == &UseasHomeTeam1);
+        app().useTeamFromList(TeamList.rows()[size_t(TeamList.selected())].caption,
+                              &sender == &UseasHomeTeam1);
 }
 
 void THomeForm::RunSimulator() {
-    runSimulator(*this, *app().OptionsForm, app().platform(), messages(), [this] {
+    runSimulator(*this, *app().OptionsForm, app().platform(), runSinks(), [this] {
         ClearOptions();
         SaveOptions();
     });
@@ -216,9 +224,9 @@ void THomeForm::ComposeCommandLine() { composeCommandLine(*this, *app().OptionsF
 
 void THomeForm::WriteCommandFiles() { writeCommandFiles(*this, *app().OptionsForm); }
 
-void THomeForm::LoadZMPB1Click() { loadCommandFile(*this, app().platform(), OpenDialog1(), messages()); }
+void THomeForm::LoadZMPB1Click() { loadCommandFile(*this, app().platform(), OpenDialog1(), runSinks()); }
 
-void THomeForm::RunAgain1Click() { runLastRunAgain(*this, app().platform(), messages()); }
+void THomeForm::RunAgain1Click() { runLastRunAgain(*this, app().platform(), runSinks()); }
 
 void THomeForm::RunHistory1Click() { app().showRunHistory(); }
 

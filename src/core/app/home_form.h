@@ -5,6 +5,7 @@
 #include "controls/edit_box.h"
 #include "controls/label.h"
 #include "controls/menu_item.h"
+#include "controls/status_line.h"
 #include "platform/platform.h"
 #include "settings/program_state.h"
 #include "teams/team_list.h"
@@ -14,6 +15,8 @@
 #include <vector>
 
 namespace velmora {
+
+struct RunSinks;
 
 // One menu of the main menu bar with its items in order.
 struct MenuEntry {
@@ -46,7 +49,8 @@ public:
     Button SelectNoneButton{this, "SelectNoneButton", "Select None"};
     Label Label1{this, "Label1", "Teams in current directory"};
     TeamListView TeamList{this, "TeamList"};
-    // The status bar under the list: what the last scan found amiss, if anything.
+    // The status bar under the list: the latest of what the scan found amiss and
+    // what a run could not give ZMP.
     Label StatusBar1{this, "StatusBar1"};
 
     // The main menu.
@@ -159,11 +163,17 @@ public:
     void About1Click();
     void Contents1Click();
 
+    // A run's notice in the status bar, once a program run.
+    void showRunStatus(const std::string& text);
+
 protected:
     void FormShow() override;
 
 private:
     MessageSink messages();
+    RunSinks runSinks();
+
+    StatusLine statusLine_{StatusBar1};
 };
 
 } // namespace velmora

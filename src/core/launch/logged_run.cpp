@@ -6,17 +6,18 @@
 
 namespace velmora {
 
-bool runRecordAgain(const ProgramState& state, Platform& platform, const MessageSink& showMessage,
+bool runRecordAgain(const ProgramState& state, Platform& platform, const RunSinks& sinks,
                     const RunRecord& record) {
     // As "Run ZMP", in the Home Directory whatever the current folder became.
     platform.setCurrentFolder(state.HomeDirectory);
     const RunSettings settings = runSettingsOf(state);
-    return runZmp(platform, showMessage, state.HomeDirectory, settings,
+    return runZmp(platform, sinks, state.HomeDirectory, settings,
                   setUpRun(record.program, state.HomeDirectory, settings, false), record.program,
                   record.switches);
 }
 
-bool runLastRunAgain(const ProgramState& state, Platform& platform, const MessageSink& showMessage) {
+bool runLastRunAgain(const ProgramState& state, Platform& platform, const RunSinks& sinks) {
+    const MessageSink& showMessage = sinks.showMessage;
     const std::string path = runLogPath(state.HomeDirectory);
     const std::vector<RunLogEntry> log = readRunLog(path);
     if (log.empty()) {
@@ -29,7 +30,7 @@ bool runLastRunAgain(const ProgramState& state, Platform& platform, const Messag
                     "), so it is not run again.");
         return false;
     }
-    return runRecordAgain(state, platform, showMessage, *last.record);
+    return runRecordAgain(state, platform, sinks, *last.record);
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "launch/run_history_form.h"
 
 #include "launch/logged_run.h"
+#include "launch/run_setup.h"
 #include "settings/program_state.h"
 
 namespace velmora {
@@ -49,9 +50,9 @@ void TRunHistoryForm::RunAgainButtonClick() {
     const TableRow* row = RunList.selectedRow();
     if (!row || !entryOf(*row).record) return;
     const RunRecord record = *entryOf(*row).record;
-    runRecordAgain(
-        app().state(), app().platform(), [this](const std::string& text) { app().showMessage(text); },
-        record);
+    const RunSinks sinks{[this](const std::string& text) { app().showMessage(text); },
+                         [this](const std::string& text) { app().showRunStatus(text); }};
+    runRecordAgain(app().state(), app().platform(), sinks, record);
     showRunLog();
 }
 

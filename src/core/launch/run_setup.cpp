@@ -43,9 +43,10 @@ RunSetup setUpRun(std::string_view programText, const std::string& homeDirectory
     return setup;
 }
 
-bool runZmp(Platform& platform, const MessageSink& showMessage, const std::string& homeDirectory,
+bool runZmp(Platform& platform, const RunSinks& sinks, const std::string& homeDirectory,
             const RunSettings& settings, const RunSetup& setup, std::string_view programText,
             const std::vector<std::string>& switchWords) {
+    const MessageSink& showMessage = sinks.showMessage;
     const std::string shown = std::string(programText) + switchText(switchWords);
     // Every run goes into the Home Directory's run log, as it was run; the log is
     // housekeeping, so one that cannot be written costs no run.
@@ -60,6 +61,8 @@ bool runZmp(Platform& platform, const MessageSink& showMessage, const std::strin
         return false;
     }
     const TerminalChoice terminal = chooseTerminal(settings.terminalKey, settings.environment.path);
+    if (terminal.kind == TerminalChoice::Kind::NoneFound && sinks.showStatus)
+        sinks.showStatus(std::string(NoTerminalStatus));
     RunRequest request{setup.plan.words, homeDirectory, terminal.words};
     request.words.insert(request.words.end(), switchWords.begin(), switchWords.end());
     const RunResult result = platform.runAndWait(request);

@@ -13,6 +13,13 @@ namespace velmora {
 
 struct ProgramState;
 
+// Where a run tells what went wrong (a message box) and what the user should
+// know without being stopped (the status bar).
+struct RunSinks {
+    MessageSink showMessage;
+    MessageSink showStatus;
+};
+
 // What a run reads besides the program text: the "Wine" and "Terminal" keys of
 // section "Options", and the environment.
 struct RunSettings {
@@ -35,9 +42,16 @@ struct RunSetup {
 RunSetup setUpRun(std::string_view programText, const std::string& homeDirectory, const RunSettings& settings,
                   bool askShortForm);
 
+// What a run tells the status bar: no terminal emulator was found, so ZMP runs
+// with Velmora's own streams.
+inline constexpr std::string_view NoTerminalStatus =
+    "No terminal emulator found: ZMP runs without a window of its own. Set the key Terminal of section "
+    "[Options] in velmora.ini.";
+
 // Runs ZMP's words in homeDirectory, in a terminal window when one is to be had,
-// and waits for it. A program that cannot start is told plainly; false then.
-bool runZmp(Platform& platform, const MessageSink& showMessage, const std::string& homeDirectory,
+// and waits for it. A program that cannot start is told plainly; false then. A
+// run without a terminal because none was found says so through showStatus.
+bool runZmp(Platform& platform, const RunSinks& sinks, const std::string& homeDirectory,
             const RunSettings& settings, const RunSetup& setup, std::string_view programText,
             const std::vector<std::string>& switchWords);
 

@@ -37,8 +37,8 @@ void writeCommandFiles(ProgramState& state, const TOptionsForm& options) {
     state.CommandSwitches = switchText(state.CommandSwitchWords);
 }
 
-void runSimulator(ProgramState& state, const TOptionsForm& options, Platform& platform,
-                  const MessageSink& showMessage, const std::function<void()>& clearAll) {
+void runSimulator(ProgramState& state, const TOptionsForm& options, Platform& platform, const RunSinks& sinks,
+                  const std::function<void()>& clearAll) {
     // A failure is ignored: ZMP is given the Home Directory as its folder anyway.
     platform.setCurrentFolder(state.HomeDirectory);
     const std::string program = slotProgramText(state);
@@ -46,14 +46,14 @@ void runSimulator(ProgramState& state, const TOptionsForm& options, Platform& pl
     const RunSettings settings = runSettingsOf(state);
     const RunSetup setup = setUpRun(program, state.HomeDirectory, settings, true);
     composeCommandLine(state, options, platform, setup.paths);
-    const bool ran = runZmp(platform, showMessage, state.HomeDirectory, settings, setup, program,
-                            state.CommandSwitchWords);
+    const bool ran =
+        runZmp(platform, sinks, state.HomeDirectory, settings, setup, program, state.CommandSwitchWords);
     // A run that never started leaves the set-up for the user to mend.
     if (ran && options.ClearAllOptionsCheck.checked()) clearAll();
 }
 
 void loadCommandFile(ProgramState& state, Platform& platform, const FileDialogRequest& request,
-                     const MessageSink& showMessage) {
+                     const RunSinks& sinks) {
     try {
         if (const std::optional<std::string> chosen = platform.openFile(request)) {
             // Read whole before writing, so a file chosen in the Home Directory is
@@ -64,7 +64,7 @@ void loadCommandFile(ProgramState& state, Platform& platform, const FileDialogRe
             copyCommandFile(state.HomeDirectory, base, lines);
             platform.setCurrentFolder(state.HomeDirectory);
             const RunSettings settings = runSettingsOf(state);
-            runZmp(platform, showMessage, state.HomeDirectory, settings,
+            runZmp(platform, sinks, state.HomeDirectory, settings,
                    setUpRun(state.SimulatorProgram, state.HomeDirectory, settings, false),
                    state.SimulatorProgram, {"/cmd:" + base});
         }

@@ -14,7 +14,8 @@ constexpr std::array<std::string_view, 7> CommonTerminals{
     "x-terminal-emulator", "gnome-terminal", "konsole", "xfce4-terminal",
     "mate-terminal",       "lxterminal",     "xterm"};
 
-// Every other one takes -e and the command's words after it.
+// Every other one takes -e and the command's words after it; lxterminal (0.4)
+// keeps each of them whole too, blanks, quotes and backslashes included.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 3> CommandOptions{{
     {"gnome-terminal", "--"},
     {"xfce4-terminal", "-x"},

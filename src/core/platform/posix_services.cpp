@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -217,35 +219,74 @@ RunResult runAndWait(const RunRequest& request, const std::function<void()>& whi
     return result;
 }
 
-std::optional<std::string> runForOutput(const std::vector<std::string>& words) {
+std::optional<std::string> runForOutput(const std::vector<std::string>& words,
+                                        std::chrono::milliseconds timeout,
+                                        const std::function<void()>& whileWaiting) {
     if (words.empty() || words[0].empty()) return std::nullopt;
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
+    // Only our end waits without blocking; the program writes as usual.
+    fcntl(out[0], F_SETFL, fcntl(out[0], F_GETFL) | O_NONBLOCK);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    // A group of its own, so a program that overstays is ended with whatever it started.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
     std::vector<char*> argv = argvOf(words);
     pid_t pid = -1;
-    const int rc = posix_spawnp(&pid, words[0].c_str(), &actions, nullptr, argv.data(), environ);
+    const int rc = posix_spawnp(&pid, words[0].c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
+    if (rc != 0) {
+        close(out[0]);
+        return std::nullopt;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
     std::string text;
-    if (rc == 0) {
+    bool closed = false;
+    const auto readAvailable = [&] {
         char buffer[4096];
         ssize_t got = 0;
-        while ((got = read(out[0], buffer, sizeof buffer)) != 0) {
-            if (got > 0)
-                text.append(buffer, static_cast<size_t>(got));
-            else if (errno != EINTR)
-                break;
+        while ((got = read(out[0], buffer, sizeof buffer)) > 0)
+            text.append(buffer, static_cast<size_t>(got));
+        closed = got == 0;
+    };
+    int status = 0;
+    bool ended = false;
+    while (!ended) {
+        if (closed) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        } else {
+            pollfd ready{out[0], POLLIN, 0};
+            poll(&ready, 1, 20);
+            readAvailable();
+        }
+        // Judged by the program's end, not the pipe's: something it started may keep it open.
+        const pid_t waited = waitpid(pid, &status, WNOHANG);
+        if (waited == pid) {
+            ended = true;
+            readAvailable();
+        } else if (waited < 0 && errno != EINTR) {
+            close(out[0]);
+            return std::nullopt;
+        } else if (std::chrono::steady_clock::now() > deadline) {
+            break;
+        } else if (whileWaiting) {
+            whileWaiting();
         }
     }
     close(out[0]);
-    if (rc != 0) return std::nullopt;
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR) return std::nullopt;
+    if (!ended) {
+        kill(-pid, SIGKILL);
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        return std::nullopt;
+    }
     if (exitStatusOf(status) != 0) return std::nullopt;
     return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -36,8 +37,11 @@ int exitStatusOf(int waitStatus);
 // launcher, whose report comes back on a FIFO of a private temporary folder.
 RunResult runAndWait(const RunRequest& request, const std::function<void()>& whileWaiting);
 
-// The standard output of a program run without input; nullopt unless it exits 0.
-std::optional<std::string> runForOutput(const std::vector<std::string>& words);
+// The standard output of a program run without input, calling whileWaiting about
+// every 20 ms; nullopt unless it exits 0 within the timeout (it is killed then).
+std::optional<std::string> runForOutput(const std::vector<std::string>& words,
+                                        std::chrono::milliseconds timeout = std::chrono::seconds(10),
+                                        const std::function<void()>& whileWaiting = {});
 
 // Starts a program that is not waited for; its exit is reaped in the background.
 bool spawnDetached(const std::string& program, const std::vector<std::string>& arguments);

@@ -57,7 +57,8 @@ std::vector<WineDrive> readWineDrives(const std::string& prefix) {
 }
 
 std::string windowsPath(const std::string& unixPath, const std::vector<WineDrive>& drives) {
-    const std::string path = resolved(unixPath);
+    // An empty folder is the root, as the team folder's listing reads it.
+    const std::string path = resolved(unixPath.empty() ? "/" : unixPath);
     const WineDrive* best = nullptr;
     for (const WineDrive& drive : drives) {
         if (!isUnder(path, drive.target)) continue;

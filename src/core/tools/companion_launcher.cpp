@@ -3,7 +3,7 @@
 #include "controls/label.h"
 #include "controls/menu_item.h"
 #include "launch/launch_plan.h"
-#include "platform/file_lookup.h"
+#include "launch/program_lookup.h"
 #include "settings/program_state.h"
 #include "settings/settings_keys.h"
 #include "tools/companion_program.h"
@@ -20,6 +20,7 @@ enum class ProgramFile { Missing, Executable, Other };
 
 ProgramFile programFileKind(const std::string& path) {
     struct stat st {};
+    if (path.empty()) return ProgramFile::Missing;
     if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return ProgramFile::Missing;
     return access(path.c_str(), X_OK) == 0 ? ProgramFile::Executable : ProgramFile::Other;
 }
@@ -64,13 +65,15 @@ void enableLaunchItems(const std::array<MenuItem*, 6>& items, const std::array<s
 void launchCompanion(size_t index, const std::string& folder, std::string_view wineKey, Platform& platform,
                      const MessageSink& showMessage) {
     const CompanionProgram& program = CompanionPrograms[index];
-    const std::string file = findEntryIgnoringCase(folder, std::string(program.executableName));
+    const std::string path = currentRunEnvironment().path;
+    // Found as ZMP is, with the tool's own folder in place of ZMP's.
+    const std::string file = findProgramAsWindows(program.executableName, folder, path).path;
     // ZMP's tools are Windows programs and start through Wine when it is there;
     // otherwise one marked executable (a Wine binfmt, a wrapper script) starts
     // directly and any other goes to the desktop's opener.
     const ProgramFile kind = programFileKind(file);
     if (kind != ProgramFile::Missing && isWindowsProgram(file)) {
-        std::vector<std::string> runner = wineRunner(wineKey, currentRunEnvironment().path);
+        std::vector<std::string> runner = wineRunner(wineKey, path);
         if (!runner.empty()) {
             const std::string wine = runner.front();
             runner.erase(runner.begin());

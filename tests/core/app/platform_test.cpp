@@ -6,6 +6,7 @@
 #include "support/temp_folder.h"
 
 #include <chrono>
+#include <thread>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -161,6 +162,25 @@ TEST(PosixServices, RunForOutputGivesWhatAProgramPrintedWhenItSucceeds) {
     EXPECT_EQ(posix::runForOutput({"/bin/sh", "-c", "echo partial; exit 1"}), std::nullopt);
     EXPECT_EQ(posix::runForOutput({"/no/such/program"}), std::nullopt);
     EXPECT_EQ(posix::exitStatusOf(0x0900), 9);
+}
+
+// A program that does not answer in time is ended, with what it started, and
+// gives nothing; one whose helper keeps the pipe open still gives its answer.
+TEST(PosixServices, RunForOutputEndsAProgramThatOverstaysItsTime) {
+    testing::TempFolder folder;
+    const std::string mark = folder / "left";
+    int turns = 0;
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(posix::runForOutput({"/bin/sh", "-c", "(sleep 1; touch '" + mark + "') & sleep 30"},
+                                  std::chrono::milliseconds(200), [&] { ++turns; }),
+              std::nullopt);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+    EXPECT_GT(turns, 0);
+    EXPECT_EQ(posix::runForOutput({"/bin/sh", "-c", "echo ZMP~1; sleep 3 &"}, std::chrono::seconds(5)),
+              "ZMP~1\n");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    EXPECT_FALSE(testing::fileExists(mark)) << "the program's own child was left running";
 }
 
 } // namespace

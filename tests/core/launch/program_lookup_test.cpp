@@ -187,12 +187,15 @@ TEST(WindowsPaths, APathTakesTheLetterOfTheLongestMatchingDrive) {
         {root / "teams", "T:\\"},
         {root / "teamsx", "Z:" + rootWindows + "\\teamsx"}, // whole names only
         {"/usr/share", "Z:\\usr\\share"},
+        {"/", "Z:\\"},
+        {"", "Z:\\"}, // the empty team folder is the root
     };
     for (const Case& c : cases)
         EXPECT_EQ(windowsPath(c.unixPath, drives), c.windows) << c.unixPath;
     // Without a drive for it a path stays as it is.
     const std::vector<WineDrive> onlyC{{'C', prefix + "/drive_c"}};
     EXPECT_EQ(windowsPath("/usr/share", onlyC), "/usr/share");
+    EXPECT_EQ(windowsPath("", onlyC), "");
     EXPECT_TRUE(readWineDrives(root / "no-prefix").empty());
     EXPECT_EQ(winePrefix("/p", "/home/me"), "/p");
     EXPECT_EQ(winePrefix("", "/home/me"), "/home/me/.wine");

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "launch/command_preview.h"
+#include "launch/run_setup.h"
 #include "support/core_fixture.h"
 #include "support/fake_zmp_record.h"
 
@@ -462,6 +463,50 @@ TEST_F(RunZmp, LoadZmpbCancelledOrFailingCopiesNothingRunsNothingAndComesBackHom
 
 namespace velmora {
 namespace {
+
+// With no terminal emulator on PATH, ZMP runs with Velmora's own streams and
+// the status bar says so once; it and the scan's message never erase each other.
+TEST_F(RunZmp, WithoutATerminalEmulatorTheStatusBarSaysSoOnceAndTheLatestMessageShows) {
+    platform.onRun = [](const testing::FakePlatform::Run&) {
+        return RunResult{RunResult::Outcome::Ended, 0};
+    };
+    const char* oldPath = std::getenv("PATH");
+    const std::string savedPath = oldPath ? oldPath : "";
+    testing::TempFolder emptyBin;
+    setenv("PATH", emptyBin.path().c_str(), 1);
+    THomeForm& home = homeForm();
+    const std::string noTerminal(NoTerminalStatus);
+    const std::string folderMissing = "Team folder not found: " + (homeDir / "gone");
+    auto refreshWith = [&](const std::string& folder) {
+        home.DatDirectory = folder;
+        home.RefreshButton.userClick();
+    };
+
+    // "none" asks for no window, so nothing is missing.
+    home.WriteSettingString("Options", "Terminal", "none");
+    runZmp();
+    EXPECT_EQ(home.StatusBar1.caption(), "");
+
+    home.WriteSettingString("Options", "Terminal", "");
+    runZmp();
+    EXPECT_EQ(home.StatusBar1.caption(), noTerminal);
+    // A scan that finds its folder takes back only its own message.
+    refreshWith(dat());
+    EXPECT_EQ(home.StatusBar1.caption(), noTerminal);
+    refreshWith(homeDir / "gone");
+    EXPECT_EQ(home.StatusBar1.caption(), folderMissing);
+    // Told once a program run: the next run leaves the scan's message.
+    runZmp();
+    EXPECT_EQ(home.StatusBar1.caption(), folderMissing);
+    refreshWith(dat());
+    EXPECT_EQ(home.StatusBar1.caption(), "");
+    setenv("PATH", savedPath.c_str(), 1);
+
+    ASSERT_EQ(platform.runs.size(), 3u);
+    for (const testing::FakePlatform::Run& run : platform.runs)
+        EXPECT_TRUE(run.terminal.empty());
+    EXPECT_TRUE(platform.messages.empty());
+}
 
 // A Windows ZMP found by its bare name in the Home Directory, which is drive C:
 // of a prefix named by the "Wine" key.

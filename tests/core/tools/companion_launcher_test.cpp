@@ -212,6 +212,11 @@ struct LaunchCase {
     bool expectMessage;
     // The "Wine" key; empty: no Wine is to be had.
     const char* wine = "";
+    // A file of that name and mode in the one folder of PATH; empty for none.
+    const char* pathFile = "";
+    mode_t pathMode = 0755;
+    // The program expected is the one on PATH, not the one in the tool's folder.
+    bool fromPath = false;
 };
 
 // PATH set for a test's length, so that whether wine is found is the test's choice.
@@ -248,7 +253,14 @@ TEST_P(CompanionLaunch, StartsOpensOrSaysItCouldNotFindTheProgram) {
             ASSERT_EQ(chmod(file.c_str(), c.mode), 0);
         }
     }
-    const ScopedPath noWine(tools / "empty");
+    const std::string bin = tools / "bin";
+    ASSERT_EQ(mkdir(bin.c_str(), 0755), 0);
+    if (*c.pathFile) {
+        testing::writeFile(bin + "/" + c.pathFile, "MZ");
+        ASSERT_EQ(chmod((bin + "/" + c.pathFile).c_str(), c.pathMode), 0);
+    }
+    if (c.fromPath) file = bin + "/" + c.pathFile;
+    const ScopedPath noWine(bin);
     startWith(std::string(CompanionPrograms[c.program].locationKey) + "=" + folder +
               "\r\n[Options]\r\nWine=" + c.wine + "\r\n");
     platform.startSucceeds = [&c](const testing::FakePlatform::Start&) { return c.startSucceeds; };
@@ -297,7 +309,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "env \"WINEPREFIX=/p q\" wine"},
         LaunchCase{"WineFailsToStart", 0, "stats.exe", 0644, false, true, true, false, true,
                    "env \"WINEPREFIX=/p q\" wine"},
-        LaunchCase{"MissingProgramWithWine", 4, "", 0644, true, true, false, false, true, "wine"}),
+        LaunchCase{"MissingProgramWithWine", 4, "", 0644, true, true, false, false, true, "wine"},
+        // Looked up as ZMP is, the tool's own folder first, then PATH.
+        LaunchCase{"OwnFolderBeforePath", 0, "Stats.EXE", 0755, true, true, true, false, false, "",
+                   "stats.exe"},
+        LaunchCase{"OnPathWhenNotInItsFolder", 0, "", 0644, true, true, true, false, false, "", "stats.exe",
+                   0755, true},
+        LaunchCase{"OnPathOnlyAsSpeltAndExecutable", 0, "", 0644, true, true, false, false, true, "",
+                   "STATS.EXE"},
+        LaunchCase{"NotExecutableOnPath", 0, "", 0644, true, true, false, false, true, "", "stats.exe", 0644},
+        LaunchCase{"OnPathThroughWine", 0, "", 0644, true, true, true, false, false,
+                   "env \"WINEPREFIX=/p q\" wine", "stats.exe", 0755, true}),
     [](const ::testing::TestParamInfo<LaunchCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CompanionPrograms_, AFolderThatNoLongerExistsCannotFindAutoSchedule) {

@@ -20,9 +20,9 @@ namespace velmora {
 namespace {
 
 // The main window over a team folder of three sample teams, shown.
-class BeyondWindows : public testing::GuiFixture<> {
+class TeamCardAndHistory : public testing::GuiFixture<> {
 protected:
-    BeyondWindows() {
+    TeamCardAndHistory() {
         for (const char* name : {"85ashgro.dat", "85capelo.dat", "85cedarh.dat"})
             testing::writeFile(home / name,
                                testing::readFile(std::string(VELMORA_SOURCE_DIR "/data/demo/") + name));
@@ -43,7 +43,7 @@ protected:
     QTableView* list = nullptr;
 };
 
-TEST_F(BeyondWindows, ADoubleClickOpensTheTeamsCardWithItsTablesAndTotalsLast) {
+TEST_F(TeamCardAndHistory, ADoubleClickOpensTheTeamsCardWithItsTablesAndTotalsLast) {
     const int r = row("85ashgro.dat");
     ASSERT_GE(r, 0);
     // A double click is a click, then the second press as a double click.
@@ -83,7 +83,7 @@ TEST_F(BeyondWindows, ADoubleClickOpensTheTeamsCardWithItsTablesAndTotalsLast) {
     EXPECT_TRUE(windows.windowOf(*program->TeamCardForms.find(home / "85capelo.dat"))->isVisible());
 }
 
-TEST_F(BeyondWindows, VAndHOnTheListChooseTheTeamsAndTheStatusBarShowsTheLine) {
+TEST_F(TeamCardAndHistory, VAndHOnTheListChooseTheTeamsAndTheStatusBarShowsTheLine) {
     auto* status = window->findChild<QLabel*>("CommandLineStatus");
     ASSERT_NE(status, nullptr);
     QApplication::processEvents();
@@ -106,7 +106,7 @@ TEST_F(BeyondWindows, VAndHOnTheListChooseTheTeamsAndTheStatusBarShowsTheLine) {
     EXPECT_EQ(items, (QStringList{"Team Card", "-", "Use as &Visiting Team", "Use as &Home Team"}));
 }
 
-TEST_F(BeyondWindows, RunHistoryListsTheLogAndCopiesACommandLine) {
+TEST_F(TeamCardAndHistory, RunHistoryListsTheLogAndCopiesACommandLine) {
     appendRunRecord(runLogPath(home.path()), {"2026-12-22 10:30:00", "zmp", {"/n:2"}, true, 0, 1.5});
     appendRunRecord(runLogPath(home.path()), {"2026-12-22 10:40:00", "zmp", {"/n:3"}, true, std::nullopt, 2});
     EXPECT_EQ(window->findChild<QAction*>("RunAgain1")->shortcut(), QKeySequence("Ctrl+Shift+R"));
