@@ -118,8 +118,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         // Every other line stays byte for byte: the files differ in one run of at
         // most one old line (the key's, or a last line that gains its break) and
         // at most three new ones (that line, a section header and the key).
-        const std::vector<std::string_view> a = rawLines(file);
-        const std::vector<std::string_view> b = rawLines(after);
+        // A byte-order mark at the start is kept, and belongs to no line.
+        const std::string_view bom = "\xEF\xBB\xBF";
+        std::string_view oldText = file, newText = after;
+        require(oldText.starts_with(bom) == newText.starts_with(bom));
+        if (oldText.starts_with(bom)) {
+            oldText.remove_prefix(bom.size());
+            newText.remove_prefix(bom.size());
+        }
+        const std::vector<std::string_view> a = rawLines(oldText);
+        const std::vector<std::string_view> b = rawLines(newText);
         size_t prefix = 0;
         while (prefix < a.size() && prefix < b.size() && a[prefix] == b[prefix]) ++prefix;
         size_t suffix = 0;
