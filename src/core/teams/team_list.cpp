@@ -266,6 +266,31 @@ std::vector<size_t> teamRowOrder(const std::vector<TeamRow>& rows, int sortBy, i
     return order;
 }
 
+std::vector<size_t> teamRowOrderByNumbers(const std::vector<double>& keys, bool ascending) {
+    std::vector<size_t> order(keys.size());
+    orderByKeys(order, std::vector<double>(keys), ascending);
+    return order;
+}
+
+void TeamListView::dropNumberKeys() {
+    if (!numberKeysKept_) return;
+    numberKeysKept_ = false;
+    for (std::vector<double>& keys : numberKeys_)
+        keys = {};
+}
+
+const std::vector<double>& TeamListView::numberKeys(size_t column) {
+    std::vector<double>& keys = numberKeys_[column];
+    if (keys.size() != rows_.size()) {
+        keys.clear();
+        keys.reserve(rows_.size());
+        for (const TeamRow& row : rows_)
+            keys.push_back(teamListNumber(row.text(column)));
+        numberKeysKept_ = true;
+    }
+    return keys;
+}
+
 void TeamListView::rowsChanged() {
     if (updating_ > 0) {
         pending_ = true;
@@ -277,6 +302,7 @@ void TeamListView::rowsChanged() {
 
 void TeamListView::clear() {
     rows_.clear();
+    dropNumberKeys();
     selected_ = -1;
     rowsChanged();
     selectionView_.notify();
@@ -288,11 +314,13 @@ void TeamListView::endUpdate() {
 
 void TeamListView::addRow(TeamRow row) {
     rows_.push_back(std::move(row));
+    dropNumberKeys();
     rowsChanged();
 }
 
 void TeamListView::replaceLastRow(TeamRow row) {
     rows_.back() = std::move(row);
+    dropNumberKeys();
     rowsChanged();
 }
 
@@ -304,6 +332,7 @@ void TeamListView::showPendingRows() {
 
 void TeamListView::reorder(const std::vector<size_t>& order) {
     const TeamRow* selectedRow = selected_ >= 0 ? &rows_[static_cast<size_t>(selected_)] : nullptr;
+    const size_t rowCount = rows_.size();
     std::vector<TeamRow> sorted;
     sorted.reserve(rows_.size());
     int newSelected = -1;
@@ -312,6 +341,17 @@ void TeamListView::reorder(const std::vector<size_t>& order) {
         sorted.push_back(std::move(rows_[i]));
     }
     rows_ = std::move(sorted);
+    for (std::vector<double>& keys : numberKeys_) {
+        if (keys.size() != rowCount) {
+            keys = {};
+            continue;
+        }
+        std::vector<double> moved;
+        moved.reserve(keys.size());
+        for (size_t i : order)
+            moved.push_back(keys[i]);
+        keys = std::move(moved);
+    }
     selected_ = newSelected;
     rowsChanged();
     selectionView_.notify();
@@ -320,7 +360,11 @@ void TeamListView::reorder(const std::vector<size_t>& order) {
 
 void TeamListView::sort(int sortBy, int sortOrder) {
     appliedSort_ = appliedTeamListSort(sortBy, sortOrder);
-    reorder(teamRowOrder(rows_, sortBy, sortOrder));
+    if (!TeamListColumns[appliedSort_->column].numeric) {
+        reorder(teamRowOrder(rows_, sortBy, sortOrder));
+        return;
+    }
+    reorder(teamRowOrderByNumbers(numberKeys(appliedSort_->column), appliedSort_->ascending));
 }
 
 void TeamListView::setSelected(int index) {

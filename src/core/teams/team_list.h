@@ -138,6 +138,8 @@ TeamListSort appliedTeamListSort(int sortBy, int sortOrder);
 // The display order of rows under compareTeamRows, with each row's key taken
 // once; rows that compare equal keep their order.
 std::vector<size_t> teamRowOrder(const std::vector<TeamRow>& rows, int sortBy, int sortOrder);
+// The same order for a number column from its keys, teamListNumber of each row's text.
+std::vector<size_t> teamRowOrderByNumbers(const std::vector<double>& keys, bool ascending);
 
 // The main window's report list: its rows in display order and at most one
 // selected row. Rows change in batches, so a view redraws once per batch.
@@ -166,7 +168,11 @@ public:
     void replaceLastRow(TeamRow row);
     // Shows the rows changed so far without ending the batch.
     void showPendingRows();
-    TeamRow& row(size_t index) { return rows_[index]; }
+    // A row handed out to change: the number keys are read again at the next sort.
+    TeamRow& row(size_t index) {
+        dropNumberKeys();
+        return rows_[index];
+    }
 
     void reorder(const std::vector<size_t>& order);
     // Sorts by the list's comparison and keeps what it applied, for the header.
@@ -191,8 +197,15 @@ public:
 
 private:
     void rowsChanged();
+    void dropNumberKeys();
+    const std::vector<double>& numberKeys(size_t column);
 
     std::vector<TeamRow> rows_;
+    // Per number column, teamListNumber of each row's text in row order, taken at
+    // the first sort by it and kept in step by reorder: a header click sorts
+    // numbers, not texts. Empty until taken, and again once rows change.
+    std::array<std::vector<double>, TeamListColumnCount> numberKeys_;
+    bool numberKeysKept_ = false;
     int selected_ = -1;
     int updating_ = 0;
     bool pending_ = false;

@@ -3,7 +3,9 @@
 
 #include "teams/number_text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
@@ -214,6 +216,57 @@ TEST_F(TeamList, SortingOrdersByTheComparisonAndKeepsEqualRowsInTheirOrder) {
                 }
             }
         }
+    }
+}
+
+// A number column's keys are read once and kept beside the rows: after every
+// kind of change to the rows a sort must still give the order of their texts.
+TEST_F(TeamList, SortsByNumbersKeptFromEarlierSortsAsByTheRowsTextsAfterRowsChange) {
+    std::vector<TeamRow> rows;
+    for (int i = 0; i < 40; ++i)
+        rows.push_back(row("t" + std::to_string(i % 7) + "_" + std::to_string(i) + ".dat",
+                           {{5, std::to_string(i % 5)}, {7, "." + std::to_string(100 + i * 37 % 11)}}));
+    startWith(rows);
+    THomeForm& home = homeForm();
+    TeamListView& list = home.TeamList;
+    const auto sortedAsTexts = [&](int sortBy, int sortOrder) {
+        std::vector<TeamRow> expected = list.rows();
+        std::stable_sort(expected.begin(), expected.end(), [&](const TeamRow& a, const TeamRow& b) {
+            return compareTeamRows(a, b, sortBy, sortOrder) < 0;
+        });
+        home.SortBy = sortBy;
+        home.SortOrder = sortOrder;
+        home.sortTeamList();
+        std::vector<std::string> want;
+        for (const TeamRow& r : expected)
+            want.push_back(r.caption);
+        EXPECT_EQ(captions(), want) << sortBy << "/" << sortOrder;
+    };
+    const std::vector<std::function<void()>> changes = {
+        [] {},
+        [&] {
+            list.replaceLastRow(row("last.dat", {{5, "9"}, {7, ".999"}}));
+        },
+        [&] {
+            list.addRow(row("added.dat", {{5, "-1"}, {7, ".001"}}));
+        },
+        [&] {
+            list.row(3).subItems.set(4, "100");
+            list.row(4).subItems.set(6, ".000");
+        },
+        [&] {
+            list.clear();
+            for (const TeamRow& r : rows)
+                list.addRow(r);
+            list.addRow(row("more.dat", {{5, "2"}, {7, ".105"}}));
+        },
+    };
+    for (const auto& change : changes) {
+        change();
+        // Each number column sorted twice around a text sort, so its kept keys move with the rows.
+        for (int sortBy : {5, 0, 7, 5, 7, 0})
+            for (int sortOrder : {0, 1})
+                sortedAsTexts(sortBy, sortOrder);
     }
 }
 
