@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "app/no_windows.h"
 #include "platform/console_platform.h"
+#include "platform/file_lookup.h"
 #include "launch/command_preview.h"
 #include "settings/start_up.h"
 #include "team_folder.h"
@@ -17,14 +18,7 @@ namespace velmora::cli {
 namespace {
 
 // A folder as the program holds it: absolute, without a trailing "/".
-std::string absoluteFolder(const std::string& folder) {
-    if (char* real = ::realpath(folder.c_str(), nullptr)) {
-        std::string path = real;
-        std::free(real);
-        return path;
-    }
-    return folder;
-}
+std::string absoluteFolder(const std::string& folder) { return resolvedPath(folder); }
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "launch/run_log.h"
 #include "launch/run_setup.h"
 #include "platform/console_platform.h"
+#include "platform/file_lookup.h"
 #include "settings/program_state.h"
 
 #include <CLI/CLI.hpp>
@@ -15,14 +16,7 @@ namespace velmora::cli {
 
 namespace {
 
-std::string absoluteFolder(const std::string& folder) {
-    if (char* real = ::realpath(folder.c_str(), nullptr)) {
-        std::string path = real;
-        std::free(real);
-        return path;
-    }
-    return folder;
-}
+std::string absoluteFolder(const std::string& folder) { return resolvedPath(folder); }
 
 // A column of one line: tabs and line breaks escaped as the team list's TSV escapes them.
 std::string field(std::string_view text) {

@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
+
 namespace velmora {
 
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
@@ -37,6 +39,15 @@ std::string findEntryIgnoringCase(const std::string& folder, const std::string& 
     const std::vector<FolderEntry> found =
         listFolder(folder, [&name](std::string_view entry) { return equalsIgnoringAsciiCase(entry, name); });
     return found.empty() ? exact : joinPath(folder, found.front().name);
+}
+
+std::string resolvedPath(const std::string& path) {
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+        std::string out = real;
+        std::free(real);
+        return out;
+    }
+    return path;
 }
 
 } // namespace velmora

@@ -15,4 +15,8 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b);
 bool startsWithIgnoringAsciiCase(std::string_view text, std::string_view prefix);
 std::string asciiLower(std::string_view text);
 
+// The path with its links and "." and ".." resolved, or as it stands when it
+// does not name an existing file.
+std::string resolvedPath(const std::string& path);
+
 } // namespace velmora

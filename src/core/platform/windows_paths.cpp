@@ -6,18 +6,11 @@
 #include <climits>
 #include <cstdlib>
 
+#include "platform/file_lookup.h"
+
 namespace velmora {
 
 namespace {
-
-std::string resolved(const std::string& path) {
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-        std::string out = real;
-        std::free(real);
-        return out;
-    }
-    return path;
-}
 
 // Whether path is folder or lies under it, judged by whole names.
 bool isUnder(std::string_view path, std::string_view folder) {
@@ -50,7 +43,7 @@ std::vector<WineDrive> readWineDrives(const std::string& prefix) {
         if (size <= 0) continue;
         link.resize(static_cast<size_t>(size));
         if (link[0] != '/') link = folder + "/" + link;
-        drives.push_back({letter, resolved(link)});
+        drives.push_back({letter, resolvedPath(link)});
     }
     closedir(dir);
     return drives;
@@ -58,7 +51,7 @@ std::vector<WineDrive> readWineDrives(const std::string& prefix) {
 
 std::string windowsPath(const std::string& unixPath, const std::vector<WineDrive>& drives) {
     // An empty folder is the root, as the team folder's listing reads it.
-    const std::string path = resolved(unixPath.empty() ? "/" : unixPath);
+    const std::string path = resolvedPath(unixPath.empty() ? "/" : unixPath);
     const WineDrive* best = nullptr;
     for (const WineDrive& drive : drives) {
         if (!isUnder(path, drive.target)) continue;
