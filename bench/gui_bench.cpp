@@ -2,6 +2,7 @@
 // Options dialog's show, and the actions repeated on the team list and in the
 // dialog, each through the real Qt windows drawn offscreen, beside floors taken
 // in the same run. Each action ends with the message loop's turn that draws it.
+#include "offscreen_app.h"
 #include "team_folders.h"
 
 #include "app/program.h"
@@ -23,18 +24,6 @@
 
 namespace velmora {
 namespace {
-
-QApplication& offscreenApp() {
-    static int argc = 1;
-    static char name[] = "velmora_gui_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
 
 void drawn() { QApplication::processEvents(); }
 
@@ -76,7 +65,7 @@ private:
 // The whole program started on a team folder, its main window shown.
 struct Started {
     explicit Started(int teams) : home(teamFolder(teams)), platform(messages) {
-        offscreenApp();
+        bench::offscreenApp();
         gui::registerWindows(windows);
         program = std::make_unique<Program>(platform, windows);
         program->createForms();

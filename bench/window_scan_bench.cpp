@@ -1,5 +1,6 @@
 // The real window's scan: THomeForm's, through the Qt windows' host with the
 // loading window on, drawn offscreen. Read it beside ReadEveryEntryTwice.
+#include "offscreen_app.h"
 #include "team_folders.h"
 
 #include "app/program.h"
@@ -14,22 +15,8 @@
 namespace velmora {
 namespace {
 
-QApplication& offscreenApp() {
-    static int argc = 1;
-    static char name[] = "velmora_team_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        // The same figures on a desktop and on a machine without a display.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // The offscreen platform's notes (no raise(), say) would break up the table.
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
-
 void WindowScanWithLoadingWindow(benchmark::State& state) {
-    offscreenApp();
+    bench::offscreenApp();
     std::ostringstream messages;
     ConsolePlatform platform(messages);
     gui::QtWindowHost windows;
