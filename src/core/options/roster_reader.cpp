@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "teams/number_text.h"
+#include "teams/team_file.h"
 
 namespace velmora {
 namespace {
@@ -304,7 +305,7 @@ struct SplitLines {
 
 } // namespace
 
-bool endsRosterReading(std::string_view line) { return line.size() >= 3 && line.substr(0, 3) == "###"; }
+bool endsRosterReading(std::string_view line) { return isEndLine(line); }
 
 bool isRosterBenchLine(std::string_view line) {
     return line.substr(0, 6) == "*Bench" || line.substr(0, 6) == "* Benc";

@@ -139,16 +139,6 @@ std::string eraText(std::string_view line) {
 // Games started, each blank read as "0", as the pitcher lists read it.
 std::optional<double> gamesStarted(std::string_view line) { return readNumber(line, 77, 78); }
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-
-bool isMarker(std::string_view line, std::initializer_list<std::string_view> markers) {
-    if (line.size() < 3) return false;
-    for (std::string_view marker : markers)
-        if (lower(line[0]) == marker[0] && lower(line[1]) == marker[1] && lower(line[2]) == marker[2])
-            return true;
-    return false;
-}
-
 std::string shortLineNote(std::string_view line) {
     return std::to_string(line.size()) + " characters: the team's sums take lines of " +
            std::to_string(SummedLineMinLength) + " or more";
@@ -215,9 +205,7 @@ private:
 
 // A line the team's sums pass over that still reads as a player, not a marker,
 // a note or the end.
-bool looksLikePlayer(std::string_view line) {
-    return !line.empty() && line[0] != '*' && !line.starts_with("###");
-}
+bool looksLikePlayer(std::string_view line) { return !line.empty() && line[0] != '*' && !isEndLine(line); }
 
 } // namespace
 
@@ -251,7 +239,7 @@ TeamCard readTeamCard(std::string fileName, std::string_view text) {
     // the sections that marker lines of 71 or more characters begin.
     for (size_t t = 1; t < lines.size() && t < stopLine; ++t) {
         std::string_view u = line(t);
-        if (u.starts_with("###")) break;
+        if (isEndLine(u)) break;
         const bool full = u.size() >= SummedLineMinLength;
         if (t <= 9) {
             if (full && u[7] == '1')
@@ -263,11 +251,11 @@ TeamCard readTeamCard(std::string fileName, std::string_view text) {
             continue;
         }
         if (full) {
-            if (isMarker(u, {"*pi", "* p"})) {
+            if (u.size() >= 3 && isPitcherMarker(u)) {
                 section = Section::Pitchers;
                 u = line(++t);
             }
-            if (isMarker(u, {"*ba", "* b", "*be"})) {
+            if (u.size() >= 3 && isBenchMarker(u)) {
                 section = Section::Bench;
                 u = line(++t);
             }
