@@ -10,6 +10,7 @@
 #include <QTableView>
 
 #include "binders/binding.h"
+#include "binders/enter_as_double_click.h"
 #include "controls/table_view.h"
 #include "text.h"
 
@@ -112,24 +113,6 @@ private:
     TableView& table_;
 };
 
-// Enter on the selected row counts as a double click on it.
-class EnterFilter : public QObject {
-public:
-    EnterFilter(QTableView* view, TableView& table) : QObject(view), table_(table) {
-        view->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key != Qt::Key_Return && key != Qt::Key_Enter) || table_.selected() < 0) return false;
-        table_.userDoubleClick(table_.selected());
-        return true;
-    }
-
-private:
-    TableView& table_;
-};
-
 } // namespace
 
 void bind(QTableView* view, TableView& control) {
@@ -154,7 +137,7 @@ void bind(QTableView* view, TableView& control) {
     QObject::connect(view, &QAbstractItemView::doubleClicked, binding, [&control](const QModelIndex& index) {
         if (index.isValid()) control.userDoubleClick(index.row());
     });
-    new EnterFilter(view, control);
+    new EnterAsDoubleClick<TableView>(view, control);
 }
 
 } // namespace velmora::gui

@@ -7,6 +7,7 @@
 #include <QTableView>
 
 #include "binders/team_list_model.h"
+#include "binders/enter_as_double_click.h"
 #include "teams/team_list.h"
 
 namespace velmora::gui {
@@ -49,25 +50,6 @@ private:
     TeamListView& list_;
 };
 
-// Enter on the selected row counts as a double click on it.
-class ListEnterFilter : public QObject {
-public:
-    ListEnterFilter(QTableView* view, TeamListView& list) : QObject(view), list_(list) {
-        view->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key != Qt::Key_Return && key != Qt::Key_Enter) || list_.selected() < 0) return false;
-        list_.userDoubleClick(list_.selected());
-        return true;
-    }
-
-private:
-    TeamListView& list_;
-};
-
 } // namespace
 
 void bind(QTableView* view, TeamListView& list) {
@@ -107,7 +89,7 @@ void bind(QTableView* view, TeamListView& list) {
     QObject::connect(view, &QAbstractItemView::doubleClicked, view, [&list](const QModelIndex& index) {
         if (index.isValid()) list.userDoubleClick(index.row());
     });
-    new ListEnterFilter(view, list);
+    new EnterAsDoubleClick<TeamListView>(view, list);
 
     auto showSelection = [view, &list] {
         QItemSelectionModel* selection = view->selectionModel();
