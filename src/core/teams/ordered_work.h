@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <pthread.h>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -15,90 +17,123 @@ namespace velmora {
 // at most 8 (past that the file system, not the cores, sets the pace).
 unsigned folderWorkThreads();
 
+// Runs work(i) for every i below count on a pool of threads, as far ahead of
+// the calling thread as it gets, and keeps each result until the calling
+// thread takes it, in the order of i. Results cost memory only while they wait.
+// A result for which last is true is the last one needed: work past its chunk
+// is left undone, and no result after it may be taken.
+template <class Result>
+class WorkAhead {
+public:
+    WorkAhead(size_t count, unsigned threads, std::function<Result(size_t)> work,
+              std::function<bool(const Result&)> last = {})
+        : count_(count), work_(std::move(work)), last_(std::move(last)),
+          chunks_((count + ChunkSize - 1) / ChunkSize), limit_(count) {
+        threads = static_cast<unsigned>(std::min<size_t>(threads, chunks_.size()));
+        pool_.reserve(threads);
+        for (unsigned t = 0; t < threads; ++t)
+            pool_.emplace_back([this] { runWorker(); });
+    }
+    // No worker runs on once the taker goes, however it goes.
+    ~WorkAhead() {
+        limit_.store(0);
+        pool_.clear();
+    }
+    WorkAhead(const WorkAhead&) = delete;
+    WorkAhead& operator=(const WorkAhead&) = delete;
+
+    // Result i, once it is in; an exception of its work is raised here. Taking
+    // a result lets go of every one of an earlier chunk.
+    Result& take(size_t i) {
+        Chunk& chunk = waitFor(i / ChunkSize);
+        for (; released_ < i / ChunkSize; ++released_)
+            std::vector<Result>().swap(chunks_[released_].results);
+        const size_t at = i % ChunkSize;
+        if (at >= chunk.results.size() && chunk.error) std::rethrow_exception(chunk.error);
+        return chunk.results[at];
+    }
+    // Looks at every result from i on, waiting for each, until visit returns
+    // false; a last result or a failed work ends the look too.
+    template <class Visit>
+    void visitFrom(size_t i, const Visit& visit) {
+        for (size_t c = i / ChunkSize; c < chunks_.size(); ++c) {
+            const Chunk& chunk = waitFor(c);
+            for (size_t k = (c == i / ChunkSize ? i % ChunkSize : 0); k < chunk.results.size(); ++k)
+                if (!visit(c * ChunkSize + k, chunk.results[k])) return;
+            if (chunk.error || chunk.results.size() < ChunkSize) return;
+        }
+    }
+
+private:
+    static constexpr size_t ChunkSize = 32;
+    struct Chunk {
+        std::atomic<bool> done{false};
+        std::vector<Result> results;
+        std::exception_ptr error;
+    };
+
+    void stopAfter(size_t i) {
+        for (size_t limit = limit_.load(); i + 1 < limit && !limit_.compare_exchange_weak(limit, i + 1);) {
+        }
+    }
+
+    Chunk& waitFor(size_t c) {
+        Chunk& chunk = chunks_[c];
+        chunk.done.wait(false);
+        return chunk;
+    }
+
+    void runWorker() {
+        // Named, so that top and perf tell the pool from the window's thread.
+        pthread_setname_np(pthread_self(), "velmora-work");
+        for (;;) {
+            const size_t c = next_.fetch_add(1);
+            if (c >= chunks_.size()) return;
+            Chunk& chunk = chunks_[c];
+            const size_t end = std::min(count_, (c + 1) * ChunkSize);
+            chunk.results.reserve(end - c * ChunkSize);
+            try {
+                for (size_t i = c * ChunkSize; i < end && i < limit_.load(std::memory_order_relaxed); ++i) {
+                    chunk.results.push_back(work_(i));
+                    if (last_ && last_(chunk.results.back())) stopAfter(i);
+                }
+            } catch (...) {
+                chunk.error = std::current_exception();
+            }
+            chunk.done.store(true);
+            chunk.done.notify_all();
+        }
+    }
+
+    const size_t count_;
+    const std::function<Result(size_t)> work_;
+    const std::function<bool(const Result&)> last_;
+    std::vector<Chunk> chunks_;
+    std::atomic<size_t> next_{0};
+    std::atomic<size_t> limit_;
+    size_t released_ = 0;
+    std::vector<std::jthread> pool_;
+};
+
 // Runs work(i) for every i below count on a small pool of threads and hands
 // each result to take(i, result) on the calling thread, in the order of i, as
 // a loop over i would. take returns false to stop: no later result is taken,
 // and the workers stop soon. An exception of work is raised here in its turn;
-// one of take ends the run there. Work runs at most a bounded stretch ahead of
-// take, so results cost memory only while they wait for their turn. With one
-// thread everything runs on the calling thread.
+// one of take ends the run there. With one thread everything runs on the
+// calling thread.
 template <class Result>
 void runInOrder(size_t count, unsigned threads, const std::function<Result(size_t)>& work,
                 const std::function<bool(size_t, Result&)>& take) {
-    constexpr size_t ChunkSize = 32;
-    const size_t chunks = (count + ChunkSize - 1) / ChunkSize;
-    threads = static_cast<unsigned>(std::min<size_t>(threads, chunks));
-    if (threads <= 1) {
+    if (threads <= 1 || count <= 1) {
         for (size_t i = 0; i < count; ++i) {
             Result result = work(i);
             if (!take(i, result)) return;
         }
         return;
     }
-
-    struct Slot {
-        std::atomic<size_t> filled{0}; // chunk number + 1 once its results are in
-        std::vector<Result> results;
-        std::exception_ptr error;
-    };
-    const size_t window = size_t(threads) * 8;
-    std::vector<Slot> ring(window);
-    std::atomic<size_t> nextChunk{0};
-    std::atomic<size_t> taken{0}; // chunks handed over so far
-    std::atomic<bool> stop{false};
-
-    auto worker = [&] {
-        for (;;) {
-            const size_t chunk = nextChunk.fetch_add(1);
-            if (chunk >= chunks) return;
-            // Wait until the slot's previous chunk has been taken.
-            for (size_t t = taken.load(); chunk >= t + window; t = taken.load()) {
-                if (stop.load()) return;
-                taken.wait(t);
-            }
-            if (stop.load()) return;
-            Slot& slot = ring[chunk % window];
-            slot.results.clear();
-            try {
-                const size_t end = std::min(count, (chunk + 1) * ChunkSize);
-                for (size_t i = chunk * ChunkSize; i < end && !stop.load(std::memory_order_relaxed); ++i)
-                    slot.results.push_back(work(i));
-            } catch (...) {
-                slot.error = std::current_exception();
-            }
-            slot.filled.store(chunk + 1);
-            slot.filled.notify_all();
-        }
-    };
-
-    std::vector<std::jthread> pool;
-    // Runs before the pool joins, however the run ends: no worker waits on.
-    struct Release {
-        std::atomic<bool>& stop;
-        std::atomic<size_t>& taken;
-        ~Release() {
-            stop.store(true);
-            taken.store(SIZE_MAX / 2);
-            taken.notify_all();
-        }
-    };
-    pool.reserve(threads);
-    for (unsigned t = 0; t < threads; ++t)
-        pool.emplace_back(worker);
-    Release release{stop, taken};
-
-    for (size_t chunk = 0; chunk < chunks; ++chunk) {
-        Slot& slot = ring[chunk % window];
-        for (size_t f = slot.filled.load(); f != chunk + 1; f = slot.filled.load())
-            slot.filled.wait(f);
-        const size_t first = chunk * ChunkSize;
-        for (size_t k = 0; k < slot.results.size(); ++k)
-            if (!take(first + k, slot.results[k])) return;
-        if (slot.error) std::rethrow_exception(std::exchange(slot.error, nullptr));
-        slot.results.clear();
-        taken.store(chunk + 1);
-        taken.notify_all();
-    }
+    WorkAhead<Result> ahead(count, threads, work);
+    for (size_t i = 0; i < count; ++i)
+        if (!take(i, ahead.take(i))) return;
 }
 
 } // namespace velmora

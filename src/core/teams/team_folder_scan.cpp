@@ -38,9 +38,9 @@ int truncatedCount(double value) {
 }
 
 // The ".dat" entries of a folder in listing order, each opened relative to the
-// folder: the scan opens every entry twice, so what each opening costs beyond
-// the system's own work decides its speed. Entries may be read from several
-// threads at once.
+// folder: the scan opens every entry once or twice, so what each opening costs
+// beyond the system's own work decides its speed. Entries may be read from
+// several threads at once.
 class TeamFolder {
 public:
     explicit TeamFolder(const std::string& folder)
@@ -184,7 +184,7 @@ struct EntryScan {
     TeamRow title;
     std::vector<std::string> messages;
     TeamRow row;
-    struct stat file {};
+    SeenEntry seen;
 };
 
 long long nowNs() {
@@ -200,20 +200,21 @@ void startSeeing(SeenEntries* seen, const std::string& folder) {
     seen->entries.clear();
 }
 
-EntryScan scanEntry(const TeamFolder& entries, size_t i, bool wantsTitle, bool wantsFile) {
+EntryScan scanEntry(const TeamFolder& entries, size_t i, bool wantsTitle, bool wantsSeen) {
     EntryScan scan;
-    const std::optional<std::string_view> text =
-        entries.read(i, readBuffer.text, wantsFile ? &scan.file : nullptr);
+    struct stat file {};
+    const std::optional<std::string_view> text = entries.read(i, readBuffer.text, wantsSeen ? &file : nullptr);
     if (!text) {
         scan.kind = EntryScan::Kind::Unreadable;
         return scan;
     }
     TeamFileLines lines(*text);
     const std::string_view firstLine = lines[0];
+    const std::string& name = entries.name(i);
+    if (wantsSeen) scan.seen = TeamFolder::seenEntry(name, file, isTeamDataFile(firstLine));
     if (isTeamDataFile(firstLine)) {
         scan.kind = EntryScan::Kind::Team;
         scan.titleComplete = firstLine.size() >= TitleLineMinLength;
-        const std::string& name = entries.name(i);
         if (wantsTitle) {
             TeamSummary title;
             title.FileName = name;
@@ -265,36 +266,57 @@ int scanOnOneThread(const TeamFolder& entries, const TeamScanEvents& events, See
     return teamCount;
 }
 
-// The files are read and summed on the pool; their reports come here in the
+// Each file is read and summed once, on the pool; the reports come here in the
 // folder's order, as on one thread. The loading window is told the last line
 // each file's summing took up: it shows no more than one state a frame anyway.
+// A count asked for comes from the same reading: rows are reported as they
+// come, while the progress and any message wait until every entry is read.
 int scanOnThreads(const TeamFolder& entries, const TeamScanEvents& events, unsigned threads,
                   SeenEntries* seen) {
+    const bool wantsTitle = static_cast<bool>(events.rowStarted);
+    WorkAhead<EntryScan> ahead(
+        entries.size(), threads, [&](size_t i) { return scanEntry(entries, i, wantsTitle, seen != nullptr); },
+        [](const EntryScan& scan) { return scan.kind == EntryScan::Kind::Unreadable; });
     int teamCount = 0;
     int processed = 0;
-    const bool wantsTitle = static_cast<bool>(events.rowStarted);
-    runInOrder<EntryScan>(
-        entries.size(), threads, [&](size_t i) { return scanEntry(entries, i, wantsTitle, seen != nullptr); },
-        [&](size_t i, EntryScan& scan) {
-            if (scan.kind == EntryScan::Kind::Unreadable) throw Error("Cannot open file " + entries.path(i));
-            if (seen)
-                seen->entries.push_back(
-                    TeamFolder::seenEntry(entries.name(i), scan.file, scan.kind == EntryScan::Kind::Team));
-            if (scan.kind == EntryScan::Kind::Team) {
-                if (scan.titleComplete) ++teamCount;
-                if (events.rowStarted) events.rowStarted(std::move(scan.title));
-                if (events.lineStarted && scan.line > 0)
-                    events.lineStarted(entries.name(i), scan.line, scan.lineCount);
-                if (events.messageShown)
-                    for (const std::string& text : scan.messages)
-                        events.messageShown(text);
-                if (events.rowAdded) events.rowAdded(std::move(scan.row));
-                ++processed;
-                if (events.teamFileDone) events.teamFileDone(processed);
-            }
-            if (events.entryDone) events.entryDone(teamCount);
-            return true;
+    bool counting = static_cast<bool>(events.counted);
+    // The count of the rest from entry i on, which a count of its own would
+    // have met first: an entry that cannot be read ends the scan here.
+    const auto settleCount = [&](size_t i) {
+        int count = processed;
+        std::optional<size_t> unreadable;
+        ahead.visitFrom(i, [&](size_t k, const EntryScan& scan) {
+            if (scan.kind == EntryScan::Kind::Unreadable) unreadable = k;
+            count += scan.kind == EntryScan::Kind::Team;
+            return !unreadable;
         });
+        if (unreadable) throw Error("Cannot open file " + entries.path(*unreadable));
+        counting = false;
+        events.counted(count);
+        if (events.teamFileDone)
+            for (int done = 1; done <= processed; ++done)
+                events.teamFileDone(done);
+    };
+    for (size_t i = 0; i < entries.size(); ++i) {
+        EntryScan& scan = ahead.take(i);
+        if (scan.kind == EntryScan::Kind::Unreadable) throw Error("Cannot open file " + entries.path(i));
+        if (counting && !scan.messages.empty()) settleCount(i);
+        if (seen) seen->entries.push_back(std::move(scan.seen));
+        if (scan.kind == EntryScan::Kind::Team) {
+            if (scan.titleComplete) ++teamCount;
+            if (events.rowStarted) events.rowStarted(std::move(scan.title));
+            if (events.lineStarted && scan.line > 0)
+                events.lineStarted(entries.name(i), scan.line, scan.lineCount);
+            if (events.messageShown)
+                for (const std::string& text : scan.messages)
+                    events.messageShown(text);
+            if (events.rowAdded) events.rowAdded(std::move(scan.row));
+            ++processed;
+            if (events.teamFileDone && !counting) events.teamFileDone(processed);
+        }
+        if (events.entryDone) events.entryDone(teamCount);
+    }
+    if (counting) settleCount(entries.size());
     return teamCount;
 }
 
@@ -389,13 +411,13 @@ int scanTeamDataFiles(const std::string& folder, const TeamScanEvents& events, u
                       SeenEntries* seen) {
     startSeeing(seen, folder);
     const TeamFolder entries(folder);
+    if (threads > 1) return scanOnThreads(entries, events, threads, seen);
     if (events.counted) {
         const TeamDataFiles files = teamDataFilesOf(entries, folder, threads, nullptr);
         if (files.unreadable) throw Error("Cannot open file " + *files.unreadable);
         events.counted(static_cast<int>(files.names.size()));
     }
-    return threads <= 1 ? scanOnOneThread(entries, events, seen)
-                        : scanOnThreads(entries, events, threads, seen);
+    return scanOnOneThread(entries, events, seen);
 }
 
 ScanProgress scanProgressAfter(double processed, double total) {
@@ -439,7 +461,13 @@ void scanTeamFolder(ProgramState& state, const TeamScanControls& controls,
     std::string textOf;
     size_t numberAt = 0;
     std::string ofCount;
+    // Until the count is in, the window shows the file being read.
+    bool counting = true;
     TeamScanEvents events;
+    events.counted = [&](int count) {
+        state.TeamFileCount = count;
+        counting = false;
+    };
     events.lineStarted = [&](const std::string& name, size_t line, size_t lineCount) {
         if (state.ShowLoadingScreen != 1) return;
         if (textOf != name) {
@@ -455,6 +483,7 @@ void scanTeamFolder(ProgramState& state, const TeamScanControls& controls,
         lineText += ofCount;
         loading.Label2.setCaption(lineText);
         loading.Label3.setCaption(lineText);
+        if (counting) loading.Repaint();
     };
     events.rowStarted = [&](TeamRow row) { list.addRow(std::move(row)); };
     // A message box lets the window repaint: it shows the rows read so far, the
@@ -464,22 +493,31 @@ void scanTeamFolder(ProgramState& state, const TeamScanControls& controls,
         showMessage(text);
     };
     events.rowAdded = [&](TeamRow row) { list.replaceLastRow(std::move(row)); };
+    // The percentage's text changes a hundred times a scan at most.
+    int shownPercent = -1;
     events.teamFileDone = [&](int processed) {
         if (state.ShowLoadingScreen != 1) return;
         const ScanProgress progress = scanProgressAfter(processed, state.TeamFileCount);
-        loading.Label5.setCaption("Loading process is " + std::to_string(progress.percent) + "% complete");
+        if (progress.percent != shownPercent) {
+            shownPercent = progress.percent;
+            loading.Label5.setCaption("Loading process is " + std::to_string(progress.percent) + "% complete");
+        }
         loading.ProgressBar1.setPosition(progress.position);
         loading.Repaint();
     };
     events.entryDone = [&](int teamCount) { controls.teamNumber.setCaption(std::to_string(teamCount)); };
 
+    const std::string countBefore = controls.teamNumber.caption();
     try {
-        events.counted = [&](int count) { state.TeamFileCount = count; };
         const int teamCount =
             scanTeamDataFiles(state.DatDirectory, events, folderWorkThreads(), &state.ScannedEntries);
         controls.teamNumber.setCaption(std::to_string(teamCount));
     } catch (...) {
-        // An entry that cannot be read ends the scan; its window goes all the same.
+        // An entry that cannot be read ends the scan before any row is shown:
+        // rows reported while its count was not yet in go again, and the count
+        // keeps its text. Its window goes all the same.
+        list.clear();
+        controls.teamNumber.setCaption(countBefore);
         loading.Close();
         throw;
     }

@@ -52,8 +52,14 @@ int countTeamDataFiles(const std::string& folder, unsigned threads = folderWorkT
 
 // What the scan reports, in the order it happens; any may be left empty.
 struct TeamScanEvents {
-    // When set, first of all: the team data files counted before the scan, as
-    // countTeamDataFiles counts them, from the scan's own listing of the folder.
+    // When set: the team data files, as countTeamDataFiles counts them, from the
+    // scan's own listing of the folder. On one thread it comes first of all, from
+    // a reading of its own. On several, each file is read once and the count
+    // comes from that reading: rows are reported as they come, but counted comes
+    // before the first message and before the scan ends, and the progress
+    // reports of the files done by then follow it at once. An entry that cannot
+    // be read is met before any message or progress report, as a count of its
+    // own would meet it; the caller takes back the rows reported before it.
     std::function<void(int count)> counted;
     // Before each line a team data file's summing takes up.
     std::function<void(const std::string& name, size_t line, size_t lineCount)> lineStarted;
@@ -72,9 +78,9 @@ struct TeamScanEvents {
 
 // Reads every entry whole and reports a row for each team data file; returns the
 // team count. An entry that cannot be read raises "Cannot open file <path>",
-// and nothing after it is reported. On several threads the reports are the
-// same, in the same order; lineStarted is then told only the last line each
-// file's summing takes up. What the scan saw of each entry goes to seen.
+// and nothing after it is reported. On several threads the rows and messages
+// are the same, in the same order; lineStarted is then told only the last line
+// each file's summing takes up. What the scan saw of each entry goes to seen.
 int scanTeamDataFiles(const std::string& folder, const TeamScanEvents& events,
                       unsigned threads = folderWorkThreads(), SeenEntries* seen = nullptr);
 

@@ -318,6 +318,17 @@ protected:
         start();
     }
 
+    // The paints once the count is in: before it, on several threads, the
+    // window shows only the file being read, with the progress not yet begun.
+    std::vector<Painted> progressPainted() {
+        const auto started = std::find_if(painted.begin(), painted.end(), [](const Painted& p) {
+            return p.progress != "Loading process is xxx% complete.";
+        });
+        for (auto before = painted.begin(); before != started; ++before)
+            EXPECT_EQ(before->position, 0);
+        return {started, painted.end()};
+    }
+
     std::vector<std::string> captions() {
         std::vector<std::string> names;
         for (const TeamRow& row : homeForm().TeamList.rows())
@@ -353,11 +364,13 @@ TEST_F(TeamScan, ThreeTeamFilesShowTheirProgressAndAnotherDatFileIsPassedOver) {
     std::vector<std::string> progress;
     std::vector<int> positions;
     for (const Painted& p : painted) {
-        progress.push_back(p.progress);
-        positions.push_back(p.position);
         EXPECT_TRUE(p.labelsAgree);
         EXPECT_EQ(p.processing.substr(0, 13), "Processing:  ");
         EXPECT_EQ(p.processing.substr(18), " -- Line 2 of 3");
+    }
+    for (const Painted& p : progressPainted()) {
+        progress.push_back(p.progress);
+        positions.push_back(p.position);
     }
     EXPECT_EQ(progress,
               (std::vector<std::string>{"Loading process is 33% complete", "Loading process is 66% complete",
@@ -385,8 +398,9 @@ TEST_F(TeamScan, FileNamesAreListedAsTheyAreAndProcessedInLowerCase) {
     writeFile(dat / "NYY1927.DAT", teamText("Yankees", 3));
     startWith(1);
     EXPECT_EQ(captions(), (std::vector<std::string>{"NYY1927.DAT"}));
-    ASSERT_EQ(painted.size(), 1u);
-    EXPECT_EQ(painted[0].processing, "Processing:  nyy1927.dat -- Line 2 of 3");
+    ASSERT_EQ(progressPainted().size(), 1u);
+    for (const Painted& p : painted)
+        EXPECT_EQ(p.processing, "Processing:  nyy1927.dat -- Line 2 of 3");
 }
 
 TEST_F(TeamScan, ALetterInAPitcherFieldNamesItsLineCodeAndIdAndTheRowShowsZeros) {
@@ -471,9 +485,14 @@ TEST_F(TeamScan, AnEntryThatCannotBeOpenedEndsTheScanBeforeAnyRow) {
     startWith(1);
     ASSERT_EQ(homeForm().TeamNumberLabel.caption(), "2");
     std::filesystem::create_directory(dat / "x.dat");
+    // The rows before it are read too, but none is ever shown.
+    size_t rowsShown = 0;
+    homeForm().TeamList.rowObservers().subscribe(
+        [&] { rowsShown = std::max(rowsShown, homeForm().TeamList.count()); });
     homeForm().RefreshButton.userClick();
     EXPECT_EQ(platform.errorTexts(), (std::vector<std::string>{"Cannot open file " + (dat / "x.dat") + "."}));
     EXPECT_EQ(homeForm().TeamList.count(), 0u);
+    EXPECT_EQ(rowsShown, 0u);
     EXPECT_EQ(homeForm().TeamNumberLabel.caption(), "2");
     // Our choice: the loading window goes with the scan it belonged to.
     EXPECT_EQ(count(windows.shown, "LoadingScreen"), 2u);

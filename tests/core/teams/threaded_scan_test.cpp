@@ -7,6 +7,7 @@
 #include "support/temp_folder.h"
 #include "team_maker.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -51,6 +52,41 @@ std::vector<std::string> scanLog(const std::string& folder, unsigned threads, Co
     return log;
 }
 
+bool isCountOrProgress(const std::string& report) {
+    return report.starts_with("counted ") || report.starts_with("done ");
+}
+
+// A count taken from the scan's own reading, against a count apart: the same
+// rows, messages and end; the count before the first message and the first
+// progress report, and every progress report in turn after it. Where the count
+// apart met an unreadable entry, rows may come before its error (the caller
+// takes them back), but no count, progress or message.
+void expectCountedByTheReading(const std::vector<std::string>& log, const std::vector<std::string>& apart) {
+    if (apart.front().starts_with("error ")) {
+        EXPECT_EQ(log.back(), apart.front());
+        for (const std::string& report : log)
+            EXPECT_FALSE(isCountOrProgress(report) || report.starts_with("message ")) << report;
+        return;
+    }
+    const auto without = [](std::vector<std::string> reports) {
+        std::erase_if(reports, isCountOrProgress);
+        return reports;
+    };
+    EXPECT_EQ(without(log), without(apart));
+    const auto counted = std::find(log.begin(), log.end(), apart.front());
+    ASSERT_NE(counted, log.end()) << apart.front();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& r) { return r.starts_with("counted "); }),
+              1);
+    for (auto before = log.begin(); before != counted; ++before)
+        EXPECT_FALSE(before->starts_with("message ") || before->starts_with("done ")) << *before;
+    std::vector<std::string> done, doneApart;
+    std::copy_if(log.begin(), log.end(), std::back_inserter(done),
+                 [](const std::string& r) { return r.starts_with("done "); });
+    std::copy_if(apart.begin(), apart.end(), std::back_inserter(doneApart),
+                 [](const std::string& r) { return r.starts_with("done "); });
+    EXPECT_EQ(done, doneApart);
+}
+
 // Generated teams with the damaged files among them, far more entries than one
 // thread's share, so that the pool's workers meet them out of order.
 void writeMixedFolder(const std::string& folder, int copies) {
@@ -91,13 +127,14 @@ TEST(ThreadedScan, GivesTheOneThreadScansReportsInItsOrder) {
                 ASSERT_EQ(many[i], one[i]) << folder << " on " << threads << " at " << i;
         }
         const std::vector<std::string> countedApart = scanLog(folder, 1, Count::Apart);
-        for (unsigned threads : {1u, 3u, 8u})
-            EXPECT_EQ(scanLog(folder, threads, Count::ByScan), countedApart) << folder << " on " << threads;
+        EXPECT_EQ(scanLog(folder, 1, Count::ByScan), countedApart) << folder;
+        for (unsigned threads : {3u, 8u})
+            expectCountedByTheReading(scanLog(folder, threads, Count::ByScan), countedApart);
+        if (HasFailure()) FAIL() << folder;
     }
     const std::vector<std::string> ended = scanLog(ending.path(), 4);
     EXPECT_EQ(ended.back(), "error Cannot open file " + (ending / "85m-unreadable.dat"));
-    EXPECT_EQ(scanLog(ending.path(), 4, Count::ByScan),
-              std::vector<std::string>{"error Cannot open file " + (ending / "85m-unreadable.dat")});
+    EXPECT_EQ(scanLog(ending.path(), 4, Count::ByScan).back(), ended.back());
 }
 
 } // namespace
