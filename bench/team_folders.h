@@ -30,6 +30,11 @@ public:
         if (!mkdtemp(folder.data())) std::abort();
         std::string error;
         if (!maker::writeTeams(folder, {.count = count}, error)) std::abort();
+        // Written out before any timing: write-back of the new files would
+        // otherwise run beside whichever benchmark comes first.
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0 || syncfs(fd) != 0) std::abort();
+        ::close(fd);
         return folders_[count] = folder;
     }
 
