@@ -1,9 +1,10 @@
 #include "teams/team_list.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdint>
-#include <numeric>
+#include <utility>
 
 #include "teams/number_text.h"
 
@@ -198,22 +199,45 @@ TeamListSort appliedTeamListSort(int sortBy, int sortOrder) {
 
 namespace {
 
-// Each key beside its row's place, sorted as one block: a row's place breaks
-// ties, so rows that compare equal keep their order.
-template <class Key> void orderByKeys(std::vector<size_t>& order, std::vector<Key>&& keys, bool ascending) {
-    std::vector<std::pair<Key, size_t>> keyed;
-    keyed.reserve(keys.size());
+// The rows' places ordered by a 64-bit key of each, smallest first, ties in
+// their place's order: a radix sort of a byte a pass, stable by its making and
+// without the mispredicted branches of comparisons; a pass over a byte that all
+// keys share moves nothing and is left out.
+std::vector<size_t> orderByKeys(const std::vector<uint64_t>& keys) {
+    struct Keyed {
+        uint64_t key;
+        size_t row;
+    };
+    std::vector<Keyed> keyed(keys.size());
     for (size_t i = 0; i < keys.size(); ++i)
-        keyed.emplace_back(std::move(keys[i]), i);
-    keys = {};
-    if (ascending)
-        std::sort(keyed.begin(), keyed.end());
-    else
-        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-            return b.first < a.first || (!(a.first < b.first) && a.second < b.second);
-        });
+        keyed[i] = {keys[i], i};
+    std::array<std::array<size_t, 256>, 8> counts{};
+    for (const Keyed& k : keyed)
+        for (size_t pass = 0; pass < 8; ++pass)
+            ++counts[pass][k.key >> (8 * pass) & 0xFF];
+    std::vector<Keyed> moved(keyed.size());
+    for (size_t pass = 0; pass < 8; ++pass) {
+        std::array<size_t, 256>& starts = counts[pass];
+        if (std::find(starts.begin(), starts.end(), keyed.size()) != starts.end()) continue;
+        size_t start = 0;
+        for (size_t& count : starts)
+            start += std::exchange(count, start);
+        for (const Keyed& k : keyed)
+            moved[starts[k.key >> (8 * pass) & 0xFF]++] = k;
+        keyed.swap(moved);
+    }
+    std::vector<size_t> order(keyed.size());
     for (size_t i = 0; i < keyed.size(); ++i)
-        order[i] = keyed[i].second;
+        order[i] = keyed[i].row;
+    return order;
+}
+
+// A number as a key that orders as the numbers do, largest first when not
+// ascending; 0 and -0 compare equal, so they get one key.
+uint64_t numberKey(double number, bool ascending) {
+    const auto bits = std::bit_cast<uint64_t>(number + 0.0);
+    const uint64_t key = bits >> 63 ? ~bits : bits | uint64_t{1} << 63;
+    return ascending ? key : ~key;
 }
 
 // The first 8 folded bytes of a text as one number, zeros after a shorter one:
@@ -226,50 +250,44 @@ uint64_t foldedPrefix(std::string_view text) {
     return prefix;
 }
 
-void orderByText(std::vector<size_t>& order, const std::vector<TeamRow>& rows, size_t column,
-                 bool ascending) {
-    struct Key {
-        uint64_t prefix;
-        size_t row;
-    };
-    std::vector<Key> keys;
+std::vector<size_t> orderByText(const std::vector<TeamRow>& rows, size_t column, bool ascending) {
+    std::vector<uint64_t> keys;
     keys.reserve(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i)
-        keys.push_back({foldedPrefix(rows[i].text(column)), i});
-    const auto compare = [&](const Key& a, const Key& b) {
-        if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
-        return compareTeamListText(rows[a.row].text(column), rows[b.row].text(column));
-    };
-    std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
-        const int c = ascending ? compare(a, b) : compare(b, a);
-        return c != 0 ? c < 0 : a.row < b.row;
-    });
-    for (size_t i = 0; i < keys.size(); ++i)
-        order[i] = keys[i].row;
+    for (const TeamRow& row : rows)
+        keys.push_back(ascending ? foldedPrefix(row.text(column)) : ~foldedPrefix(row.text(column)));
+    std::vector<size_t> order = orderByKeys(keys);
+    // Runs of one prefix are sorted by the whole texts, ties by the rows' places.
+    for (auto run = order.begin(); run != order.end();) {
+        const auto next =
+            std::find_if(run + 1, order.end(), [&](size_t row) { return keys[row] != keys[*run]; });
+        if (next - run > 1)
+            std::sort(run, next, [&](size_t a, size_t b) {
+                const int c = compareTeamListText(rows[a].text(column), rows[b].text(column));
+                return c != 0 ? (ascending ? c < 0 : c > 0) : a < b;
+            });
+        run = next;
+    }
+    return order;
 }
 
 } // namespace
 
 std::vector<size_t> teamRowOrder(const std::vector<TeamRow>& rows, int sortBy, int sortOrder) {
     const TeamListSort sort = appliedTeamListSort(sortBy, sortOrder);
-    std::vector<size_t> order(rows.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    if (!TeamListColumns[sort.column].numeric) {
-        orderByText(order, rows, sort.column, sort.ascending);
-        return order;
-    }
-    std::vector<double> keys;
-    keys.reserve(rows.size());
+    if (!TeamListColumns[sort.column].numeric) return orderByText(rows, sort.column, sort.ascending);
+    std::vector<double> numbers;
+    numbers.reserve(rows.size());
     for (const TeamRow& row : rows)
-        keys.push_back(teamListNumber(row.text(sort.column)));
-    orderByKeys(order, std::move(keys), sort.ascending);
-    return order;
+        numbers.push_back(teamListNumber(row.text(sort.column)));
+    return teamRowOrderByNumbers(numbers, sort.ascending);
 }
 
-std::vector<size_t> teamRowOrderByNumbers(const std::vector<double>& keys, bool ascending) {
-    std::vector<size_t> order(keys.size());
-    orderByKeys(order, std::vector<double>(keys), ascending);
-    return order;
+std::vector<size_t> teamRowOrderByNumbers(const std::vector<double>& numbers, bool ascending) {
+    std::vector<uint64_t> keys;
+    keys.reserve(numbers.size());
+    for (double number : numbers)
+        keys.push_back(numberKey(number, ascending));
+    return orderByKeys(keys);
 }
 
 void TeamListView::dropNumberKeys() {
@@ -336,7 +354,11 @@ void TeamListView::reorder(const std::vector<size_t>& order) {
     std::vector<TeamRow> sorted;
     sorted.reserve(rows_.size());
     int newSelected = -1;
-    for (size_t i : order) {
+    for (size_t k = 0; k < order.size(); ++k) {
+        // The rows are taken in a scattered order: asking for those a few steps
+        // ahead keeps many reads from memory under way instead of one at a time.
+        if (k + 16 < order.size()) __builtin_prefetch(&rows_[order[k + 16]]);
+        const size_t i = order[k];
         if (&rows_[i] == selectedRow) newSelected = static_cast<int>(sorted.size());
         sorted.push_back(std::move(rows_[i]));
     }

@@ -139,7 +139,7 @@ TeamListSort appliedTeamListSort(int sortBy, int sortOrder);
 // once; rows that compare equal keep their order.
 std::vector<size_t> teamRowOrder(const std::vector<TeamRow>& rows, int sortBy, int sortOrder);
 // The same order for a number column from its keys, teamListNumber of each row's text.
-std::vector<size_t> teamRowOrderByNumbers(const std::vector<double>& keys, bool ascending);
+std::vector<size_t> teamRowOrderByNumbers(const std::vector<double>& numbers, bool ascending);
 
 // The main window's report list: its rows in display order and at most one
 // selected row. Rows change in batches, so a view redraws once per batch.

@@ -186,13 +186,19 @@ TEST(ShortTeamName, CutsLongNamesToEightCharactersAndDropsTheExtensionOfOthers) 
 
 TEST_F(TeamList, SortingOrdersByTheComparisonAndKeepsEqualRowsInTheirOrder) {
     std::mt19937 random(7);
-    const char* texts[] = {".250", "0.25", ".300", "1.000", "12", "7", "", "-1", ".045", "abc", "Abc", "aBd"};
+    // Signs, zeros of both signs, a number too large for a double; texts alike
+    // in their first 8 bytes, bytes above 127.
+    const char* texts[] = {".250",      "0.25",      ".300",       "1.000",     "12",        "7",
+                           "",          "-1",        ".045",       "abc",       "Abc",       "aBd",
+                           "-0",        "0",         "-2.5",       "1e999",     "-1e999",    "abcdefgh",
+                           "ABCDEFGHi", "abcdefghJ", "abcdefghij", "\xe9t\xe9", "\xc9t\xe9", "abcdefg\x01"};
     std::vector<TeamRow> rows;
     for (int i = 0; i < 300; ++i) {
         std::vector<std::string> subItems(32);
         for (std::string& text : subItems)
             text = texts[random() % std::size(texts)];
-        TeamRow r{"row" + std::to_string(i), subItems};
+        // Names alike in their first 8 bytes, told apart only after them.
+        TeamRow r{"teamrows" + std::to_string(i), subItems};
         rows.push_back(r);
     }
     startWith(rows);
