@@ -30,21 +30,32 @@ int ProgramState::ReadSettingInteger(std::string_view section, std::string_view 
 
 void ProgramState::WriteSettingString(std::string_view section, std::string_view key,
                                       std::string_view value) const {
-    if (writesKept_) {
-        keptValues_[keyOf(section, key)] = std::string(value);
-        return;
-    }
-    if (!keptValues_.empty()) keptValues_.erase(keyOf(section, key));
-    SettingsFile(settingsPath()).writeString(section, key, value);
+    writeSettings(section, {{key, std::string(value)}});
 }
 
 void ProgramState::WriteSettingInteger(std::string_view section, std::string_view key, int value) const {
+    writeSettings(section, {{key, std::to_string(value)}});
+}
+
+void ProgramState::WriteSettingIntegers(std::string_view section,
+                                        const std::vector<std::pair<std::string_view, int>>& values) const {
+    std::vector<std::pair<std::string_view, std::string>> texts;
+    for (const auto& [key, value] : values)
+        texts.emplace_back(key, std::to_string(value));
+    writeSettings(section, texts);
+}
+
+void ProgramState::writeSettings(std::string_view section,
+                                 const std::vector<std::pair<std::string_view, std::string>>& values) const {
     if (writesKept_) {
-        keptValues_[keyOf(section, key)] = std::to_string(value);
+        for (const auto& [key, value] : values)
+            keptValues_[keyOf(section, key)] = value;
         return;
     }
-    if (!keptValues_.empty()) keptValues_.erase(keyOf(section, key));
-    SettingsFile(settingsPath()).writeInteger(section, key, value);
+    if (!keptValues_.empty())
+        for (const auto& [key, value] : values)
+            keptValues_.erase(keyOf(section, key));
+    SettingsFile(settingsPath()).writeStrings(section, values);
 }
 
 } // namespace velmora

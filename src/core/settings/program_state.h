@@ -43,6 +43,9 @@ struct ProgramState {
     int ReadSettingInteger(std::string_view section, std::string_view key, int def) const;
     void WriteSettingString(std::string_view section, std::string_view key, std::string_view value) const;
     void WriteSettingInteger(std::string_view section, std::string_view key, int value) const;
+    // Keys of one section in one write of the file.
+    void WriteSettingIntegers(std::string_view section,
+                              const std::vector<std::pair<std::string_view, int>>& values) const;
 
     // While on, writes reach no file: each value is kept here and read back in
     // its place, so a caller that must write nothing (the command-line tool)
@@ -53,6 +56,8 @@ struct ProgramState {
 private:
     using Key = std::pair<std::string, std::string>;
     static Key keyOf(std::string_view section, std::string_view key);
+    void writeSettings(std::string_view section,
+                       const std::vector<std::pair<std::string_view, std::string>>& values) const;
 
     bool writesKept_ = false;
     mutable std::map<Key, std::string> keptValues_;

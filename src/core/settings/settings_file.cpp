@@ -21,17 +21,19 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
 // One line of the file: its text without the break, and where it lies.
 struct Line {
     std::string_view text;
-    size_t begin;     // offset of the first character
-    size_t end;       // offset just past the text
-    size_t next;      // offset just past the line break
+    size_t begin; // offset of the first character
+    size_t end;   // offset just past the text
+    size_t next;  // offset just past the line break
 };
 
 std::vector<Line> linesOf(std::string_view content) {
@@ -111,7 +113,8 @@ std::string encodeValue(std::string_view value) {
     for (char& c : out)
         if (c == '\r' || c == '\n') c = ' ';
     const bool blankEnds = !out.empty() && (isBlank(out.front()) || isBlank(out.back()));
-    const bool quoted = out.size() >= 2 && (out.front() == '"' || out.front() == '\'') && out.back() == out.front();
+    const bool quoted =
+        out.size() >= 2 && (out.front() == '"' || out.front() == '\'') && out.back() == out.front();
     return blankEnds || quoted ? "\"" + out + "\"" : out;
 }
 
@@ -125,7 +128,8 @@ std::string_view withoutByteOrderMark(std::string_view content) {
 
 } // namespace
 
-std::optional<std::string> findValue(std::string_view content, std::string_view section, std::string_view key) {
+std::optional<std::string> findValue(std::string_view content, std::string_view section,
+                                     std::string_view key) {
     content = withoutByteOrderMark(content);
     const std::vector<Line> lines = linesOf(content);
     const Place place = locate(lines, section, key);
@@ -202,7 +206,9 @@ class FolderLock {
 public:
     explicit FolderLock(const std::string& path) {
         const size_t slash = path.rfind('/');
-        const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+        const std::string folder = slash == std::string::npos ? "."
+                                   : slash == 0               ? "/"
+                                                              : path.substr(0, slash);
         fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd_ >= 0) {
             while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
@@ -221,7 +227,8 @@ private:
 
 } // namespace
 
-std::string SettingsFile::readString(std::string_view section, std::string_view key, std::string_view def) const {
+std::string SettingsFile::readString(std::string_view section, std::string_view key,
+                                     std::string_view def) const {
     const std::optional<std::string> content = readFileBytes(path_);
     if (!content) return std::string(def);
     std::optional<std::string> value = ini::findValue(*content, section, key);
@@ -236,12 +243,19 @@ int SettingsFile::readInteger(std::string_view section, std::string_view key, in
 }
 
 void SettingsFile::writeString(std::string_view section, std::string_view key, std::string_view value) const {
+    writeStrings(section, {{key, std::string(value)}});
+}
+
+void SettingsFile::writeStrings(std::string_view section,
+                                const std::vector<std::pair<std::string_view, std::string>>& values) const {
     FolderLock lock(path_);
     const std::optional<std::string> old = readFileBytes(path_);
     // A file that is there but cannot be read must not be replaced by one key.
-    struct stat st{};
+    struct stat st {};
     if (!old && lstat(path_.c_str(), &st) == 0) throw Error("Unable to write to " + path_);
-    const std::string content = ini::withValue(old ? *old : std::string(), section, key, value);
+    std::string content = old ? *old : std::string();
+    for (const auto& [key, value] : values)
+        content = ini::withValue(content, section, key, value);
     if (old && content == *old) return;
     if (!replaceFileAtomically(path_, content)) throw Error("Unable to write to " + path_);
 }

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -29,6 +31,10 @@ public:
     // mark at the start is no part of the first line and stays.
     void writeString(std::string_view section, std::string_view key, std::string_view value) const;
     void writeInteger(std::string_view section, std::string_view key, int value) const;
+    // Keys of one section written as one: a single read and replacement of the
+    // file, which holds all of them or, refused, none.
+    void writeStrings(std::string_view section,
+                      const std::vector<std::pair<std::string_view, std::string>>& values) const;
 
 private:
     std::string path_;
@@ -37,7 +43,8 @@ private:
 // The rules on a file's text, apart from the file itself.
 namespace ini {
 
-std::optional<std::string> findValue(std::string_view content, std::string_view section, std::string_view key);
+std::optional<std::string> findValue(std::string_view content, std::string_view section,
+                                     std::string_view key);
 std::string withValue(std::string_view content, std::string_view section, std::string_view key,
                       std::string_view value);
 // Decimal, or hexadecimal after "0x"/"0X" when longer than two characters; anything

@@ -68,8 +68,8 @@ std::string teamFolderStatus(const std::string& folder) {
 void sortByColumn(ProgramState& state, int column) {
     state.SortOrder = column == state.SortBy && state.SortOrder == 0 ? 1 : 0;
     state.SortBy = column;
-    state.WriteSettingInteger(settings::Options, settings::SortBy, state.SortBy);
-    state.WriteSettingInteger(settings::Options, settings::SortOrder, state.SortOrder);
+    state.WriteSettingIntegers(settings::Options,
+                               {{settings::SortBy, state.SortBy}, {settings::SortOrder, state.SortOrder}});
 }
 
 } // namespace velmora

@@ -48,7 +48,8 @@ TEST(SettingsRead, FindsValuesAsAHandEditingUserExpects) {
         {"Options", "a comment line", std::nullopt},
         {"Missing", "Sort By", std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(ini::findValue(file, c.section, c.key), c.value) << c.key;
+    for (const Case& c : cases)
+        EXPECT_EQ(ini::findValue(file, c.section, c.key), c.value) << c.key;
 }
 
 TEST(SettingsRead, ReturnsAtMost2047Characters) {
@@ -61,12 +62,27 @@ TEST(SettingsRead, IntegersAreDecimalOrHexWithALeading0x) {
         const char* text;
         int value;
     };
-    const Case cases[] = {{"16", 16},          {"-1", -1},         {"+7", 7},        {"0x10", 16},
-                          {"0X1f", 31},        {"0x", 99},         {"0xg", 99},      {"0xFFFFFFFF", -1},
-                          {"0x100000000", 99}, {"ten", 99},        {"12a", 99},      {"", 99},
-                          {"2147483647", 2147483647}, {"2147483648", 99}, {"-2147483648", -2147483647 - 1},
-                          {"1.5", 99},         {"--1", 99},        {"+-1", 99},      {"00012", 12}};
-    for (const Case& c : cases) EXPECT_EQ(ini::parseInteger(c.text, 99), c.value) << '"' << c.text << '"';
+    const Case cases[] = {{"16", 16},
+                          {"-1", -1},
+                          {"+7", 7},
+                          {"0x10", 16},
+                          {"0X1f", 31},
+                          {"0x", 99},
+                          {"0xg", 99},
+                          {"0xFFFFFFFF", -1},
+                          {"0x100000000", 99},
+                          {"ten", 99},
+                          {"12a", 99},
+                          {"", 99},
+                          {"2147483647", 2147483647},
+                          {"2147483648", 99},
+                          {"-2147483648", -2147483647 - 1},
+                          {"1.5", 99},
+                          {"--1", 99},
+                          {"+-1", 99},
+                          {"00012", 12}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ini::parseInteger(c.text, 99), c.value) << '"' << c.text << '"';
 }
 
 TEST(SettingsWrite, ReplacesAddsToItsSectionOrAddsTheSection) {
@@ -80,30 +96,35 @@ TEST(SettingsWrite, ReplacesAddsToItsSectionOrAddsTheSection) {
     };
     const Case cases[] = {
         {"empty file", "", "Location", "Home Directory", "/h", "[Location]\r\nHome Directory=/h\r\n"},
-        {"replace keeps the key's spelling and the other lines", "; c\r\n[location]\r\n  home directory = /old \r\nX=1\r\n",
-         "Location", "Home Directory", "/new", "; c\r\n[location]\r\nhome directory=/new\r\nX=1\r\n"},
-        {"key added after the section's last line, before blank lines",
-         "[A]\r\nX=1\r\n\r\n[B]\r\nY=2\r\n", "A", "Z", "3", "[A]\r\nX=1\r\nZ=3\r\n\r\n[B]\r\nY=2\r\n"},
+        {"replace keeps the key's spelling and the other lines",
+         "; c\r\n[location]\r\n  home directory = /old \r\nX=1\r\n", "Location", "Home Directory", "/new",
+         "; c\r\n[location]\r\nhome directory=/new\r\nX=1\r\n"},
+        {"key added after the section's last line, before blank lines", "[A]\r\nX=1\r\n\r\n[B]\r\nY=2\r\n",
+         "A", "Z", "3", "[A]\r\nX=1\r\nZ=3\r\n\r\n[B]\r\nY=2\r\n"},
         {"section added at the end", "[A]\r\nX=1\r\n", "B", "Y", "2", "[A]\r\nX=1\r\n[B]\r\nY=2\r\n"},
         {"file without a final break", "[A]\r\nX=1", "A", "Y", "2", "[A]\r\nX=1\r\nY=2\r\n"},
         {"section added to a file without a final break", "[A]\r\nX=1", "B", "Y", "2",
          "[A]\r\nX=1\r\n[B]\r\nY=2\r\n"},
         {"lone LF lines kept as they are", "[A]\nX=1\n[B]\nY=2\n", "B", "Y", "3", "[A]\nX=1\n[B]\nY=3\r\n"},
-        {"only the first of two copies changes", "[A]\r\nK=1\r\nK=2\r\n", "A", "K", "9", "[A]\r\nK=9\r\nK=2\r\n"},
+        {"only the first of two copies changes", "[A]\r\nK=1\r\nK=2\r\n", "A", "K", "9",
+         "[A]\r\nK=9\r\nK=2\r\n"},
         {"comment and odd lines in the section stay", "[A]\r\n;note\r\nodd line\r\n", "A", "K", "v",
          "[A]\r\n;note\r\nodd line\r\nK=v\r\n"},
         {"a line break in a value stays on one line", "", "A", "K", "a\r\n[Options]\nx=1",
          "[A]\r\nK=a  [Options] x=1\r\n"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ini::withValue(c.before, c.section, c.key, c.value), c.after) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(ini::withValue(c.before, c.section, c.key, c.value), c.after) << c.name;
 }
 
 TEST(SettingsWrite, EveryWrittenValueReadsBack) {
-    const std::vector<std::string> values{"plain",        "",       " leading",     "trailing ",  "\t tabbed \t",
-                                          "\"/opt/my zmp/baseball\"", "'single'", "\"unpaired", "a \"b\" c",
-                                          "=sign=", "; not a comment", "[not a section]", "\xE9t\xE9"};
+    const std::vector<std::string> values{
+        "plain",    "",           " leading",  "trailing ", "\t tabbed \t",    "\"/opt/my zmp/baseball\"",
+        "'single'", "\"unpaired", "a \"b\" c", "=sign=",    "; not a comment", "[not a section]",
+        "\xE9t\xE9"};
     for (const std::string& value : values) {
-        const std::string file = ini::withValue("[ZMPVersions]\r\nSlot1File=x\r\n", "ZMPVersions", "Slot1File", value);
+        const std::string file =
+            ini::withValue("[ZMPVersions]\r\nSlot1File=x\r\n", "ZMPVersions", "Slot1File", value);
         EXPECT_EQ(ini::findValue(file, "ZMPVersions", "Slot1File"), value) << file;
         EXPECT_EQ(ini::findValue(ini::withValue("", "A", "K", value), "A", "K"), value);
     }
@@ -129,7 +150,27 @@ TEST(SettingsFile, FlagsAndNumbersRoundTrip) {
     EXPECT_EQ(file.readInteger("Options", "Word", 42), 42);
     file.writeInteger("Options", "Flag2", 1);
     file.writeInteger("Options", "New", -3);
-    EXPECT_EQ(readFile(file.path()), "[Options]\r\nFlag2=1\r\nFlagMinus=-1\r\nHex=0x10\r\nWord=ten\r\nNew=-3\r\n");
+    EXPECT_EQ(readFile(file.path()),
+              "[Options]\r\nFlag2=1\r\nFlagMinus=-1\r\nHex=0x10\r\nWord=ten\r\nNew=-3\r\n");
+}
+
+// Keys written as one leave the file that writing them one by one would.
+TEST(SettingsFile, KeysWrittenTogetherGiveTheFileOfWritesOneByOne) {
+    const std::string befores[] = {"", "[Options]\r\nSort Order=1\r\nX=2\r\n\r\n[Location]\r\nA=b\r\n",
+                                   "[Location]\r\nA=b", "[Options]\r\nSort By=3\r\nSort Order=0\r\n"};
+    for (const std::string& before : befores) {
+        TempFolder folder;
+        const SettingsFile together(folder / "together.ini");
+        const SettingsFile oneByOne(folder / "one_by_one.ini");
+        if (!before.empty()) {
+            writeFile(together.path(), before);
+            writeFile(oneByOne.path(), before);
+        }
+        together.writeStrings("Options", {{"Sort By", "7"}, {"Sort Order", "0"}});
+        oneByOne.writeString("Options", "Sort By", "7");
+        oneByOne.writeString("Options", "Sort Order", "0");
+        EXPECT_EQ(readFile(together.path()), readFile(oneByOne.path())) << before;
+    }
 }
 
 TEST(SettingsFile, AHandEditedFileKeepsEveryUntouchedLine) {
@@ -221,7 +262,7 @@ TEST(SettingsFile, WritingThroughALinkChangesTheFileItNames) {
     ASSERT_EQ(symlink(real.c_str(), (folder / "velmora.ini").c_str()), 0);
     SettingsFile(folder / "velmora.ini").writeString("A", "K", "2");
     EXPECT_EQ(readFile(real), "[A]\r\nK=2\r\n");
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(lstat((folder / "velmora.ini").c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
