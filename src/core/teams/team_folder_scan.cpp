@@ -281,7 +281,8 @@ int scanOnThreads(const TeamFolder& entries, const TeamScanEvents& events, unsig
     int processed = 0;
     bool counting = static_cast<bool>(events.counted);
     // The count of the rest from entry i on, which a count of its own would
-    // have met first: an entry that cannot be read ends the scan here.
+    // have met first: an entry that cannot be read ends the scan here, and so
+    // does a reading that failed, since no count is known past it.
     const auto settleCount = [&](size_t i) {
         int count = processed;
         std::optional<size_t> unreadable;
