@@ -59,8 +59,10 @@ public:
     void visitFrom(size_t i, const Visit& visit) {
         for (size_t c = i / ChunkSize; c < chunks_.size(); ++c) {
             const Chunk& chunk = waitFor(c);
+            // A last result that ends its chunk does not cut the next, which
+            // may have begun: the look stops at the result itself.
             for (size_t k = (c == i / ChunkSize ? i % ChunkSize : 0); k < chunk.results.size(); ++k)
-                if (!visit(c * ChunkSize + k, chunk.results[k])) return;
+                if (!visit(c * ChunkSize + k, chunk.results[k]) || (last_ && last_(chunk.results[k]))) return;
             if (chunk.error) std::rethrow_exception(chunk.error);
             if (chunk.results.size() < ChunkSize) return;
         }

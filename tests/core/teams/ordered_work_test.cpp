@@ -63,7 +63,9 @@ TEST(WorkAhead, NothingPastTheFirstLastResultIsLookedAt) {
         {100, {20, 40}, std::pair<size_t, size_t>{20, 40}},
         // Found first: the next share is cut where it stands.
         {100, {5}, std::pair<size_t, size_t>{40, 5}},
-        {100, {31}, std::pair<size_t, size_t>{33, 31}},
+        // Found at the end of a share after the next share began.
+        {100, {31}, std::pair<size_t, size_t>{31, 32}},
+        {100, {63}, std::pair<size_t, size_t>{63, 70}},
     };
     for (const LastCase& c : cases)
         for (unsigned threads : {2u, 3u, 8u}) {
