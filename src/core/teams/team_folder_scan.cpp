@@ -473,9 +473,14 @@ void scanTeamFolder(ProgramState& state, const TeamScanControls& controls,
         if (state.ShowLoadingScreen != 1) return;
         if (textOf != name) {
             textOf = name;
-            lineText = "Processing:  " + asciiLower(name) + " -- Line ";
+            lineText.assign("Processing:  ");
+            for (const char c : name)
+                lineText += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            lineText += " -- Line ";
             numberAt = lineText.size();
-            ofCount = " of " + std::to_string(lineCount);
+            ofCount.assign(" of ");
+            char count[24];
+            ofCount.append(count, std::to_chars(count, count + sizeof count, lineCount).ptr);
         }
         char digits[24];
         const auto written = std::to_chars(digits, digits + sizeof digits, line);
