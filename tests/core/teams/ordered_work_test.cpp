@@ -59,7 +59,7 @@ TEST(WorkAhead, NothingPastTheFirstLastResultIsLookedAt) {
         {64, {63}, {}},
         {65, {64}, {}},
         {100, {5, 70}, {}},
-        // Found after a later one, which cut the work past it.
+        // Found after a later one, which cut the work past that one only.
         {100, {20, 40}, std::pair<size_t, size_t>{20, 40}},
         // Found first: the next share is cut where it stands.
         {100, {5}, std::pair<size_t, size_t>{40, 5}},
