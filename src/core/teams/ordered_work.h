@@ -53,14 +53,18 @@ public:
         return chunk.results[at];
     }
     // Looks at every result from i on, waiting for each, until visit returns
-    // false; a last result or a failed work ends the look too.
+    // false; a last result ends the look too. A failed work is raised where the
+    // look reaches it: what follows it is not known.
     template <class Visit>
     void visitFrom(size_t i, const Visit& visit) {
         for (size_t c = i / ChunkSize; c < chunks_.size(); ++c) {
             const Chunk& chunk = waitFor(c);
+            // A last result that ends its chunk does not cut the next, which
+            // may have begun: the look stops at the result itself.
             for (size_t k = (c == i / ChunkSize ? i % ChunkSize : 0); k < chunk.results.size(); ++k)
-                if (!visit(c * ChunkSize + k, chunk.results[k])) return;
-            if (chunk.error || chunk.results.size() < ChunkSize) return;
+                if (!visit(c * ChunkSize + k, chunk.results[k]) || (last_ && last_(chunk.results[k]))) return;
+            if (chunk.error) std::rethrow_exception(chunk.error);
+            if (chunk.results.size() < ChunkSize) return;
         }
     }
 
@@ -91,8 +95,8 @@ private:
             if (c >= chunks_.size()) return;
             Chunk& chunk = chunks_[c];
             const size_t end = std::min(count_, (c + 1) * ChunkSize);
-            chunk.results.reserve(end - c * ChunkSize);
             try {
+                chunk.results.reserve(end - c * ChunkSize);
                 for (size_t i = c * ChunkSize; i < end && i < limit_.load(std::memory_order_relaxed); ++i) {
                     chunk.results.push_back(work_(i));
                     if (last_ && last_(chunk.results.back())) stopAfter(i);

@@ -281,7 +281,8 @@ int scanOnThreads(const TeamFolder& entries, const TeamScanEvents& events, unsig
     int processed = 0;
     bool counting = static_cast<bool>(events.counted);
     // The count of the rest from entry i on, which a count of its own would
-    // have met first: an entry that cannot be read ends the scan here.
+    // have met first: an entry that cannot be read ends the scan here, and so
+    // does a reading that failed, since no count is known past it.
     const auto settleCount = [&](size_t i) {
         int count = processed;
         std::optional<size_t> unreadable;
@@ -472,9 +473,14 @@ void scanTeamFolder(ProgramState& state, const TeamScanControls& controls,
         if (state.ShowLoadingScreen != 1) return;
         if (textOf != name) {
             textOf = name;
-            lineText = "Processing:  " + asciiLower(name) + " -- Line ";
+            lineText.assign("Processing:  ");
+            for (const char c : name)
+                lineText += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            lineText += " -- Line ";
             numberAt = lineText.size();
-            ofCount = " of " + std::to_string(lineCount);
+            ofCount.assign(" of ");
+            char count[24];
+            ofCount.append(count, std::to_chars(count, count + sizeof count, lineCount).ptr);
         }
         char digits[24];
         const auto written = std::to_chars(digits, digits + sizeof digits, line);

@@ -8,7 +8,9 @@
 #include "team_maker.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace velmora {
@@ -75,8 +77,9 @@ void expectCountedByTheReading(const std::vector<std::string>& log, const std::v
     EXPECT_EQ(without(log), without(apart));
     const auto counted = std::find(log.begin(), log.end(), apart.front());
     ASSERT_NE(counted, log.end()) << apart.front();
-    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& r) { return r.starts_with("counted "); }),
-              1);
+    EXPECT_EQ(
+        std::count_if(log.begin(), log.end(), [](const std::string& r) { return r.starts_with("counted "); }),
+        1);
     for (auto before = log.begin(); before != counted; ++before)
         EXPECT_FALSE(before->starts_with("message ") || before->starts_with("done ")) << *before;
     std::vector<std::string> done, doneApart;
@@ -135,6 +138,60 @@ TEST(ThreadedScan, GivesTheOneThreadScansReportsInItsOrder) {
     const std::vector<std::string> ended = scanLog(ending.path(), 4);
     EXPECT_EQ(ended.back(), "error Cannot open file " + (ending / "85m-unreadable.dat"));
     EXPECT_EQ(scanLog(ending.path(), 4, Count::ByScan).back(), ended.back());
+}
+
+// The pool hands out entries 32 at a time: folders around that size, with an
+// entry that cannot be read and a file whose decoding fails at the edges of
+// those runs, give the one-thread scan's reports and end.
+TEST(ThreadedScan, EndsAndCountsAsOneThreadAtTheEdgesOfEachThreadsShare) {
+    struct Case {
+        size_t entries;
+        std::optional<size_t> unreadable;
+        std::optional<size_t> failing;
+    };
+    std::vector<Case> cases;
+    for (size_t entries : {0u, 1u, 31u, 32u, 33u, 65u}) {
+        cases.push_back({entries, {}, {}});
+        if (entries == 0) continue;
+        cases.push_back({entries, {}, 0});
+        cases.push_back({entries, {}, entries - 1});
+        for (size_t unreadable : {size_t(0), size_t(31), size_t(32), entries - 1}) {
+            if (unreadable >= entries) continue;
+            cases.push_back({entries, unreadable, {}});
+            if (unreadable > 0) cases.push_back({entries, unreadable, unreadable - 1});
+            if (unreadable > 0) cases.push_back({entries, unreadable, 0});
+            if (unreadable + 1 < entries) cases.push_back({entries, unreadable, unreadable + 1});
+        }
+    }
+    const std::string data = VELMORA_SOURCE_DIR "/tests/data/broken-teams/";
+    const auto entryName = [](size_t k) {
+        char name[16];
+        std::snprintf(name, sizeof name, "e%03zu.dat", k);
+        return std::string(name);
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        for (size_t k = 0; k < c.entries; ++k)
+            if (k == c.unreadable)
+                std::filesystem::create_directory(folder / entryName(k));
+            else
+                std::filesystem::copy_file(data + (k == c.failing ? "letter.dat"
+                                                   : k % 5 == 4   ? "notes.dat"
+                                                                  : "clean.dat"),
+                                           folder / entryName(k));
+        const std::string label = std::to_string(c.entries) + " entries, unreadable " +
+                                  (c.unreadable ? std::to_string(*c.unreadable) : "-") + ", failing " +
+                                  (c.failing ? std::to_string(*c.failing) : "-");
+        const std::vector<std::string> one = scanLog(folder.path(), 1);
+        const std::vector<std::string> countedApart = scanLog(folder.path(), 1, Count::Apart);
+        if (c.unreadable)
+            EXPECT_EQ(one.back(), "error Cannot open file " + (folder / entryName(*c.unreadable))) << label;
+        for (unsigned threads : {2u, 3u, 8u}) {
+            EXPECT_EQ(scanLog(folder.path(), threads), one) << label << " on " << threads;
+            expectCountedByTheReading(scanLog(folder.path(), threads, Count::ByScan), countedApart);
+        }
+        if (HasFailure()) FAIL() << label;
+    }
 }
 
 } // namespace

@@ -1,0 +1,156 @@
+// Work run ahead on a pool of threads and taken in order: every result once, in
+// its turn, and nothing past a last result or a failed work.
+#include "teams/ordered_work.h"
+
+#include <atomic>
+#include <new>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+// A result that shows whether its work ran: a default one never did.
+std::string resultOf(size_t i) { return "result " + std::to_string(i); }
+
+TEST(WorkAhead, TakesEveryResultOnceInOrderAtTheEdgesOfEachThreadsShare) {
+    for (size_t count : {0u, 1u, 2u, 31u, 32u, 33u, 64u, 65u, 200u})
+        for (unsigned threads : {1u, 2u, 3u, 8u}) {
+            std::vector<std::atomic<int>> runs(count);
+            std::vector<std::string> taken;
+            runInOrder<std::string>(
+                count, threads,
+                [&](size_t i) {
+                    ++runs[i];
+                    return resultOf(i);
+                },
+                [&](size_t i, std::string& result) {
+                    EXPECT_EQ(i, taken.size());
+                    taken.push_back(std::move(result));
+                    return true;
+                });
+            ASSERT_EQ(taken.size(), count) << count << " on " << threads;
+            for (size_t i = 0; i < count; ++i) {
+                EXPECT_EQ(taken[i], resultOf(i)) << count << " on " << threads;
+                EXPECT_EQ(runs[i], 1) << i << " of " << count << " on " << threads;
+            }
+        }
+}
+
+// Work on entry waits, where it is given, until the work on another has run, so
+// that the pool meets the entries in that order: a last result found late in
+// an earlier share, or one found early that cuts a later share in its middle.
+struct LastCase {
+    size_t count;
+    std::set<size_t> lasts;
+    std::optional<std::pair<size_t, size_t>> waitsFor; // (entry, entry it waits for)
+};
+
+TEST(WorkAhead, NothingPastTheFirstLastResultIsLookedAt) {
+    const std::vector<LastCase> cases = {
+        {1, {0}, {}},
+        {33, {0}, {}},
+        {33, {31}, {}},
+        {33, {32}, {}},
+        {65, {32}, {}},
+        {64, {63}, {}},
+        {65, {64}, {}},
+        {100, {5, 70}, {}},
+        // Found after a later one, which cut the work past that one only.
+        {100, {20, 40}, std::pair<size_t, size_t>{20, 40}},
+        // Found first: the next share is cut where it stands.
+        {100, {5}, std::pair<size_t, size_t>{40, 5}},
+        // Found at the end of a share after the next share began.
+        {100, {31}, std::pair<size_t, size_t>{31, 32}},
+        {100, {63}, std::pair<size_t, size_t>{63, 70}},
+    };
+    for (const LastCase& c : cases)
+        for (unsigned threads : {2u, 3u, 8u}) {
+            const size_t first = *c.lasts.begin();
+            std::atomic<bool> waitedForRan{false};
+            WorkAhead<std::string> ahead(
+                c.count, threads,
+                [&](size_t i) {
+                    if (c.waitsFor && i == c.waitsFor->first) waitedForRan.wait(false);
+                    if (c.waitsFor && i == c.waitsFor->second) {
+                        waitedForRan = true;
+                        waitedForRan.notify_all();
+                    }
+                    return resultOf(i);
+                },
+                [&](const std::string& result) {
+                    for (size_t last : c.lasts)
+                        if (result == resultOf(last)) return true;
+                    return false;
+                });
+            const std::string label = std::to_string(c.count) + " entries, first last " +
+                                      std::to_string(first) + ", on " + std::to_string(threads);
+            for (size_t from : {size_t(0), first / 2, first}) {
+                std::vector<std::string> seen;
+                ahead.visitFrom(from, [&](size_t i, const std::string& result) {
+                    EXPECT_EQ(result, resultOf(i)) << label;
+                    seen.push_back(result);
+                    return true;
+                });
+                EXPECT_EQ(seen.size(), first + 1 - from) << label << " from " << from;
+            }
+            for (size_t i = 0; i <= first; ++i)
+                EXPECT_EQ(ahead.take(i), resultOf(i)) << label;
+            if (HasFailure()) FAIL() << label;
+        }
+}
+
+// A failed work is raised where its result would be taken, or looked at, and
+// not before; the workers are gone once the taker has gone.
+TEST(WorkAhead, AFailedWorkIsRaisedInItsTurn) {
+    for (size_t failing : {0u, 31u, 32u, 33u, 99u})
+        for (unsigned threads : {2u, 3u, 8u}) {
+            const std::string label = "failing " + std::to_string(failing) + " on " + std::to_string(threads);
+            const auto work = [&](size_t i) {
+                if (i == failing) throw std::bad_alloc();
+                return resultOf(i);
+            };
+            {
+                WorkAhead<std::string> ahead(100, threads, work);
+                size_t looked = 0;
+                EXPECT_THROW(ahead.visitFrom(0,
+                                             [&](size_t i, const std::string& result) {
+                                                 EXPECT_EQ(result, resultOf(i)) << label;
+                                                 ++looked;
+                                                 return true;
+                                             }),
+                             std::bad_alloc)
+                    << label;
+                EXPECT_EQ(looked, failing) << label;
+                for (size_t i = 0; i < failing; ++i)
+                    EXPECT_EQ(ahead.take(i), resultOf(i)) << label;
+                EXPECT_THROW(ahead.take(failing), std::bad_alloc) << label;
+            }
+            size_t taken = 0;
+            EXPECT_THROW(runInOrder<std::string>(100, threads, work,
+                                                 [&](size_t, std::string&) {
+                                                     ++taken;
+                                                     return true;
+                                                 }),
+                         std::bad_alloc)
+                << label;
+            EXPECT_EQ(taken, failing) << label;
+            // One of the taker's own ends the run there.
+            taken = 0;
+            EXPECT_THROW(runInOrder<std::string>(100, threads, resultOf,
+                                                 [&](size_t i, std::string&) {
+                                                     if (i == failing) throw std::runtime_error("taker");
+                                                     ++taken;
+                                                     return true;
+                                                 }),
+                         std::runtime_error)
+                << label;
+            EXPECT_EQ(taken, failing) << label;
+        }
+}
+
+} // namespace
+} // namespace velmora
