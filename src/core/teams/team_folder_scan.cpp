@@ -181,7 +181,6 @@ struct EntryScan {
     bool titleComplete = false;
     size_t line = 0; // the last line the summing took up, of lineCount; 0 for none
     size_t lineCount = 0;
-    TeamRow title;
     std::vector<std::string> messages;
     TeamRow row;
     SeenEntry seen;
@@ -200,7 +199,7 @@ void startSeeing(SeenEntries* seen, const std::string& folder) {
     seen->entries.clear();
 }
 
-EntryScan scanEntry(const TeamFolder& entries, size_t i, bool wantsTitle, bool wantsSeen) {
+EntryScan scanEntry(const TeamFolder& entries, size_t i, bool wantsSeen) {
     EntryScan scan;
     struct stat file {};
     const std::optional<std::string_view> text = entries.read(i, readBuffer.text, wantsSeen ? &file : nullptr);
@@ -215,12 +214,6 @@ EntryScan scanEntry(const TeamFolder& entries, size_t i, bool wantsTitle, bool w
     if (isTeamDataFile(firstLine)) {
         scan.kind = EntryScan::Kind::Team;
         scan.titleComplete = firstLine.size() >= TitleLineMinLength;
-        if (wantsTitle) {
-            TeamSummary title;
-            title.FileName = name;
-            readTitleFields(firstLine, title);
-            scan.title = titledTeamRow(title);
-        }
         const LineProgress progress = [&scan](size_t line, size_t lineCount) {
             scan.line = line;
             scan.lineCount = lineCount;
@@ -266,6 +259,18 @@ int scanOnOneThread(const TeamFolder& entries, const TeamScanEvents& events, See
     return teamCount;
 }
 
+constexpr size_t TitleTextCount = 4; // Year, Lg, Div, ID
+
+// A row with only its caption and title texts, as it starts: a whole row, or
+// one of zeros, begins with them. Made here rather than on a worker, so that
+// the thread that lets it go soon after is the one that took its memory.
+TeamRow titleRowOf(const TeamRow& row) {
+    TeamRow title{row.caption, {}};
+    for (size_t i = 0; i < TitleTextCount && i < row.subItems.size(); ++i)
+        title.subItems.push_back(row.subItems[i]);
+    return title;
+}
+
 // Each file is read and summed once, on the pool; the reports come here in the
 // folder's order, as on one thread. The loading window is told the last line
 // each file's summing took up: it shows no more than one state a frame anyway.
@@ -273,9 +278,8 @@ int scanOnOneThread(const TeamFolder& entries, const TeamScanEvents& events, See
 // come, while the progress and any message wait until every entry is read.
 int scanOnThreads(const TeamFolder& entries, const TeamScanEvents& events, unsigned threads,
                   SeenEntries* seen) {
-    const bool wantsTitle = static_cast<bool>(events.rowStarted);
     WorkAhead<EntryScan> ahead(
-        entries.size(), threads, [&](size_t i) { return scanEntry(entries, i, wantsTitle, seen != nullptr); },
+        entries.size(), threads, [&](size_t i) { return scanEntry(entries, i, seen != nullptr); },
         [](const EntryScan& scan) { return scan.kind == EntryScan::Kind::Unreadable; });
     int teamCount = 0;
     int processed = 0;
@@ -305,7 +309,7 @@ int scanOnThreads(const TeamFolder& entries, const TeamScanEvents& events, unsig
         if (seen) seen->entries.push_back(std::move(scan.seen));
         if (scan.kind == EntryScan::Kind::Team) {
             if (scan.titleComplete) ++teamCount;
-            if (events.rowStarted) events.rowStarted(std::move(scan.title));
+            if (events.rowStarted) events.rowStarted(titleRowOf(scan.row));
             if (events.lineStarted && scan.line > 0)
                 events.lineStarted(entries.name(i), scan.line, scan.lineCount);
             if (events.messageShown)
