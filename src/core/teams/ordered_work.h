@@ -22,8 +22,7 @@ unsigned folderWorkThreads();
 // thread takes it, in the order of i. Results cost memory only while they wait.
 // A result for which last is true is the last one needed: work past its chunk
 // is left undone, and no result after it may be taken.
-template <class Result>
-class WorkAhead {
+template <class Result> class WorkAhead {
 public:
     WorkAhead(size_t count, unsigned threads, std::function<Result(size_t)> work,
               std::function<bool(const Result&)> last = {})
@@ -55,8 +54,7 @@ public:
     // Looks at every result from i on, waiting for each, until visit returns
     // false; a last result ends the look too. A failed work is raised where the
     // look reaches it: what follows it is not known.
-    template <class Visit>
-    void visitFrom(size_t i, const Visit& visit) {
+    template <class Visit> void visitFrom(size_t i, const Visit& visit) {
         for (size_t c = i / ChunkSize; c < chunks_.size(); ++c) {
             const Chunk& chunk = waitFor(c);
             // A last result that ends its chunk does not cut the next, which

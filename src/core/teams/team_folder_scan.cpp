@@ -202,7 +202,8 @@ void startSeeing(SeenEntries* seen, const std::string& folder) {
 EntryScan scanEntry(const TeamFolder& entries, size_t i, bool wantsSeen) {
     EntryScan scan;
     struct stat file {};
-    const std::optional<std::string_view> text = entries.read(i, readBuffer.text, wantsSeen ? &file : nullptr);
+    const std::optional<std::string_view> text =
+        entries.read(i, readBuffer.text, wantsSeen ? &file : nullptr);
     if (!text) {
         scan.kind = EntryScan::Kind::Unreadable;
         return scan;
@@ -510,7 +511,8 @@ void scanTeamFolder(ProgramState& state, const TeamScanControls& controls,
         const ScanProgress progress = scanProgressAfter(processed, state.TeamFileCount);
         if (progress.percent != shownPercent) {
             shownPercent = progress.percent;
-            loading.Label5.setCaption("Loading process is " + std::to_string(progress.percent) + "% complete");
+            loading.Label5.setCaption("Loading process is " + std::to_string(progress.percent) +
+                                      "% complete");
         }
         loading.ProgressBar1.setPosition(progress.position);
         loading.Repaint();
