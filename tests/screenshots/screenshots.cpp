@@ -4,6 +4,7 @@
 // --small writes each picture in 256 colours, which windows need no more of.
 #include "app/program.h"
 #include "app_icon.h"
+#include "binders/binding.h"
 #include "fakes/fake_platform.h"
 #include "launch/run_log.h"
 #include "qt_window_host.h"
@@ -195,13 +196,15 @@ public:
         shoot(*program_->HelpForm, "help");
         program_->HelpForm->Close();
 
-        // The loading window part-way through the scan: at its twelfth repaint,
-        // or its last one for a team folder of fewer teams.
-        int repaints = 0;
+        // The loading window part-way through the scan: its progress at about
+        // half the folder, drawn with the state of that moment.
         host_.onRepaint = [&](TForm& form) {
-            if (form.name() != "LoadingScreen" || ++repaints > 12) return;
+            if (form.name() != "LoadingScreen") return;
+            const int position = static_cast<TLoadingScreen&>(form).ProgressBar1.position();
             QWidget* window = host_.windowOf(form);
-            if (window && window->isVisible()) loading_ = window->grab().toImage();
+            if (position == 0 || position > 5000 || !window || !window->isVisible()) return;
+            gui::flushBindings(window);
+            loading_ = window->grab().toImage();
         };
         home.RefreshButton.userClick();
         host_.onRepaint = nullptr;
