@@ -111,60 +111,35 @@ void FirstLineOfEveryFile(benchmark::State& state) {
 }
 BENCHMARK(FirstLineOfEveryFile)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// The command-line tool's scan ("velmora-cli teams"): every row, with no
-// window and so no count first; the window's scan is read beside it.
-void CliScan(benchmark::State& state) {
+// The scan of every row, kept as the command-line tool keeps them; with its
+// count, as the window's scan runs it, without the window.
+void scanRows(benchmark::State& state, unsigned threads, bool withCount) {
     const std::string& folder = teamFolder(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         std::vector<TeamRow> rows;
         TeamScanEvents events;
+        if (withCount) events.counted = [](int count) { benchmark::DoNotOptimize(count); };
         events.rowAdded = [&rows](TeamRow row) { rows.push_back(std::move(row)); };
-        scanTeamDataFiles(folder, events);
+        scanTeamDataFiles(folder, events, threads);
         benchmark::DoNotOptimize(rows.data());
     }
 }
+
+// The command-line tool's scan ("velmora-cli teams"): no window and so no
+// count; the window's scan is read beside it.
+void CliScan(benchmark::State& state) { scanRows(state, folderWorkThreads(), false); }
 BENCHMARK(CliScan)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// The same scan on one thread.
-void CliScanOneThread(benchmark::State& state) {
-    const std::string& folder = teamFolder(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        std::vector<TeamRow> rows;
-        TeamScanEvents events;
-        events.rowAdded = [&rows](TeamRow row) { rows.push_back(std::move(row)); };
-        scanTeamDataFiles(folder, events, 1);
-        benchmark::DoNotOptimize(rows.data());
-    }
-}
+void CliScanOneThread(benchmark::State& state) { scanRows(state, 1, false); }
 BENCHMARK(CliScanOneThread)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// The count and the scan, as the window does them, without the window.
-void CountAndScan(benchmark::State& state) {
-    const std::string& folder = teamFolder(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        std::vector<TeamRow> rows;
-        TeamScanEvents events;
-        events.counted = [](int count) { benchmark::DoNotOptimize(count); };
-        events.rowAdded = [&rows](TeamRow row) { rows.push_back(std::move(row)); };
-        scanTeamDataFiles(folder, events);
-        benchmark::DoNotOptimize(rows.data());
-    }
-}
+// The count taken from the scan's own reading.
+void CountAndScan(benchmark::State& state) { scanRows(state, folderWorkThreads(), true); }
 BENCHMARK(CountAndScan)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// The same on one thread, two listings apart: the count then the scan, as
-// the one-thread floor reads every file twice.
-void CountAndScanOneThread(benchmark::State& state) {
-    const std::string& folder = teamFolder(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        std::vector<TeamRow> rows;
-        TeamScanEvents events;
-        events.rowAdded = [&rows](TeamRow row) { rows.push_back(std::move(row)); };
-        countTeamDataFiles(folder, 1);
-        scanTeamDataFiles(folder, events, 1);
-        benchmark::DoNotOptimize(rows.data());
-    }
-}
+// On one thread the count reads every file first, then the scan reads it again,
+// as the one-thread floor does.
+void CountAndScanOneThread(benchmark::State& state) { scanRows(state, 1, true); }
 BENCHMARK(CountAndScanOneThread)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // From the program's entry to its main window drawn with every team listed.
