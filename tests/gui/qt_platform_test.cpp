@@ -29,19 +29,26 @@
 namespace velmora {
 namespace {
 
+// Looks every 20 ms, while the message loop turns, whether the wait cursor is up.
+struct WaitCursorWatch {
+    WaitCursorWatch() {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (QApplication::overrideCursor())
+                seen = seen || QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        });
+        timer.start(20);
+    }
+    bool seen = false;
+    QTimer timer;
+};
+
 // While ZMP runs the window keeps repainting (timers and paint events run) under
 // a busy cursor, and the run returns only when the program has ended.
 TEST(QtPlatformRun, WaitsForTheProgramUnderABusyCursorAndKeepsTheLoopTurning) {
     testing::qtApp();
     testing::TempFolder folder;
     gui::QtPlatform platform;
-    bool busy = false;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (QApplication::overrideCursor())
-            busy = busy || QApplication::overrideCursor()->shape() == Qt::WaitCursor;
-    });
-    timer.start(20);
+    WaitCursorWatch busy;
     QElapsedTimer clock;
     clock.start();
     const RunResult ran =
@@ -49,7 +56,7 @@ TEST(QtPlatformRun, WaitsForTheProgramUnderABusyCursorAndKeepsTheLoopTurning) {
     EXPECT_EQ(ran.outcome, RunResult::Outcome::Ended);
     EXPECT_EQ(ran.exitStatus, 5);
     EXPECT_GE(clock.elapsed(), 290);
-    EXPECT_TRUE(busy);
+    EXPECT_TRUE(busy.seen);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(platform.runAndWait({{"no-such-program-velmora"}, folder.path(), {}}).started());
 }
@@ -58,15 +65,9 @@ TEST(QtPlatformRun, WaitsForTheProgramUnderABusyCursorAndKeepsTheLoopTurning) {
 TEST(QtPlatformRun, WaitsForAnAnswerUnderABusyCursor) {
     testing::qtApp();
     gui::QtPlatform platform;
-    bool busy = false;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (QApplication::overrideCursor())
-            busy = busy || QApplication::overrideCursor()->shape() == Qt::WaitCursor;
-    });
-    timer.start(20);
+    WaitCursorWatch busy;
     EXPECT_EQ(platform.runForOutput({"/bin/sh", "-c", "sleep 0.3; echo ZMP~1"}), "ZMP~1\n");
-    EXPECT_TRUE(busy);
+    EXPECT_TRUE(busy.seen);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
