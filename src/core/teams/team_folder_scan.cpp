@@ -310,13 +310,17 @@ int scanOnThreads(const TeamFolder& entries, const TeamScanEvents& events, unsig
         if (seen) seen->entries.push_back(std::move(scan.seen));
         if (scan.kind == EntryScan::Kind::Team) {
             if (scan.titleComplete) ++teamCount;
-            if (events.rowStarted) events.rowStarted(titleRowOf(scan.row));
+            const bool whole = events.rowRead && scan.messages.empty();
+            if (events.rowStarted && !whole) events.rowStarted(titleRowOf(scan.row));
             if (events.lineStarted && scan.line > 0)
                 events.lineStarted(entries.name(i), scan.line, scan.lineCount);
             if (events.messageShown)
                 for (const std::string& text : scan.messages)
                     events.messageShown(text);
-            if (events.rowAdded) events.rowAdded(std::move(scan.row));
+            if (whole)
+                events.rowRead(std::move(scan.row));
+            else if (events.rowAdded)
+                events.rowAdded(std::move(scan.row));
             ++processed;
             if (events.teamFileDone && !counting) events.teamFileDone(processed);
         }
@@ -504,6 +508,7 @@ void scanTeamFolder(ProgramState& state, const TeamScanControls& controls,
         showMessage(text);
     };
     events.rowAdded = [&](TeamRow row) { list.replaceLastRow(std::move(row)); };
+    events.rowRead = [&](TeamRow row) { list.addRow(std::move(row)); };
     // The percentage's text changes a hundred times a scan at most.
     int shownPercent = -1;
     events.teamFileDone = [&](int processed) {

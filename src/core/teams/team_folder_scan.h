@@ -70,6 +70,10 @@ struct TeamScanEvents {
     std::function<void(const std::string& text)> messageShown;
     // The same row whole, with its figures (or its zeros).
     std::function<void(TeamRow row)> rowAdded;
+    // When set, on several threads: a row whole, in place of rowStarted and
+    // rowAdded when no message comes between them, so that no title row is made
+    // only to be replaced.
+    std::function<void(TeamRow row)> rowRead;
     // After each team data file: how many are done.
     std::function<void(int processed)> teamFileDone;
     // After each entry, team data file or not: the rows with a complete title so far.

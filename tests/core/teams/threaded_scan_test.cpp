@@ -23,8 +23,11 @@ using testing::TempFolder;
 // The team files are listed first, the unreadable entry told and the scan run
 // all the same; or counted, by a listing of their own or by the scan's, where
 // an unreadable entry ends it all.
+// Rows::Whole takes rows whole where the scan may give them so ("read ...").
 enum class Count { Listed, Apart, ByScan };
-std::vector<std::string> scanLog(const std::string& folder, unsigned threads, Count count = Count::Listed) {
+enum class Rows { StartedAndAdded, Whole };
+std::vector<std::string> scanLog(const std::string& folder, unsigned threads, Count count = Count::Listed,
+                                 Rows rows = Rows::StartedAndAdded) {
     std::vector<std::string> log;
     TeamScanEvents events;
     const auto rowText = [](const char* kind, const TeamRow& row) {
@@ -36,6 +39,7 @@ std::vector<std::string> scanLog(const std::string& folder, unsigned threads, Co
     events.rowStarted = [&](TeamRow row) { log.push_back(rowText("started ", row)); };
     events.messageShown = [&](const std::string& text) { log.push_back("message " + text); };
     events.rowAdded = [&](TeamRow row) { log.push_back(rowText("added ", row)); };
+    if (rows == Rows::Whole) events.rowRead = [&](TeamRow row) { log.push_back(rowText("read ", row)); };
     events.teamFileDone = [&](int processed) { log.push_back("done " + std::to_string(processed)); };
     events.entryDone = [&](int teamCount) { log.push_back("entry " + std::to_string(teamCount)); };
     const auto counted = [&](int n) { log.push_back("counted " + std::to_string(n)); };
@@ -56,6 +60,17 @@ std::vector<std::string> scanLog(const std::string& folder, unsigned threads, Co
 
 bool isCountOrProgress(const std::string& report) {
     return report.starts_with("counted ") || report.starts_with("done ");
+}
+
+// A row started and at once added, as one whole row.
+std::vector<std::string> withWholeRows(const std::vector<std::string>& log) {
+    std::vector<std::string> whole;
+    for (size_t i = 0; i < log.size(); ++i)
+        if (log[i].starts_with("started ") && i + 1 < log.size() && log[i + 1].starts_with("added "))
+            whole.push_back("read " + log[++i].substr(6));
+        else
+            whole.push_back(log[i]);
+    return whole;
 }
 
 // A count taken from the scan's own reading, against a count apart: the same
@@ -129,6 +144,8 @@ TEST(ThreadedScan, GivesTheOneThreadScansReportsInItsOrder) {
             for (size_t i = 0; i < one.size(); ++i)
                 ASSERT_EQ(many[i], one[i]) << folder << " on " << threads << " at " << i;
         }
+        // A row with a message between its start and its end is still given in two.
+        EXPECT_EQ(scanLog(folder, 3, Count::Listed, Rows::Whole), withWholeRows(one)) << folder;
         const std::vector<std::string> countedApart = scanLog(folder, 1, Count::Apart);
         EXPECT_EQ(scanLog(folder, 1, Count::ByScan), countedApart) << folder;
         for (unsigned threads : {3u, 8u})
