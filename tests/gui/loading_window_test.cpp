@@ -78,7 +78,8 @@ protected:
         const std::string dat = home / "dat";
         EXPECT_EQ(mkdir(dat.c_str(), 0755), 0);
         for (int i = 0; i < count; ++i)
-            testing::writeFile(dat + "/" + (i == 0 ? std::string("A.DAT") : std::string(1, 'a' + i) + ".dat"),
+            testing::writeFile(dat + "/" + std::string(1, (i + 1 == count ? 'A' : 'a') + i) +
+                                   (i + 1 == count ? ".DAT" : ".dat"),
                                testing::teamFileText(std::vector<int>{5, 5}));
         return "[Location]\r\nDAT Directory=" + dat + "\r\n";
     }
@@ -105,10 +106,11 @@ TEST_F(LoadingWindow, EachRepaintShowsTheScansLatestProgress) {
     EXPECT_EQ(progressShown(), (std::vector<std::string>{"Loading process is 33% complete 3333",
                                                          "Loading process is 66% complete 6666",
                                                          "Loading process is 100% complete 10000"}));
-    // The name is shown in small letters, whatever its case in the folder.
+    // The name is shown in small letters, whatever its case in the folder. The
+    // last file's line is told however the pool's reading went.
     EXPECT_TRUE(
         std::any_of(windows.repaints.begin(), windows.repaints.end(), [](const RecordingHost::Shown& s) {
-            return s.processing.find(" a.dat ") != std::string::npos;
+            return s.processing.find(" c.dat ") != std::string::npos;
         }));
     EXPECT_EQ(program->HomeForm->TeamList.count(), 3u);
 }
@@ -117,21 +119,25 @@ TEST_F(LoadingWindow, EachRepaintShowsTheScansLatestProgress) {
 // or after the interval draws the state of its own time, not the skipped one's.
 TEST_F(LoadingWindow, RepaintsAtMostOnceAnIntervalAndThenTheLatestState) {
     using std::chrono::milliseconds;
+    start(locationOnly());
+    TLoadingScreen& loading = *program->LoadingScreen;
+    loading.Show();
+    windows.repaints.clear();
     windows.gaps = {milliseconds(0), milliseconds(10), milliseconds(6), milliseconds(4), milliseconds(30)};
-    start(teamFolder(5));
+    for (const char* file : {"a.dat", "b.dat", "c.dat", "d.dat", "e.dat"}) {
+        loading.Label3.setCaption(file);
+        loading.Repaint();
+    }
 
-    ASSERT_GE(windows.repaints.size(), 5u);
     std::vector<bool> painted;
     std::vector<std::string> files;
-    for (size_t i = 0; i < 5; ++i) {
-        painted.push_back(windows.repaints[i].painted);
-        const std::string& processing = windows.repaints[i].processing;
-        files.push_back(processing.substr(13, processing.find(' ', 13) - 13));
+    for (const RecordingHost::Shown& shown : windows.repaints) {
+        painted.push_back(shown.painted);
+        files.push_back(shown.processing);
     }
     EXPECT_EQ(painted, (std::vector<bool>{true, false, true, false, true}));
-    // One request a file: a skipped one leaves the file drawn before it.
+    // A skipped request leaves the state drawn before it.
     EXPECT_EQ(files, (std::vector<std::string>{"a.dat", "a.dat", "c.dat", "c.dat", "e.dat"}));
-    EXPECT_EQ(progressShown().back(), "Loading process is 100% complete 10000");
 }
 
 // A skipped request that no other follows is drawn when the message loop runs.

@@ -51,6 +51,8 @@ public:
         if (at >= chunk.results.size() && chunk.error) std::rethrow_exception(chunk.error);
         return chunk.results[at];
     }
+    // Whether taking result i would not wait: its chunk is done.
+    bool ready(size_t i) const { return i < count_ && chunks_[i / ChunkSize].done.load(); }
     // Looks at every result from i on, waiting for each, until visit returns
     // false; a last result ends the look too. A failed work is raised where the
     // look reaches it: what follows it is not known.

@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <thread>
 #include <time.h>
 #include <unistd.h>
 
@@ -273,8 +274,9 @@ TeamRow titleRowOf(const TeamRow& row) {
 }
 
 // Each file is read and summed once, on the pool; the reports come here in the
-// folder's order, as on one thread. The loading window is told the last line
-// each file's summing took up: it shows no more than one state a frame anyway.
+// folder's order, as on one thread. The loading window shows no more than one
+// state a frame, so it is told only the last line of the latest file taken
+// whenever the next is not yet read, and before a message or the progress.
 // A count asked for comes from the same reading: rows are reported as they
 // come, while the progress and any message wait until every entry is read.
 int scanOnThreads(const TeamFolder& entries, const TeamScanEvents& events, unsigned threads,
@@ -285,10 +287,19 @@ int scanOnThreads(const TeamFolder& entries, const TeamScanEvents& events, unsig
     int teamCount = 0;
     int processed = 0;
     bool counting = static_cast<bool>(events.counted);
+    struct Line {
+        size_t entry, line, lineCount;
+    };
+    std::optional<Line> untold;
+    const auto tellLine = [&] {
+        if (untold && events.lineStarted) events.lineStarted(entries.name(untold->entry), untold->line, untold->lineCount);
+        untold.reset();
+    };
     // The count of the rest from entry i on, which a count of its own would
     // have met first: an entry that cannot be read ends the scan here, and so
     // does a reading that failed, since no count is known past it.
     const auto settleCount = [&](size_t i) {
+        tellLine();
         int count = processed;
         std::optional<size_t> unreadable;
         ahead.visitFrom(i, [&](size_t k, const EntryScan& scan) {
@@ -304,6 +315,7 @@ int scanOnThreads(const TeamFolder& entries, const TeamScanEvents& events, unsig
                 events.teamFileDone(done);
     };
     for (size_t i = 0; i < entries.size(); ++i) {
+        if (untold && !ahead.ready(i)) tellLine();
         EntryScan& scan = ahead.take(i);
         if (scan.kind == EntryScan::Kind::Unreadable) throw Error("Cannot open file " + entries.path(i));
         if (counting && !scan.messages.empty()) settleCount(i);
@@ -312,8 +324,8 @@ int scanOnThreads(const TeamFolder& entries, const TeamScanEvents& events, unsig
             if (scan.titleComplete) ++teamCount;
             const bool whole = events.rowRead && scan.messages.empty();
             if (events.rowStarted && !whole) events.rowStarted(titleRowOf(scan.row));
-            if (events.lineStarted && scan.line > 0)
-                events.lineStarted(entries.name(i), scan.line, scan.lineCount);
+            if (scan.line > 0) untold = Line{i, scan.line, scan.lineCount};
+            if (!scan.messages.empty() || (!counting && events.teamFileDone)) tellLine();
             if (events.messageShown)
                 for (const std::string& text : scan.messages)
                     events.messageShown(text);
@@ -326,6 +338,7 @@ int scanOnThreads(const TeamFolder& entries, const TeamScanEvents& events, unsig
         }
         if (events.entryDone) events.entryDone(teamCount);
     }
+    tellLine();
     if (counting) settleCount(entries.size());
     return teamCount;
 }
@@ -454,7 +467,9 @@ void scanTeamFolder(ProgramState& state, const TeamScanControls& controls,
                     const LoadingScreenMaker& makeLoadingScreen, const MessageSink& showMessage) {
     TeamListView& list = controls.list;
     ListBatch batch(list);
-    list.clear();
+    // The last scan's rows are let go beside this one's listing of the folder:
+    // at 100,000 teams that takes milliseconds.
+    const std::jthread letGo([rows = list.takeRows()]() mutable { rows = {}; });
     const FormPtr<TLoadingScreen> loadingScreen = makeLoadingScreen();
     TLoadingScreen& loading = *loadingScreen;
     if (state.ShowLoadingScreen == 1) {
@@ -509,11 +524,13 @@ void scanTeamFolder(ProgramState& state, const TeamScanControls& controls,
     };
     events.rowAdded = [&](TeamRow row) { list.replaceLastRow(std::move(row)); };
     events.rowRead = [&](TeamRow row) { list.addRow(std::move(row)); };
-    // The percentage's text changes a hundred times a scan at most.
+    // The percentage's text changes a hundred times a scan at most, the bar ten
+    // thousand: past that many files a report that moves neither draws nothing.
     int shownPercent = -1;
     events.teamFileDone = [&](int processed) {
         if (state.ShowLoadingScreen != 1) return;
         const ScanProgress progress = scanProgressAfter(processed, state.TeamFileCount);
+        if (progress.percent == shownPercent && progress.position == loading.ProgressBar1.position()) return;
         if (progress.percent != shownPercent) {
             shownPercent = progress.percent;
             loading.Label5.setCaption("Loading process is " + std::to_string(progress.percent) +

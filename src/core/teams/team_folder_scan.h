@@ -83,8 +83,9 @@ struct TeamScanEvents {
 // Reads every entry whole and reports a row for each team data file; returns the
 // team count. An entry that cannot be read raises "Cannot open file <path>",
 // and nothing after it is reported. On several threads the rows and messages
-// are the same, in the same order; lineStarted is then told only the last line
-// each file's summing takes up. What the scan saw of each entry goes to seen.
+// are the same, in the same order; lineStarted is then told the last line of
+// the latest file read, whenever the scan waits for the next, and before a
+// message or a progress report. What the scan saw of each entry goes to seen.
 int scanTeamDataFiles(const std::string& folder, const TeamScanEvents& events,
                       unsigned threads = folderWorkThreads(), SeenEntries* seen = nullptr);
 

@@ -326,6 +326,14 @@ void TeamListView::clear() {
     selectionView_.notify();
 }
 
+std::vector<TeamRow> TeamListView::takeRows() {
+    std::vector<TeamRow> rows;
+    rows.reserve(rows_.size());
+    rows.swap(rows_);
+    clear();
+    return rows;
+}
+
 void TeamListView::endUpdate() {
     if (updating_ > 0 && --updating_ == 0 && pending_) rowsChanged();
 }

@@ -161,6 +161,8 @@ public:
     size_t count() const { return rows_.size(); }
 
     void clear();
+    // Empties the list as clear does and hands over its rows, room for as many kept.
+    std::vector<TeamRow> takeRows();
     // Rows added between beginUpdate and endUpdate are shown at endUpdate.
     void beginUpdate() { ++updating_; }
     void endUpdate();
