@@ -17,6 +17,7 @@
 #include <cmath>
 #include <dirent.h>
 #include <fcntl.h>
+#include <future>
 #include <memory>
 #include <sys/stat.h>
 #include <thread>
@@ -430,10 +431,10 @@ TeamRow readTeamRow(const std::string& name, TeamFileLines& lines, const LinePro
     return teamSummaryRow(summary);
 }
 
-int scanTeamDataFiles(const std::string& folder, const TeamScanEvents& events, unsigned threads,
-                      SeenEntries* seen) {
-    startSeeing(seen, folder);
-    const TeamFolder entries(folder);
+namespace {
+
+int scanListedFolder(const TeamFolder& entries, const std::string& folder, const TeamScanEvents& events,
+                     unsigned threads, SeenEntries* seen) {
     if (threads > 1) return scanOnThreads(entries, events, threads, seen);
     if (events.counted) {
         const TeamDataFiles files = teamDataFilesOf(entries, folder, threads, nullptr);
@@ -441,6 +442,14 @@ int scanTeamDataFiles(const std::string& folder, const TeamScanEvents& events, u
         events.counted(static_cast<int>(files.names.size()));
     }
     return scanOnOneThread(entries, events, seen);
+}
+
+} // namespace
+
+int scanTeamDataFiles(const std::string& folder, const TeamScanEvents& events, unsigned threads,
+                      SeenEntries* seen) {
+    startSeeing(seen, folder);
+    return scanListedFolder(TeamFolder(folder), folder, events, threads, seen);
 }
 
 ScanProgress scanProgressAfter(double processed, double total) {
@@ -470,6 +479,11 @@ void scanTeamFolder(ProgramState& state, const TeamScanControls& controls,
     // The last scan's rows are let go beside this one's listing of the folder:
     // at 100,000 teams that takes milliseconds.
     const std::jthread letGo([rows = list.takeRows()]() mutable { rows = {}; });
+    // The folder is listed while the loading window comes up.
+    const std::string folder = state.DatDirectory;
+    startSeeing(&state.ScannedEntries, folder);
+    std::future<std::vector<FolderEntry>> listing =
+        std::async(std::launch::async, [folder] { return listFolder(folder, hasTeamFileExtension); });
     const FormPtr<TLoadingScreen> loadingScreen = makeLoadingScreen();
     TLoadingScreen& loading = *loadingScreen;
     if (state.ShowLoadingScreen == 1) {
@@ -543,8 +557,8 @@ void scanTeamFolder(ProgramState& state, const TeamScanControls& controls,
 
     const std::string countBefore = controls.teamNumber.caption();
     try {
-        const int teamCount =
-            scanTeamDataFiles(state.DatDirectory, events, folderWorkThreads(), &state.ScannedEntries);
+        const int teamCount = scanListedFolder(TeamFolder(folder, listing.get()), folder, events,
+                                               folderWorkThreads(), &state.ScannedEntries);
         controls.teamNumber.setCaption(std::to_string(teamCount));
     } catch (...) {
         // An entry that cannot be read ends the scan before any row is shown:
