@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -113,16 +114,19 @@ BENCHMARK(FirstLineOfEveryFile)->Arg(20000)->Arg(100000)->Unit(benchmark::kMilli
 
 // The scan of every row, kept as the command-line tool keeps them; with its
 // count, as the window's scan runs it, without the window.
+void scanRowsOnce(const std::string& folder, unsigned threads, bool withCount) {
+    std::vector<TeamRow> rows;
+    TeamScanEvents events;
+    if (withCount) events.counted = [](int count) { benchmark::DoNotOptimize(count); };
+    events.rowAdded = [&rows](TeamRow row) { rows.push_back(std::move(row)); };
+    scanTeamDataFiles(folder, events, threads);
+    benchmark::DoNotOptimize(rows.data());
+}
+
 void scanRows(benchmark::State& state, unsigned threads, bool withCount) {
     const std::string& folder = teamFolder(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        std::vector<TeamRow> rows;
-        TeamScanEvents events;
-        if (withCount) events.counted = [](int count) { benchmark::DoNotOptimize(count); };
-        events.rowAdded = [&rows](TeamRow row) { rows.push_back(std::move(row)); };
-        scanTeamDataFiles(folder, events, threads);
-        benchmark::DoNotOptimize(rows.data());
-    }
+    for (auto _ : state)
+        scanRowsOnce(folder, threads, withCount);
 }
 
 // The command-line tool's scan ("velmora-cli teams"): no window and so no
@@ -269,6 +273,32 @@ void WindowScanWithLoadingWindow(benchmark::State& state) {
         started.form().ScanTeamFolder();
 }
 BENCHMARK(WindowScanWithLoadingWindow)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The window's scan and the command-line tool's in turn, each first in every
+// other iteration, so that a slow spell of the machine falls on both alike:
+// the counter WindowOverCli is the ratio of their sums.
+void WindowScanAgainstCliScan(benchmark::State& state) {
+    Started started(static_cast<int>(state.range(0)));
+    const std::string& folder = teamFolder(static_cast<int>(state.range(0)));
+    using Clock = std::chrono::steady_clock;
+    Clock::duration window{}, cli{};
+    bool windowFirst = true;
+    for (auto _ : state) {
+        for (int turn = 0; turn < 2; ++turn) {
+            const Clock::time_point start = Clock::now();
+            if ((turn == 0) == windowFirst) {
+                started.form().ScanTeamFolder();
+                window += Clock::now() - start;
+            } else {
+                scanRowsOnce(folder, folderWorkThreads(), false);
+                cli += Clock::now() - start;
+            }
+        }
+        windowFirst = !windowFirst;
+    }
+    state.counters["WindowOverCli"] = std::chrono::duration<double>(window) / std::chrono::duration<double>(cli);
+}
+BENCHMARK(WindowScanAgainstCliScan)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // "Refresh List": the scan, the sort and the list drawn.
 void RefreshList(benchmark::State& state) {
