@@ -20,10 +20,10 @@ class QtWindowHost : public WindowHost {
 public:
     using Factory = std::function<QWidget*(TForm& form, QWidget* mainWindow)>;
     using Clock = std::chrono::steady_clock;
-    // A window is drawn at code's request at most once in this time, about as
-    // often as a screen shows a frame: a scan asks after every file, and a
-    // drawing costs more than reading one.
-    static constexpr std::chrono::milliseconds RepaintInterval{16};
+    // A window is drawn at code's request at most once in this time, every
+    // other frame of a 60 Hz screen: smooth for a progress bar, while a scan
+    // asks far more often and each drawing takes time from the reading.
+    static constexpr std::chrono::milliseconds RepaintInterval{33};
 
     void registerWindow(const std::string& formName, Factory factory);
     QWidget* windowOf(TForm& form) const;

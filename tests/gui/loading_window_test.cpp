@@ -123,7 +123,9 @@ TEST_F(LoadingWindow, RepaintsAtMostOnceAnIntervalAndThenTheLatestState) {
     TLoadingScreen& loading = *program->LoadingScreen;
     loading.Show();
     windows.repaints.clear();
-    windows.gaps = {milliseconds(0), milliseconds(10), milliseconds(6), milliseconds(4), milliseconds(30)};
+    // Half an interval after a drawing, then the rest of it, a quarter, then two.
+    const auto interval = RecordingHost::RepaintInterval;
+    windows.gaps = {milliseconds(0), interval / 2, interval - interval / 2, interval / 4, interval * 2};
     for (const char* file : {"a.dat", "b.dat", "c.dat", "d.dat", "e.dat"}) {
         loading.Label3.setCaption(file);
         loading.Repaint();

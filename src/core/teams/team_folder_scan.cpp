@@ -275,9 +275,9 @@ TeamRow titleRowOf(const TeamRow& row) {
 }
 
 // Each file is read and summed once, on the pool; the reports come here in the
-// folder's order, as on one thread. The loading window shows no more than one
-// state a frame, so it is told only the last line of the latest file taken
-// whenever the next is not yet read, and before a message or the progress.
+// folder's order, as on one thread. The loading window is drawn a few dozen
+// times a second at most, so it is told only the last line of the latest file
+// taken whenever the next is not yet read, and before a message or the progress.
 // A count asked for comes from the same reading: rows are reported as they
 // come, while the progress and any message wait until every entry is read.
 int scanOnThreads(const TeamFolder& entries, const TeamScanEvents& events, unsigned threads,
