@@ -296,7 +296,8 @@ void WindowScanAgainstCliScan(benchmark::State& state) {
         }
         windowFirst = !windowFirst;
     }
-    state.counters["WindowOverCli"] = std::chrono::duration<double>(window) / std::chrono::duration<double>(cli);
+    state.counters["WindowOverCli"] =
+        std::chrono::duration<double>(window) / std::chrono::duration<double>(cli);
 }
 BENCHMARK(WindowScanAgainstCliScan)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -293,7 +293,8 @@ int scanOnThreads(const TeamFolder& entries, const TeamScanEvents& events, unsig
     };
     std::optional<Line> untold;
     const auto tellLine = [&] {
-        if (untold && events.lineStarted) events.lineStarted(entries.name(untold->entry), untold->line, untold->lineCount);
+        if (untold && events.lineStarted)
+            events.lineStarted(entries.name(untold->entry), untold->line, untold->lineCount);
         untold.reset();
     };
     // The count of the rest from entry i on, which a count of its own would
@@ -511,14 +512,9 @@ void scanTeamFolder(ProgramState& state, const TeamScanControls& controls,
         if (state.ShowLoadingScreen != 1) return;
         if (textOf != name) {
             textOf = name;
-            lineText.assign("Processing:  ");
-            for (const char c : name)
-                lineText += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-            lineText += " -- Line ";
+            lineText = "Processing:  " + asciiLower(name) + " -- Line ";
             numberAt = lineText.size();
-            ofCount.assign(" of ");
-            char count[24];
-            ofCount.append(count, std::to_chars(count, count + sizeof count, lineCount).ptr);
+            ofCount = " of " + std::to_string(lineCount);
         }
         char digits[24];
         const auto written = std::to_chars(digits, digits + sizeof digits, line);
