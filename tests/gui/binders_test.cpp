@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -16,6 +18,7 @@
 #include <memory>
 
 #include "binders/control_binders.h"
+#include "binders/team_list_binder.h"
 #include "binders/up_down_widget.h"
 #include "controls/button.h"
 #include "controls/check_box.h"
@@ -28,6 +31,7 @@
 #include "controls/panel.h"
 #include "controls/spin_edit.h"
 #include "controls/up_down.h"
+#include "teams/team_list.h"
 #include "qt_app.h"
 #include "support/temp_folder.h"
 
@@ -353,6 +357,52 @@ TEST_F(Binders, ACoreChangeShowsWithoutEchoingBack) {
         for (size_t i = 0; i < spies.size(); ++i)
             EXPECT_EQ(spies[i]->count(), 0) << "signal " << spies[i]->signal().constData();
     }
+}
+
+// The list draws its cells itself for speed; what it draws must be what the
+// style's own delegate draws: left and right aligned texts, a text cut short,
+// an empty cell, the selected row, in an inactive window and with the focus.
+TEST_F(Binders, TeamListCellsLookAsTheStyleDrawsThem) {
+    TeamListView list(nullptr, "TeamList");
+    QWidget window;
+    auto* view = new QTableView(&window);
+    view->resize(700, 160);
+    gui::bind(view, list);
+    list.beginUpdate();
+    std::vector<std::string> figures(32, "12");
+    figures[0] = "Harbour City Gulls of the Long Eastern Shore";
+    figures[4] = "";
+    figures[5] = ".250";
+    list.addRow({"gulls.dat", figures});
+    list.addRow(
+        {"a-team-file-name-far-too-long-for-its-column.dat", std::vector<std::string>(32, "1234567890")});
+    list.addRow({"x.dat", std::vector<std::string>(32, "0")});
+    list.endUpdate();
+    list.setSelected(1);
+    window.show();
+
+    auto looks = [&] {
+        const QImage ours = view->grab().toImage();
+        auto* styles = new QStyledItemDelegate(view);
+        QAbstractItemDelegate* own = view->itemDelegate();
+        view->setItemDelegate(styles);
+        const QImage expected = view->grab().toImage();
+        view->setItemDelegate(own);
+        delete styles;
+        return std::pair{ours, expected};
+    };
+    const auto [inactive, inactiveByStyle] = looks();
+    EXPECT_TRUE(inactive == inactiveByStyle);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    view->setFocus();
+    const auto [focused, focusedByStyle] = looks();
+    EXPECT_TRUE(focused == focusedByStyle);
+
+    EXPECT_FALSE(inactive == focused);
+    // The pictures show the texts: an empty list looks otherwise.
+    list.clear();
+    EXPECT_FALSE(view->grab().toImage() == focused);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QTableView>
 
+#include "binders/team_list_delegate.h"
 #include "binders/team_list_model.h"
 #include "binders/enter_as_double_click.h"
 #include "teams/team_list.h"
@@ -55,6 +56,7 @@ private:
 void bind(QTableView* view, TeamListView& list) {
     auto* model = new TeamListModel(list, view);
     view->setModel(model);
+    view->setItemDelegate(new TeamListDelegate(view));
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
