@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -403,6 +404,46 @@ TEST_F(Binders, TeamListCellsLookAsTheStyleDrawsThem) {
     // The pictures show the texts: an empty list looks otherwise.
     list.clear();
     EXPECT_FALSE(view->grab().toImage() == focused);
+}
+
+// A selection the core makes shows at once: the view redraws the rows it
+// leaves and the row it takes.
+TEST_F(Binders, TeamListRedrawsTheRowsACoreSelectionChanges) {
+    TeamListView list(nullptr, "TeamList");
+    QWidget window;
+    auto* view = new QTableView(&window);
+    view->resize(400, 200);
+    gui::bind(view, list);
+    list.beginUpdate();
+    for (const char* name : {"a.dat", "b.dat", "c.dat", "d.dat"})
+        list.addRow({name, std::vector<std::string>(32, "0")});
+    list.endUpdate();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    struct Painted : QObject {
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } painted;
+    view->viewport()->installEventFilter(&painted);
+    auto rowRect = [&](int row) {
+        return QRect(0, view->rowViewportPosition(row), view->viewport()->width(), view->rowHeight(row));
+    };
+    const struct {
+        int select;
+        std::vector<int> redrawn;
+    } steps[] = {{1, {1}}, {3, {1, 3}}, {-1, {3}}, {0, {0}}};
+    for (const auto& step : steps) {
+        painted.region = {};
+        list.setSelected(step.select);
+        QCoreApplication::processEvents();
+        for (int row : step.redrawn)
+            EXPECT_TRUE(painted.region.contains(rowRect(row))) << "select " << step.select << ", row " << row;
+        EXPECT_EQ(view->selectionModel()->selectedRows().value(0, {}).row(), step.select);
+    }
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTableView>
+#include <memory>
 
 #include "binders/team_list_delegate.h"
 #include "binders/team_list_model.h"
@@ -85,17 +87,22 @@ void bind(QTableView* view, TeamListView& list) {
                      [&list](int column) { list.userColumnClick(column); });
     // Any change of the view's selection by the user, a deselection by Ctrl+Space
     // or Ctrl+click included; a click reaches the core as a click below.
+    // While the core's selection is shown, the view's own changes are not the user's.
+    auto showing = std::make_shared<bool>(false);
     QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view,
-                     [view, &list] { list.userSelect(selectedRow(view)); });
+                     [view, &list, showing] {
+                         if (!*showing) list.userSelect(selectedRow(view));
+                     });
     new ListClickFilter(view, list);
     QObject::connect(view, &QAbstractItemView::doubleClicked, view, [&list](const QModelIndex& index) {
         if (index.isValid()) list.userDoubleClick(index.row());
     });
     new EnterAsDoubleClick<TeamListView>(view, list);
 
-    auto showSelection = [view, &list] {
+    // The view redraws only the rows whose selection changed.
+    auto showSelection = [view, &list, showing] {
         QItemSelectionModel* selection = view->selectionModel();
-        const QSignalBlocker blocker(selection);
+        const QScopedValueRollback shown(*showing, true);
         if (list.selected() < 0) {
             // The current row stays, as the focused item of a report list does.
             selection->clearSelection();
@@ -106,7 +113,6 @@ void bind(QTableView* view, TeamListView& list) {
             // A row chosen by code (the find) comes into sight; the focus stays where it is.
             view->scrollTo(index);
         }
-        view->viewport()->update();
     };
     // The header marks the column and direction of the list's last sort.
     view->horizontalHeader()->setSortIndicatorShown(true);
