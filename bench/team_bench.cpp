@@ -101,7 +101,7 @@ void HomeFormScanWithLoadingScreen(benchmark::State& state) {
 }
 BENCHMARK(HomeFormScanWithLoadingScreen)->Arg(20000)->Unit(benchmark::kMillisecond);
 
-// Sorting 20,000 rows from a shuffled order, by a text and by a number column.
+// Sorting 20,000 rows from a shuffled order, by each text column and by a number column.
 void SortRows(benchmark::State& state) {
     const int column = static_cast<int>(state.range(0));
     std::vector<TeamRow> rows = scanRows(folders.of(20000));
@@ -116,7 +116,7 @@ void SortRows(benchmark::State& state) {
         list.reorder(teamRowOrder(list.rows(), column, 0));
     }
 }
-BENCHMARK(SortRows)->Arg(0)->Arg(7)->ArgName("column")->Unit(benchmark::kMillisecond);
+BENCHMARK(SortRows)->DenseRange(0, 4)->Arg(7)->ArgName("column")->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velmora

@@ -240,32 +240,83 @@ uint64_t numberKey(double number, bool ascending) {
     return ascending ? key : ~key;
 }
 
-// The first 8 folded bytes of a text as one number, zeros after a shorter one:
-// numbers that differ order their texts as compareTeamListText does, so only
-// texts alike in their first 8 bytes are compared whole.
-uint64_t foldedPrefix(std::string_view text) {
-    uint64_t prefix = 0;
-    for (size_t i = 0; i < 8; ++i)
-        prefix = prefix << 8 | (i < text.size() ? foldLetter(text[i]) : 0);
-    return prefix;
+// The k-th 7 folded bytes of a text, zeros past its end, then how many of its
+// bytes are left from there (8 standing for more than 7). Texts ordered by these
+// keys in turn order as compareTeamListText orders them: a shorter text padded
+// with zeros ties a longer one with zero bytes there only until the count.
+uint64_t textChunk(std::string_view text, size_t k) {
+    const size_t start = 7 * k;
+    uint64_t key = 0;
+    for (size_t i = start; i < start + 7; ++i)
+        key = key << 8 | (i < text.size() ? foldLetter(text[i]) : 0);
+    const size_t left = text.size() > start ? text.size() - start : 0;
+    return key << 8 | std::min<size_t>(left, 8);
 }
 
+bool textGoesOn(uint64_t chunk) { return (chunk & 0xFF) == 8; }
+
+// Places ordered by their texts of one column, ties by place: by the first
+// chunk of every text, then each run alike in it by the next chunk, and so on,
+// so that each byte is read about once however long the shared beginnings.
+// The texts are found and their first two chunks read in one pass in the rows'
+// order: after it, a run's rows are visited in a scattered order.
 std::vector<size_t> orderByText(const std::vector<TeamRow>& rows, size_t column, bool ascending) {
-    std::vector<uint64_t> keys;
-    keys.reserve(rows.size());
-    for (const TeamRow& row : rows)
-        keys.push_back(ascending ? foldedPrefix(row.text(column)) : ~foldedPrefix(row.text(column)));
+    auto chunkOf = [ascending](std::string_view text, size_t k) {
+        const uint64_t chunk = textChunk(text, k);
+        return ascending ? chunk : ~chunk;
+    };
+    std::vector<std::string_view> texts(rows.size());
+    std::vector<uint64_t> keys(rows.size());
+    std::vector<uint64_t> secondKeys(rows.size());
+    for (size_t row = 0; row < rows.size(); ++row) {
+        texts[row] = rows[row].text(column);
+        keys[row] = chunkOf(texts[row], 0);
+        secondKeys[row] = chunkOf(texts[row], 1);
+    }
     std::vector<size_t> order = orderByKeys(keys);
-    // Runs of one prefix are sorted by the whole texts, ties by the rows' places.
-    for (auto run = order.begin(); run != order.end();) {
-        const auto next =
-            std::find_if(run + 1, order.end(), [&](size_t row) { return keys[row] != keys[*run]; });
-        if (next - run > 1)
-            std::sort(run, next, [&](size_t a, size_t b) {
-                const int c = compareTeamListText(rows[a].text(column), rows[b].text(column));
+
+    // Runs of places alike in their first k chunks, to be ordered by chunk k;
+    // each is in place order within itself, as every sort here keeps ties.
+    struct Run {
+        size_t begin, end, k;
+    };
+    std::vector<Run> runs;
+    auto addRuns = [&](size_t begin, size_t end, size_t k) {
+        for (size_t run = begin; run < end;) {
+            size_t next = run + 1;
+            while (next < end && keys[order[next]] == keys[order[run]])
+                ++next;
+            const uint64_t chunk = ascending ? keys[order[run]] : ~keys[order[run]];
+            if (next - run > 1 && textGoesOn(chunk)) runs.push_back({run, next, k});
+            run = next;
+        }
+    };
+    addRuns(0, order.size(), 1);
+    std::vector<uint64_t> runKeys;
+    std::vector<size_t> places;
+    while (!runs.empty()) {
+        const Run run = runs.back();
+        runs.pop_back();
+        const auto first = order.begin() + static_cast<std::ptrdiff_t>(run.begin);
+        const auto last = order.begin() + static_cast<std::ptrdiff_t>(run.end);
+        // A short run is cheaper to compare whole than to count.
+        if (run.end - run.begin < 64) {
+            std::sort(first, last, [&](size_t a, size_t b) {
+                const int c = compareTeamListText(texts[a], texts[b]);
                 return c != 0 ? (ascending ? c < 0 : c > 0) : a < b;
             });
-        run = next;
+            continue;
+        }
+        runKeys.clear();
+        for (auto place = first; place != last; ++place) {
+            keys[*place] = run.k == 1 ? secondKeys[*place] : chunkOf(texts[*place], run.k);
+            runKeys.push_back(keys[*place]);
+        }
+        places.assign(first, last);
+        const std::vector<size_t> within = orderByKeys(runKeys);
+        for (size_t i = 0; i < within.size(); ++i)
+            order[run.begin + i] = places[within[i]];
+        addRuns(run.begin, run.end, run.k + 1);
     }
     return order;
 }

@@ -187,13 +187,46 @@ TEST(ShortTeamName, CutsLongNamesToEightCharactersAndDropsTheExtensionOfOthers) 
 TEST_F(TeamList, SortingOrdersByTheComparisonAndKeepsEqualRowsInTheirOrder) {
     std::mt19937 random(7);
     // Signs, zeros of both signs, a number too large for a double; texts alike
-    // in their first 8 bytes, bytes above 127.
-    const char* texts[] = {".250",      "0.25",      ".300",       "1.000",     "12",        "7",
-                           "",          "-1",        ".045",       "abc",       "Abc",       "aBd",
-                           "-0",        "0",         "-2.5",       "1e999",     "-1e999",    "abcdefgh",
-                           "ABCDEFGHi", "abcdefghJ", "abcdefghij", "\xe9t\xe9", "\xc9t\xe9", "abcdefg\x01"};
+    // in their first 7, 8 or 14 bytes, ending on either side of those bytes, or
+    // told from a shorter text only by zero bytes; bytes above 127.
+    using namespace std::string_literals;
+    const std::string texts[] = {".250",
+                                 "0.25",
+                                 ".300",
+                                 "1.000",
+                                 "12",
+                                 "7",
+                                 "",
+                                 "-1",
+                                 ".045",
+                                 "abc",
+                                 "Abc",
+                                 "aBd",
+                                 "-0",
+                                 "0",
+                                 "-2.5",
+                                 "1e999",
+                                 "-1e999",
+                                 "abcdefgh",
+                                 "ABCDEFGHi",
+                                 "abcdefghJ",
+                                 "abcdefghij",
+                                 "\xe9t\xe9",
+                                 "\xc9t\xe9",
+                                 "abcdefg\x01",
+                                 "abcdefg",
+                                 "abcdefg\0"s,
+                                 "abcdefg\0\0"s,
+                                 "ab\0"s,
+                                 "\0"s,
+                                 "abcdefghijklmn",
+                                 "ABCDEFGHIJKLMNo",
+                                 "abcdefghijklmnop",
+                                 "abcdefghijklm\xff",
+                                 "abcdefghijklmnopqrstuvwxyz"};
     std::vector<TeamRow> rows;
-    for (int i = 0; i < 300; ++i) {
+    // Enough rows for long runs of each text, which are counted, not compared.
+    for (int i = 0; i < 3000; ++i) {
         std::vector<std::string> subItems(32);
         for (std::string& text : subItems)
             text = texts[random() % std::size(texts)];
