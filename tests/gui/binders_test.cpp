@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -360,9 +361,10 @@ TEST_F(Binders, ACoreChangeShowsWithoutEchoingBack) {
     }
 }
 
-// The list draws its cells itself for speed; what it draws must be what the
-// style's own delegate draws: left and right aligned texts, a text cut short,
-// an empty cell, the selected row, in an inactive window and with the focus.
+// The list draws its cells itself for speed, keeping the texts it laid out;
+// what it draws must be what the style's own delegate draws: left and right
+// aligned texts, texts cut short, an empty cell, the selected row, each time
+// a kept text is drawn again in a window that changed.
 TEST_F(Binders, TeamListCellsLookAsTheStyleDrawsThem) {
     TeamListView list(nullptr, "TeamList");
     QWidget window;
@@ -382,28 +384,50 @@ TEST_F(Binders, TeamListCellsLookAsTheStyleDrawsThem) {
     list.setSelected(1);
     window.show();
 
-    auto looks = [&] {
-        const QImage ours = view->grab().toImage();
+    auto drawnByStyle = [&] {
         auto* styles = new QStyledItemDelegate(view);
         QAbstractItemDelegate* own = view->itemDelegate();
         view->setItemDelegate(styles);
         const QImage expected = view->grab().toImage();
         view->setItemDelegate(own);
         delete styles;
-        return std::pair{ours, expected};
+        return expected;
     };
-    const auto [inactive, inactiveByStyle] = looks();
-    EXPECT_TRUE(inactive == inactiveByStyle);
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    view->setFocus();
-    const auto [focused, focusedByStyle] = looks();
-    EXPECT_TRUE(focused == focusedByStyle);
-
-    EXPECT_FALSE(inactive == focused);
-    // The pictures show the texts: an empty list looks otherwise.
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } steps[] = {
+        {"inactive window", [] {}},
+        {"focused",
+         [&] {
+             window.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+             view->setFocus();
+         }},
+        {"columns narrowed and widened",
+         [&] {
+             view->horizontalHeader()->resizeSection(5, 30);
+             view->horizontalHeader()->resizeSection(6, 90);
+         }},
+        {"bigger font",
+         [&] {
+             QFont font = view->font();
+             font.setPointSizeF(font.pointSizeF() * 1.5);
+             view->setFont(font);
+         }},
+    };
+    std::vector<QImage> pictures;
+    for (const auto& step : steps) {
+        step.change();
+        pictures.push_back(view->grab().toImage());
+        EXPECT_TRUE(pictures.back() == drawnByStyle()) << step.name;
+    }
+    // Each step showed something new, and the pictures show the texts: an
+    // empty list looks otherwise.
+    for (size_t i = 1; i < pictures.size(); ++i)
+        EXPECT_FALSE(pictures[i] == pictures[i - 1]) << steps[i].name;
     list.clear();
-    EXPECT_FALSE(view->grab().toImage() == focused);
+    EXPECT_FALSE(view->grab().toImage() == pictures.back());
 }
 
 // A selection the core makes shows at once: the view redraws the rows it

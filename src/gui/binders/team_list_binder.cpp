@@ -85,10 +85,10 @@ void bind(QTableView* view, TeamListView& list) {
 
     QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, view,
                      [&list](int column) { list.userColumnClick(column); });
-    // Any change of the view's selection by the user, a deselection by Ctrl+Space
-    // or Ctrl+click included; a click reaches the core as a click below.
     // While the core's selection is shown, the view's own changes are not the user's.
     auto showing = std::make_shared<bool>(false);
+    // Any change of the view's selection by the user, a deselection by Ctrl+Space
+    // or Ctrl+click included; a click reaches the core as a click below.
     QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view,
                      [view, &list, showing] {
                          if (!*showing) list.userSelect(selectedRow(view));

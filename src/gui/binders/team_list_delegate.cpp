@@ -1,6 +1,7 @@
 #include "binders/team_list_delegate.h"
 
 #include <QApplication>
+#include <QHashFunctions>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -13,45 +14,67 @@ bool plainText(const QStyleOptionViewItem& option) {
     constexpr auto others = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration |
                             QStyleOptionViewItem::WrapText;
     return (option.features & others) == 0 && !(option.state & QStyle::State_Editing) &&
-           option.showDecorationSelected && !option.text.contains(QChar::LineSeparator) &&
-           !option.text.contains(QLatin1Char('\n'));
+           option.showDecorationSelected && option.direction == Qt::LeftToRight && !option.text.isEmpty() &&
+           !option.text.contains(QChar::LineSeparator) && !option.text.contains(QLatin1Char('\n'));
 }
 
+// Enough for the cells of several screens of a big window; past it the
+// laid-out lines are let go and made again as they are drawn.
+constexpr size_t KeptLines = 4096;
+
 } // namespace
+
+TeamListDelegate::TeamListDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+TeamListDelegate::~TeamListDelegate() = default;
+
+size_t TeamListDelegate::CellHash::operator()(const Cell& cell) const {
+    return qHashMulti(0, cell.text, cell.width, cell.alignment);
+}
+
+const QTextLayout& TeamListDelegate::laidOut(const Cell& cell, const QStyleOptionViewItem& option) const {
+    if (option.font != font_) {
+        lines_.clear();
+        font_ = option.font;
+    }
+    if (const auto found = lines_.find(cell); found != lines_.end()) return *found->second;
+    if (lines_.size() >= KeptLines) lines_.clear();
+
+    // As the style lays out a text to draw it.
+    QTextOption textOption;
+    textOption.setWrapMode(QTextOption::ManualWrap);
+    textOption.setTextDirection(option.direction);
+    textOption.setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
+    auto layout = std::make_unique<QTextLayout>(cell.text, option.font);
+    layout->setTextOption(textOption);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    line.setLineWidth(cell.width);
+    line.setPosition({0, 0});
+    layout->endLayout();
+    return *lines_.emplace(cell, std::move(layout)).first->second;
+}
 
 void TeamListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
-    if (!plainText(cell) || cell.text.isEmpty()) {
+    if (!plainText(cell)) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
     const QWidget* widget = cell.widget;
     const QStyle* style = widget ? widget->style() : QApplication::style();
-
-    // The line is laid out as the style lays it out to draw it.
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QRect textRect = cell.rect.adjusted(margin, 0, -margin, 0);
-    QTextOption textOption;
-    textOption.setWrapMode(QTextOption::ManualWrap);
-    textOption.setTextDirection(cell.direction);
-    textOption.setAlignment(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
-    QTextLayout layout(cell.text, cell.font);
-    layout.setTextOption(textOption);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(textRect.width());
-    line.setPosition({0, 0});
-    layout.endLayout();
+    const QTextLayout& layout = laidOut({cell.text, textRect.width(), int(cell.displayAlignment)}, cell);
     // A text cut short with an ellipsis is the style's to draw.
-    if (line.naturalTextWidth() > textRect.width()) {
+    if (layout.lineAt(0).naturalTextWidth() > textRect.width()) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
 
     // The background, selection and focus frame, as for a cell without text.
-    const QString text = cell.text;
     cell.text.clear();
     cell.features &= ~QStyleOptionViewItem::HasDisplay;
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
@@ -64,7 +87,7 @@ void TeamListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setClipRect(cell.rect);
     painter->setPen(cell.palette.color(group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                                   : QPalette::Text));
-    line.draw(painter, layoutRect.topLeft());
+    layout.lineAt(0).draw(painter, layoutRect.topLeft());
     painter->restore();
 }
 
