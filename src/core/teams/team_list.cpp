@@ -4,6 +4,7 @@
 #include <bit>
 #include <climits>
 #include <cstdint>
+#include <numeric>
 #include <utility>
 
 #include "teams/number_text.h"
@@ -346,18 +347,26 @@ void TeamListView::dropNumberKeys() {
     numberKeysKept_ = false;
     for (std::vector<double>& keys : numberKeys_)
         keys = {};
+    keySlots_ = {};
 }
 
-const std::vector<double>& TeamListView::numberKeys(size_t column) {
+std::vector<double> TeamListView::numbersInRowOrder(size_t column) {
+    if (keySlots_.size() != rows_.size()) {
+        dropNumberKeys();
+        keySlots_.resize(rows_.size());
+        std::iota(keySlots_.begin(), keySlots_.end(), uint32_t{0});
+    }
     std::vector<double>& keys = numberKeys_[column];
     if (keys.size() != rows_.size()) {
-        keys.clear();
-        keys.reserve(rows_.size());
-        for (const TeamRow& row : rows_)
-            keys.push_back(teamListNumber(row.text(column)));
+        keys.resize(rows_.size());
+        for (size_t i = 0; i < rows_.size(); ++i)
+            keys[keySlots_[i]] = teamListNumber(rows_[i].text(column));
         numberKeysKept_ = true;
     }
-    return keys;
+    std::vector<double> numbers(rows_.size());
+    for (size_t i = 0; i < rows_.size(); ++i)
+        numbers[i] = keys[keySlots_[i]];
+    return numbers;
 }
 
 void TeamListView::rowsChanged() {
@@ -422,16 +431,15 @@ void TeamListView::reorder(const std::vector<size_t>& order) {
         sorted.push_back(std::move(rows_[i]));
     }
     rows_ = std::move(sorted);
-    for (std::vector<double>& keys : numberKeys_) {
-        if (keys.size() != rowCount) {
-            keys = {};
-            continue;
-        }
-        std::vector<double> moved;
-        moved.reserve(keys.size());
+    // The kept numbers stay where they are; only the rows' slots move with the rows.
+    if (keySlots_.size() == rowCount && order.size() == rowCount) {
+        std::vector<uint32_t> moved;
+        moved.reserve(rowCount);
         for (size_t i : order)
-            moved.push_back(keys[i]);
-        keys = std::move(moved);
+            moved.push_back(keySlots_[i]);
+        keySlots_ = std::move(moved);
+    } else {
+        dropNumberKeys();
     }
     selected_ = newSelected;
     rowsChanged();
@@ -445,7 +453,7 @@ void TeamListView::sort(int sortBy, int sortOrder) {
         reorder(teamRowOrder(rows_, sortBy, sortOrder));
         return;
     }
-    reorder(teamRowOrderByNumbers(numberKeys(appliedSort_->column), appliedSort_->ascending));
+    reorder(teamRowOrderByNumbers(numbersInRowOrder(appliedSort_->column), appliedSort_->ascending));
 }
 
 void TeamListView::setSelected(int index) {

@@ -200,13 +200,17 @@ public:
 private:
     void rowsChanged();
     void dropNumberKeys();
-    const std::vector<double>& numberKeys(size_t column);
+    // teamListNumber of each row's text in the column, in row order.
+    std::vector<double> numbersInRowOrder(size_t column);
 
     std::vector<TeamRow> rows_;
-    // Per number column, teamListNumber of each row's text in row order, taken at
-    // the first sort by it and kept in step by reorder: a header click sorts
-    // numbers, not texts. Empty until taken, and again once rows change.
+    // Per number column, teamListNumber of each row's text, taken at the first
+    // sort by it and kept: a header click sorts numbers, not texts. A row's
+    // numbers are at its slot, which moves with the row, so that a sort moves
+    // one slot a row however many columns are kept. Empty until taken, and
+    // again once rows change.
     std::array<std::vector<double>, TeamListColumnCount> numberKeys_;
+    std::vector<uint32_t> keySlots_;
     bool numberKeysKept_ = false;
     int selected_ = -1;
     int updating_ = 0;
