@@ -202,6 +202,19 @@ void SortClick(benchmark::State& state) {
 }
 BENCHMARK(SortClick)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// Each column's header in turn: most clicks show rows, and so texts, that the
+// list has not just drawn.
+void SortClickEveryColumn(benchmark::State& state) {
+    Started started(static_cast<int>(state.range(0)));
+    THomeForm& home = started.form();
+    int k = 0;
+    for (auto _ : state) {
+        home.TeamList.userColumnClick(k++ % static_cast<int>(TeamListColumnCount));
+        drawn();
+    }
+}
+BENCHMARK(SortClickEveryColumn)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // A click on a row: the three neighbour labels and the find box, whose change
 // searches the list; then the selection moved by the arrow keys.
 void NeighbourLabels(benchmark::State& state) {
