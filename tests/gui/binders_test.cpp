@@ -361,6 +361,14 @@ TEST_F(Binders, ACoreChangeShowsWithoutEchoingBack) {
     }
 }
 
+// A team list view of the given size in the window, bound to the list.
+QTableView* boundTeamList(QWidget& window, TeamListView& list, QSize size) {
+    auto* view = new QTableView(&window);
+    view->resize(size);
+    gui::bind(view, list);
+    return view;
+}
+
 // The list draws its cells itself for speed, keeping the texts it laid out;
 // what it draws must be what the style's own delegate draws: left and right
 // aligned texts, texts cut short, an empty cell, the selected row, each time
@@ -368,9 +376,7 @@ TEST_F(Binders, ACoreChangeShowsWithoutEchoingBack) {
 TEST_F(Binders, TeamListCellsLookAsTheStyleDrawsThem) {
     TeamListView list(nullptr, "TeamList");
     QWidget window;
-    auto* view = new QTableView(&window);
-    view->resize(700, 160);
-    gui::bind(view, list);
+    QTableView* view = boundTeamList(window, list, {700, 160});
     list.beginUpdate();
     std::vector<std::string> figures(32, "12");
     figures[0] = "Harbour City Gulls of the Long Eastern Shore";
@@ -435,9 +441,7 @@ TEST_F(Binders, TeamListCellsLookAsTheStyleDrawsThem) {
 TEST_F(Binders, TeamListRedrawsTheRowsACoreSelectionChanges) {
     TeamListView list(nullptr, "TeamList");
     QWidget window;
-    auto* view = new QTableView(&window);
-    view->resize(400, 200);
-    gui::bind(view, list);
+    QTableView* view = boundTeamList(window, list, {400, 200});
     list.beginUpdate();
     for (const char* name : {"a.dat", "b.dat", "c.dat", "d.dat"})
         list.addRow({name, std::vector<std::string>(32, "0")});
