@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyleFactory>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
@@ -372,9 +373,12 @@ QTableView* boundTeamList(QWidget& window, TeamListView& list, QSize size) {
 // The list draws its cells itself for speed, keeping the texts it laid out;
 // what it draws must be what the style's own delegate draws: left and right
 // aligned texts, texts cut short, an empty cell, the selected row, each time
-// a kept text is drawn again in a window that changed.
+// a kept text is drawn again in a window that changed, in both styles whose
+// drawing it repeats.
 TEST_F(Binders, TeamListCellsLookAsTheStyleDrawsThem) {
     TeamListView list(nullptr, "TeamList");
+    const std::unique_ptr<QStyle> windowsStyle(QStyleFactory::create("Windows"));
+    ASSERT_NE(windowsStyle, nullptr);
     QWidget window;
     QTableView* view = boundTeamList(window, list, {700, 160});
     list.beginUpdate();
@@ -421,6 +425,7 @@ TEST_F(Binders, TeamListCellsLookAsTheStyleDrawsThem) {
              font.setPointSizeF(font.pointSizeF() * 1.5);
              view->setFont(font);
          }},
+        {"the other built-in style", [&] { view->setStyle(windowsStyle.get()); }},
     };
     std::vector<QImage> pictures;
     for (const auto& step : steps) {

@@ -18,6 +18,14 @@ bool plainText(const QStyleOptionViewItem& option) {
            !option.text.contains(QChar::LineSeparator) && !option.text.contains(QLatin1Char('\n'));
 }
 
+// The styles that draw an item view's text as the common style does, which the
+// fast path repeats; another (a desktop's own style) draws every cell itself.
+bool drawsItemsAsCommonStyle(const QStyle* style) {
+    const QString name = style->name();
+    return name.compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0 ||
+           name.compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0;
+}
+
 // Enough for the cells of several screens of a big window; past it the
 // laid-out lines are let go and made again as they are drawn.
 constexpr size_t KeptLines = 4096;
@@ -59,12 +67,12 @@ void TeamListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                              const QModelIndex& index) const {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
-    if (!plainText(cell)) {
+    const QWidget* widget = cell.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    if (!plainText(cell) || !drawsItemsAsCommonStyle(style)) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    const QWidget* widget = cell.widget;
-    const QStyle* style = widget ? widget->style() : QApplication::style();
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QRect textRect = cell.rect.adjusted(margin, 0, -margin, 0);
     const QTextLayout& layout = laidOut({cell.text, textRect.width(), int(cell.displayAlignment)}, cell);

@@ -15,7 +15,7 @@ namespace velmora::gui {
 // the style lays a text out three times, which made drawing most of a header
 // click on a big list, and a list of figures repeats its texts from row to row.
 // A cell the fast path does not cover (one whose text does not fit, an icon,
-// a check box, an editor) is left to the style.
+// a check box, an editor, any cell under a style of its own) is left to the style.
 class TeamListDelegate : public QStyledItemDelegate {
 public:
     explicit TeamListDelegate(QObject* parent);
