@@ -343,8 +343,8 @@ std::vector<size_t> teamRowOrderByNumbers(const std::vector<double>& numbers, bo
 }
 
 void TeamListView::dropNumberKeys() {
-    if (!numberKeysKept_) return;
-    numberKeysKept_ = false;
+    // Numbers are kept only while the rows have slots.
+    if (keySlots_.empty()) return;
     for (std::vector<double>& keys : numberKeys_)
         keys = {};
     keySlots_ = {};
@@ -361,7 +361,6 @@ std::vector<double> TeamListView::numbersInRowOrder(size_t column) {
         keys.resize(rows_.size());
         for (size_t i = 0; i < rows_.size(); ++i)
             keys[keySlots_[i]] = teamListNumber(rows_[i].text(column));
-        numberKeysKept_ = true;
     }
     std::vector<double> numbers(rows_.size());
     for (size_t i = 0; i < rows_.size(); ++i)

@@ -211,7 +211,6 @@ private:
     // again once rows change.
     std::array<std::vector<double>, TeamListColumnCount> numberKeys_;
     std::vector<uint32_t> keySlots_;
-    bool numberKeysKept_ = false;
     int selected_ = -1;
     int updating_ = 0;
     bool pending_ = false;
