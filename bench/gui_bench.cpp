@@ -190,28 +190,27 @@ void FindTeamKeystroke(benchmark::State& state) {
 }
 BENCHMARK(FindTeamKeystroke)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// A click on a column header: the list sorted again by a text and a number column in turn.
-void SortClick(benchmark::State& state) {
+// Clicks on column headers, the k-th on column columnOfClick(k).
+void sortClicks(benchmark::State& state, int (*columnOfClick)(int k)) {
     Started started(static_cast<int>(state.range(0)));
     THomeForm& home = started.form();
     int k = 0;
     for (auto _ : state) {
-        home.TeamList.userColumnClick(k++ % 2 == 0 ? 7 : 0);
+        home.TeamList.userColumnClick(columnOfClick(k++));
         drawn();
     }
+}
+
+// A click on a column header: the list sorted again by a number and a text column in turn.
+void SortClick(benchmark::State& state) {
+    sortClicks(state, [](int k) { return k % 2 == 0 ? 7 : 0; });
 }
 BENCHMARK(SortClick)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Each column's header in turn: most clicks show rows, and so texts, that the
 // list has not just drawn.
 void SortClickEveryColumn(benchmark::State& state) {
-    Started started(static_cast<int>(state.range(0)));
-    THomeForm& home = started.form();
-    int k = 0;
-    for (auto _ : state) {
-        home.TeamList.userColumnClick(k++ % static_cast<int>(TeamListColumnCount));
-        drawn();
-    }
+    sortClicks(state, [](int k) { return k % static_cast<int>(TeamListColumnCount); });
 }
 BENCHMARK(SortClickEveryColumn)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
