@@ -1,6 +1,6 @@
 #pragma once
 
-#include "teams/seen_entries.h"
+#include "settings/seen_entries.h"
 
 #include <array>
 #include <map>

@@ -2,7 +2,7 @@
 
 #include "platform/platform.h"
 #include "teams/ordered_work.h"
-#include "teams/seen_entries.h"
+#include "settings/seen_entries.h"
 #include "teams/team_file.h"
 #include "teams/team_list.h"
 
