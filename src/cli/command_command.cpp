@@ -5,7 +5,7 @@
 #include "platform/console_platform.h"
 #include "platform/file_lookup.h"
 #include "launch/command_preview.h"
-#include "settings/start_up.h"
+#include "app/start_up.h"
 #include "team_folder.h"
 
 #include <CLI/CLI.hpp>

@@ -7,7 +7,7 @@
 #include "platform/console_platform.h"
 #include "platform/posix_services.h"
 #include "settings/program_state.h"
-#include "settings/start_up.h"
+#include "app/start_up.h"
 
 namespace velmora::cli {
 

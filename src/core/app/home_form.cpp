@@ -8,7 +8,7 @@
 #include "platform/text_file.h"
 #include "settings/run_options.h"
 #include "settings/settings_keys.h"
-#include "settings/start_up.h"
+#include "app/start_up.h"
 #include "teams/loading_screen.h"
 #include "teams/team_folder_scan.h"
 #include "teams/team_selection.h"

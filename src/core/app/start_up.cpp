@@ -1,4 +1,4 @@
-#include "settings/start_up.h"
+#include "app/start_up.h"
 
 #include <optional>
 
