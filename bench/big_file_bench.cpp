@@ -1,7 +1,7 @@
 // Hostile team files: millions of lines that fail. The check and the roster
 // reader must take time in step with the lines and memory in step with the
 // file, as the scan does; the scan of the same file is the scale to aim at.
-#include "options/roster_reader.h"
+#include "teams/roster_reader.h"
 #include "teams/team_file.h"
 #include "teams/team_file_check.h"
 #include "teams/team_folder_scan.h"

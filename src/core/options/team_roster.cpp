@@ -1,6 +1,6 @@
 #include "options/options_form.h"
 
-#include "options/roster_reader.h"
+#include "teams/roster_reader.h"
 #include "platform/file_lookup.h"
 #include "platform/text_file.h"
 #include "settings/program_state.h"

@@ -1,6 +1,6 @@
 #include "teams/team_file_check.h"
 
-#include "options/roster_reader.h"
+#include "teams/roster_reader.h"
 #include "platform/text_file.h"
 #include "teams/team_file.h"
 #include "teams/team_summary.h"

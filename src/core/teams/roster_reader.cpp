@@ -1,4 +1,4 @@
-#include "options/roster_reader.h"
+#include "teams/roster_reader.h"
 
 #include <algorithm>
 #include <cmath>
