@@ -12,7 +12,7 @@
 #include "teams/loading_screen.h"
 #include "teams/team_folder_scan.h"
 #include "teams/team_selection.h"
-#include "tools/companion_launcher.h"
+#include "launch/companion_launcher.h"
 #include "tools/file_editing.h"
 
 namespace velmora {

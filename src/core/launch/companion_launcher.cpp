@@ -1,4 +1,4 @@
-#include "tools/companion_launcher.h"
+#include "launch/companion_launcher.h"
 
 #include "controls/label.h"
 #include "controls/menu_item.h"
