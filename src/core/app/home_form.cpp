@@ -6,7 +6,7 @@
 #include "launch/run_simulator.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
-#include "settings/run_options.h"
+#include "options/run_options.h"
 #include "settings/settings_keys.h"
 #include "app/start_up.h"
 #include "teams/loading_screen.h"

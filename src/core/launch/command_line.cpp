@@ -9,7 +9,7 @@
 #include "options/options_form.h"
 #include "platform/platform.h"
 #include "settings/program_state.h"
-#include "settings/simulation_options.h"
+#include "options/simulation_options.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "options_fixture.h"
 
 #include "options/automation.h"
-#include "settings/simulation_options.h"
+#include "options/simulation_options.h"
 
 #include <gtest/gtest.h>
 #include <random>

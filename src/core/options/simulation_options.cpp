@@ -1,10 +1,10 @@
-#include "settings/simulation_options.h"
+#include "options/simulation_options.h"
 
 #include "platform/error.h"
 #include "options/automation.h"
 #include "platform/file_lookup.h"
 #include "settings/program_state.h"
-#include "settings/run_options.h"
+#include "options/run_options.h"
 #include "settings/settings_keys.h"
 
 #include <initializer_list>
