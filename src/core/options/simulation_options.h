@@ -1,6 +1,6 @@
 #pragma once
 
-#include "launch/command_line.h"
+#include "options/command_line_inputs.h"
 #include "options/options_form.h"
 #include "settings/settings_keys.h"
 
