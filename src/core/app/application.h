@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/component.h"
+#include "app/form.h"
 
 #include <exception>
 #include <string>
@@ -26,40 +26,40 @@ std::string errorBoxText(const std::string& message);
 
 // The application object: its title, the services it runs on, the one display
 // of errors that no handler catches, and the six windows of the program.
-class TApplication {
+class TApplication : public FormApplication {
 public:
     TApplication(Platform& platform, WindowHost& windows) : platform_(platform), windows_(windows) {}
 
     std::string Title = "Velmora";
 
-    Platform& platform() { return platform_; }
-    WindowHost& windows() { return windows_; }
+    Platform& platform() override { return platform_; }
+    WindowHost& windows() override { return windows_; }
 
     // ApplicationErrorBox: title, error icon, OK.
-    void showException(const std::exception& error);
+    void showException(const std::exception& error) override;
     // Runs an action as the message loop runs a handler: an error escaping it is
     // shown and the program goes on.
-    void guarded(const Event& action);
+    void guarded(const Event& action) override;
     // A plain message box titled with the application title.
-    void showMessage(const std::string& text);
+    void showMessage(const std::string& text) override;
     // What a run tells without stopping the user, in the main window's status bar.
-    void showRunStatus(const std::string& text);
+    void showRunStatus(const std::string& text) override;
 
     // The program's state, which the main window holds.
-    ProgramState& state();
+    ProgramState& state() override;
 
     // What one window asks of another goes through here, so no window knows
     // another's controls.
-    void refreshTeamList();
-    void changeTeamFolder();
-    void loadOptions();
-    void saveOptions();
-    void clearOptions();
+    void refreshTeamList() override;
+    void changeTeamFolder() override;
+    void loadOptions() override;
+    void saveOptions() override;
+    void clearOptions() override;
     void openOptionsDialog();
     void loadVersionSlots();
     void showAutomationLetters();
-    void chooseProgramFolder();
-    void clearProgramFolder();
+    void chooseProgramFolder() override;
+    void clearProgramFolder() override;
     // The companion folders changed: the Options dialog's viewer button follows the first.
     void companionFoldersChanged();
     void showDirectories();

@@ -2,7 +2,7 @@
 
 namespace velmora {
 
-TForm::TForm(TApplication& app, std::string name, std::string caption)
+TForm::TForm(FormApplication& app, std::string name, std::string caption)
     : app_(app), name_(std::move(name)), caption_(std::move(caption)) {}
 
 void TForm::setCaption(std::string caption) {

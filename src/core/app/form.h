@@ -2,25 +2,54 @@
 
 #include "controls/component.h"
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace velmora {
 
-class TApplication;
+class Platform;
+class WindowHost;
+struct ProgramState;
+
+// What a window asks of the program it belongs to: the services it runs on, the
+// one display of errors, the program's state, and what it asks of another
+// window, so that no window knows another's controls. TApplication implements
+// it; the windows hold this rather than TApplication, which knows them all, so
+// that they stand below it.
+class FormApplication {
+public:
+    virtual ~FormApplication() = default;
+
+    virtual Platform& platform() = 0;
+    virtual WindowHost& windows() = 0;
+    virtual void guarded(const Event& action) = 0;
+    virtual void showException(const std::exception& error) = 0;
+    virtual void showMessage(const std::string& text) = 0;
+    virtual void showRunStatus(const std::string& text) = 0;
+    virtual ProgramState& state() = 0;
+
+    virtual void refreshTeamList() = 0;
+    virtual void changeTeamFolder() = 0;
+    virtual void loadOptions() = 0;
+    virtual void saveOptions() = 0;
+    virtual void clearOptions() = 0;
+    virtual void chooseProgramFolder() = 0;
+    virtual void clearProgramFolder() = 0;
+};
 
 // A window: the owner of its controls, with its caption, its shown state and
 // its client size. Its controls' user actions run through the application, so an
 // error escaping a handler is shown and the program goes on.
 class TForm : public ComponentOwner {
 public:
-    TForm(TApplication& app, std::string name, std::string caption);
+    TForm(FormApplication& app, std::string name, std::string caption);
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;
     virtual ~TForm() = default;
 
-    TApplication& app() { return app_; }
+    FormApplication& app() { return app_; }
     const std::string& name() const { return name_; }
     const std::vector<Component*>& components() const { return components_; }
 
@@ -54,7 +83,7 @@ public:
     void userClose();
 
 private:
-    TApplication& app_;
+    FormApplication& app_;
     std::string name_;
     std::string caption_;
     bool visible_ = false;
@@ -72,18 +101,18 @@ struct FormDeleter {
 template <class F>
 using FormPtr = std::unique_ptr<F, FormDeleter>;
 
-template <class F, class... Args>
-FormPtr<F> createForm(TApplication& app, Args&&... args);
+// The application is passed on as it is, so that the main window gets the whole of it.
+template <class F, class Application, class... Args>
+FormPtr<F> createForm(Application& app, Args&&... args);
 
 } // namespace velmora
 
-#include "app/application.h"
 #include "app/window_host.h"
 
 namespace velmora {
 
-template <class F, class... Args>
-FormPtr<F> createForm(TApplication& app, Args&&... args) {
+template <class F, class Application, class... Args>
+FormPtr<F> createForm(Application& app, Args&&... args) {
     FormPtr<F> form(new F(app, std::forward<Args>(args)...));
     app.windows().formCreated(*form);
     return form;

@@ -17,7 +17,7 @@
 
 namespace velmora {
 
-THomeForm::THomeForm(TApplication& app) : TForm(app, "HomeForm", "Velmora") {
+THomeForm::THomeForm(TApplication& app) : TForm(app, "HomeForm", "Velmora"), application_(app) {
     setClientSize(688, 434);
     HomeDirectoryLabel.setHint("No Info");
     TeamDirectoryLabel.setHint("No Info");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/application.h"
 #include "app/form.h"
 #include "controls/button.h"
 #include "controls/edit_box.h"
@@ -27,8 +28,12 @@ struct MenuEntry {
 // The main window: the program's state, the team list and the menu from which
 // every other feature is reached. Its handlers hand their controls to the features.
 class THomeForm : public TForm, public ProgramState {
+    TApplication& application_;
+
 public:
     explicit THomeForm(TApplication& app);
+    // The main window alone reaches the other windows themselves.
+    TApplication& app() { return application_; }
 
     // Controls, top to bottom.
     Label Label3{this, "Label3", "Home Directory:"};

@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-TRunHistoryForm::TRunHistoryForm(TApplication& app) : TForm(app, "RunHistoryForm", "Run History") {
+TRunHistoryForm::TRunHistoryForm(FormApplication& app) : TForm(app, "RunHistoryForm", "Run History") {
     setClientSize(760, 420);
     RunList.OnSelect = [this] { RunListSelect(); };
     RunAgainButton.OnClick = [this] { RunAgainButtonClick(); };

@@ -15,7 +15,7 @@ namespace velmora {
 // log is read anew each time the window is shown and after each run from it.
 class TRunHistoryForm : public TForm {
 public:
-    explicit TRunHistoryForm(TApplication& app);
+    explicit TRunHistoryForm(FormApplication& app);
 
     TableView RunList{this, "RunList"};
     // The chosen run's command line, or the text of a line that cannot be read.

@@ -17,7 +17,7 @@ namespace velmora {
 
 std::string TeamBoxName(std::string_view fileName) { return shortTeamName(fileName); }
 
-TOptionsForm::TOptionsForm(TApplication& app) : TForm(app, "OptionsForm", "Options") {
+TOptionsForm::TOptionsForm(FormApplication& app) : TForm(app, "OptionsForm", "Options") {
     setClientSize(444, 614);
 
     // Design-time state.

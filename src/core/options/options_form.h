@@ -26,7 +26,7 @@ std::string TeamBoxName(std::string_view fileName);
 // simulation options, also while it is hidden.
 class TOptionsForm : public TForm {
 public:
-    explicit TOptionsForm(TApplication& app);
+    explicit TOptionsForm(FormApplication& app);
 
     // The six pages, tabs hidden; page n (TabSheetn) is index n - 1.
     PageControl PageControl1{this, "PageControl1", 6};

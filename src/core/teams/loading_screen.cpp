@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-TLoadingScreen::TLoadingScreen(TApplication& app) : TForm(app, "LoadingScreen", "LoadingScreen") {
+TLoadingScreen::TLoadingScreen(FormApplication& app) : TForm(app, "LoadingScreen", "LoadingScreen") {
     setClientSize(298, 107);
 }
 

@@ -12,7 +12,7 @@ namespace velmora {
 // one is made for every scan.
 class TLoadingScreen : public TForm {
 public:
-    explicit TLoadingScreen(TApplication& app);
+    explicit TLoadingScreen(FormApplication& app);
 
     Panel Panel1{this, "Panel1"};
     Label Label1{this, "Label1", "Loading..."};

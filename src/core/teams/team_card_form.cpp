@@ -24,7 +24,7 @@ void fill(TableView& view, const CardTable& table) {
 
 } // namespace
 
-TTeamCardForm::TTeamCardForm(TApplication& app, std::string path)
+TTeamCardForm::TTeamCardForm(FormApplication& app, std::string path)
     : TForm(app, "TeamCardForm", "Team"), path_(std::move(path)) {
     setClientSize(900, 640);
     CloseButton.OnClick = [this] { CloseButtonClick(); };
@@ -55,7 +55,7 @@ void TTeamCardForm::readTeamFile() {
 
 void TTeamCardForm::CloseButtonClick() { Close(); }
 
-TTeamCardForm& TeamCards::show(TApplication& app, const std::string& path) {
+TTeamCardForm& TeamCards::show(FormApplication& app, const std::string& path) {
     auto found = forms_.find(path);
     if (found == forms_.end()) {
         FormPtr<TTeamCardForm> form = createForm<TTeamCardForm>(app, path);

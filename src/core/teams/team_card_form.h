@@ -17,7 +17,7 @@ namespace velmora {
 // file is read anew each time the card is shown.
 class TTeamCardForm : public TForm {
 public:
-    TTeamCardForm(TApplication& app, std::string path);
+    TTeamCardForm(FormApplication& app, std::string path);
 
     const std::string& path() const { return path_; }
 
@@ -49,7 +49,7 @@ class TeamCards {
 public:
     // Shows the file's card, made at the first request and read anew at every
     // one; an unreadable file raises its error and shows nothing.
-    TTeamCardForm& show(TApplication& app, const std::string& path);
+    TTeamCardForm& show(FormApplication& app, const std::string& path);
     TTeamCardForm* find(const std::string& path) const;
     size_t size() const { return forms_.size(); }
 

@@ -2,7 +2,7 @@
 
 namespace velmora {
 
-TAboutForm::TAboutForm(TApplication& app) : TForm(app, "AboutForm", "About Velmora...") {
+TAboutForm::TAboutForm(FormApplication& app) : TForm(app, "AboutForm", "About Velmora...") {
     setClientSize(345, 150);
     Image1.OnClick = [this] { FormClick(); };
     for (Label* label : {&Label1, &Label2, &Label3, &Label4, &Label5})

@@ -10,7 +10,7 @@ namespace velmora {
 // lines. A click anywhere on it closes it.
 class TAboutForm : public TForm {
 public:
-    explicit TAboutForm(TApplication& app);
+    explicit TAboutForm(FormApplication& app);
 
     // The program's 32 x 32 icon at 32, 16.
     Image Image1{this, "Image1"};

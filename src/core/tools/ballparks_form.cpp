@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-TBallparksForm::TBallparksForm(TApplication& app) : TForm(app, "BallparksForm", "BallparksForm") {
+TBallparksForm::TBallparksForm(FormApplication& app) : TForm(app, "BallparksForm", "BallparksForm") {
     setClientSize(569, 451);
 }
 

@@ -11,7 +11,7 @@ namespace velmora {
 // fitted to it. Its caption is set before each showing.
 class TBallparksForm : public TForm {
 public:
-    explicit TBallparksForm(TApplication& app);
+    explicit TBallparksForm(FormApplication& app);
 
     // Fills the whole client area.
     Image Image1{this, "Image1"};

@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-TDirectoriesForm::TDirectoriesForm(TApplication& app) : TForm(app, "DirectoriesForm", "Edit Directories") {
+TDirectoriesForm::TDirectoriesForm(FormApplication& app) : TForm(app, "DirectoriesForm", "Edit Directories") {
     setClientSize(259, 155);
     std::vector<std::string> captions;
     for (const CompanionProgram& program : CompanionPrograms)

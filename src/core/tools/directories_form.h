@@ -12,7 +12,7 @@ namespace velmora {
 // program and the folder shown stay from one opening to the next.
 class TDirectoriesForm : public TForm {
 public:
-    explicit TDirectoriesForm(TApplication& app);
+    explicit TDirectoriesForm(FormApplication& app);
 
     Label Label1{this, "Label1", "Select Program:"};
     ComboBox ProgramBox{this, "ProgramBox"};

@@ -4,7 +4,9 @@
 
 namespace velmora {
 
-THelpForm::THelpForm(TApplication& app) : TForm(app, "HelpForm", "Velmora Help") { setClientSize(560, 480); }
+THelpForm::THelpForm(FormApplication& app) : TForm(app, "HelpForm", "Velmora Help") {
+    setClientSize(560, 480);
+}
 
 std::string_view THelpForm::contentsHtml() const { return HelpContentsHtml; }
 

@@ -10,7 +10,7 @@ namespace velmora {
 // beside the main window, not modally, so the guide can be read while working.
 class THelpForm : public TForm {
 public:
-    explicit THelpForm(TApplication& app);
+    explicit THelpForm(FormApplication& app);
 
     // The guide as simple HTML, for the view to show.
     std::string_view contentsHtml() const;

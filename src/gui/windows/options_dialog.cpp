@@ -200,7 +200,8 @@ void OptionsDialog::schedulePreview() {
     previewPending_ = true;
     QTimer::singleShot(0, this, [this] {
         previewPending_ = false;
-        if (!form_.app().HomeForm) return;
+        // Every window's application is the program's, which holds the main window.
+        if (!static_cast<TApplication&>(form_.app()).HomeForm) return;
         const QString line = toQt(previewCommandLine(form_.app().state(), form_, form_.app().platform()));
         if (preview_->text() != line) {
             preview_->setText(line);
