@@ -1,6 +1,6 @@
 #include "qt_window_host.h"
 
-#include "app/form.h"
+#include "controls/form.h"
 #include "binders/binding.h"
 #include "windows/plain_window.h"
 #include "windows/window_size.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/window_host.h"
+#include "controls/window_host.h"
 
 #include <QPointer>
 #include <QTimer>

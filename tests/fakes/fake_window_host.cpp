@@ -1,6 +1,6 @@
 #include "fakes/fake_window_host.h"
 
-#include "app/form.h"
+#include "controls/form.h"
 
 namespace velmora::testing {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/form.h"
+#include "controls/form.h"
 
 #include <exception>
 #include <string>

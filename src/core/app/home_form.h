@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/application.h"
-#include "app/form.h"
+#include "controls/form.h"
 #include "controls/button.h"
 #include "controls/edit_box.h"
 #include "controls/label.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/application.h"
-#include "app/form.h"
+#include "controls/form.h"
 #include "app/home_form.h"
 #include "options/options_form.h"
 #include "teams/loading_screen.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/form.h"
+#include "controls/form.h"
 #include "controls/label.h"
 #include "controls/menu_item.h"
 #include "controls/panel.h"

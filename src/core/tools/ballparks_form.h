@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/form.h"
+#include "controls/form.h"
 #include "controls/image.h"
 
 namespace velmora {

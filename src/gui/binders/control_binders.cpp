@@ -19,7 +19,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 
-#include "app/form.h"
+#include "controls/form.h"
 #include "binders/binding.h"
 #include "binders/up_down_widget.h"
 #include "controls/button.h"

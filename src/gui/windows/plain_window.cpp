@@ -1,6 +1,6 @@
 #include "windows/plain_window.h"
 
-#include "app/form.h"
+#include "controls/form.h"
 #include "binders/control_binders.h"
 
 namespace velmora::gui {

@@ -107,7 +107,7 @@ FormPtr<F> createForm(Application& app, Args&&... args);
 
 } // namespace velmora
 
-#include "app/window_host.h"
+#include "controls/window_host.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "app/form.h"
+#include "controls/form.h"
 
 namespace velmora {
 
