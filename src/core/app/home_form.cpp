@@ -154,8 +154,14 @@ void THomeForm::ClearOptions() { clearOptions(*this, *app().OptionsForm); }
 
 void THomeForm::ScanTeamFolder() {
     statusLine_.show("team folder", teamFolderStatus(DatDirectory));
-    scanTeamFolder(
-        *this, {TeamList, TeamNumberLabel}, [this] { return createForm<TLoadingScreen>(app()); }, messages());
+    // A file of the same name in another folder is another team.
+    const bool sameFolder = listedFolder_ == DatDirectory;
+    listedFolder_ = DatDirectory;
+    rescanKeepingSelection(TeamList, sameFolder, [this] {
+        scanTeamFolder(
+            *this, {TeamList, TeamNumberLabel}, [this] { return createForm<TLoadingScreen>(app()); },
+            messages());
+    });
 }
 
 void THomeForm::CountTeamFiles() { TeamFileCount = countTeamDataFiles(DatDirectory); }
@@ -193,7 +199,8 @@ void THomeForm::TeamListClick() {
     showSelectedTeam({TeamList, FindTeamBox, PreviousTeamLabel, CurrentTeamLabel, NextTeamLabel});
 }
 
-// The labels name the selected team however the selection moved, as a click does.
+// The labels name the selected team however the selection moved, as a click
+// does, and none once no row is selected.
 void THomeForm::TeamListSelectItem() {
     showTeamNeighbours({TeamList, FindTeamBox, PreviousTeamLabel, CurrentTeamLabel, NextTeamLabel});
 }
