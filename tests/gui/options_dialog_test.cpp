@@ -1,4 +1,6 @@
 #include "gui_fixture.h"
+#include "support/team_file_text.h"
+#include "windows/main_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -9,6 +11,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -167,6 +170,66 @@ TEST_F(OptionsDialogWidgets, ThePreviewFollowsEveryChangeAndCopies) {
         click(dialog, "CopyCommandButton");
         EXPECT_EQ(QApplication::clipboard()->text(), preview->text());
     });
+}
+
+// The main window shown and active, its list of the teams given, sorted by name.
+class TeamsFromTheList : public OptionsDialogWidgets {
+protected:
+    void startWithTeams(const std::vector<std::string>& files, const std::string& settings) {
+        for (const std::string& file : files)
+            testing::writeFile(home / file, testing::teamFileText(std::vector<int>{5, 3}));
+        start("[Location]\r\nHome Directory=" + home.path() + "\r\nDAT Directory=" + home.path() + "\r\n" +
+              settings);
+        program->HomeForm->Show();
+        window = dynamic_cast<gui::MainWindow*>(windows.windowOf(*program->HomeForm));
+        ASSERT_NE(window, nullptr);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    // Picks a row with the mouse and presses the key of a side on it.
+    void pick(int row, Qt::Key side) {
+        QTableView* list = window->teamList();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(row, 0)).center());
+        QTest::keyClick(list, side);
+    }
+
+    // The command line in the main window's status bar.
+    QString statusLine() {
+        QApplication::processEvents();
+        return window->findChild<QLabel*>("CommandLineStatus")->text();
+    }
+
+    // Ctrl+F10, as a person opens the dialog, with what they do while it is open.
+    void whileOpenFromTheKeyboard(const std::function<void(QWidget&)>& person) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = windows.windowOf(*program->OptionsForm);
+            QApplication::processEvents();
+            person(*dialog);
+            ran = true;
+            if (program->OptionsForm->visible()) click(*dialog, "CancelButton");
+        });
+        QTest::keyClick(window, Qt::Key_F10, Qt::ControlModifier);
+        EXPECT_TRUE(ran);
+    }
+
+    gui::MainWindow* window = nullptr;
+};
+
+TEST_F(TeamsFromTheList, VAndHOnTheListAreTheTeamsTheDialogOpensWith) {
+    startWithTeams({"85cedarh.dat", "86ashgro.dat"}, "[Options]\r\nOption Type=Team\r\n");
+    pick(1, Qt::Key_V);
+    pick(0, Qt::Key_H);
+    EXPECT_TRUE(statusLine().contains(" /v:86ashgro /h:85cedarh ")) << statusLine().toStdString();
+    whileOpenFromTheKeyboard([&](QWidget& dialog) {
+        EXPECT_EQ(find<QComboBox>(dialog, "VisitingTeamBox")->currentText(), "86ashgro");
+        EXPECT_EQ(find<QComboBox>(dialog, "HomeTeamBox")->currentText(), "85cedarh");
+        EXPECT_TRUE(find<QCheckBox>(dialog, "UseVisitorCheck")->isChecked());
+        EXPECT_EQ(find<QComboBox>(dialog, "HomePitcherBox")->count(), 2);
+    });
+    EXPECT_TRUE(statusLine().contains(" /v:86ashgro /h:85cedarh ")) << statusLine().toStdString();
 }
 
 } // namespace
