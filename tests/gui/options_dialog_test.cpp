@@ -232,5 +232,63 @@ TEST_F(TeamsFromTheList, VAndHOnTheListAreTheTeamsTheDialogOpensWith) {
     EXPECT_TRUE(statusLine().contains(" /v:86ashgro /h:85cedarh ")) << statusLine().toStdString();
 }
 
+// A run with the Use checks on and no team: the status bar's line says so
+// before the run, its message after it, and the dialog under its command line.
+TEST_F(TeamsFromTheList, ACheckedSideWithoutATeamIsToldBeforeAndAfterTheRun) {
+    platform.onRun = [](const testing::FakePlatform::Run&) {
+        return RunResult{RunResult::Outcome::Ended, 0};
+    };
+    startWithTeams({"85cedarh.dat", "86ashgro.dat"},
+                   "[Options]\r\nOption Type=Team\r\nClear All After Run=1\r\nTerminal=none\r\n"
+                   "[ZMPVersions]\r\nLast Used=0\r\nSlot1File=/bin/true\r\n");
+    auto* message = window->findChild<QLabel*>("StatusBar1");
+    pick(1, Qt::Key_V);
+    pick(0, Qt::Key_H);
+    EXPECT_TRUE(statusLine().startsWith("ZMP command line: ")) << statusLine().toStdString();
+    QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
+    ASSERT_EQ(platform.runs.size(), 1u);
+    EXPECT_EQ(message->text(), "");
+    // Cleared after the run: both Use checks on, no team.
+    const QString unchosen = "Visiting team not chosen; Home team not chosen";
+    EXPECT_TRUE(statusLine().startsWith(unchosen + ". ZMP command line: ")) << statusLine().toStdString();
+    EXPECT_TRUE(statusLine().contains(" /v: /h: /n:1 ")) << statusLine().toStdString();
+    QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
+    ASSERT_EQ(platform.runs.size(), 2u);
+    EXPECT_EQ(message->text(), unchosen);
+    whileOpenFromTheKeyboard([&](QWidget& dialog) {
+        auto* warning = find<QLabel>(dialog, "CommandWarningLabel");
+        ASSERT_NE(warning, nullptr);
+        EXPECT_TRUE(warning->isVisible());
+        EXPECT_EQ(warning->text(), unchosen);
+        // Choosing the teams takes the words back.
+        click(dialog, "NextButton");
+        for (const char* box : {"VisitingTeamBox", "HomeTeamBox"}) {
+            auto* teams = find<QComboBox>(dialog, box);
+            teams->setFocus();
+            QTest::keyClick(teams, Qt::Key_Down);
+        }
+        QApplication::processEvents();
+        EXPECT_FALSE(warning->isVisible());
+        EXPECT_TRUE(
+            find<QLineEdit>(dialog, "CommandPreviewBox")->text().contains(" /v:85cedarh /h:85cedarh "));
+    });
+}
+
+// A team saved for a side but gone from the folder is named where the line is shown.
+TEST_F(TeamsFromTheList, ASavedTeamGoneFromTheFolderIsNamed) {
+    startWithTeams({"86ashgro.dat"},
+                   "[Options]\r\nOption Type=Team\r\n[Team Options]\r\nUse Visiting Team=1\r\n"
+                   "Visiting Team=85cedarh\r\n");
+    const QString gone = "Visiting team 85cedarh is not in the team folder";
+    whileOpenFromTheKeyboard([&](QWidget& dialog) {
+        auto* warning = find<QLabel>(dialog, "CommandWarningLabel");
+        ASSERT_NE(warning, nullptr);
+        EXPECT_TRUE(warning->isVisible());
+        EXPECT_EQ(warning->text(), gone);
+        EXPECT_TRUE(find<QLineEdit>(dialog, "CommandPreviewBox")->text().contains(" /v: /dh:n"));
+    });
+    EXPECT_TRUE(statusLine().startsWith(gone + ". ZMP command line: ")) << statusLine().toStdString();
+}
+
 } // namespace
 } // namespace velmora

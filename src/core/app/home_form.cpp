@@ -1,6 +1,7 @@
 #include "app/home_form.h"
 
 #include "launch/command_line.h"
+#include "launch/command_preview.h"
 #include "launch/logged_run.h"
 #include "launch/run_setup.h"
 #include "launch/run_simulator.h"
@@ -221,10 +222,14 @@ void THomeForm::UseasVisitingTeam1Click(MenuItem& sender) {
 }
 
 void THomeForm::RunSimulator() {
+    // Taken before the run, whose clearing may empty the team boxes, and told
+    // after it, as the latest message.
+    const std::string unchosen = teamChoiceWarning(*this, *app().OptionsForm);
     runSimulator(*this, *app().OptionsForm, app().platform(), runSinks(), [this] {
         ClearOptions();
         SaveOptions();
     });
+    statusLine_.show("team choice", unchosen);
 }
 
 void THomeForm::ComposeCommandLine() { composeCommandLine(*this, *app().OptionsForm, app().platform(), {}); }
