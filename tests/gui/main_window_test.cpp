@@ -3,10 +3,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSet>
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include "gui_fixture.h"
@@ -152,7 +154,7 @@ TEST_F(MainWindowTest, AHeaderClickMovesTheSortIndicator) {
 }
 
 // The core takes the selection the view shows after each click or key, so a
-// deselection is not lost and a click that leaves none changes nothing.
+// deselection is not lost and the labels never name a row no longer highlighted.
 TEST_F(MainWindowTest, ADeselectionInTheViewReachesTheCore) {
     THomeForm& form = *program->HomeForm;
     for (const char* name : {"a.dat", "b.dat", "c.dat"})
@@ -173,14 +175,15 @@ TEST_F(MainWindowTest, ADeselectionInTheViewReachesTheCore) {
     click(1, Qt::ControlModifier);
     EXPECT_TRUE(view->selectionModel()->selectedRows().isEmpty());
     EXPECT_EQ(form.TeamList.selected(), -1);
-    EXPECT_EQ(shown(), "a.dat b.dat c.dat b");
+    EXPECT_EQ(shown(), "   b");
 
     click(2);
     EXPECT_EQ(shown(), "b.dat c.dat  c");
     QTest::keyClick(view, Qt::Key_Space, Qt::ControlModifier);
     EXPECT_TRUE(view->selectionModel()->selectedRows().isEmpty());
     EXPECT_EQ(form.TeamList.selected(), -1);
-    // Selecting again from the keyboard is no click: the labels stay.
+    EXPECT_EQ(shown(), "   c");
+    // Selecting again from the keyboard names the row again; the find box is a click's.
     QTest::keyClick(view, Qt::Key_Space, Qt::ControlModifier);
     EXPECT_EQ(form.TeamList.selected(), 2);
     EXPECT_EQ(shown(), "b.dat c.dat  c");
@@ -190,7 +193,35 @@ TEST_F(MainWindowTest, ADeselectionInTheViewReachesTheCore) {
                       view->visualRect(view->model()->index(2, 0)).bottomLeft() + QPoint(4, 20));
     EXPECT_TRUE(view->selectionModel()->selectedRows().isEmpty());
     EXPECT_EQ(form.TeamList.selected(), -1);
-    EXPECT_EQ(shown(), "b.dat c.dat  c");
+    EXPECT_EQ(shown(), "   c");
+}
+
+// What a person sees after "Refresh List": the highlighted row is the one the
+// labels name, kept while its file is there, and neither once it is gone.
+TEST_F(MainWindowTest, AfterRefreshListTheHighlightAndTheLabelsAgree) {
+    for (const char* name : {"a.dat", "b.dat", "c.dat"})
+        testing::writeFile(home / name, "*X\r\n");
+    QTableView* view = window->teamList();
+    auto* refresh = window->findChild<QPushButton*>("RefreshButton");
+    QTest::mouseClick(refresh, Qt::LeftButton);
+    ASSERT_EQ(view->model()->rowCount(), 3);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(1, 0)).center());
+    const auto seen = [&] {
+        const QModelIndexList rows = view->selectionModel()->selectedRows();
+        std::string text = rows.isEmpty() ? "none" : rows.first().data().toString().toStdString();
+        for (const char* name : {"PreviousTeamLabel", "CurrentTeamLabel", "NextTeamLabel"})
+            text += " [" + window->findChild<QLabel*>(name)->text().toStdString() + "]";
+        return text;
+    };
+    EXPECT_EQ(seen(), "b.dat [a.dat] [b.dat] [c.dat]");
+    testing::writeFile(home / "0first.dat", "*X\r\n");
+    QTest::mouseClick(refresh, Qt::LeftButton);
+    EXPECT_EQ(seen(), "b.dat [a.dat] [b.dat] [c.dat]");
+    EXPECT_EQ(view->selectionModel()->selectedRows().value(0).row(), 2);
+    std::remove((home / "b.dat").c_str());
+    QTest::mouseClick(refresh, Qt::LeftButton);
+    EXPECT_EQ(seen(), "none [] [] []");
 }
 
 // A long team file name in a value label takes no room from any caption of its row.

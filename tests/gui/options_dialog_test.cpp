@@ -1,4 +1,6 @@
 #include "gui_fixture.h"
+#include "support/team_file_text.h"
+#include "windows/main_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -9,6 +11,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -167,6 +170,124 @@ TEST_F(OptionsDialogWidgets, ThePreviewFollowsEveryChangeAndCopies) {
         click(dialog, "CopyCommandButton");
         EXPECT_EQ(QApplication::clipboard()->text(), preview->text());
     });
+}
+
+// The main window shown and active, its list of the teams given, sorted by name.
+class TeamsFromTheList : public OptionsDialogWidgets {
+protected:
+    void startWithTeams(const std::vector<std::string>& files, const std::string& settings) {
+        for (const std::string& file : files)
+            testing::writeFile(home / file, testing::teamFileText(std::vector<int>{5, 3}));
+        start("[Location]\r\nHome Directory=" + home.path() + "\r\nDAT Directory=" + home.path() + "\r\n" +
+              settings);
+        program->HomeForm->Show();
+        window = dynamic_cast<gui::MainWindow*>(windows.windowOf(*program->HomeForm));
+        ASSERT_NE(window, nullptr);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    // Picks a row with the mouse and presses the key of a side on it.
+    void pick(int row, Qt::Key side) {
+        QTableView* list = window->teamList();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(row, 0)).center());
+        QTest::keyClick(list, side);
+    }
+
+    // The command line in the main window's status bar.
+    QString statusLine() {
+        QApplication::processEvents();
+        return window->findChild<QLabel*>("CommandLineStatus")->text();
+    }
+
+    // Ctrl+F10, as a person opens the dialog, with what they do while it is open.
+    void whileOpenFromTheKeyboard(const std::function<void(QWidget&)>& person) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = windows.windowOf(*program->OptionsForm);
+            QApplication::processEvents();
+            person(*dialog);
+            ran = true;
+            if (program->OptionsForm->visible()) click(*dialog, "CancelButton");
+        });
+        QTest::keyClick(window, Qt::Key_F10, Qt::ControlModifier);
+        EXPECT_TRUE(ran);
+    }
+
+    gui::MainWindow* window = nullptr;
+};
+
+TEST_F(TeamsFromTheList, VAndHOnTheListAreTheTeamsTheDialogOpensWith) {
+    startWithTeams({"85cedarh.dat", "86ashgro.dat"}, "[Options]\r\nOption Type=Team\r\n");
+    pick(1, Qt::Key_V);
+    pick(0, Qt::Key_H);
+    EXPECT_TRUE(statusLine().contains(" /v:86ashgro /h:85cedarh ")) << statusLine().toStdString();
+    whileOpenFromTheKeyboard([&](QWidget& dialog) {
+        EXPECT_EQ(find<QComboBox>(dialog, "VisitingTeamBox")->currentText(), "86ashgro");
+        EXPECT_EQ(find<QComboBox>(dialog, "HomeTeamBox")->currentText(), "85cedarh");
+        EXPECT_TRUE(find<QCheckBox>(dialog, "UseVisitorCheck")->isChecked());
+        EXPECT_EQ(find<QComboBox>(dialog, "HomePitcherBox")->count(), 2);
+    });
+    EXPECT_TRUE(statusLine().contains(" /v:86ashgro /h:85cedarh ")) << statusLine().toStdString();
+}
+
+// A run with the Use checks on and no team: the status bar's line says so
+// before the run, its message after it, and the dialog under its command line.
+TEST_F(TeamsFromTheList, ACheckedSideWithoutATeamIsToldBeforeAndAfterTheRun) {
+    platform.onRun = [](const testing::FakePlatform::Run&) {
+        return RunResult{RunResult::Outcome::Ended, 0};
+    };
+    startWithTeams({"85cedarh.dat", "86ashgro.dat"},
+                   "[Options]\r\nOption Type=Team\r\nClear All After Run=1\r\nTerminal=none\r\n"
+                   "[ZMPVersions]\r\nLast Used=0\r\nSlot1File=/bin/true\r\n");
+    auto* message = window->findChild<QLabel*>("StatusBar1");
+    pick(1, Qt::Key_V);
+    pick(0, Qt::Key_H);
+    EXPECT_TRUE(statusLine().startsWith("ZMP command line: ")) << statusLine().toStdString();
+    QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
+    ASSERT_EQ(platform.runs.size(), 1u);
+    EXPECT_EQ(message->text(), "");
+    // Cleared after the run: both Use checks on, no team.
+    const QString unchosen = "Visiting team not chosen; Home team not chosen";
+    EXPECT_TRUE(statusLine().startsWith(unchosen + ". ZMP command line: ")) << statusLine().toStdString();
+    EXPECT_TRUE(statusLine().contains(" /v: /h: /n:1 ")) << statusLine().toStdString();
+    QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
+    ASSERT_EQ(platform.runs.size(), 2u);
+    EXPECT_EQ(message->text(), unchosen);
+    whileOpenFromTheKeyboard([&](QWidget& dialog) {
+        auto* warning = find<QLabel>(dialog, "CommandWarningLabel");
+        ASSERT_NE(warning, nullptr);
+        EXPECT_TRUE(warning->isVisible());
+        EXPECT_EQ(warning->text(), unchosen);
+        // Choosing the teams takes the words back.
+        click(dialog, "NextButton");
+        for (const char* box : {"VisitingTeamBox", "HomeTeamBox"}) {
+            auto* teams = find<QComboBox>(dialog, box);
+            teams->setFocus();
+            QTest::keyClick(teams, Qt::Key_Down);
+        }
+        QApplication::processEvents();
+        EXPECT_FALSE(warning->isVisible());
+        EXPECT_TRUE(
+            find<QLineEdit>(dialog, "CommandPreviewBox")->text().contains(" /v:85cedarh /h:85cedarh "));
+    });
+}
+
+// A team saved for a side but gone from the folder is named where the line is shown.
+TEST_F(TeamsFromTheList, ASavedTeamGoneFromTheFolderIsNamed) {
+    startWithTeams({"86ashgro.dat"},
+                   "[Options]\r\nOption Type=Team\r\n[Team Options]\r\nUse Visiting Team=1\r\n"
+                   "Visiting Team=85cedarh\r\n");
+    const QString gone = "Visiting team 85cedarh is not in the team folder";
+    whileOpenFromTheKeyboard([&](QWidget& dialog) {
+        auto* warning = find<QLabel>(dialog, "CommandWarningLabel");
+        ASSERT_NE(warning, nullptr);
+        EXPECT_TRUE(warning->isVisible());
+        EXPECT_EQ(warning->text(), gone);
+        EXPECT_TRUE(find<QLineEdit>(dialog, "CommandPreviewBox")->text().contains(" /v: /dh:n"));
+    });
+    EXPECT_TRUE(statusLine().startsWith(gone + ". ZMP command line: ")) << statusLine().toStdString();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/home_form.h"
 
 #include "launch/command_line.h"
+#include "launch/command_preview.h"
 #include "launch/logged_run.h"
 #include "launch/run_setup.h"
 #include "launch/run_simulator.h"
@@ -154,8 +155,14 @@ void THomeForm::ClearOptions() { clearOptions(*this, *app().OptionsForm); }
 
 void THomeForm::ScanTeamFolder() {
     statusLine_.show("team folder", teamFolderStatus(DatDirectory));
-    scanTeamFolder(
-        *this, {TeamList, TeamNumberLabel}, [this] { return createForm<TLoadingScreen>(app()); }, messages());
+    // A file of the same name in another folder is another team.
+    const bool sameFolder = listedFolder_ == DatDirectory;
+    listedFolder_ = DatDirectory;
+    rescanKeepingSelection(TeamList, sameFolder, [this] {
+        scanTeamFolder(
+            *this, {TeamList, TeamNumberLabel}, [this] { return createForm<TLoadingScreen>(app()); },
+            messages());
+    });
 }
 
 void THomeForm::CountTeamFiles() { TeamFileCount = countTeamDataFiles(DatDirectory); }
@@ -193,7 +200,8 @@ void THomeForm::TeamListClick() {
     showSelectedTeam({TeamList, FindTeamBox, PreviousTeamLabel, CurrentTeamLabel, NextTeamLabel});
 }
 
-// The labels name the selected team however the selection moved, as a click does.
+// The labels name the selected team however the selection moved, as a click
+// does, and none once no row is selected.
 void THomeForm::TeamListSelectItem() {
     showTeamNeighbours({TeamList, FindTeamBox, PreviousTeamLabel, CurrentTeamLabel, NextTeamLabel});
 }
@@ -214,10 +222,14 @@ void THomeForm::UseasVisitingTeam1Click(MenuItem& sender) {
 }
 
 void THomeForm::RunSimulator() {
+    // Taken before the run, whose clearing may empty the team boxes, and told
+    // after it, as the latest message.
+    const std::string unchosen = teamChoiceWarning(*this, *app().OptionsForm);
     runSimulator(*this, *app().OptionsForm, app().platform(), runSinks(), [this] {
         ClearOptions();
         SaveOptions();
     });
+    statusLine_.show("team choice", unchosen);
 }
 
 void THomeForm::ComposeCommandLine() { composeCommandLine(*this, *app().OptionsForm, app().platform(), {}); }

@@ -179,6 +179,8 @@ private:
     RunSinks runSinks();
 
     StatusLine statusLine_{StatusBar1};
+    // The folder the list's rows were scanned from.
+    std::string listedFolder_;
 };
 
 } // namespace velmora

@@ -3,8 +3,12 @@
 #include "launch/command_line.h"
 #include "launch/run_setup.h"
 #include "options/options_form.h"
+#include "platform/file_lookup.h"
 #include "settings/program_state.h"
 #include "settings/settings_keys.h"
+#include "settings/simulation_options.h"
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -33,6 +37,39 @@ std::string previewCommandLine(const ProgramState& state, const TOptionsForm& op
     if (options.UseCommandFileCheck.checked()) switches = " /cmd:" + options.CommandFileBox.text();
     if (setup.plan.failure != LaunchPlan::Failure::None) return program + switches;
     return joinCommandWords(setup.plan.words) + switches;
+}
+
+std::string teamChoiceWarning(const ProgramState& state, const TOptionsForm& options) {
+    // As the composition: only a team set-up sends the team switches.
+    if (state.OptionType != "Team") return {};
+    struct Side {
+        std::string_view name;
+        const CheckBox& use;
+        const ComboBox& box;
+        const SimulationOption& saved;
+    };
+    const Side sides[] = {
+        {"Visiting", options.UseVisitorCheck, options.VisitingTeamBox,
+         SimulationOptions[simulationOptionIndex("VisitingTeam")]},
+        {"Home", options.UseHomeCheck, options.HomeTeamBox,
+         SimulationOptions[simulationOptionIndex("HomeTeam")]},
+    };
+    std::string warning;
+    for (const Side& side : sides) {
+        if (!side.use.checked() || !side.box.text().empty()) continue;
+        const std::string saved = state.ReadSettingString(side.saved.section, side.saved.key, "");
+        const std::vector<std::string>& listed = side.box.items();
+        // The load chooses the saved team by the same match. Until the dialog's
+        // first opening its lists are empty and tell nothing of the folder.
+        const bool gone = !saved.empty() && options.CurrentPage != 0 &&
+                          std::none_of(listed.begin(), listed.end(), [&](const std::string& team) {
+                              return equalsIgnoringAsciiCase(team, saved);
+                          });
+        if (!warning.empty()) warning += "; ";
+        warning +=
+            std::string(side.name) + " team " + (gone ? saved + " is not in the team folder" : "not chosen");
+    }
+    return warning;
 }
 
 } // namespace velmora

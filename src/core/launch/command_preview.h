@@ -21,4 +21,11 @@ std::string slotProgramText(const ProgramState& state);
 std::string previewCommandLine(const ProgramState& state, const TOptionsForm& options, Platform& platform,
                                bool askWine = false);
 
+// What the command line of a team set-up sends that no one chose: a side whose
+// Use check is on while its team box shows no team goes to ZMP as "/v:" or
+// "/h:" with nothing after it. Each such side is named ("Visiting team not
+// chosen"), or, when the team saved for it is not among the teams listed, that
+// team ("Visiting team 85cedarh is not in the team folder"); empty when none.
+std::string teamChoiceWarning(const ProgramState& state, const TOptionsForm& options);
+
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "options/automation.h"
+#include "options/team_choice.h"
 #include "platform/file_lookup.h"
 #include "platform/folder_listing.h"
 #include "platform/platform.h"
@@ -12,6 +13,7 @@
 #include "tools/text_editor.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velmora {
 
@@ -71,6 +73,13 @@ void TOptionsForm::FormShow() {
     PreviousButton.setEnabled(false);
     for (Button* button : {&NextButton, &DoneButton, &ClearButton})
         button->setEnabled(known);
+    // The teams chosen from the team list are the user's later word than the
+    // saved ones; a team file that cannot be opened is told as the load tells it.
+    try {
+        chooseTeamsFromListAgain(*this, std::exchange(teamsToChooseAgain_, {}));
+    } catch (const Error& error) {
+        app().showException(error);
+    }
     ShowAutomationLetters();
     ViewStatisticFilesButton.setEnabled(!home.CompanionFolders[0].empty());
     for (const AutomationSetting& setting : AutomationSettings)
@@ -82,6 +91,8 @@ void TOptionsForm::FormClose() {}
 void TOptionsForm::showFromFirstPage() {
     PageControl1.setActivePage(0);
     CurrentPage = 1;
+    // Taken before the clearing and loading that would forget them.
+    teamsToChooseAgain_ = std::exchange(teamsFromList, {});
     app().clearOptions();
     ShowModal();
 }

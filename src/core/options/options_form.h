@@ -34,6 +34,9 @@ public:
     int CurrentPage = 0;
     // The full path of the team data file last read, for the roster messages.
     std::string LastTeamFilePath;
+    // The files of the teams chosen from the main window's list since the
+    // options were last cleared or loaded, visiting then home (empty for none).
+    std::array<std::string, 2> teamsFromList;
 
     // The header panels of the six pages.
     Panel HeaderPanel1{this, "HeaderPanel1", "Option Types"};
@@ -212,6 +215,8 @@ private:
 
     // Set while a DH rule runs: the trio's changes to one another run no further DH rule.
     bool dhRuleRunning_ = false;
+    // The teams from the list that the opening under way chooses again after its load.
+    std::array<std::string, 2> teamsToChooseAgain_;
 };
 
 } // namespace velmora

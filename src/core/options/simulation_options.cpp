@@ -102,6 +102,8 @@ void setEnabled(std::initializer_list<Component*> controls, bool enabled) {
 } // namespace
 
 void loadOptions(ProgramState& state, TOptionsForm& form) {
+    // The loaded teams are now the latest word: the list's choice is no longer kept.
+    form.teamsFromList = {};
     // An empty or missing key (a file removed or cut by hand) keeps the running one.
     if (std::string home = state.ReadSettingString(settings::Location, settings::HomeDirectory, "");
         !home.empty())
@@ -143,6 +145,7 @@ void saveOptions(const ProgramState& state, const TOptionsForm& form) {
 }
 
 void clearOptions(ProgramState& state, TOptionsForm& f) {
+    f.teamsFromList = {};
     // Team page.
     setChecked({&f.UseVisitorCheck, &f.UseGamesCheck, &f.UseHomeCheck}, true);
     setChecked({&f.UseVisitingRotationCheck, &f.UseHomeRotationCheck, &f.UseDHCheck}, false);

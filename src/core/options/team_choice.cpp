@@ -24,9 +24,8 @@ void refreshKeepingChoices(TOptionsForm& options) {
     if (!home.empty()) options.HomeTeamBox.setItemIndex(indexOf(options.HomeTeamBox, home));
 }
 
-} // namespace
-
-void useTeamFromList(TOptionsForm& options, const std::string& fileName, TeamSide side) {
+// The user's actions of useTeamFromList; false when the team is not listed.
+bool chooseTeam(TOptionsForm& options, const std::string& fileName, TeamSide side) {
     if (options.CurrentPage == 0) options.openWithoutShowing();
     const int team = indexOf(options.OptionTypeBox, "Team Options");
     if (options.OptionTypeBox.text() != "Team Options" && team >= 0) options.OptionTypeBox.userSelect(team);
@@ -41,9 +40,22 @@ void useTeamFromList(TOptionsForm& options, const std::string& fileName, TeamSid
     }
     if (index < 0) {
         options.app().showMessage(fileName + " is not among the teams of the Options dialog.");
-        return;
+        return false;
     }
     box.userSelect(index);
+    return true;
+}
+
+} // namespace
+
+void useTeamFromList(TOptionsForm& options, const std::string& fileName, TeamSide side) {
+    if (chooseTeam(options, fileName, side)) options.teamsFromList[static_cast<size_t>(side)] = fileName;
+}
+
+void chooseTeamsFromListAgain(TOptionsForm& options, const std::array<std::string, 2>& teams) {
+    for (const TeamSide side : {TeamSide::Visiting, TeamSide::Home})
+        if (const std::string& fileName = teams[static_cast<size_t>(side)]; !fileName.empty())
+            chooseTeam(options, fileName, side);
 }
 
 } // namespace velmora

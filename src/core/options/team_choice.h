@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace velmora {
@@ -15,7 +16,11 @@ enum class TeamSide { Visiting, Home };
 // is chosen when another option type is shown, the side's Use check is ticked
 // when it is not, and the team is chosen in the side's team box. A team the box
 // does not list yet (a file added since) is found by refreshing the boxes, the
-// teams chosen in them kept. Nothing is saved.
+// teams chosen in them kept. Nothing is saved, but the choice is kept in
+// teamsFromList for the next opening of the dialog.
 void useTeamFromList(TOptionsForm& options, const std::string& fileName, TeamSide side);
+// Chooses the teams kept from the list again, in the same way, visiting then
+// home; an empty name chooses nothing for its side. Nothing is kept.
+void chooseTeamsFromListAgain(TOptionsForm& options, const std::array<std::string, 2>& teams);
 
 } // namespace velmora

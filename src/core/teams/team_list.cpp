@@ -378,11 +378,13 @@ void TeamListView::rowsChanged() {
 }
 
 void TeamListView::clear() {
+    const bool hadSelection = selected_ >= 0;
     rows_.clear();
     dropNumberKeys();
     selected_ = -1;
     rowsChanged();
     selectionView_.notify();
+    if (hadSelection) raise(OnSelectItem);
 }
 
 std::vector<TeamRow> TeamListView::takeRows() {
@@ -398,15 +400,20 @@ void TeamListView::endUpdate() {
 }
 
 void TeamListView::addRow(TeamRow row) {
+    // A row after the selected one is its new neighbour.
+    const bool neighbour = selected_ >= 0 && static_cast<size_t>(selected_) + 1 == rows_.size();
     rows_.push_back(std::move(row));
     dropNumberKeys();
     rowsChanged();
+    if (neighbour) raise(OnSelectItem);
 }
 
 void TeamListView::replaceLastRow(TeamRow row) {
+    const bool neighbour = selected_ >= 0 && static_cast<size_t>(selected_) + 2 >= rows_.size();
     rows_.back() = std::move(row);
     dropNumberKeys();
     rowsChanged();
+    if (neighbour) raise(OnSelectItem);
 }
 
 void TeamListView::showPendingRows() {

@@ -152,9 +152,9 @@ public:
     std::function<void(int column)> OnColumnClick;
     // A double click on a row, or Enter on the selected one.
     Event OnDblClick;
-    // The selected row changed, or moved to another place: by the user, with the
-    // mouse or the keyboard, or by code (a find, a sort). Not raised when a
-    // selection goes with the rows of a new scan.
+    // The selected row changed, moved to another place, got another neighbour,
+    // or went: by the user, with the mouse or the keyboard, by code (a find, a
+    // sort), or with the rows of a new scan.
     Event OnSelectItem;
 
     const std::vector<TeamRow>& rows() const { return rows_; }

@@ -11,17 +11,6 @@
 
 namespace velmora {
 
-namespace {
-
-void showNeighbours(const TeamSelectionControls& controls, size_t i) {
-    const std::vector<TeamRow>& rows = controls.list.rows();
-    controls.current.setCaption(rows[i].caption);
-    controls.previous.setCaption(i > 0 ? rows[i - 1].caption : std::string());
-    controls.next.setCaption(i + 1 < rows.size() ? rows[i + 1].caption : std::string());
-}
-
-} // namespace
-
 void findTeam(const TeamSelectionControls& controls) {
     const std::string& wanted = controls.findBox.text();
     if (wanted.empty()) return;
@@ -29,7 +18,6 @@ void findTeam(const TeamSelectionControls& controls) {
     for (size_t i = 0; i < rows.size(); ++i) {
         if (!startsWithIgnoringAsciiCase(rows[i].caption, wanted)) continue;
         controls.list.setSelected(static_cast<int>(i));
-        showNeighbours(controls, i);
         return;
     }
 }
@@ -37,15 +25,21 @@ void findTeam(const TeamSelectionControls& controls) {
 void showSelectedTeam(const TeamSelectionControls& controls) {
     const int selected = controls.list.selected();
     if (selected < 0) return;
-    const size_t i = static_cast<size_t>(selected);
-    const std::string caption = controls.list.rows()[i].caption;
-    showNeighbours(controls, i);
-    controls.findBox.setText(shortTeamName(caption));
+    controls.findBox.setText(shortTeamName(controls.list.rows()[static_cast<size_t>(selected)].caption));
 }
 
 void showTeamNeighbours(const TeamSelectionControls& controls) {
     const int selected = controls.list.selected();
-    if (selected >= 0) showNeighbours(controls, static_cast<size_t>(selected));
+    if (selected < 0) {
+        for (Label* label : {&controls.previous, &controls.current, &controls.next})
+            label->setCaption("");
+        return;
+    }
+    const std::vector<TeamRow>& rows = controls.list.rows();
+    const size_t i = static_cast<size_t>(selected);
+    controls.current.setCaption(rows[i].caption);
+    controls.previous.setCaption(i > 0 ? rows[i - 1].caption : std::string());
+    controls.next.setCaption(i + 1 < rows.size() ? rows[i + 1].caption : std::string());
 }
 
 void selectNoTeam(const TeamSelectionControls& controls) {
@@ -53,10 +47,18 @@ void selectNoTeam(const TeamSelectionControls& controls) {
                              controls.next.caption().empty();
     if (labelsEmpty || controls.list.selected() < 0) return;
     controls.list.setSelected(-1);
-    controls.previous.setCaption("");
-    controls.current.setCaption("");
-    controls.next.setCaption("");
     controls.findBox.setText("");
+}
+
+void rescanKeepingSelection(TeamListView& list, bool sameFolder, const std::function<void()>& scan) {
+    const int selected = list.selected();
+    const std::string kept =
+        sameFolder && selected >= 0 ? list.rows()[static_cast<size_t>(selected)].caption : std::string();
+    scan();
+    if (kept.empty()) return;
+    const std::vector<TeamRow>& rows = list.rows();
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].caption == kept) return list.setSelected(static_cast<int>(i));
 }
 
 std::string teamFolderStatus(const std::string& folder) {

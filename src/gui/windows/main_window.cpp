@@ -225,8 +225,12 @@ void MainWindow::schedulePreview() {
     QTimer::singleShot(0, this, [this] {
         previewPending_ = false;
         if (!form_.app().OptionsForm) return;
-        const QString line = "ZMP command line: " + toQt(previewCommandLine(form_, *form_.app().OptionsForm,
-                                                                            form_.app().platform()));
+        const TOptionsForm& options = *form_.app().OptionsForm;
+        QString line =
+            "ZMP command line: " + toQt(previewCommandLine(form_, options, form_.app().platform()));
+        // Told first, so that a long line's ellipsis never hides it.
+        if (const std::string unchosen = teamChoiceWarning(form_, options); !unchosen.empty())
+            line = toQt(unchosen) + ". " + line;
         if (preview_->text() == line) return;
         preview_->setText(line);
         preview_->setToolTip(line);

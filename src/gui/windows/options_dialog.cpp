@@ -168,11 +168,20 @@ OptionsDialog::~OptionsDialog() {
 }
 
 // The command line "Run ZMP" would run now, kept up to date as any control
-// changes, with a button that copies it.
+// changes, with a button that copies it, and under it what it sends that no
+// one chose.
 QWidget* OptionsDialog::commandPreview() {
     auto* bar = new QWidget(this);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(8, 4, 8, 4);
+    auto* lines = new QVBoxLayout(bar);
+    lines->setContentsMargins(8, 4, 8, 4);
+    lines->setSpacing(2);
+    auto* row = new QHBoxLayout;
+    lines->addLayout(row);
+    warning_ = new QLabel(bar);
+    warning_->setObjectName("CommandWarningLabel");
+    warning_->setWordWrap(true);
+    warning_->hide();
+    lines->addWidget(warning_);
     row->addWidget(caption(bar, "ZMP command line:"));
     preview_ = new QLineEdit(bar);
     preview_->setObjectName("CommandPreviewBox");
@@ -207,6 +216,9 @@ void OptionsDialog::schedulePreview() {
             preview_->setText(line);
             preview_->setCursorPosition(0);
         }
+        const QString unchosen = toQt(teamChoiceWarning(form_.app().state(), form_));
+        warning_->setText(unchosen);
+        warning_->setVisible(!unchosen.isEmpty());
     });
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 
 namespace velmora {
@@ -31,6 +32,7 @@ private:
 
     TOptionsForm& form_;
     QLineEdit* preview_ = nullptr;
+    QLabel* warning_ = nullptr;
     bool previewPending_ = false;
     std::vector<std::pair<Observers*, int>> previewSubscriptions_;
 

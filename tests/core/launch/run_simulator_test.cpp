@@ -9,6 +9,7 @@
 #include "launch/run_setup.h"
 #include "support/core_fixture.h"
 #include "support/fake_zmp_record.h"
+#include "support/team_file_text.h"
 
 namespace velmora {
 namespace {
@@ -279,6 +280,93 @@ TEST_F(RunZmp, ClearAllAfterRunClearsAndSavesTheOptionsOnceZmpHasEnded) {
         EXPECT_EQ(settingsText(), beforeFailedRun) << version;
         EXPECT_TRUE(optionsForm().UseVisitorCheck.checked()) << version;
     }
+}
+
+// A side whose Use check is on with no team chosen still goes to ZMP as
+// composed, "/v:" or "/h:" with nothing after it, and is told: in the preview
+// before the run and in the status bar after it. A saved team the folder no
+// longer lists is named.
+TEST_F(RunZmp, ASideCheckedWithoutATeamIsToldBeforeAndAfterTheRun) {
+    for (const char* team : {"teama98.dat", "TEAMB98.DAT"})
+        writeFile(dat() + "/" + team, testing::teamFileText(std::vector<int>{5}));
+    const auto teams = [](const std::string& optionType, const std::string& sides) {
+        return "[Options]\r\nTerminal=none\r\nOption Type=" + optionType + "\r\n[Team Options]\r\n" + sides;
+    };
+    const std::string both =
+        "Use Visiting Team=1\r\nVisiting Team=teama98\r\nUse Home Team=1\r\nHome Team=teamb98\r\n";
+    const std::string noTeams = "Use Visiting Team=1\r\nUse Home Team=1\r\n";
+    const auto open = [this] {
+        windows.whileModal["OptionsForm"] = [](TForm& form) {
+            static_cast<TOptionsForm&>(form).CancelButton.userClick();
+        };
+        homeForm().SetOptions1.userClick();
+    };
+    struct Case {
+        const char* what;
+        std::string settings;
+        std::function<void()> prepare;
+        Words teamWords;
+        std::string told;
+    };
+    const std::vector<Case> cases{
+        {"both teams chosen", teams("Team", both), open, {"/v:teama98", "/h:TEAMB98"}, ""},
+        {"no visiting team",
+         teams("Team", "Use Visiting Team=1\r\nUse Home Team=1\r\nHome Team=teamb98\r\n"),
+         open,
+         {"/v:", "/h:TEAMB98"},
+         "Visiting team not chosen"},
+        {"neither team",
+         teams("Team", noTeams),
+         open,
+         {"/v:", "/h:"},
+         "Visiting team not chosen; Home team not chosen"},
+        {"a saved visiting team gone from the folder",
+         teams("Team",
+               "Use Visiting Team=1\r\nVisiting Team=85cedarh\r\nUse Home Team=1\r\nHome Team=teamb98\r\n"),
+         open,
+         {"/v:", "/h:TEAMB98"},
+         "Visiting team 85cedarh is not in the team folder"},
+        {"a saved home team gone from the folder",
+         teams("Team",
+               "Use Visiting Team=1\r\nVisiting Team=TEAMA98\r\nUse Home Team=1\r\nHome Team=85cedarh\r\n"),
+         open,
+         {"/v:teama98", "/h:"},
+         "Home team 85cedarh is not in the team folder"},
+        // Before the dialog's first opening its lists are empty: they tell nothing of the folder.
+        {"Reset Options before the dialog was opened",
+         teams("Team", both),
+         [this] { homeForm().ResetOptions1.userClick(); },
+         {"/v:", "/h:"},
+         "Visiting team not chosen; Home team not chosen"},
+        {"no Use check", teams("Team", "Visiting Team=teama98\r\nHome Team=teamb98\r\n"), open, {}, ""},
+        {"a schedule set-up", teams("Sch", noTeams), open, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        program.reset();
+        writeSettings("[Location]\r\nHome Directory=" + homeDir.path() + "\r\nDAT Directory=" + dat() +
+                      "\r\n[ZMPVersions]\r\nLast Used=0\r\nSlot1File=" + FakeZmp + "\r\n" + c.settings);
+        start();
+        c.prepare();
+        EXPECT_EQ(teamChoiceWarning(homeForm(), optionsForm()), c.told);
+        runZmp();
+        ASSERT_TRUE(zmpRan());
+        Words teamWords;
+        for (const std::string& word : record().args)
+            if (word.starts_with("/v:") || word.starts_with("/h:")) teamWords.push_back(word);
+        EXPECT_EQ(teamWords, c.teamWords);
+        EXPECT_EQ(homeForm().StatusBar1.caption(), c.told);
+        std::filesystem::remove(recordPath());
+    }
+
+    // "Clear All After Run" leaves both Use checks on with no team: the next run is told.
+    optionsForm().ClearAllOptionsCheck.setChecked(true);
+    runZmp();
+    EXPECT_EQ(teamChoiceWarning(homeForm(), optionsForm()), "Visiting team not chosen; Home team not chosen");
+    std::filesystem::remove(recordPath());
+    runZmp();
+    EXPECT_EQ(record().args, (Words{datSwitch(), "/v:", "/h:", "/n:1", "/dh:n", "/s:y", "/del:3"}));
+    EXPECT_EQ(homeForm().StatusBar1.caption(), "Visiting team not chosen; Home team not chosen");
 }
 
 TEST_F(RunZmp, ShellCharactersInNamesReachZmpAsPlainArgumentsAndRunNothing) {

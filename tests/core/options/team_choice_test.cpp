@@ -190,5 +190,60 @@ TEST_F(TeamChoice, ATeamAddedSinceTheDialogWasFilledIsFoundAndTheOtherChoiceKept
     EXPECT_TRUE(platform.messages.empty());
 }
 
+// The teams chosen from the list are the dialog's when it next opens, whatever
+// was saved; a reset or a restore of the options in between is the later word.
+// They are chosen again once: the opening after that starts from the saved options.
+TEST_F(TeamChoice, TheNextOpeningShowsTheTeamsChosenFromTheList) {
+    const std::string savedTeams = "[Options]\r\nOption Type=Team\r\nSave All Options=1\r\n[Team Options]\r\n"
+                                   "Use Visiting Team=1\r\nVisiting Team=Visitors\r\nUse Home Team=1\r\n"
+                                   "Home Team=visitors\r\n";
+    const std::string chosen = " /v:HOMERS /h:Broken";
+    const std::string saved = " /v:Visitors /h:Visitors";
+    struct Case {
+        const char* what;
+        std::string settings;
+        std::function<void(THomeForm&)> between;
+        std::string opened;
+    };
+    const std::vector<Case> cases{
+        {"no team saved", "[Options]\r\nOption Type=Team\r\n", nullptr, chosen},
+        {"other teams saved for continuous use", savedTeams, nullptr, chosen},
+        {"a schedule set-up saved", "[Options]\r\nOption Type=Sch\r\n", nullptr, chosen},
+        {"Reset Options in between", savedTeams, [](THomeForm& home) { home.ResetOptions1.userClick(); },
+         saved},
+        {"Restore Velmora.ini in between", savedTeams,
+         [](THomeForm& home) { home.RestoreVelmoraini1.userClick(); }, saved},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        program.reset();
+        // The line an opening shows when nothing was chosen from the list.
+        startWith(c.settings);
+        openOptions([](TOptionsForm& f) { f.CancelButton.userClick(); });
+        const std::string fromSaved = previewCommandLine(homeForm(), optionsForm(), platform);
+
+        program.reset();
+        startWith(c.settings);
+        for (const auto& [file, side] : {std::pair{"HOMERS.DAT", &THomeForm::UseasVisitingTeam1},
+                                         std::pair{"Broken.dat", &THomeForm::UseasHomeTeam1}}) {
+            homeForm().TeamList.userClick(row(file));
+            (homeForm().*side).userClick();
+        }
+        if (c.between) c.between(homeForm());
+        std::string shown;
+        openOptions([&](TOptionsForm& f) {
+            shown = f.VisitingTeamBox.text() + " " + f.HomeTeamBox.text();
+            f.CancelButton.userClick();
+        });
+        const std::string line = previewCommandLine(homeForm(), optionsForm(), platform);
+        EXPECT_NE(line.find(c.opened + " /"), std::string::npos) << line;
+        EXPECT_EQ(shown, c.opened == chosen ? "HOMERS Broken" : "Visitors Visitors");
+        // Each team's roster is read for it, as a choice in the dialog reads it.
+        EXPECT_EQ(optionsForm().HomePitcherBox.items().size(), c.opened == chosen ? 1u : 2u);
+        openOptions([](TOptionsForm& f) { f.CancelButton.userClick(); });
+        EXPECT_EQ(previewCommandLine(homeForm(), optionsForm(), platform), fromSaved);
+    }
+}
+
 } // namespace
 } // namespace velmora

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -426,9 +427,8 @@ TEST_F(TeamList, ClickingTheOnlyRowEmptiesBothNeighbours) {
     EXPECT_EQ(homeForm().FindTeamBox.text(), "80akansa");
 }
 
-// The labels name the highlighted row whichever way it was chosen; only a click
-// fills the find box, and a selection that goes leaves the labels, as a click
-// beside the rows does.
+// The labels name the highlighted row whichever way it was chosen, and nothing
+// once no row is; only a click fills the find box.
 TEST_F(TeamList, TheLabelsFollowAKeyboardMoveAsAClickNamesTheRow) {
     startWith({row("a.dat"), row("b.dat"), row("c.dat")});
     THomeForm& home = homeForm();
@@ -438,10 +438,12 @@ TEST_F(TeamList, TheLabelsFollowAKeyboardMoveAsAClickNamesTheRow) {
     EXPECT_EQ(labels(), (std::vector<std::string>{"b.dat", "c.dat", ""}));
     EXPECT_EQ(home.FindTeamBox.text(), "");
     home.TeamList.userSelect(-1);
-    EXPECT_EQ(labels(), (std::vector<std::string>{"b.dat", "c.dat", ""}));
+    EXPECT_EQ(labels(), (std::vector<std::string>{"", "", ""}));
+    home.TeamList.userClick(0);
+    EXPECT_EQ(home.FindTeamBox.text(), "a");
     home.TeamList.userClick(-1);
-    EXPECT_EQ(labels(), (std::vector<std::string>{"b.dat", "c.dat", ""}));
-    EXPECT_EQ(home.FindTeamBox.text(), "");
+    EXPECT_EQ(labels(), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(home.FindTeamBox.text(), "a");
 }
 
 TEST_F(TeamList, SelectNoneClearsTheSelectionTheLabelsAndTheFindBox) {
@@ -462,18 +464,57 @@ TEST_F(TeamList, SelectNoneClearsAKeyboardSelectionToo) {
     EXPECT_EQ(labels(), (std::vector<std::string>{"", "", ""}));
 }
 
-TEST_F(TeamList, AfterARefreshTheLabelsStayAndSelectNoneDoesNothing) {
-    testing::writeFile(dat / "a.dat", "*X\r\n");
-    testing::writeFile(dat / "b.dat", "*X\r\n");
-    startWith({});
-    THomeForm& home = homeForm();
-    home.TeamList.userClick(1);
-    home.RefreshButton.userClick();
-    EXPECT_EQ(home.TeamList.selected(), -1);
-    EXPECT_EQ(home.CurrentTeamLabel.caption(), "b.dat");
-    home.SelectNoneButton.userClick();
-    EXPECT_EQ(home.CurrentTeamLabel.caption(), "b.dat");
-    EXPECT_EQ(home.FindTeamBox.text(), "b");
+// A rescan keeps the selection on the same file of the same folder, in its
+// place after the sort; with the file gone, or another folder scanned, no row
+// is selected and the labels name none.
+TEST_F(TeamList, ARescanKeepsTheSelectedFileAndTheLabelsAlwaysNameTheSelection) {
+    testing::TempFolder other;
+    testing::writeFile(other / "b.dat", "*X\r\n");
+    const auto refresh = [](THomeForm& home) { home.RefreshButton.userClick(); };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::function<void(THomeForm&)> rescan;
+        std::vector<std::string> labels;
+    };
+    const std::vector<Case> cases{
+        {"the same files", [] {}, refresh, {"a.dat", "b.dat", "c.dat"}},
+        {"a file added before it",
+         [&] { testing::writeFile(dat / "ab.dat", "*X\r\n"); },
+         refresh,
+         {"ab.dat", "b.dat", "c.dat"}},
+        {"its file removed", [&] { std::filesystem::remove(dat / "b.dat"); }, refresh, {"", "", ""}},
+        {"the Options dialog's Refresh Team Lists",
+         [] {},
+         [&](THomeForm&) { optionsForm().RefreshListsButton.userClick(); },
+         {"a.dat", "b.dat", "c.dat"}},
+        {"another folder with a file of that name",
+         [&] { platform.folderAnswers = {other.path()}; },
+         [](THomeForm& home) { home.TeamFileDirectory1.userClick(); },
+         {"", "", ""}},
+        {"an entry that ends the scan",
+         [&] { std::filesystem::create_directory(dat / "0folder.dat"); },
+         refresh,
+         {"", "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(dat / "ab.dat");
+        std::filesystem::remove(dat / "0folder.dat");
+        for (const char* name : {"a.dat", "b.dat", "c.dat"})
+            testing::writeFile(dat / name, "*X\r\n");
+        program.reset();
+        startWith({});
+        THomeForm& home = homeForm();
+        home.TeamList.userClick(1);
+        ASSERT_EQ(labels(), (std::vector<std::string>{"a.dat", "b.dat", "c.dat"}));
+        c.change();
+        c.rescan(home);
+        EXPECT_EQ(labels(), c.labels);
+        const int selected = home.TeamList.selected();
+        EXPECT_EQ(selected < 0 ? "" : home.TeamList.rows()[static_cast<size_t>(selected)].caption,
+                  c.labels[1]);
+    }
 }
 
 TEST_F(TeamList, AReSortKeepsTheSelectedRowAndItsLabelsNameItsNewNeighbours) {
