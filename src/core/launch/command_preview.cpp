@@ -6,7 +6,7 @@
 #include "platform/file_lookup.h"
 #include "settings/program_state.h"
 #include "settings/settings_keys.h"
-#include "settings/simulation_options.h"
+#include "options/simulation_options.h"
 
 #include <algorithm>
 
