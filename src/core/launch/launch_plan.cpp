@@ -1,7 +1,6 @@
 #include "launch/launch_plan.h"
 
 #include <cstdlib>
-#include <fstream>
 
 #include "launch/command_words.h"
 #include "launch/program_lookup.h"
@@ -10,10 +9,6 @@
 namespace velmora {
 
 namespace {
-
-bool endsWithIgnoringCase(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && equalsIgnoringAsciiCase(text.substr(text.size() - end.size()), end);
-}
 
 std::string_view baseName(std::string_view path) {
     const size_t slash = path.rfind('/');
@@ -38,13 +33,6 @@ RunEnvironment currentRunEnvironment() {
             environmentValue("HOME")};
 }
 
-bool isWindowsProgram(const std::string& path) {
-    if (endsWithIgnoringCase(path, ".exe") || endsWithIgnoringCase(path, ".com")) return true;
-    std::ifstream file(path, std::ios::binary);
-    char head[2] = {};
-    return file.read(head, 2) && head[0] == 'M' && head[1] == 'Z';
-}
-
 std::vector<std::string> wineRunner(std::string_view wineKey, std::string_view pathVariable) {
     std::vector<std::string> words = splitCommandWords(wineKey);
     if (!words.empty()) return words;
@@ -67,7 +55,7 @@ LaunchPlan planLaunch(std::string_view programText, const std::string& folder, s
         plan.detail = found.lookedFor;
         return plan;
     }
-    const bool batch = endsWithIgnoringCase(found.path, ".bat") || endsWithIgnoringCase(found.path, ".cmd");
+    const bool batch = isBatchFile(found.path);
     if (batch || isWindowsProgram(found.path)) {
         plan.runner = wineRunner(wineKey, pathVariable);
         if (plan.runner.empty()) {

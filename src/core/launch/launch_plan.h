@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "launch/program_lookup.h"
 #include "platform/windows_paths.h"
 
 namespace velmora {
@@ -15,10 +16,6 @@ struct RunEnvironment {
     std::string home;
 };
 RunEnvironment currentRunEnvironment();
-
-// Whether a file is a Windows program: a name ending in .exe or .com in any
-// letter case, or contents beginning with "MZ".
-bool isWindowsProgram(const std::string& path);
 
 // The words that run a Windows program: those of the "Wine" key when it is
 // set, else wine found on pathVariable; empty when there is none.

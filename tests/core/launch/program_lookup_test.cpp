@@ -42,6 +42,12 @@ protected:
         makeFile(root / "bin2/winonly.EXE", 0644, "MZ");
         ASSERT_EQ(mkdir((root / "home/folderlike").c_str(), 0755), 0);
         makeFile(root / "home/folderlike.exe", 0644, "MZ");
+        // Files that cannot run: neither executable nor Windows programs.
+        makeFile(root / "home/baseball", 0644, "notes\n");
+        makeFile(root / "home/notes", 0644, "notes\n");
+        makeFile(root / "home/sub/notes.txt", 0644, "notes\n");
+        makeFile(root / "home/mzbare", 0644, "MZ");
+        makeFile(root / "bin1/textonly", 0644, "notes\n");
     }
     std::string home() const { return root / "home"; }
     std::string path() const { return root / "bin1" + ":" + (root / "bin2"); }
@@ -55,8 +61,10 @@ TEST_F(Lookup, FindsAsTheCommandInterpreterDoes) {
         const char* found; // under root; empty: found nowhere
     };
     const Case cases[] = {
-        {"baseball", "home/BASEBALL.EXE"}, // any case, .exe before .bat
+        {"baseball",
+         "home/BASEBALL.EXE"}, // any case, .exe before .bat; a file that cannot run is passed over
         {"BASEBALL", "home/BASEBALL.EXE"},
+        {"mzbare", "home/mzbare"},             // a Windows program needs no x bit
         {"baseball.bat", "home/baseball.bat"}, // a name as given comes first
         {"tool", "home/Tool.Cmd"},
         {"both", "home/both.com"},             // .com before .exe
@@ -68,6 +76,9 @@ TEST_F(Lookup, FindsAsTheCommandInterpreterDoes) {
         {"sub/old", "home/sub/Old.Exe"},       // a path, relative to the Home Directory
         {"sub/Old.Exe", "home/sub/Old.Exe"},
         {"sub/none", ""},
+        {"sub/notes.txt", ""},
+        {"notes", ""},
+        {"textonly", ""},
         {"nothing", ""},
     };
     for (const Case& c : cases) {
@@ -76,8 +87,18 @@ TEST_F(Lookup, FindsAsTheCommandInterpreterDoes) {
         EXPECT_EQ(found.lookedFor.empty(), *c.found != '\0') << c.name;
     }
     EXPECT_EQ(findProgramAsWindows(root / "home/sub/OLD", "/elsewhere", "").path, root / "home/sub/Old.Exe");
+    // A lookup that fails tells where it looked, and what it passed over and why.
     EXPECT_EQ(findProgramAsWindows("nothing", home(), path()).lookedFor,
               "nothing was looked for in " + home() + " and on PATH");
+    EXPECT_EQ(findProgramAsWindows("notes", home(), path()).lookedFor,
+              "notes was looked for in " + home() + " and on PATH; " + (root / "home/notes") +
+                  " is neither executable nor a Windows program, so it was passed over");
+    EXPECT_EQ(findProgramAsWindows("textonly", home(), path()).lookedFor,
+              "textonly was looked for in " + home() + " and on PATH; " + (root / "bin1/textonly") +
+                  " is not executable, so it was passed over");
+    EXPECT_EQ(findProgramAsWindows("sub/notes.txt", home(), path()).lookedFor,
+              (root / "home/sub/notes.txt") + " is neither executable nor a Windows program");
+    EXPECT_EQ(findProgramAsWindows("sub/none", home(), path()).lookedFor, "sub/none was not found");
 }
 
 TEST_F(Lookup, AWindowsProgramRunsThroughWineAndABatchFileThroughItsCmd) {

@@ -196,8 +196,10 @@ TEST_F(RunZmp, AProgramThatCannotBeStartedIsToldPlainly) {
          "Could not start ZMP: " + (homeDir / "no-such-zmp") + switches + "\n" + (homeDir / "no-such-zmp") +
              " was not found",
          false},
-        {"a file that is not executable", 0, homeDir / "zmp.txt",
-         "Could not start ZMP: " + (homeDir / "zmp.txt") + switches, true},
+        {"a file that cannot run", 0, homeDir / "zmp.txt",
+         "Could not start ZMP: " + (homeDir / "zmp.txt") + switches + "\n" + (homeDir / "zmp.txt") +
+             " is neither executable nor a Windows program",
+         false},
         {"a name found nowhere", 0, "no-such-zmp-anywhere",
          "Could not start ZMP: no-such-zmp-anywhere" + switches +
              "\nno-such-zmp-anywhere was looked for in " + homeDir.path() + " and on PATH",
