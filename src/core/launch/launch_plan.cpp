@@ -1,10 +1,13 @@
 #include "launch/launch_plan.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 
+#include "launch/batch_command.h"
 #include "launch/command_words.h"
-#include "launch/program_lookup.h"
 #include "platform/file_lookup.h"
+#include "platform/text_file.h"
 
 namespace velmora {
 
@@ -23,6 +26,19 @@ std::string environmentValue(const char* name) {
 bool isWineItself(std::string_view path) {
     const std::string_view name = baseName(path);
     return name == "wine" || name == "wine64" || name == "wine-stable" || name == "wine-development";
+}
+
+// A batch file the program text names to Wine: the file there, as a Unix path
+// relative to folder, else a Windows path as it stands.
+std::string unixFileNamed(const std::string& named, const std::string& folder) {
+    const std::string unix = named.starts_with('/') ? named : joinPath(folder, named);
+    struct stat st {};
+    return stat(unix.c_str(), &st) == 0 ? unix : std::string();
+}
+
+// The batch file cmd is to run, in Windows form.
+void batchFileOf(LaunchPlan& plan, const std::string& file, const std::vector<WineDrive>& drives) {
+    plan.batchFile = windowsPath(file, drives);
 }
 
 } // namespace
@@ -64,19 +80,54 @@ LaunchPlan planLaunch(std::string_view programText, const std::string& folder, s
             return plan;
         }
         plan.throughWine = true;
-        plan.words = plan.runner;
         if (batch) {
-            plan.words.insert(plan.words.end(), {"cmd", "/c", windowsPath(found.path, drives)});
-            plan.words.insert(plan.words.end(), text.begin() + 1, text.end());
+            plan.batchWords.assign(text.begin() + 1, text.end());
+            batchFileOf(plan, found.path, drives);
             return plan;
         }
+        plan.words = plan.runner;
     } else if (isWineItself(found.path)) {
         plan.throughWine = true;
         plan.runner = {found.path};
+        // Wine would hand a batch file to its cmd with the words as they stand.
+        if (text.size() > 1 && isBatchFile(text[1])) {
+            plan.batchWords.assign(text.begin() + 2, text.end());
+            if (const std::string unix = unixFileNamed(text[1], folder); !unix.empty())
+                batchFileOf(plan, unix, drives);
+            else
+                plan.batchFile = text[1];
+            return plan;
+        }
     }
     plan.words.push_back(found.path);
     plan.words.insert(plan.words.end(), text.begin() + 1, text.end());
     return plan;
+}
+
+LaunchCommand launchCommand(const LaunchPlan& plan, const std::vector<std::string>& switchWords) {
+    LaunchCommand command;
+    if (plan.batchFile.empty()) {
+        command.words = plan.words;
+        command.words.insert(command.words.end(), switchWords.begin(), switchWords.end());
+        std::string switches;
+        for (const std::string& word : switchWords)
+            switches += " " + word;
+        command.shown = joinCommandWords(plan.words) + switches;
+        return command;
+    }
+    std::vector<std::string> words = plan.batchWords;
+    words.insert(words.end(), switchWords.begin(), switchWords.end());
+    BatchCommand batch = batchCommand(plan.batchFile, words);
+    if (!batch.refusal.empty()) {
+        command.refusal = std::move(batch.refusal);
+        return command;
+    }
+    command.words = batchRunWords(plan.runner, batch.line);
+    // Shown as cmd runs it, the variable's line in its place.
+    std::vector<std::string> cmd = plan.runner;
+    cmd.insert(cmd.end(), {"cmd", "/v:off", "/c"});
+    command.shown = joinCommandWords(cmd) + " " + batch.line;
+    return command;
 }
 
 std::string launchFailureText(const LaunchPlan& plan, const std::string& commandLine) {

@@ -33,15 +33,30 @@ struct LaunchPlan {
     // A Wine run: the paths on ZMP's line are given in Windows form.
     bool throughWine = false;
     std::vector<std::string> runner;
+    // A batch file, which Wine's cmd runs: its path in Windows form, and the
+    // program text's further words, which go before ZMP's switches. The plan's
+    // words are then empty: launchCommand makes cmd's line of all of them.
+    std::string batchFile;
+    std::vector<std::string> batchWords;
 };
 
 // Finds the first word of programText as the Windows command interpreter does
 // from folder (see findProgramAsWindows) and decides how it runs: a Windows
 // program or a .bat/.cmd file through Wine, anything else directly. A program
-// text that itself starts Wine (wine BASEBALL.EXE) is a Wine run as well. Wine's
-// cmd is given a batch file's path in the Windows form of drives.
+// text that itself starts Wine (wine BASEBALL.EXE) is a Wine run as well, and
+// one that starts Wine on a batch file runs it as a batch file found would.
 LaunchPlan planLaunch(std::string_view programText, const std::string& folder, std::string_view pathVariable,
                       std::string_view wineKey, const std::vector<WineDrive>& drives);
+
+// The words that run a plan with ZMP's switch words, and the line that shows
+// them; for a batch file, the words that have Wine's cmd run it with each word
+// quoted, or why a word cannot be given to cmd (refusal).
+struct LaunchCommand {
+    std::vector<std::string> words;
+    std::string shown;
+    std::string refusal;
+};
+LaunchCommand launchCommand(const LaunchPlan& plan, const std::vector<std::string>& switchWords);
 
 // The message for a plan that cannot start, commandLine being the line shown.
 std::string launchFailureText(const LaunchPlan& plan, const std::string& commandLine);

@@ -130,11 +130,20 @@ TEST_F(Lookup, AWindowsProgramRunsThroughWineAndABatchFileThroughItsCmd) {
          {"env", "WINEPREFIX=/a b", "wine", root / "home/BASEBALL.EXE", "/x"},
          true},
         {"a batch file",
-         "baseball.bat",
+         "baseball.bat /x",
          "",
          path(),
          LaunchPlan::Failure::None,
-         {root / "bin1/wine", "cmd", "/c", "C:\\baseball.bat"},
+         {"env", "VELMORA_BATCH_LINE=\"C:\\baseball.bat\" /x", root / "bin1/wine", "cmd", "/v:off", "/c",
+          "%VELMORA_BATCH_LINE%"},
+         true},
+        {"wine named by the slot, on a batch file",
+         "wine Tool.Cmd /x",
+         "",
+         path(),
+         LaunchPlan::Failure::None,
+         {"env", "VELMORA_BATCH_LINE=\"C:\\Tool.Cmd\" /x", root / "bin1/wine", "cmd", "/v:off", "/c",
+          "%VELMORA_BATCH_LINE%"},
          true},
         {"MZ at the start",
          "mz-inside",
@@ -165,7 +174,13 @@ TEST_F(Lookup, AWindowsProgramRunsThroughWineAndABatchFileThroughItsCmd) {
     for (const Case& c : cases) {
         const LaunchPlan plan = planLaunch(c.text, home(), c.pathVariable, c.wineKey, drives);
         EXPECT_EQ(plan.failure, c.failure) << c.what;
-        EXPECT_EQ(plan.words, c.words) << c.what;
+        Words words;
+        if (plan.failure == LaunchPlan::Failure::None) {
+            const LaunchCommand command = launchCommand(plan, {});
+            EXPECT_EQ(command.refusal, "") << c.what;
+            words = command.words;
+        }
+        EXPECT_EQ(words, c.words) << c.what;
         EXPECT_EQ(plan.throughWine, c.throughWine) << c.what;
     }
     const LaunchPlan noWine = planLaunch("baseball", home(), root / "bin2", "", drives);

@@ -597,5 +597,38 @@ TEST_F(WineLaunch, TheTerminalKeyGivesZmpAWindowAndWithoutWineNothingStarts) {
     EXPECT_TRUE(platform.runs.empty());
 }
 
+// A batch file is run by Wine's cmd, which parses its line: every word goes on
+// it quoted as cmd needs, and a word no quoting protects stops the run.
+TEST_F(WineLaunch, ABatchFileZmpIsGivenEachWordQuotedForCmdOrNothingRuns) {
+    writeFile(homeDir / "zmp.bat", "@echo off\r\n");
+    homeForm().WriteSettingString("ZMPVersions", "Slot1File", "zmp.bat");
+    homeForm().OptionType = "Team";
+    TOptionsForm& o = optionsForm();
+    o.UseVisitorCheck.setChecked(true);
+    o.VisitingTeamBox.setItems({"a&evil&b", "p%PATH%q"});
+    o.VisitingTeamBox.setItemIndex(0);
+    runZmp();
+    ASSERT_EQ(platform.runs.size(), 1u);
+    const std::string line = "\"C:\\zmp.bat\" /p:C:\\DAT\\ \"/v:a&evil&b\" /dh:n /s:n /pw:C:\\STATSL~1";
+    Words expected{"env", "VELMORA_BATCH_LINE=" + line};
+    for (const std::string& word : runnerWords())
+        expected.push_back(word);
+    expected.insert(expected.end(), {"cmd", "/v:off", "/c", "%VELMORA_BATCH_LINE%"});
+    EXPECT_EQ(platform.runs[0].words, expected);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(previewCommandLine(homeForm(), optionsForm(), platform),
+              "env WINEPREFIX=" + prefix.path() + " wine cmd /v:off /c " +
+                  "\"C:\\zmp.bat\" /p:C:\\DAT\\ \"/v:a&evil&b\" /dh:n /s:n \"/pw:C:\\stats long\"");
+
+    platform.runs.clear();
+    o.VisitingTeamBox.setItemIndex(1);
+    runZmp();
+    EXPECT_TRUE(platform.runs.empty());
+    EXPECT_EQ(
+        platform.messageTexts(),
+        Words{"Could not start ZMP: the word /v:p%PATH%q holds %, which the Windows command interpreter that "
+              "runs the batch file C:\\zmp.bat would read whatever the quotes"});
+}
+
 } // namespace
 } // namespace velmora
