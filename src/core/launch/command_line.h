@@ -79,6 +79,10 @@ struct CommandLineInputs {
     std::string ScoreCardFile;
     bool UseStarBoxFile = false;
     std::string StarBoxFile;
+
+    // Why a path on the line cannot be given to a Windows program (its folder's
+    // name holds a character no Windows name can); empty when every path can.
+    std::string WindowsPathRefusal;
 };
 
 // How the program of a run reads paths: as they stand, or, for a Wine run, in

@@ -28,6 +28,11 @@ bool isWineItself(std::string_view path) {
     return name == "wine" || name == "wine64" || name == "wine-stable" || name == "wine-development";
 }
 
+bool isFolder(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 // A batch file the program text names to Wine: the file there, as a Unix path
 // relative to folder, else a Windows path as it stands.
 std::string unixFileNamed(const std::string& named, const std::string& folder) {
@@ -36,8 +41,14 @@ std::string unixFileNamed(const std::string& named, const std::string& folder) {
     return stat(unix.c_str(), &st) == 0 ? unix : std::string();
 }
 
-// The batch file cmd is to run, in Windows form.
+// The batch file cmd is to run, in Windows form; refused when a Windows
+// program cannot be given its path.
 void batchFileOf(LaunchPlan& plan, const std::string& file, const std::vector<WineDrive>& drives) {
+    if (const std::optional<UnfitWindowsName> unfit = unfitWindowsName(file, drives)) {
+        plan.failure = LaunchPlan::Failure::Refused;
+        plan.detail = unfitWindowsNameText(*unfit);
+        return;
+    }
     plan.batchFile = windowsPath(file, drives);
 }
 
@@ -139,10 +150,19 @@ std::string launchFailureText(const LaunchPlan& plan, const std::string& command
         return "Could not start ZMP: " + commandLine + "\n" + plan.detail;
     case LaunchPlan::Failure::NoWine:
         return "Could not start ZMP: Wine is needed to run " + plan.detail;
+    case LaunchPlan::Failure::Refused:
+        return "Could not start ZMP: " + plan.detail;
     case LaunchPlan::Failure::None:
         break;
     }
     return "Could not start ZMP: " + commandLine;
+}
+
+std::string unfitWindowsNameText(const UnfitWindowsName& name) {
+    return std::string(isFolder(name.path) ? "the folder " : "the file ") + name.path + " has " +
+           name.character +
+           " in its name, which a Windows program cannot be given (a Windows name holds none of " +
+           "\\ : * ? \" < > |)";
 }
 
 std::string joinCommandWords(const std::vector<std::string>& words) {

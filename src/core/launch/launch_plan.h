@@ -25,9 +25,10 @@ std::vector<std::string> wineRunner(std::string_view wineKey, std::string_view p
 // (Wine's when it runs through Wine, the file found, then the text's further
 // words), or why it cannot start.
 struct LaunchPlan {
-    enum class Failure { None, NoVersion, NotFound, NoWine };
+    enum class Failure { None, NoVersion, NotFound, NoWine, Refused };
     Failure failure = Failure::None;
-    // What was looked for and where, or the file Wine is needed for.
+    // What was looked for and where, the file Wine is needed for, or why the
+    // run is refused.
     std::string detail;
     std::vector<std::string> words;
     // A Wine run: the paths on ZMP's line are given in Windows form.
@@ -45,6 +46,7 @@ struct LaunchPlan {
 // program or a .bat/.cmd file through Wine, anything else directly. A program
 // text that itself starts Wine (wine BASEBALL.EXE) is a Wine run as well, and
 // one that starts Wine on a batch file runs it as a batch file found would.
+// A batch file whose path a Windows program cannot be given is refused.
 LaunchPlan planLaunch(std::string_view programText, const std::string& folder, std::string_view pathVariable,
                       std::string_view wineKey, const std::vector<WineDrive>& drives);
 
@@ -60,6 +62,10 @@ LaunchCommand launchCommand(const LaunchPlan& plan, const std::vector<std::strin
 
 // The message for a plan that cannot start, commandLine being the line shown.
 std::string launchFailureText(const LaunchPlan& plan, const std::string& commandLine);
+
+// Why a Windows program cannot be given a path: the folder or file it names
+// holds a character no Windows name can.
+std::string unfitWindowsNameText(const UnfitWindowsName& name);
 
 // Words joined by blanks as they would be typed: a word that is empty or holds a
 // blank or a quote goes in double quotes.

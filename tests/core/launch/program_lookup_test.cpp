@@ -238,6 +238,43 @@ TEST(WindowsPaths, APathTakesTheLetterOfTheLongestMatchingDrive) {
     EXPECT_EQ(winePrefix(nullptr, "/home/me"), "/home/me/.wine");
 }
 
+// A name Windows cannot hold would be read as another path, or refused by
+// Windows, so it is found before a Windows program is given the path.
+TEST(WindowsPaths, ANameWindowsCannotHoldIsFoundBelowTheDriveOnly) {
+    TempFolder temp;
+    char* resolved = realpath(temp.path().c_str(), nullptr);
+    const std::string root = resolved;
+    free(resolved);
+    const std::string driveC = root + "/we?rd/drive_c";
+    const std::vector<WineDrive> drives{{'C', driveC}, {'Z', "/"}};
+    struct Case {
+        std::string path;
+        std::string unfit; // empty: none
+        char character = 0;
+    };
+    const Case cases[] = {
+        {root + "/back\\slash/DAT", root + "/back\\slash", '\\'},
+        {root + "/q?r*s", root + "/q?r*s", '?'},
+        {root + "/x\"y/DAT/more", root + "/x\"y", '"'},
+        {root + "/lt<gt>", root + "/lt<gt>", '<'},
+        {root + "/a|b", root + "/a|b", '|'},
+        {root + "/c:d/e*f", root + "/c:d", ':'},
+        {root + "/star*/file.bat", root + "/star*", '*'},
+        {root + "/plain/name.bat", ""},
+        {driveC + "/ZMP/DAT", ""}, // the name above C:'s folder is not given
+        {driveC + "/Z>P", driveC + "/Z>P", '>'},
+    };
+    for (const Case& c : cases) {
+        const std::optional<UnfitWindowsName> unfit = unfitWindowsName(c.path, drives);
+        EXPECT_EQ(unfit.has_value(), !c.unfit.empty()) << c.path;
+        if (!unfit) continue;
+        EXPECT_EQ(unfit->path, c.unfit) << c.path;
+        EXPECT_EQ(unfit->character, c.character) << c.path;
+    }
+    // A path on no drive stays as it stands, and nothing in it is given as a Windows name.
+    EXPECT_FALSE(unfitWindowsName(root + "/q?r", {{'C', driveC}}).has_value());
+}
+
 TEST(Terminal, EachEmulatorIsGivenZmpsWordsAfterItsOwnCommandOption) {
     TempFolder bin;
     struct Case {

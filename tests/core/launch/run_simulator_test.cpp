@@ -630,5 +630,55 @@ TEST_F(WineLaunch, ABatchFileZmpIsGivenEachWordQuotedForCmdOrNothingRuns) {
               "runs the batch file C:\\zmp.bat would read whatever the quotes"});
 }
 
+// A folder whose name Windows cannot hold would be read as another folder, or
+// refused by Windows, so the run stops before anything is written or started.
+TEST_F(WineLaunch, AFolderNameWindowsCannotHoldStopsTheRunNamingTheFolder) {
+    enum class Where { TeamFolder, StatisticsFolder, BatchFolder };
+    struct Case {
+        Where where;
+        std::string name;
+        char character;
+    };
+    const Case cases[] = {
+        {Where::TeamFolder, "back\\slash", '\\'}, {Where::TeamFolder, "q?r*s", '?'},
+        {Where::TeamFolder, "x\"y", '"'},         {Where::TeamFolder, "lt<gt>", '<'},
+        {Where::StatisticsFolder, "a|b", '|'},    {Where::StatisticsFolder, "c:d", ':'},
+        {Where::BatchFolder, "lt<gt>", '<'},
+    };
+    for (const Case& c : cases) {
+        const std::string folder = homeDir / c.name;
+        mkdir(folder.c_str(), 0755);
+        homeForm().DatDirectory = dat();
+        optionsForm().StatFilePathBox.setText(homeDir / "stats long");
+        homeForm().WriteSettingString("ZMPVersions", "Slot1File", "baseball");
+        switch (c.where) {
+        case Where::TeamFolder:
+            homeForm().DatDirectory = folder;
+            break;
+        case Where::StatisticsFolder:
+            optionsForm().StatFilePathBox.setText(folder);
+            break;
+        case Where::BatchFolder:
+            writeFile(folder + "/zmp.bat", "@echo off\r\n");
+            homeForm().WriteSettingString("ZMPVersions", "Slot1File", c.name + "/zmp.bat");
+            break;
+        }
+        useCommandFile("GAME1");
+        platform.messages.clear();
+        runZmp();
+        EXPECT_EQ(platform.messageTexts(),
+                  Words{"Could not start ZMP: the folder " + folder + " has " + c.character +
+                        " in its name, which a Windows program cannot be given (a Windows name holds none of "
+                        "\\ : * ? \" < > |)"})
+            << c.name;
+        EXPECT_TRUE(platform.runs.empty()) << c.name;
+        // A wrong path goes into no command file; a batch file that cannot run is
+        // told as one not found is, after the line is stored.
+        EXPECT_EQ(fileExists(homeDir / "GAME1.zmpb"), c.where == Where::BatchFolder) << c.name;
+        for (const char* extension : {".zmpb", ".bak", ""})
+            unlink((homeDir / (std::string("GAME1") + extension)).c_str());
+    }
+}
+
 } // namespace
 } // namespace velmora
