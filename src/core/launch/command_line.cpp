@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include "launch/launch_plan.h"
 #include "options/automation.h"
 #include "options/options_form.h"
 #include "platform/platform.h"
@@ -122,6 +123,14 @@ std::string wineShortForm(Platform& platform, const ProgramPathForm& paths, cons
     return answer.empty() || answer.find('\n') != std::string::npos ? windows : answer;
 }
 
+// The first path whose Windows form would name another folder, or none at all,
+// is what the run is refused for.
+void refuseUnfitName(In& in, const std::string& path, const ProgramPathForm& paths) {
+    if (!in.WindowsPathRefusal.empty()) return;
+    if (const std::optional<UnfitWindowsName> unfit = unfitWindowsName(path, paths.drives))
+        in.WindowsPathRefusal = unfitWindowsNameText(*unfit);
+}
+
 // The label that shows an automation up-down's letter.
 const Label& automationLetterLabel(const TOptionsForm& form, UpDown TOptionsForm::*upDown) {
     for (const AutomationSetting& setting : AutomationSettings)
@@ -166,9 +175,10 @@ CommandLineInputs takeCommandLineInputs(const ProgramState& state, const TOption
     CommandLineInputs in;
     in.HomeDirectory = state.HomeDirectory;
     in.DatDirectory = state.DatDirectory;
-    if (paths.windows) {
+    if (paths.windows && in.HomeDirectory != in.DatDirectory) {
         const std::string windows = windowsPath(state.DatDirectory, paths.drives);
         if (windows != state.DatDirectory) in.DatDirectoryWindows = windows;
+        refuseUnfitName(in, state.DatDirectory, paths);
     }
     in.OptionType = state.OptionType;
     for (const SimulationOption& option : SimulationOptions) {
@@ -206,8 +216,10 @@ CommandLineInputs takeCommandLineInputs(const ProgramState& state, const TOption
     // that goes on the line is looked up.
     in.StatsFilePathShort =
         in.UseStatsFilePath ? platform.shortPath(o.StatFilePathBox.text()) : std::string();
-    if (paths.windows && !in.StatsFilePathShort.empty())
+    if (paths.windows && !in.StatsFilePathShort.empty()) {
+        refuseUnfitName(in, in.StatsFilePathShort, paths);
         in.StatsFilePathShort = wineShortForm(platform, paths, in.StatsFilePathShort);
+    }
     return in;
 }
 

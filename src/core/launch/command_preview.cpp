@@ -33,10 +33,13 @@ std::string previewCommandLine(const ProgramState& state, const TOptionsForm& op
     const int versionIndex = options.visible() ? options.VersionBox.itemIndex() : state.VersionIndex;
     const std::string program = programTextOfSlot(state, versionIndex);
     const RunSetup setup = setUpRun(program, state.HomeDirectory, runSettingsOf(state), askWine);
-    std::string switches = composeSwitches(takeCommandLineInputs(state, options, platform, setup.paths));
-    if (options.UseCommandFileCheck.checked()) switches = " /cmd:" + options.CommandFileBox.text();
-    if (setup.plan.failure != LaunchPlan::Failure::None) return program + switches;
-    return joinCommandWords(setup.plan.words) + switches;
+    std::vector<std::string> switches =
+        composeSwitchWords(takeCommandLineInputs(state, options, platform, setup.paths));
+    if (options.UseCommandFileCheck.checked()) switches = {"/cmd:" + options.CommandFileBox.text()};
+    if (setup.plan.failure == LaunchPlan::Failure::None)
+        if (const LaunchCommand command = launchCommand(setup.plan, switches); command.refusal.empty())
+            return command.shown;
+    return program + switchText(switches);
 }
 
 std::string teamChoiceWarning(const ProgramState& state, const TOptionsForm& options) {

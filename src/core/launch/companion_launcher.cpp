@@ -67,7 +67,12 @@ void launchCompanion(size_t index, const std::string& folder, std::string_view w
     const CompanionProgram& program = CompanionPrograms[index];
     const std::string path = currentRunEnvironment().path;
     // Found as ZMP is, with the tool's own folder in place of ZMP's.
-    const std::string file = findProgramAsWindows(program.executableName, folder, path).path;
+    const ProgramLookup found = findProgramAsWindows(program.executableName, folder, path);
+    const std::string& file = found.path;
+    // The table's message first, then what went wrong, on a line of its own.
+    const auto cannot = [&](const std::string& why) {
+        showMessage(std::string(program.notFoundMessage) + "\n" + why);
+    };
     // ZMP's tools are Windows programs and start through Wine when it is there;
     // otherwise one marked executable (a Wine binfmt, a wrapper script) starts
     // directly and any other goes to the desktop's opener.
@@ -76,24 +81,25 @@ void launchCompanion(size_t index, const std::string& folder, std::string_view w
         std::vector<std::string> runner = wineRunner(wineKey, path);
         if (!runner.empty()) {
             const std::string wine = runner.front();
+            const std::string wineWords = joinCommandWords(runner);
             runner.erase(runner.begin());
             runner.push_back(file);
-            if (!platform.startProgram(wine, runner)) showMessage(std::string(program.notFoundMessage));
+            if (!platform.startProgram(wine, runner))
+                cannot(file + " could not be started with " + wineWords);
             return;
         }
     }
-    bool started = false;
     switch (kind) {
     case ProgramFile::Missing:
+        cannot(found.lookedFor);
         break;
     case ProgramFile::Executable:
-        started = platform.startProgram(file, {});
+        if (!platform.startProgram(file, {})) cannot(file + " could not be started");
         break;
     case ProgramFile::Other:
-        started = platform.openWithDesktop(file);
+        if (!platform.openWithDesktop(file)) cannot("the desktop could not open " + file);
         break;
     }
-    if (!started) showMessage(std::string(program.notFoundMessage));
 }
 
 } // namespace velmora

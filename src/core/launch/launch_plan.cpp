@@ -1,19 +1,17 @@
 #include "launch/launch_plan.h"
 
-#include <cstdlib>
-#include <fstream>
+#include <sys/stat.h>
 
+#include <cstdlib>
+
+#include "launch/batch_command.h"
 #include "launch/command_words.h"
-#include "launch/program_lookup.h"
 #include "platform/file_lookup.h"
+#include "platform/text_file.h"
 
 namespace velmora {
 
 namespace {
-
-bool endsWithIgnoringCase(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && equalsIgnoringAsciiCase(text.substr(text.size() - end.size()), end);
-}
 
 std::string_view baseName(std::string_view path) {
     const size_t slash = path.rfind('/');
@@ -30,19 +28,36 @@ bool isWineItself(std::string_view path) {
     return name == "wine" || name == "wine64" || name == "wine-stable" || name == "wine-development";
 }
 
+bool isFolder(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A batch file the program text names to Wine: the file there, as a Unix path
+// relative to folder, else a Windows path as it stands.
+std::string unixFileNamed(const std::string& named, const std::string& folder) {
+    const std::string unix = named.starts_with('/') ? named : joinPath(folder, named);
+    struct stat st {};
+    return stat(unix.c_str(), &st) == 0 ? unix : std::string();
+}
+
+// The batch file cmd is to run, in Windows form; refused when a Windows
+// program cannot be given its path.
+void batchFileOf(LaunchPlan& plan, const std::string& file, const std::vector<WineDrive>& drives) {
+    if (const std::optional<UnfitWindowsName> unfit = unfitWindowsName(file, drives)) {
+        plan.failure = LaunchPlan::Failure::Refused;
+        plan.detail = unfitWindowsNameText(*unfit);
+        return;
+    }
+    plan.batchFile = windowsPath(file, drives);
+}
+
 } // namespace
 
 RunEnvironment currentRunEnvironment() {
     const char* path = std::getenv("PATH");
     return {path ? path : "/usr/local/bin:/usr/bin:/bin", environmentValue("WINEPREFIX"),
             environmentValue("HOME")};
-}
-
-bool isWindowsProgram(const std::string& path) {
-    if (endsWithIgnoringCase(path, ".exe") || endsWithIgnoringCase(path, ".com")) return true;
-    std::ifstream file(path, std::ios::binary);
-    char head[2] = {};
-    return file.read(head, 2) && head[0] == 'M' && head[1] == 'Z';
 }
 
 std::vector<std::string> wineRunner(std::string_view wineKey, std::string_view pathVariable) {
@@ -67,7 +82,7 @@ LaunchPlan planLaunch(std::string_view programText, const std::string& folder, s
         plan.detail = found.lookedFor;
         return plan;
     }
-    const bool batch = endsWithIgnoringCase(found.path, ".bat") || endsWithIgnoringCase(found.path, ".cmd");
+    const bool batch = isBatchFile(found.path);
     if (batch || isWindowsProgram(found.path)) {
         plan.runner = wineRunner(wineKey, pathVariable);
         if (plan.runner.empty()) {
@@ -76,19 +91,54 @@ LaunchPlan planLaunch(std::string_view programText, const std::string& folder, s
             return plan;
         }
         plan.throughWine = true;
-        plan.words = plan.runner;
         if (batch) {
-            plan.words.insert(plan.words.end(), {"cmd", "/c", windowsPath(found.path, drives)});
-            plan.words.insert(plan.words.end(), text.begin() + 1, text.end());
+            plan.batchWords.assign(text.begin() + 1, text.end());
+            batchFileOf(plan, found.path, drives);
             return plan;
         }
+        plan.words = plan.runner;
     } else if (isWineItself(found.path)) {
         plan.throughWine = true;
         plan.runner = {found.path};
+        // Wine would hand a batch file to its cmd with the words as they stand.
+        if (text.size() > 1 && isBatchFile(text[1])) {
+            plan.batchWords.assign(text.begin() + 2, text.end());
+            if (const std::string unix = unixFileNamed(text[1], folder); !unix.empty())
+                batchFileOf(plan, unix, drives);
+            else
+                plan.batchFile = text[1];
+            return plan;
+        }
     }
     plan.words.push_back(found.path);
     plan.words.insert(plan.words.end(), text.begin() + 1, text.end());
     return plan;
+}
+
+LaunchCommand launchCommand(const LaunchPlan& plan, const std::vector<std::string>& switchWords) {
+    LaunchCommand command;
+    if (plan.batchFile.empty()) {
+        command.words = plan.words;
+        command.words.insert(command.words.end(), switchWords.begin(), switchWords.end());
+        std::string switches;
+        for (const std::string& word : switchWords)
+            switches += " " + word;
+        command.shown = joinCommandWords(plan.words) + switches;
+        return command;
+    }
+    std::vector<std::string> words = plan.batchWords;
+    words.insert(words.end(), switchWords.begin(), switchWords.end());
+    BatchCommand batch = batchCommand(plan.batchFile, words);
+    if (!batch.refusal.empty()) {
+        command.refusal = std::move(batch.refusal);
+        return command;
+    }
+    command.words = batchRunWords(plan.runner, batch.line);
+    // Shown as cmd runs it, the variable's line in its place.
+    std::vector<std::string> cmd = plan.runner;
+    cmd.insert(cmd.end(), {"cmd", "/v:off", "/c"});
+    command.shown = joinCommandWords(cmd) + " " + batch.line;
+    return command;
 }
 
 std::string launchFailureText(const LaunchPlan& plan, const std::string& commandLine) {
@@ -100,10 +150,19 @@ std::string launchFailureText(const LaunchPlan& plan, const std::string& command
         return "Could not start ZMP: " + commandLine + "\n" + plan.detail;
     case LaunchPlan::Failure::NoWine:
         return "Could not start ZMP: Wine is needed to run " + plan.detail;
+    case LaunchPlan::Failure::Refused:
+        return "Could not start ZMP: " + plan.detail;
     case LaunchPlan::Failure::None:
         break;
     }
     return "Could not start ZMP: " + commandLine;
+}
+
+std::string unfitWindowsNameText(const UnfitWindowsName& name) {
+    return std::string(isFolder(name.path) ? "the folder " : "the file ") + name.path + " has " +
+           name.character +
+           " in its name, which a Windows program cannot be given (a Windows name holds none of " +
+           "\\ : * ? \" < > |)";
 }
 
 std::string joinCommandWords(const std::vector<std::string>& words) {

@@ -2,12 +2,11 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
+#include <fstream>
 #include <vector>
 
-#include "platform/file_lookup.h"
 #include "platform/text_file.h"
 
 namespace velmora {
@@ -16,13 +15,18 @@ namespace {
 
 constexpr std::array<std::string_view, 4> Extensions{".com", ".exe", ".bat", ".cmd"};
 
+bool endsWithIgnoringCase(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && equalsIgnoringAsciiCase(text.substr(text.size() - end.size()), end);
+}
+
 bool isRegularFile(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool isExecutableFile(const std::string& path) {
-    return isRegularFile(path) && access(path.c_str(), X_OK) == 0;
+// A Windows program or batch file needs no x bit: Wine runs it.
+bool canRun(const std::string& path) {
+    return isExecutableFile(path) || isBatchFile(path) || isWindowsProgram(path);
 }
 
 std::vector<std::string> entriesOf(const std::string& folder) {
@@ -35,87 +39,100 @@ std::vector<std::string> entriesOf(const std::string& folder) {
     return names;
 }
 
-// The regular file of folder named name in any letter case, the exact spelling first.
-std::string fileIgnoringCase(const std::string& folder, const std::vector<std::string>& entries,
-                             std::string_view name) {
-    const std::string exact = joinPath(folder, std::string(name));
-    if (isRegularFile(exact)) return exact;
-    for (const std::string& entry : entries) {
-        if (!equalsIgnoringAsciiCase(entry, name)) continue;
-        const std::string path = joinPath(folder, entry);
-        if (isRegularFile(path)) return path;
+// A search that remembers the first file it passed over, to tell why nothing ran.
+class Search {
+public:
+    // The first regular file of folder named name in any letter case (the exact
+    // spelling first) that can run; a file that cannot is passed over.
+    std::string runnableIgnoringCase(const std::string& folder, const std::vector<std::string>& entries,
+                                     std::string_view name) {
+        const std::string exact = joinPath(folder, name);
+        if (take(exact)) return exact;
+        for (const std::string& entry : entries) {
+            if (entry == name || !equalsIgnoringAsciiCase(entry, name)) continue;
+            const std::string path = joinPath(folder, entry);
+            if (take(path)) return path;
+        }
+        return {};
     }
-    return {};
-}
 
-// The name itself, then the name with each extension in turn. On PATH the name
-// itself is taken only as spelt and executable, as a shell would take it.
-std::string findInFolder(const std::string& folder, std::string_view name, bool onPath) {
-    const std::vector<std::string> entries = entriesOf(folder);
-    if (onPath) {
-        const std::string exact = joinPath(folder, std::string(name));
-        if (isExecutableFile(exact)) return exact;
-    } else if (std::string bare = fileIgnoringCase(folder, entries, name); !bare.empty()) {
-        return bare;
+    // The name itself, then the name with each extension in turn. On PATH the
+    // name itself is taken only as spelt and executable, as a shell would take it.
+    std::string inFolder(const std::string& folder, std::string_view name, bool onPath) {
+        const std::vector<std::string> entries = entriesOf(folder);
+        if (onPath) {
+            const std::string exact = joinPath(folder, name);
+            if (isExecutableFile(exact)) return exact;
+            if (isRegularFile(exact)) passOver(exact, "is not executable");
+        } else if (std::string bare = runnableIgnoringCase(folder, entries, name); !bare.empty()) {
+            return bare;
+        }
+        for (const std::string_view extension : Extensions) {
+            std::string found =
+                runnableIgnoringCase(folder, entries, std::string(name) + std::string(extension));
+            if (!found.empty()) return found;
+        }
+        return {};
     }
-    for (const std::string_view extension : Extensions) {
-        std::string found = fileIgnoringCase(folder, entries, std::string(name) + std::string(extension));
-        if (!found.empty()) return found;
-    }
-    return {};
-}
 
-// Each folder of a PATH value in turn until visit returns true.
-template <typename Visit>
-void forEachPathFolder(std::string_view pathVariable, const std::string& current, Visit visit) {
-    size_t start = 0;
-    while (start <= pathVariable.size()) {
-        size_t end = pathVariable.find(':', start);
-        if (end == std::string_view::npos) end = pathVariable.size();
-        // An empty entry stands for the current folder.
-        const std::string dir = end > start ? std::string(pathVariable.substr(start, end - start)) : current;
-        if (visit(dir)) return;
-        start = end + 1;
+    // "<file> <why>" of the first file passed over; empty when none was.
+    const std::string& passedOver() const { return passedOver_; }
+
+private:
+    bool take(const std::string& path) {
+        if (!isRegularFile(path)) return false;
+        if (canRun(path)) return true;
+        passOver(path, "is neither executable nor a Windows program");
+        return false;
     }
-}
+    void passOver(const std::string& path, std::string_view why) {
+        if (passedOver_.empty()) passedOver_ = path + " " + std::string(why);
+    }
+
+    std::string passedOver_;
+};
 
 } // namespace
 
-std::string findOnPath(std::string_view name, std::string_view pathVariable) {
-    std::string found;
-    forEachPathFolder(pathVariable, ".", [&](const std::string& dir) {
-        const std::string candidate = joinPath(dir, std::string(name));
-        if (isExecutableFile(candidate)) found = candidate;
-        return !found.empty();
-    });
-    return found;
+bool isWindowsProgram(const std::string& path) {
+    if (endsWithIgnoringCase(path, ".exe") || endsWithIgnoringCase(path, ".com")) return true;
+    std::ifstream file(path, std::ios::binary);
+    char head[2] = {};
+    return file.read(head, 2) && head[0] == 'M' && head[1] == 'Z';
+}
+
+bool isBatchFile(std::string_view path) {
+    return endsWithIgnoringCase(path, ".bat") || endsWithIgnoringCase(path, ".cmd");
 }
 
 ProgramLookup findProgramAsWindows(std::string_view name, const std::string& folder,
                                    std::string_view pathVariable) {
     ProgramLookup lookup;
     if (name.empty()) return lookup;
+    Search search;
     const std::string text(name);
     const size_t slash = text.rfind('/');
     if (slash != std::string::npos) {
         const std::string path = text[0] == '/' ? text : joinPath(folder, text);
         const size_t last = path.rfind('/');
         const std::string parent = last == 0 ? "/" : path.substr(0, last);
-        if (isRegularFile(path))
-            lookup.path = path;
-        else
-            lookup.path = findInFolder(parent, std::string_view(path).substr(last + 1), false);
-        if (lookup.path.empty()) lookup.lookedFor = text + " was not found";
+        lookup.path = search.inFolder(parent, std::string_view(path).substr(last + 1), false);
+        if (lookup.path.empty())
+            lookup.lookedFor = search.passedOver().empty() ? text + " was not found" : search.passedOver();
         return lookup;
     }
-    lookup.path = findInFolder(folder, name, false);
+    lookup.path = search.inFolder(folder, name, false);
     // ZMP runs in folder, so that is the current folder an empty entry stands for.
     if (lookup.path.empty())
         forEachPathFolder(pathVariable, folder, [&](const std::string& dir) {
-            lookup.path = findInFolder(dir, name, true);
+            lookup.path = search.inFolder(dir, name, true);
             return !lookup.path.empty();
         });
-    if (lookup.path.empty()) lookup.lookedFor = text + " was looked for in " + folder + " and on PATH";
+    if (lookup.path.empty()) {
+        lookup.lookedFor = text + " was looked for in " + folder + " and on PATH";
+        if (!search.passedOver().empty())
+            lookup.lookedFor += "; " + search.passedOver() + ", so it was passed over";
+    }
     return lookup;
 }
 

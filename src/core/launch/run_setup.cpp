@@ -60,11 +60,16 @@ bool runZmp(Platform& platform, const RunSinks& sinks, const std::string& homeDi
         showMessage(launchFailureText(setup.plan, shown));
         return false;
     }
+    const LaunchCommand command = launchCommand(setup.plan, switchWords);
+    if (!command.refusal.empty()) {
+        logRun(false, std::nullopt);
+        showMessage("Could not start ZMP: " + command.refusal);
+        return false;
+    }
     const TerminalChoice terminal = chooseTerminal(settings.terminalKey, settings.environment.path);
     if (terminal.kind == TerminalChoice::Kind::NoneFound && sinks.showStatus)
         sinks.showStatus(std::string(NoTerminalStatus));
-    RunRequest request{setup.plan.words, homeDirectory, terminal.words};
-    request.words.insert(request.words.end(), switchWords.begin(), switchWords.end());
+    const RunRequest request{command.words, homeDirectory, terminal.words};
     const RunResult result = platform.runAndWait(request);
     logRun(result.started(),
            result.outcome == RunResult::Outcome::Ended ? std::optional<int>(result.exitStatus) : std::nullopt);

@@ -23,11 +23,15 @@ std::string commandFileBase(const std::string& path) {
 
 } // namespace
 
-void composeCommandLine(ProgramState& state, const TOptionsForm& options, Platform& platform,
-                        const ProgramPathForm& paths) {
-    state.CommandSwitchWords = composeSwitchWords(takeCommandLineInputs(state, options, platform, paths));
+std::string composeCommandLine(ProgramState& state, const TOptionsForm& options, Platform& platform,
+                               const ProgramPathForm& paths) {
+    const CommandLineInputs in = takeCommandLineInputs(state, options, platform, paths);
+    state.CommandSwitchWords = composeSwitchWords(in);
     state.CommandSwitches = switchText(state.CommandSwitchWords);
+    // A line that will not run goes into no command file either.
+    if (!in.WindowsPathRefusal.empty()) return in.WindowsPathRefusal;
     if (options.UseCommandFileCheck.checked()) writeCommandFiles(state, options);
+    return {};
 }
 
 void writeCommandFiles(ProgramState& state, const TOptionsForm& options) {
@@ -44,8 +48,13 @@ void runSimulator(ProgramState& state, const TOptionsForm& options, Platform& pl
     const std::string program = slotProgramText(state);
     // Found first, as where ZMP is decides how its paths are written.
     const RunSettings settings = runSettingsOf(state);
-    const RunSetup setup = setUpRun(program, state.HomeDirectory, settings, true);
-    composeCommandLine(state, options, platform, setup.paths);
+    RunSetup setup = setUpRun(program, state.HomeDirectory, settings, true);
+    std::string refusal = composeCommandLine(state, options, platform, setup.paths);
+    // Why the program cannot start is told before why its line cannot be given.
+    if (!refusal.empty() && setup.plan.failure == LaunchPlan::Failure::None) {
+        setup.plan.failure = LaunchPlan::Failure::Refused;
+        setup.plan.detail = std::move(refusal);
+    }
     const bool ran =
         runZmp(platform, sinks, state.HomeDirectory, settings, setup, program, state.CommandSwitchWords);
     // A run that never started leaves the set-up for the user to mend.

@@ -14,9 +14,11 @@ struct RunSinks;
 
 // Composes the switches of the options into CommandSwitchWords and their text
 // CommandSwitches, with paths as the run's program reads them; with a command
-// file in use, writes the command files and switches to " /cmd:<name>".
-void composeCommandLine(ProgramState& state, const TOptionsForm& options, Platform& platform,
-                        const ProgramPathForm& paths);
+// file in use, writes the command files and switches to " /cmd:<name>". Gives
+// why the line cannot run, when a path on it cannot be given in Windows form
+// (no command file is written then); empty otherwise.
+std::string composeCommandLine(ProgramState& state, const TOptionsForm& options, Platform& platform,
+                               const ProgramPathForm& paths);
 
 // Writes CommandSwitches into <name>.zmpb, <name>.bak and <name> in the Home
 // Directory, name being the command file box's, then makes CommandSwitches

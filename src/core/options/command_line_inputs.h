@@ -73,6 +73,10 @@ struct CommandLineInputs {
     std::string ScoreCardFile;
     bool UseStarBoxFile = false;
     std::string StarBoxFile;
+
+    // Why a path on the line cannot be given to a Windows program (its folder's
+    // name holds a character no Windows name can); empty when every path can.
+    std::string WindowsPathRefusal;
 };
 
 } // namespace velmora

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/file_lookup.h"
 #include "platform/terminal_launcher.h"
 
 extern char** environ;
@@ -38,11 +39,6 @@ std::string shortPath(const std::string& path) {
 
 namespace {
 
-bool isExecutableFile(const std::string& path) {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
-}
-
 // argv for posix_spawn: pointers into the words, ended by a null.
 std::vector<char*> argvOf(const std::vector<std::string>& words) {
     std::vector<char*> argv;
@@ -58,20 +54,7 @@ std::string findProgram(const std::string& program) {
     if (program.empty()) return {};
     if (program.find('/') != std::string::npos) return isExecutableFile(program) ? program : std::string();
     const char* path = std::getenv("PATH");
-    const std::string_view dirs = path ? path : "/usr/local/bin:/usr/bin:/bin";
-    size_t start = 0;
-    while (start <= dirs.size()) {
-        size_t end = dirs.find(':', start);
-        if (end == std::string_view::npos) end = dirs.size();
-        // An empty entry stands for the current folder.
-        const std::string_view dir = end > start ? dirs.substr(start, end - start) : std::string_view(".");
-        std::string candidate(dir);
-        candidate += '/';
-        candidate += program;
-        if (isExecutableFile(candidate)) return candidate;
-        start = end + 1;
-    }
-    return {};
+    return findOnPath(program, path ? path : "/usr/local/bin:/usr/bin:/bin");
 }
 
 int spawn(const std::vector<std::string>& words, const std::string& folder) {

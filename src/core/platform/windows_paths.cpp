@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
@@ -49,24 +50,52 @@ std::vector<WineDrive> readWineDrives(const std::string& prefix) {
     return drives;
 }
 
-std::string windowsPath(const std::string& unixPath, const std::vector<WineDrive>& drives) {
-    // An empty folder is the root, as the team folder's listing reads it.
-    const std::string path = resolvedPath(unixPath.empty() ? "/" : unixPath);
-    const WineDrive* best = nullptr;
+namespace {
+
+// The drive a resolved path lies on and the rest of the path below it.
+struct DrivePart {
+    const WineDrive* drive = nullptr;
+    std::string rest;
+};
+
+DrivePart drivePartOf(const std::string& path, const std::vector<WineDrive>& drives) {
+    DrivePart part;
     for (const WineDrive& drive : drives) {
         if (!isUnder(path, drive.target)) continue;
         // The longest target wins; between equals, the first letter, as Wine picks.
-        if (!best || drive.target.size() > best->target.size() ||
-            (drive.target.size() == best->target.size() && drive.letter < best->letter))
-            best = &drive;
+        if (!part.drive || drive.target.size() > part.drive->target.size() ||
+            (drive.target.size() == part.drive->target.size() && drive.letter < part.drive->letter))
+            part.drive = &drive;
     }
-    if (!best) return unixPath;
-    std::string rest = best->target == "/" ? path.substr(1) : path.substr(best->target.size());
-    if (!rest.empty() && rest[0] == '/') rest.erase(0, 1);
-    std::string out{best->letter, ':', '\\'};
-    for (const char c : rest)
+    if (!part.drive) return part;
+    part.rest = part.drive->target == "/" ? path.substr(1) : path.substr(part.drive->target.size());
+    if (!part.rest.empty() && part.rest[0] == '/') part.rest.erase(0, 1);
+    return part;
+}
+
+} // namespace
+
+std::string windowsPath(const std::string& unixPath, const std::vector<WineDrive>& drives) {
+    // An empty folder is the root, as the team folder's listing reads it.
+    const std::string path = resolvedPath(unixPath.empty() ? "/" : unixPath);
+    const DrivePart part = drivePartOf(path, drives);
+    if (!part.drive) return unixPath;
+    std::string out{part.drive->letter, ':', '\\'};
+    for (const char c : part.rest)
         out += c == '/' ? '\\' : c;
     return out;
+}
+
+std::optional<UnfitWindowsName> unfitWindowsName(const std::string& unixPath,
+                                                 const std::vector<WineDrive>& drives) {
+    const std::string path = resolvedPath(unixPath.empty() ? "/" : unixPath);
+    const DrivePart part = drivePartOf(path, drives);
+    if (!part.drive) return std::nullopt;
+    const size_t bad = part.rest.find_first_of("\\:*?\"<>|");
+    if (bad == std::string::npos) return std::nullopt;
+    const size_t end = std::min(part.rest.find('/', bad), part.rest.size());
+    // The rest ends the path, so the path up to the name is the path less what follows it.
+    return UnfitWindowsName{path.substr(0, path.size() - (part.rest.size() - end)), part.rest[bad]};
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,5 +26,16 @@ std::vector<WineDrive> readWineDrives(const std::string& prefix);
 // letter, a colon and the rest with backslashes. A path under no drive comes
 // back as it stands. Both the path and the targets are compared resolved.
 std::string windowsPath(const std::string& unixPath, const std::vector<WineDrive>& drives);
+
+// The first name of a path, below the drive it lies on, that a Windows program
+// cannot be given: one holding \ : * ? " < > |. A path under no drive, which
+// stays as it stands, has none.
+struct UnfitWindowsName {
+    // The path (resolved, as windowsPath reads it) up to and including that name.
+    std::string path;
+    char character = 0;
+};
+std::optional<UnfitWindowsName> unfitWindowsName(const std::string& unixPath,
+                                                 const std::vector<WineDrive>& drives);
 
 } // namespace velmora

@@ -217,6 +217,9 @@ struct LaunchCase {
     mode_t pathMode = 0755;
     // The program expected is the one on PATH, not the one in the tool's folder.
     bool fromPath = false;
+    // The message's second line, with FOLDER, FILE and BIN in place of the
+    // tool's folder, the program's path and the PATH folder.
+    const char* told = "";
 };
 
 // PATH set for a test's length, so that whether wine is found is the test's choice.
@@ -283,9 +286,14 @@ TEST_P(CompanionLaunch, StartsOpensOrSaysItCouldNotFindTheProgram) {
     }
     EXPECT_EQ(platform.desktopOpens,
               c.expectDesktop ? std::vector<std::string>{file} : std::vector<std::string>{});
+    std::string told = c.told;
+    for (const auto& [mark, value] :
+         {std::pair<std::string, std::string>{"FOLDER", folder}, {"FILE", file}, {"BIN", bin}})
+        if (const size_t at = told.find(mark); at != std::string::npos) told.replace(at, mark.size(), value);
     EXPECT_EQ(platform.messageTexts(),
               c.expectMessage
-                  ? std::vector<std::string>{std::string(CompanionPrograms[c.program].notFoundMessage)}
+                  ? std::vector<std::string>{std::string(CompanionPrograms[c.program].notFoundMessage) +
+                                             "\n" + told}
                   : std::vector<std::string>{});
     EXPECT_TRUE(platform.errorTexts().empty());
     EXPECT_TRUE(item.enabled());
@@ -296,28 +304,37 @@ INSTANTIATE_TEST_SUITE_P(
     Companion, CompanionLaunch,
     ::testing::Values(
         LaunchCase{"ExecutableStartsDirectly", 0, "stats.exe", 0755, true, true, true, false, false},
-        LaunchCase{"ExecutableThatFailsToStart", 0, "stats.exe", 0755, false, true, true, false, true},
+        LaunchCase{"ExecutableThatFailsToStart", 0, "stats.exe", 0755, false, true, true, false, true, "", "",
+                   0755, false, "FILE could not be started"},
         LaunchCase{"OtherFileGoesToTheDesktop", 2, "tzmp.exe", 0644, true, true, false, true, false},
-        LaunchCase{"DesktopFails", 3, "tzmp.exe", 0644, true, false, false, true, true},
-        LaunchCase{"MissingProgram", 4, "", 0644, true, true, false, false, true},
+        LaunchCase{"DesktopFails", 3, "tzmp.exe", 0644, true, false, false, true, true, "", "", 0755, false,
+                   "the desktop could not open FILE"},
+        LaunchCase{"MissingProgram", 4, "", 0644, true, true, false, false, true, "", "", 0755, false,
+                   "autos.exe was looked for in FOLDER and on PATH"},
         LaunchCase{"NameInOtherLetterCase", 1, "SCHEDIT.EXE", 0755, true, true, true, false, false},
-        LaunchCase{"FolderInPlaceOfTheProgram", 5, "zmpp.exe", 0, true, true, false, false, true},
+        LaunchCase{"FolderInPlaceOfTheProgram", 5, "zmpp.exe", 0, true, true, false, false, true, "", "",
+                   0755, false, "zmpp.exe was looked for in FOLDER and on PATH"},
         // With Wine at hand a Windows program runs through it, marked executable or not.
         LaunchCase{"ThroughWine", 2, "TZMP.EXE", 0644, true, true, true, false, false,
                    "env \"WINEPREFIX=/p q\" wine"},
         LaunchCase{"ExecutableThroughWine", 0, "stats.exe", 0755, true, true, true, false, false,
                    "env \"WINEPREFIX=/p q\" wine"},
         LaunchCase{"WineFailsToStart", 0, "stats.exe", 0644, false, true, true, false, true,
-                   "env \"WINEPREFIX=/p q\" wine"},
-        LaunchCase{"MissingProgramWithWine", 4, "", 0644, true, true, false, false, true, "wine"},
+                   "env \"WINEPREFIX=/p q\" wine", "", 0755, false,
+                   "FILE could not be started with env \"WINEPREFIX=/p q\" wine"},
+        LaunchCase{"MissingProgramWithWine", 4, "", 0644, true, true, false, false, true, "wine", "", 0755,
+                   false, "autos.exe was looked for in FOLDER and on PATH"},
         // Looked up as ZMP is, the tool's own folder first, then PATH.
         LaunchCase{"OwnFolderBeforePath", 0, "Stats.EXE", 0755, true, true, true, false, false, "",
                    "stats.exe"},
         LaunchCase{"OnPathWhenNotInItsFolder", 0, "", 0644, true, true, true, false, false, "", "stats.exe",
                    0755, true},
         LaunchCase{"OnPathOnlyAsSpeltAndExecutable", 0, "", 0644, true, true, false, false, true, "",
-                   "STATS.EXE"},
-        LaunchCase{"NotExecutableOnPath", 0, "", 0644, true, true, false, false, true, "", "stats.exe", 0644},
+                   "STATS.EXE", 0755, false, "stats.exe was looked for in FOLDER and on PATH"},
+        LaunchCase{
+            "NotExecutableOnPath", 0, "", 0644, true, true, false, false, true, "", "stats.exe", 0644, false,
+            "stats.exe was looked for in FOLDER and on PATH; BIN/stats.exe is not executable, so it was "
+            "passed over"},
         LaunchCase{"OnPathThroughWine", 0, "", 0644, true, true, true, false, false,
                    "env \"WINEPREFIX=/p q\" wine", "stats.exe", 0755, true}),
     [](const ::testing::TestParamInfo<LaunchCase>& info) { return std::string(info.param.name); });
@@ -325,7 +342,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CompanionPrograms_, AFolderThatNoLongerExistsCannotFindAutoSchedule) {
     startWith("Auto Schedule=/no/such/folder\r\n");
     homeForm().AutoSchedule1.userClick();
-    EXPECT_EQ(platform.messageTexts(), (std::vector<std::string>{"Could not find Auto Schedule"}));
+    EXPECT_EQ(platform.messageTexts(),
+              (std::vector<std::string>{
+                  "Could not find Auto Schedule\nautos.exe was looked for in /no/such/folder and on PATH"}));
     EXPECT_EQ(platform.messages[0].title, "Velmora");
     EXPECT_TRUE(platform.starts.empty());
     EXPECT_TRUE(platform.desktopOpens.empty());

@@ -42,6 +42,12 @@ protected:
         makeFile(root / "bin2/winonly.EXE", 0644, "MZ");
         ASSERT_EQ(mkdir((root / "home/folderlike").c_str(), 0755), 0);
         makeFile(root / "home/folderlike.exe", 0644, "MZ");
+        // Files that cannot run: neither executable nor Windows programs.
+        makeFile(root / "home/baseball", 0644, "notes\n");
+        makeFile(root / "home/notes", 0644, "notes\n");
+        makeFile(root / "home/sub/notes.txt", 0644, "notes\n");
+        makeFile(root / "home/mzbare", 0644, "MZ");
+        makeFile(root / "bin1/textonly", 0644, "notes\n");
     }
     std::string home() const { return root / "home"; }
     std::string path() const { return root / "bin1" + ":" + (root / "bin2"); }
@@ -55,8 +61,10 @@ TEST_F(Lookup, FindsAsTheCommandInterpreterDoes) {
         const char* found; // under root; empty: found nowhere
     };
     const Case cases[] = {
-        {"baseball", "home/BASEBALL.EXE"}, // any case, .exe before .bat
+        {"baseball",
+         "home/BASEBALL.EXE"}, // any case, .exe before .bat; a file that cannot run is passed over
         {"BASEBALL", "home/BASEBALL.EXE"},
+        {"mzbare", "home/mzbare"},             // a Windows program needs no x bit
         {"baseball.bat", "home/baseball.bat"}, // a name as given comes first
         {"tool", "home/Tool.Cmd"},
         {"both", "home/both.com"},             // .com before .exe
@@ -68,6 +76,9 @@ TEST_F(Lookup, FindsAsTheCommandInterpreterDoes) {
         {"sub/old", "home/sub/Old.Exe"},       // a path, relative to the Home Directory
         {"sub/Old.Exe", "home/sub/Old.Exe"},
         {"sub/none", ""},
+        {"sub/notes.txt", ""},
+        {"notes", ""},
+        {"textonly", ""},
         {"nothing", ""},
     };
     for (const Case& c : cases) {
@@ -76,8 +87,18 @@ TEST_F(Lookup, FindsAsTheCommandInterpreterDoes) {
         EXPECT_EQ(found.lookedFor.empty(), *c.found != '\0') << c.name;
     }
     EXPECT_EQ(findProgramAsWindows(root / "home/sub/OLD", "/elsewhere", "").path, root / "home/sub/Old.Exe");
+    // A lookup that fails tells where it looked, and what it passed over and why.
     EXPECT_EQ(findProgramAsWindows("nothing", home(), path()).lookedFor,
               "nothing was looked for in " + home() + " and on PATH");
+    EXPECT_EQ(findProgramAsWindows("notes", home(), path()).lookedFor,
+              "notes was looked for in " + home() + " and on PATH; " + (root / "home/notes") +
+                  " is neither executable nor a Windows program, so it was passed over");
+    EXPECT_EQ(findProgramAsWindows("textonly", home(), path()).lookedFor,
+              "textonly was looked for in " + home() + " and on PATH; " + (root / "bin1/textonly") +
+                  " is not executable, so it was passed over");
+    EXPECT_EQ(findProgramAsWindows("sub/notes.txt", home(), path()).lookedFor,
+              (root / "home/sub/notes.txt") + " is neither executable nor a Windows program");
+    EXPECT_EQ(findProgramAsWindows("sub/none", home(), path()).lookedFor, "sub/none was not found");
 }
 
 TEST_F(Lookup, AWindowsProgramRunsThroughWineAndABatchFileThroughItsCmd) {
@@ -109,11 +130,20 @@ TEST_F(Lookup, AWindowsProgramRunsThroughWineAndABatchFileThroughItsCmd) {
          {"env", "WINEPREFIX=/a b", "wine", root / "home/BASEBALL.EXE", "/x"},
          true},
         {"a batch file",
-         "baseball.bat",
+         "baseball.bat /x",
          "",
          path(),
          LaunchPlan::Failure::None,
-         {root / "bin1/wine", "cmd", "/c", "C:\\baseball.bat"},
+         {"env", "VELMORA_BATCH_LINE=\"C:\\baseball.bat\" /x", root / "bin1/wine", "cmd", "/v:off", "/c",
+          "%VELMORA_BATCH_LINE%"},
+         true},
+        {"wine named by the slot, on a batch file",
+         "wine Tool.Cmd /x",
+         "",
+         path(),
+         LaunchPlan::Failure::None,
+         {"env", "VELMORA_BATCH_LINE=\"C:\\Tool.Cmd\" /x", root / "bin1/wine", "cmd", "/v:off", "/c",
+          "%VELMORA_BATCH_LINE%"},
          true},
         {"MZ at the start",
          "mz-inside",
@@ -144,7 +174,13 @@ TEST_F(Lookup, AWindowsProgramRunsThroughWineAndABatchFileThroughItsCmd) {
     for (const Case& c : cases) {
         const LaunchPlan plan = planLaunch(c.text, home(), c.pathVariable, c.wineKey, drives);
         EXPECT_EQ(plan.failure, c.failure) << c.what;
-        EXPECT_EQ(plan.words, c.words) << c.what;
+        Words words;
+        if (plan.failure == LaunchPlan::Failure::None) {
+            const LaunchCommand command = launchCommand(plan, {});
+            EXPECT_EQ(command.refusal, "") << c.what;
+            words = command.words;
+        }
+        EXPECT_EQ(words, c.words) << c.what;
         EXPECT_EQ(plan.throughWine, c.throughWine) << c.what;
     }
     const LaunchPlan noWine = planLaunch("baseball", home(), root / "bin2", "", drives);
@@ -200,6 +236,43 @@ TEST(WindowsPaths, APathTakesTheLetterOfTheLongestMatchingDrive) {
     EXPECT_EQ(winePrefix("/p", "/home/me"), "/p");
     EXPECT_EQ(winePrefix("", "/home/me"), "/home/me/.wine");
     EXPECT_EQ(winePrefix(nullptr, "/home/me"), "/home/me/.wine");
+}
+
+// A name Windows cannot hold would be read as another path, or refused by
+// Windows, so it is found before a Windows program is given the path.
+TEST(WindowsPaths, ANameWindowsCannotHoldIsFoundBelowTheDriveOnly) {
+    TempFolder temp;
+    char* resolved = realpath(temp.path().c_str(), nullptr);
+    const std::string root = resolved;
+    free(resolved);
+    const std::string driveC = root + "/we?rd/drive_c";
+    const std::vector<WineDrive> drives{{'C', driveC}, {'Z', "/"}};
+    struct Case {
+        std::string path;
+        std::string unfit; // empty: none
+        char character = 0;
+    };
+    const Case cases[] = {
+        {root + "/back\\slash/DAT", root + "/back\\slash", '\\'},
+        {root + "/q?r*s", root + "/q?r*s", '?'},
+        {root + "/x\"y/DAT/more", root + "/x\"y", '"'},
+        {root + "/lt<gt>", root + "/lt<gt>", '<'},
+        {root + "/a|b", root + "/a|b", '|'},
+        {root + "/c:d/e*f", root + "/c:d", ':'},
+        {root + "/star*/file.bat", root + "/star*", '*'},
+        {root + "/plain/name.bat", ""},
+        {driveC + "/ZMP/DAT", ""}, // the name above C:'s folder is not given
+        {driveC + "/Z>P", driveC + "/Z>P", '>'},
+    };
+    for (const Case& c : cases) {
+        const std::optional<UnfitWindowsName> unfit = unfitWindowsName(c.path, drives);
+        EXPECT_EQ(unfit.has_value(), !c.unfit.empty()) << c.path;
+        if (!unfit) continue;
+        EXPECT_EQ(unfit->path, c.unfit) << c.path;
+        EXPECT_EQ(unfit->character, c.character) << c.path;
+    }
+    // A path on no drive stays as it stands, and nothing in it is given as a Windows name.
+    EXPECT_FALSE(unfitWindowsName(root + "/q?r", {{'C', driveC}}).has_value());
 }
 
 TEST(Terminal, EachEmulatorIsGivenZmpsWordsAfterItsOwnCommandOption) {

@@ -197,8 +197,10 @@ TEST_F(RunZmp, AProgramThatCannotBeStartedIsToldPlainly) {
          "Could not start ZMP: " + (homeDir / "no-such-zmp") + switches + "\n" + (homeDir / "no-such-zmp") +
              " was not found",
          false},
-        {"a file that is not executable", 0, homeDir / "zmp.txt",
-         "Could not start ZMP: " + (homeDir / "zmp.txt") + switches, true},
+        {"a file that cannot run", 0, homeDir / "zmp.txt",
+         "Could not start ZMP: " + (homeDir / "zmp.txt") + switches + "\n" + (homeDir / "zmp.txt") +
+             " is neither executable nor a Windows program",
+         false},
         {"a name found nowhere", 0, "no-such-zmp-anywhere",
          "Could not start ZMP: no-such-zmp-anywhere" + switches +
              "\nno-such-zmp-anywhere was looked for in " + homeDir.path() + " and on PATH",
@@ -681,6 +683,89 @@ TEST_F(WineLaunch, TheTerminalKeyGivesZmpAWindowAndWithoutWineNothingStarts) {
     EXPECT_EQ(platform.messageTexts(),
               Words{"Could not start ZMP: Wine is needed to run " + (homeDir / "BASEBALL.EXE")});
     EXPECT_TRUE(platform.runs.empty());
+}
+
+// A batch file is run by Wine's cmd, which parses its line: every word goes on
+// it quoted as cmd needs, and a word no quoting protects stops the run.
+TEST_F(WineLaunch, ABatchFileZmpIsGivenEachWordQuotedForCmdOrNothingRuns) {
+    writeFile(homeDir / "zmp.bat", "@echo off\r\n");
+    homeForm().WriteSettingString("ZMPVersions", "Slot1File", "zmp.bat");
+    homeForm().OptionType = "Team";
+    TOptionsForm& o = optionsForm();
+    o.UseVisitorCheck.setChecked(true);
+    o.VisitingTeamBox.setItems({"a&evil&b", "p%PATH%q"});
+    o.VisitingTeamBox.setItemIndex(0);
+    runZmp();
+    ASSERT_EQ(platform.runs.size(), 1u);
+    const std::string line = "\"C:\\zmp.bat\" /p:C:\\DAT\\ \"/v:a&evil&b\" /dh:n /s:n /pw:C:\\STATSL~1";
+    Words expected{"env", "VELMORA_BATCH_LINE=" + line};
+    for (const std::string& word : runnerWords())
+        expected.push_back(word);
+    expected.insert(expected.end(), {"cmd", "/v:off", "/c", "%VELMORA_BATCH_LINE%"});
+    EXPECT_EQ(platform.runs[0].words, expected);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(previewCommandLine(homeForm(), optionsForm(), platform),
+              "env WINEPREFIX=" + prefix.path() + " wine cmd /v:off /c " +
+                  "\"C:\\zmp.bat\" /p:C:\\DAT\\ \"/v:a&evil&b\" /dh:n /s:n \"/pw:C:\\stats long\"");
+
+    platform.runs.clear();
+    o.VisitingTeamBox.setItemIndex(1);
+    runZmp();
+    EXPECT_TRUE(platform.runs.empty());
+    EXPECT_EQ(
+        platform.messageTexts(),
+        Words{"Could not start ZMP: the word /v:p%PATH%q holds %, which the Windows command interpreter that "
+              "runs the batch file C:\\zmp.bat would read whatever the quotes"});
+}
+
+// A folder whose name Windows cannot hold would be read as another folder, or
+// refused by Windows, so the run stops before anything is written or started.
+TEST_F(WineLaunch, AFolderNameWindowsCannotHoldStopsTheRunNamingTheFolder) {
+    enum class Where { TeamFolder, StatisticsFolder, BatchFolder };
+    struct Case {
+        Where where;
+        std::string name;
+        char character;
+    };
+    const Case cases[] = {
+        {Where::TeamFolder, "back\\slash", '\\'}, {Where::TeamFolder, "q?r*s", '?'},
+        {Where::TeamFolder, "x\"y", '"'},         {Where::TeamFolder, "lt<gt>", '<'},
+        {Where::StatisticsFolder, "a|b", '|'},    {Where::StatisticsFolder, "c:d", ':'},
+        {Where::BatchFolder, "lt<gt>", '<'},
+    };
+    for (const Case& c : cases) {
+        const std::string folder = homeDir / c.name;
+        mkdir(folder.c_str(), 0755);
+        homeForm().DatDirectory = dat();
+        optionsForm().StatFilePathBox.setText(homeDir / "stats long");
+        homeForm().WriteSettingString("ZMPVersions", "Slot1File", "baseball");
+        switch (c.where) {
+        case Where::TeamFolder:
+            homeForm().DatDirectory = folder;
+            break;
+        case Where::StatisticsFolder:
+            optionsForm().StatFilePathBox.setText(folder);
+            break;
+        case Where::BatchFolder:
+            writeFile(folder + "/zmp.bat", "@echo off\r\n");
+            homeForm().WriteSettingString("ZMPVersions", "Slot1File", c.name + "/zmp.bat");
+            break;
+        }
+        useCommandFile("GAME1");
+        platform.messages.clear();
+        runZmp();
+        EXPECT_EQ(platform.messageTexts(),
+                  Words{"Could not start ZMP: the folder " + folder + " has " + c.character +
+                        " in its name, which a Windows program cannot be given (a Windows name holds none of "
+                        "\\ : * ? \" < > |)"})
+            << c.name;
+        EXPECT_TRUE(platform.runs.empty()) << c.name;
+        // A wrong path goes into no command file; a batch file that cannot run is
+        // told as one not found is, after the line is stored.
+        EXPECT_EQ(fileExists(homeDir / "GAME1.zmpb"), c.where == Where::BatchFolder) << c.name;
+        for (const char* extension : {".zmpb", ".bak", ""})
+            unlink((homeDir / (std::string("GAME1") + extension)).c_str());
+    }
 }
 
 } // namespace
