@@ -1,5 +1,6 @@
 #include "check_command.h"
 
+#include "arguments.h"
 #include "platform/text_file.h"
 #include "teams/team_file.h"
 #include "teams/team_file_check.h"
@@ -15,9 +16,11 @@ namespace velmora::cli {
 
 CLI::App* addCheckCommand(CLI::App& app, CheckOptions& options) {
     CLI::App* command = app.add_subcommand("check", "Check the team data files of a folder before a season");
-    command->add_option("DIR", options.folder,
-                        "the team folder (default: the DAT Directory of the velmora.ini in this folder, else "
-                        "this folder)");
+    command
+        ->add_option("DIR", options.folder,
+                     "the team folder (default: the DAT Directory of the velmora.ini in this folder, else "
+                     "this folder)")
+        ->check(nonEmptyArgument());
     return command;
 }
 

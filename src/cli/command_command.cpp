@@ -1,5 +1,6 @@
 #include "command_command.h"
 
+#include "arguments.h"
 #include "app/program.h"
 #include "app/no_windows.h"
 #include "platform/console_platform.h"
@@ -24,8 +25,10 @@ std::string absoluteFolder(const std::string& folder) { return resolvedPath(fold
 
 CLI::App* addCommandCommand(CLI::App& app, CommandOptions& options) {
     CLI::App* command = app.add_subcommand("command", "Print the ZMP command line \"Run ZMP\" would run");
-    command->add_option("HOME", options.home,
-                        "the Home Directory whose velmora.ini is read (default: this folder)");
+    command
+        ->add_option("HOME", options.home,
+                     "the Home Directory whose velmora.ini is read (default: this folder)")
+        ->check(nonEmptyArgument());
     CLI::Option* run = command->add_flag("--run", options.run,
                                          "run it, as \"Run ZMP\" does, and exit with ZMP's "
                                          "status (127: ZMP could not be started)");

@@ -1,12 +1,16 @@
 #include "team_command.h"
 
+#include "arguments.h"
 #include "delimited_fields.h"
+#include "platform/readable_file.h"
 #include "platform/text_file.h"
 #include "teams/team_card.h"
 #include "teams/team_file.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -113,7 +117,7 @@ void printJson(const TeamCard& card, std::ostream& out) {
 
 CLI::App* addTeamCommand(CLI::App& app, TeamOptions& options) {
     CLI::App* command = app.add_subcommand("team", "Print a team data file player by player, with figures");
-    command->add_option("FILE", options.file, "the team data file")->required();
+    command->add_option("FILE", options.file, "the team data file")->required()->check(nonEmptyArgument());
     const std::map<std::string, CardFormat> formats{{"table", CardFormat::Table},
                                                     {"tsv", CardFormat::Tabs},
                                                     {"csv", CardFormat::Csv},
@@ -133,17 +137,20 @@ CLI::App* addTeamCommand(CLI::App& app, TeamOptions& options) {
 }
 
 int runTeamCommand(const TeamOptions& options, std::ostream& out, std::ostream& messages) {
-    const std::optional<std::string> text = readFileBytes(options.file);
-    if (!text) {
-        messages << "Cannot open file " << options.file << '\n';
+    // Told with why, so that a mistyped name, a folder and a file of another user read apart.
+    const ReadableFile file(options.file);
+    std::string text;
+    if (!file.isOpen() || !file.readAt(0, static_cast<size_t>(file.size()), text)) {
+        messages << "Cannot open file " << options.file << ": "
+                 << (file.isOpen() ? std::string(std::strerror(errno)) : file.problem()) << '\n';
         return 1;
     }
-    const std::vector<std::string_view> lines = splitLines(*text);
+    const std::vector<std::string_view> lines = splitLines(text);
     if (lines.empty() || !isTeamDataFile(lines[0])) {
         messages << options.file << " is not a team data file: its first line does not begin with \"*\"\n";
         return 1;
     }
-    const TeamCard card = readTeamCard(baseName(options.file), *text);
+    const TeamCard card = readTeamCard(baseName(options.file), text);
     switch (options.format) {
     case CardFormat::Table:
         printTable(card, out);

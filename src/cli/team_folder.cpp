@@ -1,5 +1,7 @@
 #include "team_folder.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ostream>
 #include <sstream>
 #include <sys/stat.h>
@@ -25,8 +27,14 @@ std::string defaultTeamFolder() {
 
 bool isFolderOrSay(const std::string& folder, std::ostream& messages) {
     struct stat st {};
-    if (stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
-    messages << "No such folder: " << folder << '\n';
+    if (stat(folder.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return true;
+        messages << "Not a folder: " << folder << '\n';
+    } else if (errno == ENOENT || errno == ENOTDIR) {
+        messages << "No such folder: " << folder << '\n';
+    } else {
+        messages << "Cannot open folder " << folder << ": " << std::strerror(errno) << '\n';
+    }
     return false;
 }
 

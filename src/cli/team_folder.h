@@ -10,7 +10,8 @@ namespace velmora::cli {
 // else the current folder itself.
 std::string defaultTeamFolder();
 
-// Whether folder is one; when not, says "No such folder: <folder>" to messages.
+// Whether folder is one; when not, says why to messages: "No such folder:
+// <folder>", "Not a folder: <folder>", or what else the system tells.
 bool isFolderOrSay(const std::string& folder, std::ostream& messages);
 
 } // namespace velmora::cli

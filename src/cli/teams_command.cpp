@@ -5,6 +5,7 @@
 #include "platform/text_file.h"
 #include "teams/team_folder_scan.h"
 #include "teams/team_list.h"
+#include "arguments.h"
 #include "delimited_fields.h"
 #include "team_folder.h"
 
@@ -101,9 +102,11 @@ CLI::App* addTeamsCommand(CLI::App& app, TeamsOptions& options) {
     command->footer(
         "Tab-separated by default, with a backslash, tab, line feed and carriage return in a field "
         "written as \\\\, \\t, \\n and \\r.");
-    command->add_option("DIR", options.folder,
-                        "Folder of .dat files (default: the DAT Directory of the velmora.ini in the current "
-                        "folder, else the current folder)");
+    command
+        ->add_option("DIR", options.folder,
+                     "Folder of .dat files (default: the DAT Directory of the velmora.ini in the current "
+                     "folder, else the current folder)")
+        ->check(nonEmptyArgument());
     CLI::Option* csv = command->add_flag_callback(
         "--csv", [&options] { options.format = TeamsFormat::Csv; },
         "Comma-separated values (RFC 4180), the header naming columns as the JSON keys do");

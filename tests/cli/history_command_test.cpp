@@ -5,6 +5,8 @@
 #include "support/temp_folder.h"
 
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace velmora {
@@ -58,7 +60,7 @@ TEST(HistoryCommand, AgainReplaysTheLastRunAfterItsOptionsWereClearedAndHistoryL
 
 TEST(HistoryCommand, ADamagedLastLineIsShownAndNeverRun) {
     testing::TempFolder home;
-    const std::string good = runLogLine({"2026-12-22 10:30:00", FakeZmp, {"/n:2"}, true, 0, 1});
+    const std::string good = runLogLine({"2026-12-22 10:30:00", FakeZmp, {"/n:2"}, true, 0, 1, FakeZmp});
     testing::writeFile(home / "velmora-runs.tsv", std::string(RunLogHeader) + "\n" + good +
                                                       "\n2026-12-22 10:31:00\t" + FakeZmp + "\t/n:3\n");
     const testing::ProgramOutput again = testing::runProgram({Cli, "again", home.path()});
@@ -79,13 +81,69 @@ TEST(HistoryCommand, ADamagedLastLineIsShownAndNeverRun) {
               "Time\tCommand line\tExit status\tSeconds\tLine\n");
     EXPECT_EQ(testing::runProgram({Cli, "again", empty.path()}).status, 1);
     // A program that is gone since is told, with the shell's "not found" status.
-    testing::writeFile(empty / "velmora-runs.tsv",
-                       std::string(RunLogHeader) + "\n" +
-                           runLogLine({"2026-12-22 10:30:00", "/nonexistent/zmp", {"/n:2"}, true, 0, 1}) +
-                           "\n");
+    testing::writeFile(
+        empty / "velmora-runs.tsv",
+        std::string(RunLogHeader) + "\n" +
+            runLogLine(
+                {"2026-12-22 10:30:00", "/nonexistent/zmp", {"/n:2"}, true, 0, 1, "/nonexistent/zmp"}) +
+            "\n");
     const testing::ProgramOutput gone = testing::runProgram({Cli, "again", empty.path()});
     EXPECT_EQ(gone.status, 127);
     EXPECT_EQ(gone.err.rfind("Could not start ZMP: /nonexistent/zmp /n:2\n", 0), 0u) << gone.err;
+}
+
+// An attempt that never started is passed over, and what is printed is the run
+// that runs, not the log's last line.
+TEST(HistoryCommand, AgainPrintsTheRunItRuns) {
+    testing::TempFolder home;
+    testing::writeFile(
+        home / "velmora-runs.tsv",
+        std::string(RunLogHeader) + "\n" +
+            runLogLine({"2026-12-22 10:30:00", FakeZmp, {"/n:2"}, true, 0, 1, FakeZmp}) + "\n" +
+            runLogLine({"2026-12-22 10:31:00", "nosuchprog", {"/x"}, false, std::nullopt, 0, {}}) + "\n");
+    const testing::ProgramOutput again = testing::runProgram({Cli, "again", home.path()});
+    EXPECT_EQ(again.status, testing::FakeZmpStatus) << again.err;
+    EXPECT_EQ(again.out, FakeZmp + " /n:2\n");
+    EXPECT_EQ(testing::readRecord(home / testing::RecordName).args, std::vector<std::string>{"/n:2"});
+}
+
+// A log of 200 MB with lines of 150 and 50 MB, as something other than Velmora
+// may write one: the history and Run Again read its end only, in a fraction of
+// the memory that reading it whole would take.
+TEST(HistoryCommand, AHugeLogIsReadInBoundedMemory) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+    GTEST_SKIP() << "a sanitizer's shadow memory does not fit under a data size limit";
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a sanitizer's shadow memory does not fit under a data size limit";
+#endif
+    testing::TempFolder home;
+    const std::string path = home / "velmora-runs.tsv";
+    const std::string run =
+        runLogLine({"2026-12-22 10:30:00", FakeZmp, {"/n:2"}, true, 0, 1, FakeZmp}) + "\n";
+    testing::writeFile(path, std::string(RunLogHeader) + "\n" + run);
+    // The long lines are holes of the file: zero bytes that take no room on disk.
+    const int fd = ::open(path.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    constexpr off_t MB = 1 << 20;
+    ASSERT_EQ(pwrite(fd, "\n", 1, 150 * MB), 1);
+    ASSERT_EQ(pwrite(fd, ("\n" + run).data(), run.size() + 1, 200 * MB),
+              static_cast<ssize_t>(run.size() + 1));
+    ::close(fd);
+    // 64 MB of data: reading the log whole needs more than 200.
+    auto limited = [&](const std::string& command) {
+        return testing::runProgram(
+            {"/bin/sh", "-c", "ulimit -d 65536 && exec \"$0\" \"$@\"", Cli, command, home.path()});
+    };
+    const testing::ProgramOutput history = limited("history");
+    EXPECT_EQ(history.status, 0) << history.err;
+    EXPECT_EQ(history.out, "Time\tCommand line\tExit status\tSeconds\tLine\n2026-12-22 10:30:00\t" + FakeZmp +
+                               " /n:2\t0\t1.000\t?\n");
+    const testing::ProgramOutput again = limited("again");
+    EXPECT_EQ(again.status, testing::FakeZmpStatus) << again.err;
+    EXPECT_EQ(again.out, FakeZmp + " /n:2\n");
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 // velmora-cli as scripts use it: its exit status says whether what it was asked
 // to do happened, and its output survives any name a team file may have.
+#include "launch/run_log.h"
 #include "support/fake_zmp_record.h"
 #include "support/files.h"
 #include "support/run_program.h"
 #include "support/team_file_text.h"
 #include "support/temp_folder.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace velmora {
 namespace {
@@ -66,8 +69,8 @@ TEST_F(ScriptedUse, TheExitStatusSaysWhetherItHappened) {
          "velmora-cli: cannot write the problems found\n"},
         {{"teams", dat()}, "/dev/full", 1, "velmora-cli: cannot write the team list\n"},
         {{"teams", empty / "missing"}, "", 1, "No such folder: " + (empty / "missing") + "\n"},
-        {{"teams", empty / "file"}, "", 1, "No such folder: " + (empty / "file") + "\n"},
-        {{"check", empty / "file"}, "", 1, "No such folder: " + (empty / "file") + "\n"},
+        {{"teams", empty / "file"}, "", 1, "Not a folder: " + (empty / "file") + "\n"},
+        {{"check", empty / "file"}, "", 1, "Not a folder: " + (empty / "file") + "\n"},
         {{"command", empty / "missing"}, "", 2, "No such folder: " + (empty / "missing") + "\n"},
         {{"check", empty.path()}, "", 1, "no team data files in " + empty.path() + "\n"},
     };
@@ -82,6 +85,82 @@ TEST_F(ScriptedUse, TheExitStatusSaysWhetherItHappened) {
     ASSERT_EQ(std::remove((home / testing::RecordName).c_str()), 0);
     EXPECT_EQ(testing::runProgram({Cli, "command", home.path(), "--run"}, {}, "/dev/full").status, 1);
     EXPECT_FALSE(testing::fileExists(home / testing::RecordName));
+}
+
+// Every subcommand takes a bad argument alike and says what is wrong with it:
+// "" is a usage error, a HOME that is no folder is one too, and a run log or a
+// team file that cannot be read is told with why, never taken as empty and
+// never waited on (a FIFO).
+TEST(BadArguments, EverySubcommandTellsThemAlikeAndTruly) {
+    testing::TempFolder top;
+    // Where the unprivileged user below may go.
+    ASSERT_EQ(chmod(top.path().c_str(), 0755), 0);
+    const std::string file = top / "file", fifo = top / "fifo", folder = top / "folder",
+                      locked = top / "locked";
+    testing::writeFile(file, "*team\r\n");
+    testing::writeFile(locked, "*team\r\n");
+    ASSERT_EQ(chmod(locked.c_str(), 0), 0);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    // Home Directories whose run log is a FIFO, a folder, or not to be read.
+    auto home = [&](const std::string& name, const std::function<void(const std::string&)>& makeLog) {
+        const std::string path = top / name;
+        EXPECT_EQ(mkdir(path.c_str(), 0755), 0);
+        makeLog(path + "/velmora-runs.tsv");
+        return path;
+    };
+    const std::string fifoLog = home("fifo-log", [](const std::string& log) { mkfifo(log.c_str(), 0644); });
+    const std::string folderLog =
+        home("folder-log", [](const std::string& log) { mkdir(log.c_str(), 0755); });
+    const std::string lockedLog = home("locked-log", [](const std::string& log) {
+        testing::writeFile(log, std::string(RunLogHeader) + "\n");
+        chmod(log.c_str(), 0);
+    });
+    auto cannotRead = [](const std::string& home, const std::string& why) {
+        return "Cannot read the run log " + home + "/velmora-runs.tsv: " + why + ".\n";
+    };
+    const std::string usage = ": must not be empty\nRun with --help for more information.\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {{"teams", ""}, 2, "DIR" + usage},
+        {{"check", ""}, 2, "DIR" + usage},
+        {{"command", ""}, 2, "HOME" + usage},
+        {{"team", ""}, 2, "FILE" + usage},
+        {{"history", ""}, 2, "HOME" + usage},
+        {{"again", ""}, 2, "HOME" + usage},
+        {{"command", file}, 2, "Not a folder: " + file + "\n"},
+        {{"history", top / "missing"}, 2, "No such folder: " + (top / "missing") + "\n"},
+        {{"history", file}, 2, "Not a folder: " + file + "\n"},
+        {{"again", top / "missing"}, 2, "No such folder: " + (top / "missing") + "\n"},
+        {{"again", file}, 2, "Not a folder: " + file + "\n"},
+        {{"history", fifoLog}, 1, cannotRead(fifoLog, "is not a regular file")},
+        {{"again", fifoLog}, 1, cannotRead(fifoLog, "is not a regular file")},
+        {{"history", folderLog}, 1, cannotRead(folderLog, "is a folder")},
+        {{"again", folderLog}, 1, cannotRead(folderLog, "is a folder")},
+        {{"history", lockedLog}, 1, cannotRead(lockedLog, "permission denied")},
+        {{"again", lockedLog}, 1, cannotRead(lockedLog, "permission denied")},
+        {{"team", top / "missing"}, 1, "Cannot open file " + (top / "missing") + ": no such file\n"},
+        {{"team", folder}, 1, "Cannot open file " + folder + ": is a folder\n"},
+        {{"team", fifo}, 1, "Cannot open file " + fifo + ": is not a regular file\n"},
+        {{"team", locked}, 1, "Cannot open file " + locked + ": permission denied\n"},
+    };
+    for (const Case& c : cases) {
+        // As a user whom permissions bind, and stopped should it ever wait on the FIFO.
+        std::vector<std::string> words{"timeout", "20"};
+        if (geteuid() == 0)
+            words.insert(words.end(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+        words.push_back(Cli);
+        words.insert(words.end(), c.arguments.begin(), c.arguments.end());
+        const testing::ProgramOutput ran = testing::runProgram(words, top.path());
+        const std::string label = c.arguments[0] + " '" + c.arguments[1] + "'";
+        EXPECT_EQ(ran.status, c.status) << label << ": " << ran.err;
+        EXPECT_EQ(ran.err, c.message) << label;
+        EXPECT_EQ(ran.out, "") << label;
+    }
 }
 
 TEST_F(ScriptedUse, AZmpThatCannotStartExitsWith127NamingIt) {

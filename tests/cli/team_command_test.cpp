@@ -131,7 +131,7 @@ TEST(TeamCommand, ACleanCardExitsWithZeroAndBadInputIsTold) {
     EXPECT_EQ(notTeam.out, "");
     const testing::ProgramOutput missing = testing::runProgram({Cli, "team", folder / "missing.dat"});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err, "Cannot open file " + (folder / "missing.dat") + "\n");
+    EXPECT_EQ(missing.err, "Cannot open file " + (folder / "missing.dat") + ": no such file\n");
     EXPECT_EQ(testing::runProgram({Cli, "team"}).status, 2);
     for (const char* format : {"xml", "2", "JSONX", ""}) {
         const testing::ProgramOutput bad =

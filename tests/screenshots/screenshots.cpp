@@ -181,13 +181,15 @@ public:
                                                    {"/v:87saltma", "/h:87ashgro", "/n:3", "/dh:n", "/s:n"},
                                                    true,
                                                    0,
-                                                   842.5});
+                                                   842.5,
+                                                   "/usr/bin/wine"});
         appendRunRecord(runLogPath(home_.path()), {"2026-12-22 09:02:51",
                                                    "wine baseball.exe",
                                                    {"/v:87ashgro", "/h:87saltma", "/n:1"},
                                                    true,
                                                    0,
-                                                   97.25});
+                                                   97.25,
+                                                   "/usr/bin/wine"});
         home.RunHistory1.userClick();
         shoot(*program_->RunHistoryForm, "run-history");
         program_->RunHistoryForm->Close();

@@ -1,47 +1,60 @@
 #include "launch/logged_run.h"
 
-#include "launch/run_log.h"
+#include "launch/command_words.h"
 #include "launch/run_setup.h"
 #include "settings/program_state.h"
 
 namespace velmora {
 
-bool runRecordAgain(const ProgramState& state, Platform& platform, const RunSinks& sinks,
-                    const RunRecord& record) {
+RunToRepeat runToRepeat(const RunLog& log, const std::string& path) {
+    if (!log.problem.empty()) return {std::nullopt, runLogProblemText(path, log)};
+    if (log.entries.empty()) return {std::nullopt, "There is no run to repeat: " + path + " lists none."};
+    // The newest run that started; attempts that never started are passed over,
+    // but a line that cannot be read may have been a run, so nothing older is taken.
+    for (auto entry = log.entries.rbegin(); entry != log.entries.rend(); ++entry) {
+        if (!entry->record) {
+            const std::string where = entry->line == 0 ? "" : " (line " + std::to_string(entry->line) + ")";
+            return {std::nullopt,
+                    "The last run in " + path + " cannot be read" + where + ", so it is not run again."};
+        }
+        if (entry->record->started) return {entry->record, {}};
+    }
+    return {std::nullopt, "No run in " + path + " started, so there is none to repeat."};
+}
+
+RepeatOutcome runRecordAgain(const ProgramState& state, Platform& platform, const RunSinks& sinks,
+                             const RunRecord& record) {
     // A failed attempt holds no command that ran; setting it up again would only
     // tell why it failed, as if about the current options.
     if (!record.started) {
         sinks.showMessage("This run never started, so there is nothing to run again.");
-        return false;
+        return RepeatOutcome::Refused;
     }
     // As "Run ZMP", in the Home Directory whatever the current folder became.
     platform.setCurrentFolder(state.HomeDirectory);
     const RunSettings settings = runSettingsOf(state);
-    return runZmp(platform, sinks, state.HomeDirectory, settings,
-                  setUpRun(record.program, state.HomeDirectory, settings, false), record.program,
-                  record.switches);
+    const RunSetup setup = setUpRun(record.program, state.HomeDirectory, settings, false);
+    // The same words may name another file now (a script added beside the
+    // program that ran): that one is not what ran, so it is not started.
+    const std::string file = programFileOf(record.program, state.HomeDirectory, settings);
+    if (!record.file.empty() && !file.empty() && file != record.file) {
+        sinks.showMessage("Not run again: " + splitCommandWords(record.program).front() + " now names " +
+                          file + ", not " + record.file + ", which ran.");
+        return RepeatOutcome::Refused;
+    }
+    return runZmp(platform, sinks, state.HomeDirectory, settings, setup, record.program, record.switches)
+               ? RepeatOutcome::Started
+               : RepeatOutcome::NotStarted;
 }
 
-bool runLastRunAgain(const ProgramState& state, Platform& platform, const RunSinks& sinks) {
-    const MessageSink& showMessage = sinks.showMessage;
+RepeatOutcome runLastRunAgain(const ProgramState& state, Platform& platform, const RunSinks& sinks) {
     const std::string path = runLogPath(state.HomeDirectory);
-    const std::vector<RunLogEntry> log = readRunLog(path);
-    if (log.empty()) {
-        showMessage("There is no run to repeat: " + path + " lists none.");
-        return false;
+    const RunToRepeat chosen = runToRepeat(readRunLog(path), path);
+    if (!chosen.record) {
+        sinks.showMessage(chosen.problem);
+        return RepeatOutcome::Refused;
     }
-    // The newest run that started; attempts that never started are passed over,
-    // but a line that cannot be read may have been a run, so nothing older is taken.
-    for (auto entry = log.rbegin(); entry != log.rend(); ++entry) {
-        if (!entry->record) {
-            showMessage("The last run in " + path + " cannot be read (line " + std::to_string(entry->line) +
-                        "), so it is not run again.");
-            return false;
-        }
-        if (entry->record->started) return runRecordAgain(state, platform, sinks, *entry->record);
-    }
-    showMessage("No run in " + path + " started, so there is none to repeat.");
-    return false;
+    return runRecordAgain(state, platform, sinks, *chosen.record);
 }
 
 } // namespace velmora

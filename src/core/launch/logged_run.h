@@ -1,22 +1,40 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "launch/run_log.h"
 #include "platform/platform.h"
 
 namespace velmora {
 
 struct ProgramState;
-struct RunRecord;
 struct RunSinks;
+
+// The run "Run Again" repeats: the log's newest run that started, or why there
+// is none (the log cannot be read, lists no run, lists attempts only, or a newer
+// line cannot be read). The window and the command-line tool both ask this.
+struct RunToRepeat {
+    std::optional<RunRecord> record;
+    std::string problem;
+};
+RunToRepeat runToRepeat(const RunLog& log, const std::string& path);
+
+// What came of running a logged run again.
+enum class RepeatOutcome {
+    Started,
+    NotStarted, // tried, and ZMP could not be started (told, and logged)
+    Refused,    // not tried (told)
+};
 
 // Runs a logged run's program and switch words again, exactly as they were
 // run, from the Home Directory as "Run ZMP" runs; the run is logged in turn.
-// A run that never started is told and not tried. True when ZMP started.
-bool runRecordAgain(const ProgramState& state, Platform& platform, const RunSinks& sinks,
-                    const RunRecord& record);
-// Runs the log's last run that started again; an empty log, a log of attempts
-// only, or a newer line that cannot be read, is told and nothing runs.
-bool runLastRunAgain(const ProgramState& state, Platform& platform, const RunSinks& sinks);
+// A run that never started is refused, and so is one whose program text now
+// names another file than the one that ran.
+RepeatOutcome runRecordAgain(const ProgramState& state, Platform& platform, const RunSinks& sinks,
+                             const RunRecord& record);
+// Runs the run runToRepeat picks from the Home Directory's log, or tells why
+// nothing runs.
+RepeatOutcome runLastRunAgain(const ProgramState& state, Platform& platform, const RunSinks& sinks);
 
 } // namespace velmora

@@ -17,11 +17,14 @@ TRunHistoryForm::TRunHistoryForm(FormApplication& app) : TForm(app, "RunHistoryF
 void TRunHistoryForm::FormShow() { showRunLog(); }
 
 void TRunHistoryForm::showRunLog() {
-    entries_ = readRunLog(runLogPath(app().state().HomeDirectory));
+    const std::string path = runLogPath(app().state().HomeDirectory);
+    RunLog log = readRunLog(path);
+    if (!log.problem.empty()) app().showMessage(runLogProblemText(path, log));
+    entries_ = std::move(log.entries);
     std::vector<TableRow> rows;
     for (size_t i = entries_.size(); i-- > 0;) {
         const RunLogEntry& entry = entries_[i];
-        const std::string line = std::to_string(entry.line);
+        const std::string line = runLineNumberText(entry);
         if (entry.record)
             rows.push_back({{entry.record->time, runCommandLine(*entry.record), runStatusText(*entry.record),
                              runSecondsText(*entry.record), line},

@@ -12,8 +12,16 @@ namespace velmora {
 inline constexpr std::string_view RunLogName = "velmora-runs.tsv";
 // The oldest lines go once the log holds more runs than this.
 inline constexpr size_t RunLogMaxRuns = 1000;
-// The first line of a new log, naming its columns.
-inline constexpr std::string_view RunLogHeader = "time\tprogram\tswitches\texit status\tseconds";
+// The first line of a new log, naming its columns. Logs of earlier versions
+// have no "file" column, and their lines are read as they always were.
+inline constexpr std::string_view RunLogHeader = "time\tprogram\tswitches\texit status\tseconds\tfile";
+inline constexpr std::string_view RunLogHeaderWithoutFile = "time\tprogram\tswitches\texit status\tseconds";
+// A longer line is unreadable: far more than any run Velmora logs, and what
+// bounds the reading of a log that something else wrote.
+inline constexpr size_t RunLogMaxLineBytes = 16 * 1024;
+// Only this much of a log's end is ever read: its header and its newest
+// RunLogMaxRuns lines at their longest, each with a CR LF.
+inline constexpr size_t RunLogTailBytes = (RunLogMaxRuns + 1) * (RunLogMaxLineBytes + 2);
 
 // What one run was. Whatever runs ZMP hands this over when ZMP has ended.
 struct RunRecord {
@@ -27,6 +35,9 @@ struct RunRecord {
     // ZMP's exit status; none when the run could not tell it.
     std::optional<int> exitStatus;
     double seconds = 0;
+    // The file the program text's first word named when it ran, in full; empty
+    // when none was found, and in the lines of older logs.
+    std::string file;
     bool operator==(const RunRecord&) const = default;
 };
 
@@ -34,9 +45,20 @@ struct RunRecord {
 // (it is then shown, never run).
 struct RunLogEntry {
     // The line's number in the file as an editor counts it: the header is line 1.
+    // 0 when unknown: the log is longer than the part of it that is read.
     size_t line = 0;
     std::optional<RunRecord> record;
+    // The line as it stands, or its first RunLogMaxLineBytes bytes when tooLong.
     std::string text;
+    bool tooLong = false;
+};
+
+// A log as read: its newest lines, oldest first, or why it could not be read.
+struct RunLog {
+    std::vector<RunLogEntry> entries;
+    // "is a folder", "permission denied", ...; empty when read (a missing log is
+    // read, and has no lines).
+    std::string problem;
 };
 
 std::string runLogPath(std::string_view homeDirectory);
@@ -57,22 +79,30 @@ std::string runSecondsText(const RunRecord& record);
 // The command line of a run as a person would type it: program and switches.
 std::string runCommandLine(const RunRecord& record);
 
-// Adds the record's line to the log, keeping its newest RunLogMaxRuns runs. The
-// log is written whole beside itself and renamed over the old one, so that a
-// process killed meanwhile leaves whole lines only, and it is locked meanwhile,
-// so that two programs adding runs at once both keep theirs. False when the log
-// cannot be written.
+// The line number as the Run History shows it: "?" when unknown.
+std::string runLineNumberText(const RunLogEntry& entry);
+
+// Adds the record's line to the log, keeping its newest RunLogMaxRuns runs and
+// dropping lines too long to read. The log is written whole beside itself and
+// renamed over the old one, so that a process killed meanwhile leaves whole
+// lines only, and it is locked meanwhile, so that two programs adding runs at
+// once both keep theirs. A log that is a link gives way to a file of its own,
+// holding the runs the link showed: what the link names is never written. False
+// when the log cannot be written.
 bool appendRunRecord(const std::string& path, const RunRecord& record);
-// The log's lines after the header, oldest first; a missing log has none. A
-// last line without its line break was cut short and cannot be read.
-std::vector<RunLogEntry> readRunLog(const std::string& path);
+// The log's newest RunLogMaxRuns lines after the header, oldest first, read from
+// its last RunLogTailBytes bytes only; a line begun before those is left out.
+// A last line without its line break was cut short and cannot be read.
+RunLog readRunLog(const std::string& path);
+// How a log that cannot be read is told: "Cannot read the run log <path>: <problem>."
+std::string runLogProblemText(const std::string& path, const RunLog& log);
 
 // Times a run from its start and makes its record when it has ended.
 class RunTimer {
 public:
     RunTimer();
     RunRecord finish(std::string program, std::vector<std::string> switches, bool started,
-                     std::optional<int> exitStatus) const;
+                     std::optional<int> exitStatus, std::string file) const;
 
 private:
     std::chrono::system_clock::time_point wall_;

@@ -2,8 +2,11 @@
 
 #include <cstdlib>
 
+#include "launch/command_words.h"
+#include "launch/program_lookup.h"
 #include "launch/run_log.h"
 #include "platform/platform.h"
+#include "platform/text_file.h"
 #include "settings/program_state.h"
 #include "settings/settings_keys.h"
 
@@ -20,6 +23,16 @@ std::string prefixOfRunner(const std::vector<std::string>& runner, const RunEnvi
 }
 
 } // namespace
+
+std::string programFileOf(std::string_view programText, const std::string& homeDirectory,
+                          const RunSettings& settings) {
+    const std::vector<std::string> words = splitCommandWords(programText);
+    if (words.empty() || words[0].empty()) return {};
+    std::string file = findProgramAsWindows(words[0], homeDirectory, settings.environment.path).path;
+    // A relative PATH entry is taken from the Home Directory, where ZMP runs.
+    if (!file.empty() && file[0] != '/') file = joinPath(homeDirectory, file);
+    return file;
+}
 
 RunSettings runSettingsOf(const ProgramState& state) {
     return {state.ReadSettingString(settings::Options, settings::Wine, ""),
@@ -51,9 +64,10 @@ bool runZmp(Platform& platform, const RunSinks& sinks, const std::string& homeDi
     // Every run goes into the Home Directory's run log, as it was run; the log is
     // housekeeping, so one that cannot be written costs no run.
     const RunTimer timer;
+    const std::string file = programFileOf(programText, homeDirectory, settings);
     auto logRun = [&](bool started, std::optional<int> exitStatus) {
         appendRunRecord(runLogPath(homeDirectory),
-                        timer.finish(std::string(programText), switchWords, started, exitStatus));
+                        timer.finish(std::string(programText), switchWords, started, exitStatus, file));
     };
     if (setup.plan.failure != LaunchPlan::Failure::None) {
         logRun(false, std::nullopt);
@@ -71,8 +85,9 @@ bool runZmp(Platform& platform, const RunSinks& sinks, const std::string& homeDi
         sinks.showStatus(std::string(NoTerminalStatus));
     const RunRequest request{command.words, homeDirectory, terminal.words};
     const RunResult result = platform.runAndWait(request);
-    logRun(result.started(),
-           result.outcome == RunResult::Outcome::Ended ? std::optional<int>(result.exitStatus) : std::nullopt);
+    logRun(result.started(), result.outcome == RunResult::Outcome::Ended
+                                 ? std::optional<int>(result.exitStatus)
+                                 : std::nullopt);
     if (result.outcome == RunResult::Outcome::TerminalNotStarted) {
         showMessage("Could not start ZMP: the terminal " + terminal.words.front() + " could not be started");
         return false;

@@ -42,6 +42,12 @@ struct RunSetup {
 RunSetup setUpRun(std::string_view programText, const std::string& homeDirectory, const RunSettings& settings,
                   bool askShortForm);
 
+// The file a program text's first word names from homeDirectory, found as a run
+// finds it, in full: what the run log records as the file that ran. Empty when
+// none is found.
+std::string programFileOf(std::string_view programText, const std::string& homeDirectory,
+                          const RunSettings& settings);
+
 // What a run tells the status bar: no terminal emulator was found, so ZMP runs
 // with Velmora's own streams.
 inline constexpr std::string_view NoTerminalStatus =
