@@ -37,11 +37,10 @@ public:
         if (watched == viewport_ && event->type() == QEvent::MouseButtonRelease) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() == Qt::LeftButton) {
-                // A click beside the rows leaves none selected, as in a report list;
-                // on a row, what the click left selected: none after a Ctrl+click on
-                // the selected row.
-                const bool onRow = view_->indexAt(mouse->position().toPoint()).isValid();
-                list_.userClick(onRow ? selectedRow(view_) : -1);
+                if (view_->indexAt(mouse->position().toPoint()).isValid())
+                    list_.userClick(selectedRow(view_));
+                else
+                    list_.userClickBesideRows();
             }
         }
         return false;

@@ -441,7 +441,8 @@ TEST_F(TeamList, TheLabelsFollowAKeyboardMoveAsAClickNamesTheRow) {
     EXPECT_EQ(labels(), (std::vector<std::string>{"", "", ""}));
     home.TeamList.userClick(0);
     EXPECT_EQ(home.FindTeamBox.text(), "a");
-    home.TeamList.userClick(-1);
+    home.TeamList.userClickBesideRows();
+    EXPECT_EQ(home.TeamList.selected(), -1);
     EXPECT_EQ(labels(), (std::vector<std::string>{"", "", ""}));
     EXPECT_EQ(home.FindTeamBox.text(), "a");
 }
