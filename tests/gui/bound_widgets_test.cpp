@@ -25,8 +25,6 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace velmora {
@@ -130,9 +128,6 @@ protected:
         EXPECT_GT(compared, 100) << step;
     }
 
-    // Runs the person's part while the modal window the next call opens is up.
-    static void whileModal(std::function<void()> person) { QTimer::singleShot(0, std::move(person)); }
-
     template <class W = QAbstractButton> W* widget(TForm& form, const char* name) {
         W* found = windows.windowOf(form)->findChild<W*>(name);
         EXPECT_NE(found, nullptr) << name;
@@ -147,8 +142,7 @@ protected:
 TEST_F(BoundWidgets, EveryWidgetShowsItsControlAfterEachStepOfASession) {
     expectEveryWidgetShowsItsControl("the main window shown");
     TOptionsForm& options = *program->OptionsForm;
-    bool ran = false;
-    whileModal([&] {
+    whileModal(program->HomeForm->SetOptions1, [&] {
         expectEveryWidgetShowsItsControl("Options shown");
         EXPECT_FALSE(widget<QWidget>(options, "EditVersionsPanel")->isVisibleTo(windows.windowOf(options)));
         for (const char* step : {"NextButton", "NextButton", "NextButton", "NextButton", "PreviousButton",
@@ -163,22 +157,17 @@ TEST_F(BoundWidgets, EveryWidgetShowsItsControlAfterEachStepOfASession) {
         }
         EXPECT_FALSE(widget<QWidget>(options, "EditVersionsPanel")->isVisibleTo(windows.windowOf(options)));
         click(options, "DoneButton");
-        ran = true;
     });
-    program->HomeForm->SetOptions1.userClick();
-    ASSERT_TRUE(ran);
     expectEveryWidgetShowsItsControl("Done");
 
-    whileModal([&] {
+    whileModal(program->HomeForm->LaunchDirectories1, [&] {
         expectEveryWidgetShowsItsControl("Edit Directories shown");
         program->DirectoriesForm->Close();
     });
-    program->HomeForm->LaunchDirectories1.userClick();
-    whileModal([&] {
+    whileModal(program->HomeForm->About1, [&] {
         expectEveryWidgetShowsItsControl("About shown");
         program->AboutForm->Close();
     });
-    program->HomeForm->About1.userClick();
     program->HomeForm->Contents1.userClick();
     expectEveryWidgetShowsItsControl("help shown");
     program->HomeForm->TeamList.userClick(2);

@@ -8,6 +8,8 @@
 #include "support/temp_folder.h"
 #include "windows/window_registry.h"
 
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -32,6 +34,23 @@ protected:
         program->createForms();
     }
     std::string locationOnly() const { return "[Location]\r\nDAT Directory=" + home.path() + "\r\n"; }
+
+    // Clicks the item, which opens a modal window, and runs the person's part
+    // while the window is up; the part closes it. Fails when the part never ran,
+    // so that checks inside it cannot pass unseen.
+    static void whileModal(MenuItem& opener, const std::function<void()>& person) {
+        bool ran = false;
+        // Gone with this call: a part that did not run never runs later.
+        QTimer timer;
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            person();
+            ran = true;
+        });
+        timer.start(0);
+        opener.userClick();
+        EXPECT_TRUE(ran) << opener.name() << " opened no window the checks could run in";
+    }
 
     TempFolder home;
     PlatformType platform;

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ protected:
     gui::MainWindow* window = nullptr;
 };
 
-TEST_F(MainWindowTest, ShowsTheFoldersAndTheWholeMenu) {
+TEST_F(MainWindowTest, ShowsTheFoldersAndTheMenusState) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "Velmora");
     EXPECT_TRUE(window->isVisible());
@@ -37,26 +38,74 @@ TEST_F(MainWindowTest, ShowsTheFoldersAndTheWholeMenu) {
     EXPECT_EQ(window->findChild<QLabel*>("HomeDirectoryLabel")->toolTip(),
               QString::fromStdString(home.path()));
     EXPECT_EQ(window->findChild<QLabel*>("TeamNumberLabel")->text(), "0");
-    QStringList menus;
-    for (QAction* menu : window->menuBar()->actions())
-        menus << menu->text();
-    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "View", "&Options", "Launch", "&Action", "&Help"}));
-    auto* setOptions = window->findChild<QAction*>("SetOptions1");
-    ASSERT_NE(setOptions, nullptr);
-    EXPECT_EQ(setOptions->shortcut(), QKeySequence("Ctrl+F10"));
-    EXPECT_EQ(window->findChild<QAction*>("ResetSaveOptions1")->text(), "Reset && Save Options");
-    EXPECT_EQ(window->findChild<QAction*>("ResetOptions1")->shortcut(), QKeySequence("Ctrl+Alt+R"));
-    EXPECT_EQ(window->findChild<QAction*>("RunZMP1")->shortcut(), QKeySequence("Ctrl+R"));
     EXPECT_FALSE(window->findChild<QAction*>("StatFileViewer1")->isEnabled());
-    // A separator with a text would be drawn as a heading reading "-".
-    for (const char* separator : {"N11", "N1", "N2", "N10", "N7", "N3"}) {
-        EXPECT_TRUE(window->findChild<QAction*>(separator)->isSeparator()) << separator;
-        EXPECT_TRUE(window->findChild<QAction*>(separator)->text().isEmpty()) << separator;
-    }
     auto* loading = window->findChild<QAction*>("ShowLoadingScreen1");
     EXPECT_TRUE(loading->isCheckable());
     EXPECT_TRUE(loading->isChecked());
     EXPECT_EQ(window->findChild<QAction*>("ViewdatStats1"), nullptr);
+}
+
+// What a person reads in the menu bar and in each menu, in order, "-" for a
+// separator line: the one place these texts are written out, to catch a slip.
+TEST_F(MainWindowTest, EachMenuShowsItsItemsInOrder) {
+    using Menus = std::vector<std::vector<std::string>>;
+    const Menus expected{
+        {"&File", "Load ZMPB", "-", "Restore Velmora.ini", "-", "E&xit"},
+        {"&Edit", "Teams", "Baseball.cfg File", "velmora.ini file", "-", "Team File Directory",
+         "Launch Directories"},
+        {"View", "Ballpark Pictures"},
+        {"&Options", "Set Options", "-", "Reset Options", "Reset && Save Options", "-",
+         "Show Loading Screen"},
+        {"Launch", "Stat File Viewer", "Schedule Editor", "Team Editor 1.4", "Team Editor 2", "Auto Schedule",
+         "ZMP Playoffs"},
+        {"&Action", "Run ZMP", "Run Again", "Run History"},
+        {"&Help", "Contents", "-", "About"},
+    };
+    Menus shown;
+    for (QAction* bar : window->menuBar()->actions()) {
+        ASSERT_NE(bar->menu(), nullptr) << bar->text().toStdString();
+        std::vector<std::string> menu{bar->text().toStdString()};
+        for (QAction* action : bar->menu()->actions()) {
+            if (!action->isVisible()) continue;
+            // A separator with a text would be drawn as a heading reading "-".
+            if (action->isSeparator()) EXPECT_TRUE(action->text().isEmpty()) << action->text().toStdString();
+            menu.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+        }
+        shown.push_back(menu);
+    }
+    EXPECT_EQ(shown, expected);
+}
+
+// Each shortcut, pressed as a person presses it while the main window is active,
+// raises its item's event, the one its handler is bound to, and no other item's;
+// no item has a shortcut not pressed here.
+TEST_F(MainWindowTest, EachShortcutReachesItsItem) {
+    THomeForm& form = *program->HomeForm;
+    const std::pair<QKeySequence, MenuItem*> shortcuts[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_D), &form.LaunchDirectories1},
+        {QKeySequence(Qt::CTRL | Qt::Key_F10), &form.SetOptions1},
+        {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R), &form.ResetOptions1},
+        {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), &form.ResetSaveOptions1},
+        {QKeySequence(Qt::CTRL | Qt::Key_R), &form.RunZMP1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), &form.RunAgain1},
+    };
+    // The handlers are stood in for: several would open a modal window.
+    std::vector<std::string> reached;
+    for (const MenuEntry& menu : form.MainMenu1())
+        for (MenuItem* item : menu.items) {
+            item->OnClick = [&reached, item] { reached.push_back(item->name()); };
+            if (item->shortcut().empty()) continue;
+            EXPECT_TRUE(std::any_of(std::begin(shortcuts), std::end(shortcuts),
+                                    [item](const auto& shortcut) { return shortcut.second == item; }))
+                << item->name() << " has the shortcut " << item->shortcut();
+        }
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    for (const auto& [keys, item] : shortcuts) {
+        reached.clear();
+        QTest::keySequence(window, keys);
+        EXPECT_EQ(reached, std::vector<std::string>{item->name()}) << keys.toString().toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, TeamListHasItsColumns) {

@@ -18,9 +18,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QHeaderView>
-#include <QTimer>
 #include <cmath>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace velmora {
@@ -59,8 +57,6 @@ protected:
               "Visiting Team=87saltma\r\nUse Home Team=1\r\nHome Team=87ashgro\r\n");
         program->HomeForm->Show();
     }
-
-    static void whileModal(std::function<void()> person) { QTimer::singleShot(0, std::move(person)); }
 
     static void expectOnScreen(const QWidget* window) {
         EXPECT_TRUE(room().contains(window->frameGeometry()))
@@ -125,8 +121,7 @@ TEST_F(ScreenFit, TheMainWindowLiesOnTheScreenNearItsFormSize) {
 // screen is too small for the dialog, and its buttons stay in sight.
 TEST_F(ScreenFit, TheOptionsDialogLiesOnTheScreenAndScrollsOnlyWhenTheScreenIsSmall) {
     TOptionsForm& options = *program->OptionsForm;
-    bool ran = false;
-    whileModal([&] {
+    whileModal(program->HomeForm->SetOptions1, [&] {
         QWidget* dialog = windows.windowOf(options);
         expectOnScreen(dialog);
         expectNearFormSize(dialog, dialog->size(), {444, 614});
@@ -158,10 +153,7 @@ TEST_F(ScreenFit, TheOptionsDialogLiesOnTheScreenAndScrollsOnlyWhenTheScreenIsSm
             EXPECT_TRUE(done->isVisible());
         }
         options.CancelButton.userClick();
-        ran = true;
     });
-    program->HomeForm->SetOptions1.userClick();
-    EXPECT_TRUE(ran);
 }
 
 TEST_F(ScreenFit, TheSmallDialogsLieOnTheScreenAtTheirFormSize) {
@@ -174,14 +166,13 @@ TEST_F(ScreenFit, TheSmallDialogsLieOnTheScreenAtTheirFormSize) {
         {program->DirectoriesForm.get(), &program->HomeForm->LaunchDirectories1, {259, 155}},
         {program->AboutForm.get(), &program->HomeForm->About1, {345, 150}}};
     for (const Case& c : cases) {
-        whileModal([&] {
+        whileModal(*c.opener, [&] {
             QWidget* window = windows.windowOf(*c.form);
             expectOnScreen(window);
             expectNearFormSize(window, window->size(), c.size);
             expectButtonsInSight(window);
             c.form->Close();
         });
-        c.opener->userClick();
     }
 }
 
@@ -233,8 +224,7 @@ TEST_F(ScreenFit, ABallparkPictureLargerThanTheScreenScrolls) {
     ASSERT_TRUE(big.save(QString::fromStdString(path)));
     platform.pictureAnswers.push_back(path);
     platform.pictures[path] = {PictureSize{2400, 1600}, {}};
-    bool ran = false;
-    whileModal([&] {
+    whileModal(program->HomeForm->BallparkPictures1, [&] {
         QWidget* window = windows.windowOf(*program->BallparksForm);
         expectOnScreen(window);
         auto* area = window->findChild<QScrollArea*>();
@@ -242,10 +232,7 @@ TEST_F(ScreenFit, ABallparkPictureLargerThanTheScreenScrolls) {
         EXPECT_GT(area->horizontalScrollBar()->maximum(), 0);
         EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
         program->BallparksForm->Close();
-        ran = true;
     });
-    program->HomeForm->BallparkPictures1.userClick();
-    EXPECT_TRUE(ran);
 }
 
 } // namespace

@@ -126,6 +126,38 @@ protected:
     }
 };
 
+// The box's texts, each on a label a person sees whole inside the box: the one
+// place they are written out, to catch a slip.
+TEST_F(AboutBox, ShowsItsTextsWhereAPersonReadsThem) {
+    const struct {
+        QString text;
+        bool whole; // the label's whole text, else a part of it
+    } texts[] = {
+        {"Velmora", true},
+        {"Version 3.0.0", true},
+        {"Build:  April 24, 2005", true},
+        {"4.5", false}, // the first version of ZMP it serves, in a notice of our own words
+    };
+    whileModal(program->HomeForm->About1, [&] {
+        QWidget* box = windows.windowOf(about());
+        EXPECT_EQ(box->windowTitle(), "About Velmora...");
+        for (const auto& t : texts) {
+            bool seen = false;
+            for (const QLabel* label : box->findChildren<QLabel*>()) {
+                if (!label->isVisible() ||
+                    (t.whole ? label->text() != t.text : !label->text().contains(t.text)))
+                    continue;
+                const QRect place(label->mapTo(box, QPoint()), label->size());
+                const bool fits = label->wordWrap() || label->fontMetrics().horizontalAdvance(
+                                                           label->text()) <= label->contentsRect().width();
+                seen = seen || (box->rect().contains(place) && fits);
+            }
+            EXPECT_TRUE(seen) << t.text.toStdString();
+        }
+        about().Close();
+    });
+}
+
 TEST_F(AboutBox, AClickOnALabelIsOneClickAndAnyLeftClickCloses) {
     int labelClicks = 0;
     about().Label2.OnClick = [&] { ++labelClicks; };

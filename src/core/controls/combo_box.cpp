@@ -27,9 +27,12 @@ void ComboBox::clear() {
     notifyView();
 }
 
+int ComboBox::itemAt(int index) const {
+    return index < 0 || index >= static_cast<int>(items_.size()) ? -1 : index;
+}
+
 void ComboBox::setItemIndex(int index) {
-    if (index < 0 || index >= static_cast<int>(items_.size())) index = -1;
-    assign(itemIndex_, index);
+    changeByCode(ValueControl::ComboBox, itemIndex_, itemAt(index), OnChange);
 }
 
 const std::string& ComboBox::text() const {
@@ -37,10 +40,7 @@ const std::string& ComboBox::text() const {
 }
 
 void ComboBox::userSelect(int index) {
-    userAction([this, index] {
-        setItemIndex(index);
-        raise(OnChange);
-    });
+    changeByUser(ValueControl::ComboBox, itemIndex_, itemAt(index), OnChange);
 }
 
 } // namespace velmora

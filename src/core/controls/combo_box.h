@@ -8,7 +8,7 @@
 namespace velmora {
 
 // A drop-down list to choose from (no typing). Choosing an item from code raises
-// nothing; a user's choice raises OnChange.
+// nothing; a user's choice raises OnChange (change_events.h).
 class ComboBox : public Component {
 public:
     using Component::Component;
@@ -33,6 +33,9 @@ public:
     void userSelect(int index);
 
 private:
+    // The index as a choice: -1 for one that is not an item.
+    int itemAt(int index) const;
+
     std::vector<std::string> items_;
     unsigned long itemsRevision_ = 0;
     int itemIndex_ = -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/change_events.h"
 #include "controls/observers.h"
 
 #include <functional>
@@ -63,6 +64,20 @@ protected:
     }
     // A user's action: ignored while disabled, run through the owning form.
     void userAction(const Event& action);
+    // A value set by code, or by a person, raising the event as the control's kind
+    // does (change_events.h).
+    template <class T, class U>
+    void changeByCode(ValueControl control, T& field, U&& value, const Event& event) {
+        const bool changed = assign(field, std::forward<U>(value));
+        if (raisesFor(changeEvents(control).byCode, changed)) raise(event);
+    }
+    template <class T, class U>
+    void changeByUser(ValueControl control, T& field, U value, const Event& event) {
+        userAction([this, control, &field, &value, &event] {
+            const bool changed = assign(field, std::move(value));
+            if (raisesFor(changeEvents(control).byUser, changed)) raise(event);
+        });
+    }
 
 private:
     ComponentOwner* owner_;

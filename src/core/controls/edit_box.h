@@ -9,7 +9,8 @@
 namespace velmora {
 
 // A one-line edit. Setting its text from code raises OnChange when the text
-// changes; the length limit applies to typing only, as in the real control.
+// changes, as typing does (change_events.h); the length limit applies to typing
+// only, as in the real control.
 class EditBox : public Component {
 public:
     EditBox(ComponentOwner* owner, std::string name, size_t maxLength = 0)
@@ -18,9 +19,7 @@ public:
     Event OnChange;
 
     const std::string& text() const { return text_; }
-    void setText(std::string text) {
-        if (assign(text_, std::move(text))) raise(OnChange);
-    }
+    void setText(std::string text) { changeByCode(ValueControl::EditBox, text_, std::move(text), OnChange); }
     // 0: no limit.
     size_t maxLength() const { return maxLength_; }
 
@@ -29,7 +28,7 @@ public:
         // may still be shortened.
         if (maxLength_ > 0)
             text = std::string(firstCharacters(text, std::max(maxLength_, characterCount(text_))));
-        userAction([this, text = std::move(text)] { setText(text); });
+        changeByUser(ValueControl::EditBox, text_, std::move(text), OnChange);
     }
 
 private:

@@ -13,30 +13,27 @@ int SpinEdit::clamp(long long value) const {
     return static_cast<int>(value);
 }
 
-void SpinEdit::setValue(int value) {
-    if (assign(value_, clamp(value))) raise(OnChange);
-}
+void SpinEdit::setValue(int value) { changeByCode(ValueControl::SpinEdit, value_, clamp(value), OnChange); }
 
 int SpinEdit::valueOfText(std::string_view text) const {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     long long parsed = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (text.empty() || error == std::errc::invalid_argument || end != text.data() + text.size())
-        return min_;
+    if (text.empty() || error == std::errc::invalid_argument || end != text.data() + text.size()) return min_;
     if (error == std::errc::result_out_of_range) return text.front() == '-' ? min_ : max_;
     return clamp(parsed);
 }
 
 void SpinEdit::userType(std::string_view text) {
-    const int value = valueOfText(text);
-    userAction([this, value] { setValue(value); });
+    changeByUser(ValueControl::SpinEdit, value_, valueOfText(text), OnChange);
 }
 
 void SpinEdit::userStep(int delta) {
-    const long long value = static_cast<long long>(value_) + delta;
-    userAction([this, value] { setValue(clamp(value)); });
+    changeByUser(ValueControl::SpinEdit, value_, clamp(static_cast<long long>(value_) + delta), OnChange);
 }
 
 } // namespace velmora

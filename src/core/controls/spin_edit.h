@@ -7,8 +7,8 @@
 namespace velmora {
 
 // A whole number kept between its minimum and maximum. Every change of the value,
-// from code or typed, raises OnChange; a typed text that is empty or not a number
-// counts as the minimum.
+// from code or typed, raises OnChange (change_events.h); a typed text that is
+// empty or not a number counts as the minimum.
 class SpinEdit : public Component {
 public:
     SpinEdit(ComponentOwner* owner, std::string name, int minValue, int maxValue, int value);

@@ -7,7 +7,8 @@ namespace velmora {
 enum class UpDownButton { Up, Down };
 
 // Arrows that step a position within its range. Setting the position from code
-// raises nothing; a click on an arrow moves it one step, then raises OnClick.
+// raises nothing; a click on an arrow moves it one step, then raises OnClick
+// (change_events.h).
 class UpDown : public Component {
 public:
     UpDown(ComponentOwner* owner, std::string name, int minValue, int maxValue)
@@ -22,13 +23,13 @@ public:
         setPosition(position_);
     }
     int position() const { return position_; }
-    void setPosition(int position) { assign(position_, clamp(position)); }
+    void setPosition(int position) {
+        changeByCode(ValueControl::UpDown, position_, clamp(position), OnClick);
+    }
 
     void userClick(UpDownButton button) {
-        userAction([this, button] {
-            setPosition(position_ + (button == UpDownButton::Up ? 1 : -1));
-            raise(OnClick);
-        });
+        changeByUser(ValueControl::UpDown, position_,
+                     clamp(position_ + (button == UpDownButton::Up ? 1 : -1)), OnClick);
     }
 
 private:

@@ -28,8 +28,9 @@ int entryIgnoringCase(const ComboBox& box, const std::string& text) {
     return -1;
 }
 
-// Sets a control from the settings file as a user's change would, so a check
-// box's rule and the games rule run.
+// Sets a control from the settings file. A check box, spin edit or edit raises its
+// event as a user's change would, so its rule runs; a drop-down or an up-down set
+// from code raises none (controls/change_events.h).
 void loadOption(const ProgramState& home, TOptionsForm& form, const SimulationOption& option) {
     const auto integer = [&] {
         return home.ReadSettingInteger(option.section, option.key, option.whenMissing);
@@ -115,10 +116,12 @@ void loadOptions(ProgramState& state, TOptionsForm& form) {
     form.VersionBox.setItemIndex(state.VersionIndex);
     for (size_t i = FirstTeamOption; i < FirstOptionAfterRosters; ++i)
         loadOption(state, form, SimulationOptions[i]);
-    // A team file that cannot be opened leaves its side's lists empty but does
-    // not end the load: the options after it would keep their cleared values,
-    // and the next save would store those over the ones the user kept. Its
-    // error is raised once everything else is in; a second one is shown first.
+    // A team box chosen from code raises no change, so each side's roster is read
+    // here, once both teams are in. A team file that cannot be opened leaves its
+    // side's lists empty but does not end the load: the options after it would
+    // keep their cleared values, and the next save would store those over the
+    // ones the user kept. Its error is raised once everything else is in; a
+    // second one is shown first.
     std::optional<Error> rosterError;
     for (ComboBox* teamBox : {&form.VisitingTeamBox, &form.HomeTeamBox}) {
         try {

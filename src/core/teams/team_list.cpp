@@ -477,6 +477,8 @@ void TeamListView::userClick(int index) {
     });
 }
 
+void TeamListView::userClickBesideRows() { userClick(-1); }
+
 void TeamListView::userSelect(int index) {
     userAction([this, index] { setSelected(index); });
 }

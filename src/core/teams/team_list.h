@@ -186,8 +186,11 @@ public:
     int selected() const { return selected_; }
     void setSelected(int index);
 
-    // A mouse click on a row (-1: beside the rows); it selects, then raises OnClick.
+    // A mouse click on a row, with the row it left selected (-1 for none, after a
+    // Ctrl+click on the selected row); it selects that row, then raises OnClick.
     void userClick(int index);
+    // A mouse click beside the rows selects none, as in a report list, then raises OnClick.
+    void userClickBesideRows();
     // A keyboard move of the selection: no event.
     void userSelect(int index);
     void userColumnClick(int column);

@@ -10,7 +10,7 @@
 #include <QTableView>
 
 #include "binders/binding.h"
-#include "binders/enter_as_double_click.h"
+#include "binders/row_table.h"
 #include "controls/table_view.h"
 #include "text.h"
 
@@ -117,27 +117,14 @@ private:
 
 void bind(QTableView* view, TableView& control) {
     view->setModel(new TableModel(control, view));
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setSortingEnabled(false);
-    view->setWordWrap(false);
-    view->verticalHeader()->hide();
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
-    view->horizontalHeader()->setSectionsClickable(true);
-    view->horizontalHeader()->setHighlightSections(false);
+    setUpRowTable(view);
     auto* binding = new TableBinding(view, control);
-    QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, binding,
-                     [&control](int column) { control.userColumnClick(column); });
     QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, binding,
                      [view, &control] {
                          const QModelIndexList rows = view->selectionModel()->selectedRows();
                          control.userSelect(rows.isEmpty() ? -1 : rows.first().row());
                      });
-    QObject::connect(view, &QAbstractItemView::doubleClicked, binding, [&control](const QModelIndex& index) {
-        if (index.isValid()) control.userDoubleClick(index.row());
-    });
-    new EnterAsDoubleClick<TableView>(view, control);
+    bindRowTableActions(view, control, binding);
 }
 
 } // namespace velmora::gui

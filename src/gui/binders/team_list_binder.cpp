@@ -10,7 +10,7 @@
 
 #include "binders/team_list_delegate.h"
 #include "binders/team_list_model.h"
-#include "binders/enter_as_double_click.h"
+#include "binders/row_table.h"
 #include "teams/team_list.h"
 
 namespace velmora::gui {
@@ -37,11 +37,10 @@ public:
         if (watched == viewport_ && event->type() == QEvent::MouseButtonRelease) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() == Qt::LeftButton) {
-                // A click beside the rows leaves none selected, as in a report list;
-                // on a row, what the click left selected: none after a Ctrl+click on
-                // the selected row.
-                const bool onRow = view_->indexAt(mouse->position().toPoint()).isValid();
-                list_.userClick(onRow ? selectedRow(view_) : -1);
+                if (view_->indexAt(mouse->position().toPoint()).isValid())
+                    list_.userClick(selectedRow(view_));
+                else
+                    list_.userClickBesideRows();
             }
         }
         return false;
@@ -59,19 +58,11 @@ void bind(QTableView* view, TeamListView& list) {
     auto* model = new TeamListModel(list, view);
     view->setModel(model);
     view->setItemDelegate(new TeamListDelegate(view));
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setSortingEnabled(false);
-    view->setWordWrap(false);
+    setUpRowTable(view);
     // Tab goes on to the next control; the arrow keys move in the list.
     view->setTabKeyNavigation(false);
-    view->verticalHeader()->hide();
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
     // Rows of one height: a list of 100,000 is laid out again after a sort at no cost per row.
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->horizontalHeader()->setSectionsClickable(true);
-    view->horizontalHeader()->setHighlightSections(false);
     for (size_t i = 0; i < TeamListColumnCount; ++i)
         view->horizontalHeader()->resizeSection(static_cast<int>(i), TeamListColumns[i].width);
     // The selection stays visible while the focus is elsewhere (a found row
@@ -83,8 +74,6 @@ void bind(QTableView* view, TeamListView& list) {
                      palette.color(QPalette::Active, QPalette::HighlightedText));
     view->setPalette(palette);
 
-    QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, view,
-                     [&list](int column) { list.userColumnClick(column); });
     // While the core's selection is shown, the view's own changes are not the user's.
     auto showing = std::make_shared<bool>(false);
     // Any change of the view's selection by the user, a deselection by Ctrl+Space
@@ -94,10 +83,7 @@ void bind(QTableView* view, TeamListView& list) {
                          if (!*showing) list.userSelect(selectedRow(view));
                      });
     new ListClickFilter(view, list);
-    QObject::connect(view, &QAbstractItemView::doubleClicked, view, [&list](const QModelIndex& index) {
-        if (index.isValid()) list.userDoubleClick(index.row());
-    });
-    new EnterAsDoubleClick<TeamListView>(view, list);
+    bindRowTableActions(view, list, view);
 
     // The view redraws only the rows whose selection changed.
     auto showSelection = [view, &list, showing] {

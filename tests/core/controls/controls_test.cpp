@@ -5,66 +5,163 @@
 #include "controls/spin_edit.h"
 #include "controls/up_down.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace velmora {
 namespace {
 
-// Counts the events a control raises and the changes its view is told of.
+// Counts the events a control raises.
 struct Counter {
     int events = 0;
-    int views = 0;
     Event event() {
         return [this] { ++events; };
     }
-    void watch(Component& c) {
-        c.viewObservers().subscribe([this] { ++views; });
-    }
 };
 
-TEST(CheckBox, CodeRaisesClickOnlyWhenTheStateChanges) {
-    CheckBox box(nullptr, "Box");
-    Counter counter;
-    box.OnClick = counter.event();
-    counter.watch(box);
-    box.setChecked(false);
-    EXPECT_EQ(counter.events, 0);
-    box.setChecked(true);
-    box.setChecked(true);
-    EXPECT_EQ(counter.events, 1);
-    EXPECT_EQ(counter.views, 1);
-    box.userClick();
-    EXPECT_FALSE(box.checked());
-    EXPECT_EQ(counter.events, 2);
+// One control of a kind, with the calls that change its value.
+struct Driven {
+    std::unique_ptr<Component> control;
+    std::function<std::string()> value;
+    std::function<void()> codeChange; // another value, from code
+    std::function<void()> codeSame;   // the value it holds, from code
+    std::function<void()> userChange; // another value, by a person
+    std::function<void()> userSame;   // the value it holds, by a person (none for a check box)
+};
+
+template <class C, class... Args> C& made(Driven& driven, Args&&... args) {
+    auto control = std::make_unique<C>(nullptr, std::forward<Args>(args)...);
+    C& made = *control;
+    driven.control = std::move(control);
+    return made;
 }
 
-TEST(CheckBox, DisabledTakesNoClick) {
-    CheckBox box(nullptr, "Box");
-    Counter counter;
-    box.OnClick = counter.event();
-    box.setEnabled(false);
-    box.userClick();
-    EXPECT_FALSE(box.checked());
-    EXPECT_EQ(counter.events, 0);
-    // Code still sets it.
-    box.setChecked(true);
-    EXPECT_EQ(counter.events, 1);
-}
+struct KindCase {
+    const char* kind;
+    bool codeChangeRaises;
+    bool userRepeatRaises;
+    std::function<Driven(Event)> make;
+};
 
-TEST(ComboBox, ChoosingFromCodeRaisesNothingButAUsersChoiceDoes) {
-    ComboBox box(nullptr, "Box");
-    Counter counter;
-    box.OnChange = counter.event();
-    box.setItems({"a", "b"});
-    box.setItemIndex(1);
-    EXPECT_EQ(box.text(), "b");
-    EXPECT_EQ(counter.events, 0);
-    box.userSelect(0);
-    EXPECT_EQ(box.text(), "a");
-    EXPECT_EQ(counter.events, 1);
-    box.userSelect(0);
-    EXPECT_EQ(counter.events, 2);
+// Which changes raise a control's event: a change from code does for a check
+// box, a spin edit and an edit, and not for a drop-down or an up-down; an
+// unchanged value from code never does; a person's change always does; a
+// disabled control takes no action of a person, yet code still sets it.
+TEST(ValueControls, EachKindRaisesItsEventForTheChangesOfItsKind) {
+    const KindCase cases[] = {
+        {"check box", true, false,
+         [](Event event) {
+             Driven d;
+             CheckBox& box = made<CheckBox>(d, "Box");
+             box.OnClick = std::move(event);
+             d.value = [&box] { return std::to_string(box.checked()); };
+             d.codeChange = [&box] { box.setChecked(!box.checked()); };
+             d.codeSame = [&box] { box.setChecked(box.checked()); };
+             d.userChange = [&box] { box.userClick(); };
+             return d;
+         }},
+        {"spin edit", true, false,
+         [](Event event) {
+             Driven d;
+             SpinEdit& spin = made<SpinEdit>(d, "Games", 1, 9, 5);
+             spin.OnChange = std::move(event);
+             d.value = [&spin] { return std::to_string(spin.value()); };
+             d.codeChange = [&spin] { spin.setValue(spin.value() == 5 ? 6 : 5); };
+             d.codeSame = [&spin] { spin.setValue(spin.value()); };
+             d.userChange = [&spin] { spin.userType(spin.value() == 5 ? "6" : "5"); };
+             d.userSame = [&spin] { spin.userType(std::to_string(spin.value())); };
+             return d;
+         }},
+        {"edit box", true, false,
+         [](Event event) {
+             Driven d;
+             EditBox& edit = made<EditBox>(d, "StatFileBox");
+             edit.OnChange = std::move(event);
+             d.value = [&edit] { return edit.text(); };
+             d.codeChange = [&edit] { edit.setText(edit.text() + "a"); };
+             d.codeSame = [&edit] { edit.setText(edit.text()); };
+             d.userChange = [&edit] { edit.userType(edit.text() + "b"); };
+             d.userSame = [&edit] { edit.userType(edit.text()); };
+             return d;
+         }},
+        {"drop-down list", false, true,
+         [](Event event) {
+             Driven d;
+             ComboBox& box = made<ComboBox>(d, "Box");
+             box.setItems({"a", "b"});
+             box.OnChange = std::move(event);
+             d.value = [&box] { return std::to_string(box.itemIndex()); };
+             d.codeChange = [&box] { box.setItemIndex(box.itemIndex() == 0 ? 1 : 0); };
+             d.codeSame = [&box] { box.setItemIndex(box.itemIndex()); };
+             d.userChange = [&box] { box.userSelect(box.itemIndex() == 0 ? 1 : 0); };
+             d.userSame = [&box] { box.userSelect(box.itemIndex()); };
+             return d;
+         }},
+        // With two positions, each is an end of the range.
+        {"up-down", false, true,
+         [](Event event) {
+             Driven d;
+             UpDown& upDown = made<UpDown>(d, "Auto", 0, 1);
+             upDown.OnClick = std::move(event);
+             d.value = [&upDown] { return std::to_string(upDown.position()); };
+             d.codeChange = [&upDown] { upDown.setPosition(1 - upDown.position()); };
+             d.codeSame = [&upDown] { upDown.setPosition(upDown.position()); };
+             d.userChange = [&upDown] {
+                 upDown.userClick(upDown.position() == 0 ? UpDownButton::Up : UpDownButton::Down);
+             };
+             d.userSame = [&upDown] {
+                 upDown.userClick(upDown.position() == 0 ? UpDownButton::Down : UpDownButton::Up);
+             };
+             return d;
+         }},
+    };
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(c.kind);
+        int events = 0;
+        int views = 0;
+        Driven d = c.make([&events] { ++events; });
+        d.control->viewObservers().subscribe([&views] { ++views; });
+
+        d.codeSame();
+        EXPECT_EQ(events, 0);
+        EXPECT_EQ(views, 0);
+
+        std::string before = d.value();
+        d.codeChange();
+        EXPECT_NE(d.value(), before);
+        EXPECT_EQ(events, c.codeChangeRaises ? 1 : 0) << "a change from code";
+        EXPECT_EQ(views, 1);
+
+        events = 0;
+        before = d.value();
+        d.userChange();
+        EXPECT_NE(d.value(), before);
+        EXPECT_EQ(events, 1) << "a person's change";
+
+        if (d.userSame) {
+            events = 0;
+            views = 0;
+            before = d.value();
+            d.userSame();
+            EXPECT_EQ(d.value(), before);
+            EXPECT_EQ(events, c.userRepeatRaises ? 1 : 0) << "a person's repeat of the value held";
+            EXPECT_EQ(views, 0);
+        }
+
+        d.control->setEnabled(false);
+        events = 0;
+        before = d.value();
+        d.userChange();
+        if (d.userSame) d.userSame();
+        EXPECT_EQ(d.value(), before) << "disabled";
+        EXPECT_EQ(events, 0) << "disabled";
+        d.codeChange();
+        EXPECT_NE(d.value(), before) << "disabled, from code";
+        EXPECT_EQ(events, c.codeChangeRaises ? 1 : 0) << "disabled, from code";
+    }
 }
 
 TEST(ComboBox, PositionOutsideTheItemsChoosesNone) {

@@ -22,6 +22,10 @@ TeamRow row(const std::string& caption, const std::map<size_t, std::string>& tex
     return r;
 }
 
+int compare(int sortBy, int sortOrder, const TeamRow& a, const TeamRow& b) {
+    return compareTeamRows(a, b, sortBy, sortOrder);
+}
+
 class TeamList : public testing::CoreFixture {
 protected:
     // Started on an empty team folder, then given the rows.
@@ -45,17 +49,10 @@ protected:
                 homeForm().NextTeamLabel.caption()};
     }
 
-    int compare(int sortBy, int sortOrder, const TeamRow& a, const TeamRow& b) {
-        homeForm().SortBy = sortBy;
-        homeForm().SortOrder = sortOrder;
-        return homeForm().TeamListCompare(a, b);
-    }
-
     testing::TempFolder dat;
 };
 
-TEST_F(TeamList, TextColumnsCompareBytesWithOnlyAToZFolded) {
-    startWith({});
+TEST(TeamRows, TextColumnsCompareBytesWithOnlyAToZFolded) {
     struct Case {
         const char* a;
         const char* b;
@@ -81,8 +78,7 @@ TEST_F(TeamList, TextColumnsCompareBytesWithOnlyAToZFolded) {
     }
 }
 
-TEST_F(TeamList, NumberColumnsCompareTheValuesOfTheirTexts) {
-    startWith({});
+TEST(TeamRows, NumberColumnsCompareTheValuesOfTheirTexts) {
     struct Case {
         const char* a;
         const char* b;
@@ -441,7 +437,8 @@ TEST_F(TeamList, TheLabelsFollowAKeyboardMoveAsAClickNamesTheRow) {
     EXPECT_EQ(labels(), (std::vector<std::string>{"", "", ""}));
     home.TeamList.userClick(0);
     EXPECT_EQ(home.FindTeamBox.text(), "a");
-    home.TeamList.userClick(-1);
+    home.TeamList.userClickBesideRows();
+    EXPECT_EQ(home.TeamList.selected(), -1);
     EXPECT_EQ(labels(), (std::vector<std::string>{"", "", ""}));
     EXPECT_EQ(home.FindTeamBox.text(), "a");
 }

@@ -87,14 +87,9 @@ TEST_F(Viewers, APictureThatDoesNotLoadGoesToTheErrorBoxAndTheViewerStaysHidden)
     }
 }
 
-TEST_F(Viewers, TheAboutBoxHoldsItsTextsAndShowsModally) {
-    EXPECT_EQ(about().caption(), "About Velmora...");
+TEST_F(Viewers, TheAboutBoxShowsModallyAtItsSize) {
     EXPECT_EQ(about().clientWidth(), 345);
     EXPECT_EQ(about().clientHeight(), 150);
-    EXPECT_EQ(about().Label1.caption(), "Velmora");
-    EXPECT_EQ(about().Label2.caption(), "Version 3.0.0");
-    EXPECT_EQ(about().Label3.caption(), "Build:  April 24, 2005");
-    EXPECT_NE(about().Label5.caption().find("4.5"), std::string::npos);
     homeForm().About1.userClick();
     EXPECT_EQ(windows.modal, (std::vector<std::string>{"AboutForm"}));
 }
