@@ -239,6 +239,7 @@ TEST(SettingsPermissions, TheReplaceKeepsTheModeAndTheOwner) {
 struct InPlaceHome {
     testing::TempFolder folder;
     std::string path = folder / "velmora.ini";
+    std::string longValue = "/" + std::string(1500, 'l');
     std::string shortText, longText;
 
     explicit InPlaceHome(bool readOnlyFolder) {
@@ -248,7 +249,7 @@ struct InPlaceHome {
                 "Key" + std::to_string(i) + "=" + std::string(60, static_cast<char>('a' + i % 26)) + "\r\n";
         const std::string base = "[Location]\r\nDAT Directory=/d\r\n" + filler;
         shortText = ini::withValue(base, "Location", "DAT Directory", "/short");
-        longText = ini::withValue(base, "Location", "DAT Directory", "/" + std::string(1500, 'l'));
+        longText = ini::withValue(base, "Location", "DAT Directory", longValue);
         testing::writeFile(path, shortText);
         ownedByTheUser(path);
         EXPECT_EQ(chmod(path.c_str(), 0664), 0);
@@ -263,17 +264,32 @@ struct InPlaceHome {
     ~InPlaceHome() { chmod(folder.path().c_str(), 0755); }
 };
 
-// A writer of velmora.ini as the unprivileged user, writing the two texts in
-// turn without end and telling the pipe of each write that returned.
-pid_t startInPlaceWriter(const InPlaceHome& home, int tellFd) {
+// What a writer found of the file when it started, as the next start after a
+// kill finds it: the old text or the new, whole, with no record left.
+enum Found : int { NotLooked, Whole, Cut, RecordLeft };
+
+Found whatAStartFinds(const InPlaceHome& home, const StateFolder& state) {
+    const std::string value = SettingsFile(home.path).readString("Location", "DAT Directory", "");
+    const std::string text = testing::readFile(home.path);
+    if (!(text == home.shortText && value == "/short") && !(text == home.longText && value == home.longValue))
+        return Cut;
+    return state.records().empty() ? Whole : RecordLeft;
+}
+
+// A writer of velmora.ini as the unprivileged user: told to, it first looks at
+// the file as a start would and tells what it found; then it writes the two
+// texts in turn without end, telling of each write that returned. The parent
+// reads nothing itself meanwhile, so that it stays small and quick to fork.
+pid_t startInPlaceWriter(const InPlaceHome& home, const StateFolder* lookFirst, int tellFd) {
     const pid_t pid = fork();
     if (pid != 0) return pid;
     if (testing::runningAsRoot() && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(99);
-    const std::string longValue = "/" + std::string(1500, 'l');
+    const int found = lookFirst ? whatAStartFinds(home, *lookFirst) : NotLooked;
+    if (::write(tellFd, &found, sizeof found) != sizeof found) _exit(1);
     const SettingsFile file(home.path);
     for (int i = 0;; ++i) {
         try {
-            file.writeString("Location", "DAT Directory", i % 2 ? "/short" : longValue);
+            file.writeString("Location", "DAT Directory", i % 2 ? "/short" : home.longValue);
         } catch (const Error&) {
             _exit(3);
         }
@@ -281,25 +297,29 @@ pid_t startInPlaceWriter(const InPlaceHome& home, int tellFd) {
     }
 }
 
-// Kills an in-place writer at a random moment once it has written once; false
-// when it died of anything else.
-bool killInPlaceWriter(const InPlaceHome& home, std::mt19937& random) {
+// Starts a writer and kills it at a random moment once it has written once:
+// what it found at its start, or nullopt when it died of anything else.
+std::optional<Found> killInPlaceWriter(const InPlaceHome& home, std::mt19937& random,
+                                       const StateFolder* lookFirst = nullptr) {
     int pipeFds[2];
-    if (pipe(pipeFds) != 0) return false;
-    const pid_t pid = startInPlaceWriter(home, pipeFds[1]);
+    if (pipe(pipeFds) != 0) return std::nullopt;
+    const pid_t pid = startInPlaceWriter(home, lookFirst, pipeFds[1]);
     close(pipeFds[1]);
+    int found = NotLooked;
     int done = 0;
-    const bool wrote = ::read(pipeFds[0], &done, sizeof done) == static_cast<ssize_t>(sizeof done);
+    const bool wrote = ::read(pipeFds[0], &found, sizeof found) == static_cast<ssize_t>(sizeof found) &&
+                       ::read(pipeFds[0], &done, sizeof done) == static_cast<ssize_t>(sizeof done);
     usleep(std::uniform_int_distribution<int>(0, 4000)(random));
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
     close(pipeFds[0]);
-    return wrote && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    if (!wrote || !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) return std::nullopt;
+    return static_cast<Found>(found);
 }
 
 // An in-place write is not atomic; a writer killed at any moment, hundreds of
-// times over, leaves the next read the old text or the new, whole, and no record.
+// times over, leaves the next start the old text or the new, whole, and no record.
 TEST(SettingsFaults, AKilledInPlaceWriteIsWholeAtTheNextRead) {
     if (!permissionsBind()) GTEST_SKIP() << "runs as root and cannot drop root's rights here";
     const StateFolder state;
@@ -309,15 +329,10 @@ TEST(SettingsFaults, AKilledInPlaceWriteIsWholeAtTheNextRead) {
         if (!readOnlyFolder && !testing::runningAsRoot())
             continue; // only root can give the file such a group
         const InPlaceHome home(readOnlyFolder);
-        for (int round = 0; round < 200; ++round) {
-            ASSERT_TRUE(killInPlaceWriter(home, random)) << what << ", round " << round;
-            const std::string value = SettingsFile(home.path).readString("Location", "DAT Directory", "");
-            const std::string text = testing::readFile(home.path);
-            ASSERT_TRUE(text == home.shortText || text == home.longText)
-                << what << ", round " << round << ": " << text.size() << " bytes";
-            ASSERT_EQ(value, text == home.shortText ? "/short" : "/" + std::string(1500, 'l')) << what;
-            ASSERT_EQ(state.records(), std::vector<std::string>{}) << what << ", round " << round;
-        }
+        // Each writer looks at what the one before it left.
+        for (int round = 0; round < 200; ++round)
+            ASSERT_EQ(killInPlaceWriter(home, random, &state), Whole) << what << ", round " << round;
+        EXPECT_EQ(whatAStartFinds(home, state), Whole) << what;
     }
 }
 
@@ -329,7 +344,7 @@ TEST(SettingsFaults, AHandEditAfterACutWriteIsKept) {
     const InPlaceHome home(true);
     std::mt19937 random(20261224);
     for (int round = 0; round < 200 && state.records().empty(); ++round)
-        ASSERT_TRUE(killInPlaceWriter(home, random)) << "round " << round;
+        ASSERT_NE(killInPlaceWriter(home, random), std::nullopt) << "round " << round;
     ASSERT_EQ(state.records().size(), 1u) << "no kill cut a write";
     const std::string edit = "[Location]\r\nDAT Directory=/by hand\r\n";
     testing::writeFile(home.path, edit);
