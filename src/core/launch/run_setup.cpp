@@ -34,8 +34,11 @@ std::string terminalFaultText(const RunResult& result, const std::string& termin
         return "Could not start ZMP: the terminal " + terminal + " exited with status " +
                std::to_string(result.terminalStatus) + " before ZMP started" + options;
     case RunResult::TerminalFault::NoReport:
+        if (!detail.empty())
+            return "Could not start ZMP: the report of the terminal " + terminal + " could not be read" +
+                   detail;
         return "Could not start ZMP: the terminal " + terminal +
-               " ended, and ZMP had not started 10 seconds later" + detail + options;
+               " ended, and ZMP had not started 10 seconds later" + options;
     case RunResult::TerminalFault::NotStarted:
         break;
     }

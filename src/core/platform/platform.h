@@ -48,7 +48,7 @@ struct RunResult {
         NotStarted,     // the terminal program could not be started
         NoReportFolder, // no folder for the run's report could be made
         Exited,         // the terminal ended before the program started
-        NoReport,       // a terminal that hands over ended, and no report came in time
+        NoReport,       // one that hands over ended, and no report came in time (or none could be read)
     };
     Outcome outcome = Outcome::NotStarted;
     // The program's exit status when it Ended; 128 + the signal that killed it.

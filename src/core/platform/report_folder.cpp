@@ -68,9 +68,13 @@ ReportFolder::ReportFolder(const std::vector<std::string>& places) {
             folder_ = pattern;
             fifoPath_ = folder_ + "/" + std::string(FifoName);
             step = "make its FIFO";
+            // The lock only keeps a later start's hands off; a folder that takes none still serves.
             folderFd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (folderFd_ >= 0 && flock(folderFd_, LOCK_EX | LOCK_NB) == 0 &&
-                mkfifo(fifoPath_.c_str(), 0600) == 0) {
+            if (folderFd_ >= 0) {
+                const int locked = flock(folderFd_, LOCK_EX | LOCK_NB);
+                (void)locked;
+            }
+            if (mkfifo(fifoPath_.c_str(), 0600) == 0) {
                 // Non-blocking, so that opening waits for no writer; a read of 0
                 // bytes then means no writer yet, or the writer gone.
                 fifoFd_ = ::open(fifoPath_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -80,7 +84,7 @@ ReportFolder::ReportFolder(const std::vector<std::string>& places) {
         const int error = errno;
         problem_ += std::string(problem_.empty() ? "" : "; ") + "could not " + step + " in " + place + ": " +
                     std::strerror(error);
-        ::unlink(fifoPath_.c_str());
+        if (!fifoPath_.empty()) ::unlink(fifoPath_.c_str());
         if (!folder_.empty()) ::rmdir(folder_.c_str());
         if (folderFd_ >= 0) ::close(folderFd_);
         folderFd_ = -1;

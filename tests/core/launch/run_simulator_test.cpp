@@ -590,6 +590,8 @@ TEST_F(WineLaunch, TheTerminalKeyGivesZmpAWindowAndWithoutWineNothingStarts) {
          "the terminal /opt/my xterm exited with status 1 before ZMP started" + options},
         {RunResult::TerminalFault::NoReport, -1, "",
          "the terminal /opt/my xterm ended, and ZMP had not started 10 seconds later" + options},
+        {RunResult::TerminalFault::NoReport, -1, "Input/output error",
+         "the report of the terminal /opt/my xterm could not be read (Input/output error)"},
     };
     optionsForm().ClearAllOptionsCheck.setChecked(true);
     for (const Case& c : cases) {
