@@ -2,6 +2,7 @@
 #include "app/start_arguments.h"
 #include "app_icon.h"
 #include "platform/posix_services.h"
+#include "platform/report_folder.h"
 #include "qt_platform.h"
 #include "qt_window_host.h"
 #include "windows/window_registry.h"
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // The report folders of runs a killed Velmora left behind.
+    velmora::removeAbandonedReportFolders();
     QApplication application(argc, argv);
     QApplication::setApplicationName("Velmora");
     QApplication::setDesktopFileName("org.velmora.Velmora");

@@ -2,6 +2,7 @@
 
 #include "support/core_fixture.h"
 #include "support/team_lines.h"
+#include "team_maker.h"
 #include "teams/team_list.h"
 
 #include <filesystem>
@@ -63,23 +64,35 @@ std::string header() {
 
 using TeamsInTheWindow = testing::CoreFixture;
 
+// The sample teams, and a folder of enough teams that the scan's pool of
+// threads shares them out (run under the sanitizers too, as every test is).
 TEST_F(TeamsInTheWindow, TheToolPrintsTheTextsTheWindowShowsInItsDefaultOrder) {
-    writeSettings("[Location]\r\nHome Directory=" + homeDir.path() + "\r\nDAT Directory=" + demo + "\r\n");
-    start();
-    std::vector<std::string> window{header()};
-    for (const TeamRow& row : homeForm().TeamList.rows()) {
-        std::string line = row.caption;
-        for (std::string_view text : row.subItems)
-            line += "\t" + std::string(text);
-        window.push_back(line);
+    TempFolder many;
+    std::string error;
+    ASSERT_TRUE(maker::writeTeams(many.path(), {.count = 300, .seed = 22}, error)) << error;
+    for (const auto& [folder, rows] : {std::pair{demo, 24u}, std::pair{many.path(), 300u}}) {
+        writeSettings("[Location]\r\nHome Directory=" + homeDir.path() + "\r\nDAT Directory=" + folder +
+                      "\r\n");
+        program.reset();
+        start();
+        std::vector<std::string> window{header()};
+        for (const TeamRow& row : homeForm().TeamList.rows()) {
+            std::string line = row.caption;
+            for (std::string_view text : row.subItems)
+                line += "\t" + std::string(text);
+            window.push_back(line);
+        }
+        window.push_back("");
+        EXPECT_EQ(window.size(), rows + 2) << folder;
+        const Output output = runInProcess(folder);
+        EXPECT_EQ(output.status, 0) << folder;
+        EXPECT_EQ(output.err, "") << folder;
+        EXPECT_EQ(split(output.out, "\n"), window) << folder;
+        const Output binary = runBinary("teams '" + folder + "'");
+        EXPECT_EQ(binary.status, 0) << folder;
+        EXPECT_EQ(binary.err, "") << folder;
+        EXPECT_EQ(binary.out, output.out) << folder;
     }
-    window.push_back("");
-    const Output output = runInProcess(demo);
-    EXPECT_EQ(output.status, 0);
-    EXPECT_EQ(output.err, "");
-    EXPECT_EQ(split(output.out, "\n"), window);
-    EXPECT_EQ(window.size(), 26u);
-    EXPECT_EQ(runBinary("teams '" + demo + "'").out, output.out);
 }
 
 TEST(TeamsCommand, TheDefaultOrderIsFilenameAToZWithOnlyAsciiLettersFolded) {

@@ -22,6 +22,32 @@ std::string prefixOfRunner(const std::vector<std::string>& runner, const RunEnvi
     return winePrefix(prefix.c_str(), environment.home.c_str());
 }
 
+// What kept a run in a terminal from reaching ZMP.
+std::string terminalFaultText(const RunResult& result, const std::string& terminal, bool fromKey) {
+    const std::string detail = result.faultDetail.empty() ? "" : " (" + result.faultDetail + ")";
+    // Options a person gave may be what the terminal could not take.
+    const std::string options = fromKey ? "; its options in the key " + std::string(settings::Terminal) +
+                                              " of section [" + std::string(settings::Options) +
+                                              "] in velmora.ini may be wrong"
+                                        : "";
+    switch (result.terminalFault) {
+    case RunResult::TerminalFault::NoReportFolder:
+        return "Could not start ZMP: no folder could be made for the run's report" + detail;
+    case RunResult::TerminalFault::Exited:
+        return "Could not start ZMP: the terminal " + terminal + " exited with status " +
+               std::to_string(result.terminalStatus) + " before ZMP started" + options;
+    case RunResult::TerminalFault::NoReport:
+        if (!detail.empty())
+            return "Could not start ZMP: the report of the terminal " + terminal + " could not be read" +
+                   detail;
+        return "Could not start ZMP: the terminal " + terminal +
+               " ended, and ZMP had not started 10 seconds later" + options;
+    case RunResult::TerminalFault::NotStarted:
+        break;
+    }
+    return "Could not start ZMP: the terminal " + terminal + " could not be started" + detail;
+}
+
 } // namespace
 
 std::string programFileOf(std::string_view programText, const std::string& homeDirectory,
@@ -83,13 +109,13 @@ bool runZmp(Platform& platform, const RunSinks& sinks, const std::string& homeDi
     const TerminalChoice terminal = chooseTerminal(settings.terminalKey, settings.environment.path);
     if (terminal.kind == TerminalChoice::Kind::NoneFound && sinks.showStatus)
         sinks.showStatus(std::string(NoTerminalStatus));
-    const RunRequest request{command.words, homeDirectory, terminal.words};
+    const RunRequest request{command.words, homeDirectory, terminal.words, terminal.handsOver};
     const RunResult result = platform.runAndWait(request);
     logRun(result.started(), result.outcome == RunResult::Outcome::Ended
                                  ? std::optional<int>(result.exitStatus)
                                  : std::nullopt);
     if (result.outcome == RunResult::Outcome::TerminalNotStarted) {
-        showMessage("Could not start ZMP: the terminal " + terminal.words.front() + " could not be started");
+        showMessage(terminalFaultText(result, terminal.words.front(), !settings.terminalKey.empty()));
         return false;
     }
     if (!result.started()) showMessage("Could not start ZMP: " + shown);

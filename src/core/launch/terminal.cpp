@@ -5,6 +5,7 @@
 
 #include "launch/command_words.h"
 #include "launch/program_lookup.h"
+#include "platform/file_lookup.h"
 
 namespace velmora {
 
@@ -21,6 +22,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> CommandOp
     {"xfce4-terminal", "-x"},
     {"mate-terminal", "-x"},
 }};
+
+// Emulators that run the command themselves and end with it, never handing it
+// to a server of theirs (as gnome-terminal, konsole or lxterminal may).
+constexpr std::array<std::string_view, 2> SelfRunningTerminals{"xterm", "uxterm"};
 
 std::string_view baseName(std::string_view path) {
     const size_t slash = path.rfind('/');
@@ -45,6 +50,11 @@ TerminalChoice chooseTerminal(std::string_view terminalKey, std::string_view pat
             return choice;
         }
     }
+    // x-terminal-emulator is a link to the one the system chose.
+    const std::string program =
+        resolvedPath(words[0].find('/') == std::string::npos ? findOnPath(words[0], pathVariable) : words[0]);
+    for (const std::string_view name : SelfRunningTerminals)
+        if (baseName(program) == name) choice.handsOver = false;
     words.emplace_back(commandOptionOf(words[0]));
     choice.kind = TerminalChoice::Kind::Window;
     choice.words = std::move(words);

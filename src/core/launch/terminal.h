@@ -12,6 +12,9 @@ struct TerminalChoice {
     enum class Kind { Window, OwnStreams, NoneFound };
     Kind kind = Kind::OwnStreams;
     std::vector<std::string> words;
+    // False for an emulator known to run the command in its own process, so
+    // that its end before the command started is a failure at once.
+    bool handsOver = true;
 };
 
 // The terminal named by the "Terminal" key (its words; "none" for Velmora's own

@@ -35,14 +35,29 @@ struct RunRequest {
     std::vector<std::string> words;
     std::string folder;
     std::vector<std::string> terminal;
+    // Whether the terminal may hand the command to a server of its own and end
+    // at once (gnome-terminal): its end is then no sign that the command failed.
+    bool terminalHandsOver = true;
 };
 
 // How a run ended: the program's exit status, or why it never ran.
 struct RunResult {
     enum class Outcome { Ended, NotStarted, TerminalNotStarted, WindowClosed };
+    // What kept a run in a terminal from reaching the program.
+    enum class TerminalFault {
+        NotStarted,     // the terminal program could not be started
+        NoReportFolder, // no folder for the run's report could be made
+        Exited,         // the terminal ended before the program started
+        NoReport,       // one that hands over ended, and no report came in time (or none could be read)
+    };
     Outcome outcome = Outcome::NotStarted;
     // The program's exit status when it Ended; 128 + the signal that killed it.
     int exitStatus = -1;
+    TerminalFault terminalFault = TerminalFault::NotStarted;
+    // The terminal's own exit status when it Exited.
+    int terminalStatus = -1;
+    // The system's account of a fault, where it gave one.
+    std::string faultDetail = {};
     bool started() const { return outcome == Outcome::Ended || outcome == Outcome::WindowClosed; }
 };
 

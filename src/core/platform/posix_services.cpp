@@ -12,9 +12,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "platform/file_lookup.h"
+#include "platform/report_folder.h"
 #include "platform/terminal_launcher.h"
 
 extern char** environ;
@@ -57,8 +59,11 @@ std::string findProgram(const std::string& program) {
     return findOnPath(program, path ? path : "/usr/local/bin:/usr/bin:/bin");
 }
 
-int spawn(const std::vector<std::string>& words, const std::string& folder) {
-    if (words.empty() || words[0].empty()) return -1;
+int spawn(const std::vector<std::string>& words, const std::string& folder, int* error) {
+    if (words.empty() || words[0].empty()) {
+        if (error) *error = ENOENT;
+        return -1;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     // A folder that cannot be entered is passed over: the program then starts in
@@ -70,6 +75,7 @@ int spawn(const std::vector<std::string>& words, const std::string& folder) {
     pid_t pid = -1;
     const int rc = posix_spawnp(&pid, words[0].c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    if (error) *error = rc;
     return rc == 0 ? pid : -1;
 }
 
@@ -107,55 +113,36 @@ void reapInBackground(int pid) {
     std::thread([pid] { waitFor(pid); }).detach();
 }
 
-// A private folder holding the report FIFO, removed with it.
-class ReportFifo {
-public:
-    ReportFifo() {
-        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-        std::string pattern = std::string(runtime && *runtime ? runtime : "/tmp") + "/velmora-run.XXXXXX";
-        if (!mkdtemp(pattern.data())) return;
-        folder_ = pattern;
-        path_ = folder_ + "/report";
-        if (mkfifo(path_.c_str(), 0600) != 0) return;
-        // Non-blocking, so that opening waits for no writer; a read of 0 bytes
-        // then means no writer yet, or the writer gone.
-        fd_ = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    }
-    ~ReportFifo() {
-        if (fd_ >= 0) close(fd_);
-        if (!path_.empty()) unlink(path_.c_str());
-        if (!folder_.empty()) rmdir(folder_.c_str());
-    }
-    ReportFifo(const ReportFifo&) = delete;
-    ReportFifo& operator=(const ReportFifo&) = delete;
-
-    bool ok() const { return fd_ >= 0; }
-    const std::string& path() const { return path_; }
-    int fd() const { return fd_; }
-
-private:
-    std::string folder_;
-    std::string path_;
-    int fd_ = -1;
-};
-
-RunResult runInTerminal(const RunRequest& request, const std::function<void()>& whileWaiting) {
+RunResult terminalFault(RunResult::TerminalFault fault, std::string detail = {}, int terminalStatus = -1) {
     RunResult result;
     result.outcome = RunResult::Outcome::TerminalNotStarted;
-    ReportFifo fifo;
-    if (!fifo.ok()) return result;
+    result.terminalFault = fault;
+    result.faultDetail = std::move(detail);
+    result.terminalStatus = terminalStatus;
+    return result;
+}
+
+RunResult runInTerminal(const RunRequest& request, const std::function<void()>& whileWaiting) {
+    // Folders a Velmora that was killed left behind go first.
+    removeAbandonedReportFolders();
+    const ReportFolder folder(reportFolderPlaces());
+    if (!folder.ok()) return terminalFault(RunResult::TerminalFault::NoReportFolder, folder.problem());
+    int spawnError = 0;
     const int terminal =
-        spawn(launcherWords(request.terminal, fifo.path(), request.folder, request.words), request.folder);
-    if (terminal < 0) return result;
+        spawn(launcherWords(request.terminal, folder.fifoPath(), request.folder, request.words),
+              request.folder, &spawnError);
+    if (terminal < 0) return terminalFault(RunResult::TerminalFault::NotStarted, std::strerror(spawnError));
     bool terminalRunning = true;
+    int terminalStatus = -1;
     bool started = false;
     std::string report;
     // A terminal that hands the command to a server (gnome-terminal) ends at once;
     // its launcher must then report within this time.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+    RunResult result;
     for (;;) {
         char buffer[256];
-        const ssize_t got = read(fifo.fd(), buffer, sizeof buffer);
+        const ssize_t got = read(folder.fifoFd(), buffer, sizeof buffer);
         if (got > 0) {
             report.append(buffer, static_cast<size_t>(got));
             started = report.rfind("started\n", 0) == 0;
@@ -172,16 +159,32 @@ RunResult runInTerminal(const RunRequest& request, const std::function<void()>& 
             result.outcome = RunResult::Outcome::WindowClosed;
             break;
         }
-        if (got < 0 && errno != EAGAIN && errno != EINTR) break;
+        if (got < 0 && errno != EAGAIN && errno != EINTR) {
+            result = terminalFault(RunResult::TerminalFault::NoReport, std::strerror(errno));
+            break;
+        }
+        if (!started && !terminalRunning) {
+            // Its launcher, had it run, wrote before the terminal could end: the
+            // read above saw all it ever will.
+            if (terminalStatus != 0 || !request.terminalHandsOver) {
+                result = terminalFault(RunResult::TerminalFault::Exited, {}, terminalStatus);
+                break;
+            }
+            if (!deadline) deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            if (std::chrono::steady_clock::now() > *deadline) {
+                result = terminalFault(RunResult::TerminalFault::NoReport);
+                break;
+            }
+        }
         if (terminalRunning) {
             int status = 0;
             if (waitpid(terminal, &status, WNOHANG) == terminal) {
                 terminalRunning = false;
-                if (!started && exitStatusOf(status) != 0) break;
-                deadline = std::min(deadline, std::chrono::steady_clock::now() + std::chrono::seconds(10));
+                terminalStatus = exitStatusOf(status);
+                // Read once more before judging it.
+                continue;
             }
         }
-        if (!started && !terminalRunning && std::chrono::steady_clock::now() > deadline) break;
         whileWaiting();
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }

@@ -21,8 +21,9 @@ std::string shortPath(const std::string& path);
 std::string findProgram(const std::string& program);
 
 // Starts words[0] (looked up on PATH when it has no "/") in folder with this
-// process's standard streams; -1 when it could not be started.
-int spawn(const std::vector<std::string>& words, const std::string& folder);
+// process's standard streams; -1 when it could not be started, with the
+// system's error number in error.
+int spawn(const std::vector<std::string>& words, const std::string& folder, int* error = nullptr);
 // Waits for a spawned child; true when it could be waited for.
 bool waitFor(int pid);
 // Waits for a spawned child and gives its exit status as a shell tells it (128 +

@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 
 #include "platform/error.h"
+#include "platform/in_place_rewrite.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -135,18 +136,6 @@ std::optional<long> temporaryWriterPid(std::string_view entry, std::string_view 
     return pid;
 }
 
-bool writeAll(int fd, std::string_view bytes, off_t offset) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n =
-            ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // A writer holds a lock on its temporary file while it writes; the lock goes
 // with the process, so a file whose pid is gone and whose lock can be taken is
 // a dead writer's leftover. Only such files are removed.
@@ -167,34 +156,22 @@ void removeDeadWritersLeftovers(const std::string& folder, std::string_view name
     ::closedir(dir);
 }
 
-// Rewrites a file through its own inode, for a folder that takes no new entry:
-// the file keeps its mode and owner. If a step fails the old bytes go back.
-bool rewriteInPlace(const std::string& path, std::string_view bytes) {
-    const std::optional<std::string> old = readFileBytes(path);
-    if (!old) return false;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st {};
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (!ok) {
-        ::close(fd);
-        return false;
-    }
-    ok = writeAll(fd, bytes, 0) && ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && fsync(fd) == 0;
-    if (!ok) {
-        // The old content fitted before, so it fits again.
-        if (writeAll(fd, *old, 0) && ftruncate(fd, static_cast<off_t>(old->size())) == 0) {
-            const int synced = fsync(fd);
-            (void)synced;
-        }
-    }
-    if (::close(fd) != 0) ok = false;
-    return ok;
-}
-
 } // namespace
 
-bool replaceFileAtomically(const std::string& path, std::string_view bytes, LinkHandling links) {
+bool writeAllAt(int fd, std::string_view bytes, long long offset) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n =
+            ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool replaceFileAtomically(const std::string& path, std::string_view bytes, LinkHandling links,
+                           const std::string& recordFolder) {
     // A followed link has the file it names replaced, not the link.
     std::string target = path;
     struct stat lst {};
@@ -221,11 +198,11 @@ bool replaceFileAtomically(const std::string& path, std::string_view bytes, Link
     const int fd = mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         const bool refused = errno == EACCES || errno == EPERM;
-        return exists && refused && rewriteInPlace(target, bytes);
+        return exists && refused && rewriteInPlace(target, bytes, recordFolder);
     }
     const int locked = flock(fd, LOCK_EX | LOCK_NB);
     (void)locked;
-    bool ok = writeAll(fd, bytes, 0);
+    bool ok = writeAllAt(fd, bytes, 0);
     bool ownerKept = true;
     if (ok) {
         mode_t mode = 0;
@@ -253,8 +230,10 @@ bool replaceFileAtomically(const std::string& path, std::string_view bytes, Link
     }
     ::unlink(temp.c_str());
     ::close(fd);
-    // A sticky folder, or a file of another owner that we may write: in place.
-    return exists && (!ownerKept || renameRefused) && rewriteInPlace(target, bytes);
+    // A sticky folder, or a file of another owner or group that we may write: in
+    // place, as the desktop's own file writers do, so that a file shared through
+    // its group stays shared rather than becoming ours.
+    return exists && (!ownerKept || renameRefused) && rewriteInPlace(target, bytes, recordFolder);
 }
 
 void writeTextFile(const std::string& path, const std::vector<std::string>& lines) {

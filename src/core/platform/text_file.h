@@ -57,10 +57,15 @@ void writeTextFile(const std::string& path, const std::vector<std::string>& line
 // false, with the old file untouched, when any step fails. An existing file keeps
 // its mode and owner, and one the user may not write is never replaced. Where
 // the folder takes no new entry (or the owner cannot be kept) a writable file is
-// rewritten in place instead, its old content put back if that fails. Leftover
-// temporary files of writers that died are removed first.
+// rewritten in place instead, its old content put back if that fails; with a
+// record folder, a kill part-way is made good at the next read (see
+// in_place_rewrite.h). Leftover temporary files of writers that died are
+// removed first.
 bool replaceFileAtomically(const std::string& path, std::string_view bytes,
-                           LinkHandling links = LinkHandling::Follow);
+                           LinkHandling links = LinkHandling::Follow, const std::string& recordFolder = {});
+
+// Writes all of bytes at offset of an open file; false when the system refuses.
+bool writeAllAt(int fd, std::string_view bytes, long long offset);
 
 // folder + "/" + name, as the system joins them.
 std::string joinPath(std::string_view folder, std::string_view name);

@@ -12,9 +12,9 @@ namespace velmora {
 // the lists are always what a fresh read gives.
 struct SeenEntry {
     std::string name;
-    unsigned long long device, inode;
-    long long size, modifiedNs, changedNs;
-    bool marksTeamFile;
+    unsigned long long device = 0, inode = 0;
+    long long size = 0, modifiedNs = 0, changedNs = 0;
+    bool marksTeamFile = false;
 };
 struct SeenEntries {
     std::string folder;

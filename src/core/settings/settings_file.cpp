@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "platform/file_lookup.h"
+#include "platform/in_place_rewrite.h"
 #include "platform/text_file.h"
 
 #include <cerrno>
@@ -227,16 +228,20 @@ private:
 
 } // namespace
 
+std::optional<std::string> SettingsFile::readBytes() const {
+    return readFileBytesFinishingRewrite(path_, velmoraStateFolder());
+}
+
 std::string SettingsFile::readString(std::string_view section, std::string_view key,
                                      std::string_view def) const {
-    const std::optional<std::string> content = readFileBytes(path_);
+    const std::optional<std::string> content = readBytes();
     if (!content) return std::string(def);
     std::optional<std::string> value = ini::findValue(*content, section, key);
     return value ? std::move(*value) : std::string(def);
 }
 
 int SettingsFile::readInteger(std::string_view section, std::string_view key, int def) const {
-    const std::optional<std::string> content = readFileBytes(path_);
+    const std::optional<std::string> content = readBytes();
     if (!content) return def;
     const std::optional<std::string> value = ini::findValue(*content, section, key);
     return value ? ini::parseInteger(*value, def) : def;
@@ -249,7 +254,7 @@ void SettingsFile::writeString(std::string_view section, std::string_view key, s
 void SettingsFile::writeStrings(std::string_view section,
                                 const std::vector<std::pair<std::string_view, std::string>>& values) const {
     FolderLock lock(path_);
-    const std::optional<std::string> old = readFileBytes(path_);
+    const std::optional<std::string> old = readBytes();
     // A file that is there but cannot be read must not be replaced by one key.
     struct stat st {};
     if (!old && lstat(path_.c_str(), &st) == 0) throw Error("Unable to write to " + path_);
@@ -257,7 +262,8 @@ void SettingsFile::writeStrings(std::string_view section,
     for (const auto& [key, value] : values)
         content = ini::withValue(content, section, key, value);
     if (old && content == *old) return;
-    if (!replaceFileAtomically(path_, content)) throw Error("Unable to write to " + path_);
+    if (!replaceFileAtomically(path_, content, LinkHandling::Follow, velmoraStateFolder()))
+        throw Error("Unable to write to " + path_);
 }
 
 void SettingsFile::writeInteger(std::string_view section, std::string_view key, int value) const {

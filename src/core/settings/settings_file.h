@@ -27,7 +27,10 @@ public:
     // Raises "Unable to write to <path>" when the system refuses, a file the user
     // may not write included; the old file is then left as it was. A write
     // replaces the file atomically under a lock, keeping its mode and owner, or
-    // rewrites it in place where its folder takes no new file. A UTF-8 byte-order
+    // rewrites it in place where its folder takes no new file or a replacement
+    // could not keep its owner and group. An in-place write keeps a record in
+    // Velmora's state folder while it lasts (and is refused where it cannot), so
+    // that the next access finishes one a kill cut short. A UTF-8 byte-order
     // mark at the start is no part of the first line and stays.
     void writeString(std::string_view section, std::string_view key, std::string_view value) const;
     void writeInteger(std::string_view section, std::string_view key, int value) const;
@@ -37,6 +40,8 @@ public:
                       const std::vector<std::pair<std::string_view, std::string>>& values) const;
 
 private:
+    std::optional<std::string> readBytes() const;
+
     std::string path_;
 };
 

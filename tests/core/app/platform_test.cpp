@@ -128,6 +128,10 @@ TEST(PosixServices, ARunInATerminalEndsWithTheLaunchersReport) {
         std::vector<std::string> words;
         RunResult::Outcome outcome;
         int status;
+        // What failed, when the terminal did: its own status where it ended.
+        RunResult::TerminalFault fault = RunResult::TerminalFault::NotStarted;
+        int terminalStatus = -1;
+        bool handsOver = true;
     };
     const Case cases[] = {
         {"ZMP's status", terminal, {"/bin/sh", "-c", "pwd > where; exit 9"}, RunResult::Outcome::Ended, 9},
@@ -144,14 +148,34 @@ TEST(PosixServices, ARunInATerminalEndsWithTheLaunchersReport) {
          {"/bin/true"},
          RunResult::Outcome::TerminalNotStarted,
          -1},
-        {"a terminal that fails", {"/bin/false"}, {"/bin/true"}, RunResult::Outcome::TerminalNotStarted, -1},
+        {"a terminal that fails",
+         {"/bin/false"},
+         {"/bin/true"},
+         RunResult::Outcome::TerminalNotStarted,
+         -1,
+         RunResult::TerminalFault::Exited,
+         1},
+        // Known to run the command itself, so its end is judged at once.
+        {"a terminal that ends without running it",
+         {"/bin/true"},
+         {"/bin/true"},
+         RunResult::Outcome::TerminalNotStarted,
+         -1,
+         RunResult::TerminalFault::Exited,
+         0,
+         false},
     };
     for (const Case& c : cases) {
         int turns = 0;
         const auto started = std::chrono::steady_clock::now();
-        const RunResult result = posix::runAndWait({c.words, folder.path(), c.terminal}, [&] { ++turns; });
+        const RunResult result =
+            posix::runAndWait({c.words, folder.path(), c.terminal, c.handsOver}, [&] { ++turns; });
         EXPECT_EQ(result.outcome, c.outcome) << c.what;
         EXPECT_EQ(result.exitStatus, c.status) << c.what;
+        if (c.outcome == RunResult::Outcome::TerminalNotStarted) {
+            EXPECT_EQ(result.terminalFault, c.fault) << c.what;
+            EXPECT_EQ(result.terminalStatus, c.terminalStatus) << c.what;
+        }
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3)) << c.what;
     }
     EXPECT_EQ(readFile(folder / "where"), folder.path() + "\n");

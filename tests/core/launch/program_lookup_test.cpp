@@ -275,6 +275,8 @@ TEST(WindowsPaths, ANameWindowsCannotHoldIsFoundBelowTheDriveOnly) {
     EXPECT_FALSE(unfitWindowsName(root + "/q?r", {{'C', driveC}}).has_value());
 }
 
+// Each emulator is given ZMP's words after its own command option; only one
+// known to run the command itself is taken at its word when it ends early.
 TEST(Terminal, EachEmulatorIsGivenZmpsWordsAfterItsOwnCommandOption) {
     TempFolder bin;
     struct Case {
@@ -282,9 +284,10 @@ TEST(Terminal, EachEmulatorIsGivenZmpsWordsAfterItsOwnCommandOption) {
         const char* onPath; // made executable in bin
         TerminalChoice::Kind kind;
         Words words; // with "BIN/" for the folder
+        bool handsOver = true;
     };
     const Case cases[] = {
-        {"", "xterm", TerminalChoice::Kind::Window, {"BIN/xterm", "-e"}},
+        {"", "xterm", TerminalChoice::Kind::Window, {"BIN/xterm", "-e"}, false},
         {"", "gnome-terminal", TerminalChoice::Kind::Window, {"BIN/gnome-terminal", "--"}},
         {"", "xfce4-terminal", TerminalChoice::Kind::Window, {"BIN/xfce4-terminal", "-x"}},
         {"", "mate-terminal", TerminalChoice::Kind::Window, {"BIN/mate-terminal", "-x"}},
@@ -293,6 +296,7 @@ TEST(Terminal, EachEmulatorIsGivenZmpsWordsAfterItsOwnCommandOption) {
         {"", "x-terminal-emulator", TerminalChoice::Kind::Window, {"BIN/x-terminal-emulator", "-e"}},
         {"", "", TerminalChoice::Kind::NoneFound, {}},
         {"none", "xterm", TerminalChoice::Kind::OwnStreams, {}},
+        {"xterm -fa Mono", "xterm", TerminalChoice::Kind::Window, {"xterm", "-fa", "Mono", "-e"}, false},
         {"/opt/gnome-terminal --wait",
          "",
          TerminalChoice::Kind::Window,
@@ -311,12 +315,19 @@ TEST(Terminal, EachEmulatorIsGivenZmpsWordsAfterItsOwnCommandOption) {
         const TerminalChoice choice = chooseTerminal(c.key, path.path());
         EXPECT_EQ(choice.kind, c.kind) << c.key << c.onPath;
         EXPECT_EQ(choice.words, expected) << c.key << c.onPath;
+        if (c.kind == TerminalChoice::Kind::Window) {
+            EXPECT_EQ(choice.handsOver, c.handsOver) << c.key << c.onPath;
+        }
     }
-    // x-terminal-emulator, the desktop's own choice, comes first.
+    // x-terminal-emulator, the desktop's own choice, comes first; as a link to
+    // xterm it is xterm.
     TempFolder both;
     makeFile(both / "xterm", 0755);
     makeFile(both / "x-terminal-emulator", 0755);
     EXPECT_EQ(chooseTerminal("", both.path()).words, (Words{both / "x-terminal-emulator", "-e"}));
+    ASSERT_EQ(unlink((both / "x-terminal-emulator").c_str()), 0);
+    ASSERT_EQ(symlink((both / "xterm").c_str(), (both / "x-terminal-emulator").c_str()), 0);
+    EXPECT_FALSE(chooseTerminal("", both.path()).handsOver);
 }
 
 // The launcher is a fixed script; every name reaches ZMP as a positional word.

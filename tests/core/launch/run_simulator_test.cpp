@@ -661,15 +661,44 @@ TEST_F(WineLaunch, TheTerminalKeyGivesZmpAWindowAndWithoutWineNothingStarts) {
     ASSERT_EQ(platform.runs.size(), 1u);
     EXPECT_EQ(platform.runs[0].terminal, (Words{"/opt/my xterm", "-fa", "Mono", "-e"}));
 
-    platform.onRun = [](const testing::FakePlatform::Run&) {
-        return RunResult{RunResult::Outcome::TerminalNotStarted, -1};
+    // Each failure of the terminal says what failed; the set-up stays.
+    struct Case {
+        RunResult::TerminalFault fault;
+        int terminalStatus;
+        std::string detail;
+        std::string message;
+    };
+    const std::string options =
+        "; its options in the key Terminal of section [Options] in velmora.ini may be wrong";
+    const Case cases[] = {
+        {RunResult::TerminalFault::NotStarted, -1, "", "the terminal /opt/my xterm could not be started"},
+        {RunResult::TerminalFault::NotStarted, -1, "No such file or directory",
+         "the terminal /opt/my xterm could not be started (No such file or directory)"},
+        {RunResult::TerminalFault::NoReportFolder, -1, "could not make a folder in /tmp: Permission denied",
+         "no folder could be made for the run's report (could not make a folder in /tmp: Permission denied)"},
+        {RunResult::TerminalFault::Exited, 1, "",
+         "the terminal /opt/my xterm exited with status 1 before ZMP started" + options},
+        {RunResult::TerminalFault::NoReport, -1, "",
+         "the terminal /opt/my xterm ended, and ZMP had not started 10 seconds later" + options},
+        {RunResult::TerminalFault::NoReport, -1, "Input/output error",
+         "the report of the terminal /opt/my xterm could not be read (Input/output error)"},
     };
     optionsForm().ClearAllOptionsCheck.setChecked(true);
-    const std::string before = settingsText();
-    runZmp();
-    EXPECT_EQ(platform.messageTexts(),
-              Words{"Could not start ZMP: the terminal /opt/my xterm could not be started"});
-    EXPECT_EQ(settingsText(), before);
+    for (const Case& c : cases) {
+        platform.onRun = [&](const testing::FakePlatform::Run&) {
+            RunResult result;
+            result.outcome = RunResult::Outcome::TerminalNotStarted;
+            result.terminalFault = c.fault;
+            result.terminalStatus = c.terminalStatus;
+            result.faultDetail = c.detail;
+            return result;
+        };
+        platform.messages.clear();
+        const std::string before = settingsText();
+        runZmp();
+        EXPECT_EQ(platform.messageTexts(), Words{"Could not start ZMP: " + c.message});
+        EXPECT_EQ(settingsText(), before);
+    }
 
     // With no Wine key and no wine on PATH, a Windows ZMP cannot start.
     homeForm().WriteSettingString("Options", "Wine", "");
