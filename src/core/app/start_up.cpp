@@ -9,6 +9,10 @@
 
 namespace velmora {
 
+std::string storedDatDirectory(const ProgramState& state) {
+    return state.ReadSettingString(settings::Location, settings::DatDirectory, "");
+}
+
 void settleStoredState(ProgramState& state, const std::string& homeDirectory) {
     state.HomeDirectory = homeDirectory;
     state.SettingsFolder = homeDirectory;
@@ -16,7 +20,7 @@ void settleStoredState(ProgramState& state, const std::string& homeDirectory) {
     const std::string stored = state.ReadSettingString(settings::Location, settings::HomeDirectory, "");
     if (stored.empty() || stored != state.HomeDirectory)
         state.WriteSettingString(settings::Location, settings::HomeDirectory, state.HomeDirectory);
-    state.DatDirectory = state.ReadSettingString(settings::Location, settings::DatDirectory, "");
+    state.DatDirectory = storedDatDirectory(state);
     state.SortBy = state.ReadSettingInteger(settings::Options, settings::SortBy, 0);
     state.SortOrder = state.ReadSettingInteger(settings::Options, settings::SortOrder, 0);
     state.VersionIndex = state.ReadSettingInteger(settings::Versions, settings::LastUsed, 0);

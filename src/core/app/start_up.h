@@ -7,6 +7,10 @@ namespace velmora {
 class Platform;
 struct ProgramState;
 
+// The team folder start-up reads from the settings file of state's Home
+// Directory: its stored DAT Directory, empty when there is none.
+std::string storedDatDirectory(const ProgramState& state);
+
 // Start-up's first half: homeDirectory becomes the Home Directory (stored when the
 // stored one differs), then the team folder, the sorting, the version slot with
 // its program, the companion folders and the loading screen choice are read.
