@@ -50,20 +50,21 @@ int runCommandCommand(const CommandOptions& options, std::ostream& out, std::ost
     Program program(platform, windows);
     program.createForms(Program::StartUp::Skip);
     THomeForm& main = *program.HomeForm;
+    ProgramState& state = program.app.state();
     // Start-up's settling, writing nothing: the folder the tool is pointed at is
     // the Home Directory, and a missing team folder is a cancelled prompt.
-    main.setWritesKept(true);
+    state.setWritesKept(true);
     program.app.guarded([&] {
-        settleStoredState(main, home);
-        settleDatDirectory(main, platform);
+        settleStoredState(state, home);
+        settleDatDirectory(state, platform);
     });
-    main.setWritesKept(false);
+    state.setWritesKept(false);
     program.app.guarded([&] { main.SetOptions1Click(); });
     // Closed as a cancel closes it: the set-up stays loaded, and "Run ZMP" takes
     // the version in force, the slot of its position whatever the list shows.
     program.OptionsForm->CancelButtonClick();
     // The line as it will run, Wine's short forms included.
-    out << previewCommandLine(main, *program.OptionsForm, platform, true) << '\n';
+    out << previewCommandLine(state, *program.OptionsForm, platform, true) << '\n';
     out.flush();
     // A set-up that could not be read whole is not run.
     if (platform.failed()) return 1;

@@ -34,8 +34,6 @@ void TApplication::showMessage(const std::string& text) { platform_.showMessage(
 
 void TApplication::showRunStatus(const std::string& text) { HomeForm->showRunStatus(text); }
 
-ProgramState& TApplication::state() { return *HomeForm; }
-
 void TApplication::refreshTeamList() { HomeForm->RefreshButtonClick(); }
 
 void TApplication::changeTeamFolder() { HomeForm->TeamFileDirectory1Click(); }

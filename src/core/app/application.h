@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/form.h"
+#include "settings/program_state.h"
 
 #include <exception>
 #include <string>
@@ -18,14 +19,14 @@ class TBallparksForm;
 class THelpForm;
 class TRunHistoryForm;
 class TeamCards;
-struct ProgramState;
 
 // The text the error box shows: the message with "." appended unless its last
 // character is "." or one that sorts before it.
 std::string errorBoxText(const std::string& message);
 
 // The application object: its title, the services it runs on, the one display
-// of errors that no handler catches, and the six windows of the program.
+// of errors that no handler catches, the program's state and the six windows of
+// the program.
 class TApplication : public FormApplication {
 public:
     TApplication(Platform& platform, WindowHost& windows) : platform_(platform), windows_(windows) {}
@@ -45,8 +46,8 @@ public:
     // What a run tells without stopping the user, in the main window's status bar.
     void showRunStatus(const std::string& text) override;
 
-    // The program's state, which the main window holds.
-    ProgramState& state() override;
+    // The program's state, which the application holds for every window.
+    ProgramState& state() override { return state_; }
 
     // What one window asks of another goes through here, so no window knows
     // another's controls.
@@ -90,6 +91,7 @@ public:
 private:
     Platform& platform_;
     WindowHost& windows_;
+    ProgramState state_;
 };
 
 } // namespace velmora

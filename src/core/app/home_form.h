@@ -25,10 +25,12 @@ struct MenuEntry {
     std::vector<MenuItem*> items;
 };
 
-// The main window: the program's state, the team list and the menu from which
-// every other feature is reached. Its handlers hand their controls to the features.
-class THomeForm : public TForm, public ProgramState {
+// The main window: the folders, the team list and the menu from which every
+// other feature is reached. Its handlers hand their controls and the program's
+// state to the features.
+class THomeForm : public TForm {
     TApplication& application_;
+    ProgramState& state_;
 
 public:
     explicit THomeForm(TApplication& app);

@@ -13,7 +13,8 @@ namespace velmora {
 
 // What the program holds between handlers (all texts start empty, all numbers
 // 0), and the settings file found in its Home Directory, taken anew at every
-// access. The main window is this state; the features take it as a parameter.
+// access. The application holds it for every window; the features take it as a
+// parameter.
 struct ProgramState {
     std::string HomeDirectory;
     // The folder whose velmora.ini is the settings file for the whole run, settled

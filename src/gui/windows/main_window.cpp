@@ -206,8 +206,8 @@ void MainWindow::watchCommandLine() {
     TOptionsForm* options = form_.app().OptionsForm;
     if (!options) return;
     for (Component* component : options->components())
-        previewSubscriptions_.emplace_back(&component->viewObservers(),
-                                           component->viewObservers().subscribe([this] { schedulePreview(); }));
+        previewSubscriptions_.emplace_back(
+            &component->viewObservers(), component->viewObservers().subscribe([this] { schedulePreview(); }));
     previewSubscriptions_.emplace_back(&options->viewObservers(),
                                        options->viewObservers().subscribe([this] { schedulePreview(); }));
     // The dialog's window goes with its form, which may go first.
@@ -226,10 +226,10 @@ void MainWindow::schedulePreview() {
         previewPending_ = false;
         if (!form_.app().OptionsForm) return;
         const TOptionsForm& options = *form_.app().OptionsForm;
-        QString line =
-            "ZMP command line: " + toQt(previewCommandLine(form_, options, form_.app().platform()));
+        QString line = "ZMP command line: " +
+                       toQt(previewCommandLine(form_.app().state(), options, form_.app().platform()));
         // Told first, so that a long line's ellipsis never hides it.
-        if (const std::string unchosen = teamChoiceWarning(form_, options); !unchosen.empty())
+        if (const std::string unchosen = teamChoiceWarning(form_.app().state(), options); !unchosen.empty())
             line = toQt(unchosen) + ". " + line;
         if (preview_->text() == line) return;
         preview_->setText(line);

@@ -14,14 +14,14 @@ TEST_F(StartUp, FirstStartCreatesTheFileAsksForTheFolderAndStoresACancelAsTheHom
     EXPECT_EQ(platform.folderPrompts, (std::vector<std::string>{"Select Your ZMP .DAT File Folder:"}));
     EXPECT_EQ(readSetting("Location", "Home Directory"), homeDir.path());
     EXPECT_EQ(readSetting("Location", "DAT Directory"), homeDir.path());
-    EXPECT_EQ(homeForm().DatDirectory, homeDir.path());
-    EXPECT_EQ(homeForm().VersionIndex, 0);
-    EXPECT_EQ(homeForm().SimulatorProgram, "");
+    EXPECT_EQ(state().DatDirectory, homeDir.path());
+    EXPECT_EQ(state().VersionIndex, 0);
+    EXPECT_EQ(state().SimulatorProgram, "");
     EXPECT_EQ(homeForm().HomeDirectoryLabel.caption(), homeDir.path());
     EXPECT_EQ(homeForm().HomeDirectoryLabel.hint(), homeDir.path());
     EXPECT_EQ(homeForm().TeamDirectoryLabel.caption(), homeDir.path());
     EXPECT_EQ(homeForm().TeamDirectoryLabel.hint(), homeDir.path());
-    EXPECT_EQ(homeForm().OptionType, "");
+    EXPECT_EQ(state().OptionType, "");
 }
 
 TEST_F(StartUp, APickedFolderIsStoredAndAPickWithoutPathStoresEmpty) {
@@ -31,7 +31,7 @@ TEST_F(StartUp, APickedFolderIsStoredAndAPickWithoutPathStoresEmpty) {
         platform.folderAnswers = {pick};
         program.reset();
         start();
-        EXPECT_EQ(homeForm().DatDirectory, pick);
+        EXPECT_EQ(state().DatDirectory, pick);
         EXPECT_EQ(testing::readFile(home / "velmora.ini"),
                   "[Location]\r\nHome Directory=" + home.path() + "\r\nDAT Directory=" + pick + "\r\n");
     }
@@ -42,7 +42,7 @@ TEST_F(StartUp, AStoredDatDirectoryAsksNothingAndAMovedHomeIsOverwritten) {
     start();
     EXPECT_TRUE(platform.folderPrompts.empty());
     EXPECT_EQ(readSetting("Location", "Home Directory"), homeDir.path());
-    EXPECT_EQ(homeForm().DatDirectory, "/dat");
+    EXPECT_EQ(state().DatDirectory, "/dat");
     EXPECT_EQ(homeForm().TeamDirectoryLabel.caption(), "/dat");
 }
 
@@ -59,18 +59,22 @@ TEST_F(StartUp, LastUsedChoosesTheSlotProgramOnlyFrom0To9) {
         std::string program;
         int index;
     };
-    const Case cases[] = {{"", "zmp1", 0},          {"Last Used=2", "zmp3", 2}, {"Last Used=9", "zmp10", 9},
-                          {"Last Used=-1", "baseball", -1}, {"Last Used=10", "baseball", 10},
+    const Case cases[] = {{"", "zmp1", 0},
+                          {"Last Used=2", "zmp3", 2},
+                          {"Last Used=9", "zmp10", 9},
+                          {"Last Used=-1", "baseball", -1},
+                          {"Last Used=10", "baseball", 10},
                           {"Last Used=0x1", "zmp2", 1}};
     for (const Case& c : cases) {
         std::string slots;
-        for (int n = 1; n <= 10; ++n) slots += "Slot" + std::to_string(n) + "File=zmp" + std::to_string(n) + "\r\n";
-        writeSettings("[Location]\r\nDAT Directory=/dat\r\n[ZMPVersions]\r\n" + std::string(c.lastUsed) + "\r\n" +
-                      slots);
+        for (int n = 1; n <= 10; ++n)
+            slots += "Slot" + std::to_string(n) + "File=zmp" + std::to_string(n) + "\r\n";
+        writeSettings("[Location]\r\nDAT Directory=/dat\r\n[ZMPVersions]\r\n" + std::string(c.lastUsed) +
+                      "\r\n" + slots);
         program.reset();
         start();
-        EXPECT_EQ(homeForm().SimulatorProgram, c.program) << c.lastUsed;
-        EXPECT_EQ(homeForm().VersionIndex, c.index) << c.lastUsed;
+        EXPECT_EQ(state().SimulatorProgram, c.program) << c.lastUsed;
+        EXPECT_EQ(state().VersionIndex, c.index) << c.lastUsed;
     }
 }
 
@@ -79,20 +83,25 @@ TEST_F(StartUp, LoadingScreenSettingSetsTheCheckMark) {
         const char* line;
         bool checked;
     };
-    const Case cases[] = {{"", true}, {"Loading Screen=0", false}, {"Loading Screen=1", true},
-                          {"Loading Screen=2", true}, {"Loading Screen=-1", true}, {"Loading Screen=no", true}};
+    const Case cases[] = {{"", true},
+                          {"Loading Screen=0", false},
+                          {"Loading Screen=1", true},
+                          {"Loading Screen=2", true},
+                          {"Loading Screen=-1", true},
+                          {"Loading Screen=no", true}};
     for (const Case& c : cases) {
         writeSettings("[Location]\r\nDAT Directory=/dat\r\n[Options]\r\n" + std::string(c.line) + "\r\n");
         program.reset();
         start();
         EXPECT_EQ(homeForm().ShowLoadingScreen1.checked(), c.checked) << c.line;
-        EXPECT_EQ(homeForm().ShowLoadingScreen, c.checked ? 1 : 0) << c.line;
+        EXPECT_EQ(state().ShowLoadingScreen, c.checked ? 1 : 0) << c.line;
     }
 }
 
 TEST_F(StartUp, LaunchItemsAreEnabledExactlyWhereAFolderIsStored) {
     start();
-    for (MenuItem* item : homeForm().launchItems()) EXPECT_FALSE(item->enabled()) << item->name();
+    for (MenuItem* item : homeForm().launchItems())
+        EXPECT_FALSE(item->enabled()) << item->name();
     writeSettings("[Location]\r\nDAT Directory=/dat\r\nTeam Editor=/opt/te14\r\nZMP Playoffs=/opt/p\r\n"
                   "Stat File Viewer=\r\n");
     program.reset();
@@ -102,33 +111,33 @@ TEST_F(StartUp, LaunchItemsAreEnabledExactlyWhereAFolderIsStored) {
         EXPECT_EQ(homeForm().launchItems()[i]->enabled(), expected[i]) << CompanionPrograms[i].caption;
         EXPECT_EQ(homeForm().launchItems()[i]->name(), CompanionPrograms[i].menuItem);
     }
-    EXPECT_EQ(homeForm().CompanionFolders[2], "/opt/te14");
+    EXPECT_EQ(state().CompanionFolders[2], "/opt/te14");
 }
 
 TEST_F(StartUp, SortSettingsAreRead) {
     writeSettings("[Location]\r\nDAT Directory=/dat\r\n[Options]\r\nSort By=5\r\nSort Order=7\r\n");
     start();
-    EXPECT_EQ(homeForm().SortBy, 5);
-    EXPECT_EQ(homeForm().SortOrder, 7);
+    EXPECT_EQ(state().SortBy, 5);
+    EXPECT_EQ(state().SortOrder, 7);
 }
 
 TEST_F(StartUp, AnErrorInsideStartUpIsShownSkipsTheRestAndTheWindowStillOpens) {
     platform.cwd = homeDir / "no such folder";
     start();
-    EXPECT_EQ(platform.errorTexts(),
-              (std::vector<std::string>{"Unable to write to " + homeDir.path() + "/no such folder/velmora.ini."}));
+    EXPECT_EQ(platform.errorTexts(), (std::vector<std::string>{"Unable to write to " + homeDir.path() +
+                                                               "/no such folder/velmora.ini."}));
     EXPECT_TRUE(platform.folderPrompts.empty());
     EXPECT_EQ(homeForm().HomeDirectoryLabel.caption(), "No Info");
     EXPECT_TRUE(homeForm().visible());
-    EXPECT_EQ(windows.created, (std::vector<std::string>{"HomeForm", "DirectoriesForm", "LoadingScreen",
-                                                         "AboutForm", "OptionsForm", "BallparksForm", "HelpForm",
-                                                         "RunHistoryForm"}));
+    EXPECT_EQ(windows.created,
+              (std::vector<std::string>{"HomeForm", "DirectoriesForm", "LoadingScreen", "AboutForm",
+                                        "OptionsForm", "BallparksForm", "HelpForm", "RunHistoryForm"}));
 }
 
 TEST_F(StartUp, TheSettingsFileIsFoundWhateverTheCaseOfItsName) {
     testing::writeFile(homeDir / "Velmora.INI", "[Location]\r\nDAT Directory=/dat\r\n");
     start();
-    EXPECT_EQ(homeForm().DatDirectory, "/dat");
+    EXPECT_EQ(state().DatDirectory, "/dat");
     EXPECT_FALSE(testing::fileExists(homeDir / "velmora.ini"));
 }
 
@@ -141,25 +150,41 @@ TEST_F(StartUp, TheMainMenuHasEveryItemWithItsCaptionShortcutAndState) {
         bool enabled;
     };
     const std::vector<std::vector<Item>> menus{
-        {{"File1", "&File", "", true}, {"LoadZMPB1", "Load ZMPB", "", true}, {"N11", "-", "", true},
-         {"RestoreVelmoraini1", "Restore Velmora.ini", "", true}, {"N1", "-", "", true},
+        {{"File1", "&File", "", true},
+         {"LoadZMPB1", "Load ZMPB", "", true},
+         {"N11", "-", "", true},
+         {"RestoreVelmoraini1", "Restore Velmora.ini", "", true},
+         {"N1", "-", "", true},
          {"Exit1", "E&xit", "", true}},
-        {{"Edit1", "&Edit", "", true}, {"Teams1", "Teams", "", true},
-         {"BaseballcfgFile1", "Baseball.cfg File", "", true}, {"velmorainifile1", "velmora.ini file", "", true},
-         {"N2", "-", "", true}, {"TeamFileDirectory1", "Team File Directory", "", true},
+        {{"Edit1", "&Edit", "", true},
+         {"Teams1", "Teams", "", true},
+         {"BaseballcfgFile1", "Baseball.cfg File", "", true},
+         {"velmorainifile1", "velmora.ini file", "", true},
+         {"N2", "-", "", true},
+         {"TeamFileDirectory1", "Team File Directory", "", true},
          {"LaunchDirectories1", "Launch Directories", "Ctrl+D", true}},
         {{"View1", "View", "", true}, {"BallparkPictures1", "Ballpark Pictures", "", true}},
-        {{"Options2", "&Options", "", true}, {"SetOptions1", "Set Options", "Ctrl+F10", true},
-         {"N10", "-", "", true}, {"ResetOptions1", "Reset Options", "Ctrl+Alt+R", true},
-         {"ResetSaveOptions1", "Reset && Save Options", "Ctrl+Alt+S", true}, {"N7", "-", "", true},
+        {{"Options2", "&Options", "", true},
+         {"SetOptions1", "Set Options", "Ctrl+F10", true},
+         {"N10", "-", "", true},
+         {"ResetOptions1", "Reset Options", "Ctrl+Alt+R", true},
+         {"ResetSaveOptions1", "Reset && Save Options", "Ctrl+Alt+S", true},
+         {"N7", "-", "", true},
          {"ShowLoadingScreen1", "Show Loading Screen", "", true}},
-        {{"Launch1", "Launch", "", true}, {"StatFileViewer1", "Stat File Viewer", "", false},
-         {"ScheduleEditor1", "Schedule Editor", "", false}, {"TeamEditor141", "Team Editor 1.4", "", false},
-         {"TeamEditor21", "Team Editor 2", "", false}, {"AutoSchedule1", "Auto Schedule", "", false},
+        {{"Launch1", "Launch", "", true},
+         {"StatFileViewer1", "Stat File Viewer", "", false},
+         {"ScheduleEditor1", "Schedule Editor", "", false},
+         {"TeamEditor141", "Team Editor 1.4", "", false},
+         {"TeamEditor21", "Team Editor 2", "", false},
+         {"AutoSchedule1", "Auto Schedule", "", false},
          {"ZMPPlayoffs1", "ZMP Playoffs", "", false}},
-        {{"Action1", "&Action", "", true}, {"RunZMP1", "Run ZMP", "Ctrl+R", true},
-         {"RunAgain1", "Run Again", "Ctrl+Shift+R", true}, {"RunHistory1", "Run History", "", true}},
-        {{"Help1", "&Help", "", true}, {"Contents1", "Contents", "", true}, {"N3", "-", "", true},
+        {{"Action1", "&Action", "", true},
+         {"RunZMP1", "Run ZMP", "Ctrl+R", true},
+         {"RunAgain1", "Run Again", "Ctrl+Shift+R", true},
+         {"RunHistory1", "Run History", "", true}},
+        {{"Help1", "&Help", "", true},
+         {"Contents1", "Contents", "", true},
+         {"N3", "-", "", true},
          {"About1", "About", "", true}},
     };
     const std::vector<MenuEntry> bar = homeForm().MainMenu1();

@@ -222,7 +222,7 @@ TEST(PitcherNumber, SecondCharacterAfterASpaceElseTheFirstTwo) {
 
 // The inputs are taken from the controls at the moment of composing.
 class TakeInputs : public testing::CoreFixture {
-  protected:
+protected:
     void SetUp() override {
         writeSettings("[Location]\r\nDAT Directory=" + homeDir.path() + "\r\n");
         start();
@@ -231,7 +231,7 @@ class TakeInputs : public testing::CoreFixture {
 
 TEST_F(TakeInputs, TeamControlsReachTheirSwitches) {
     TOptionsForm& o = optionsForm();
-    homeForm().OptionType = "Team";
+    state().OptionType = "Team";
     o.GamesBox.setValue(1);
     o.UseVisitorCheck.setChecked(true);
     o.VisitingTeamBox.setItems({"TEAMA98", "TEAMB98"});
@@ -262,21 +262,20 @@ TEST_F(TakeInputs, TeamControlsReachTheirSwitches) {
     o.HomePitcherBox.setItemIndex(1);
     o.UseSoundEffectsCheck.setChecked(true);
     homeForm().ComposeCommandLine();
-    EXPECT_EQ(homeForm().CommandSwitches,
-              " /v:TEAMA98 /h:TEAMB98 /n:1 /vp:s3 /hp:s4 /vam /ham:C /val /hspt:C "
-              "/vbo:C /hbo /noopt /dh:y /vp:3 /hp:12 /s:y");
+    EXPECT_EQ(state().CommandSwitches, " /v:TEAMA98 /h:TEAMB98 /n:1 /vp:s3 /hp:s4 /vam /ham:C /val /hspt:C "
+                                       "/vbo:C /hbo /noopt /dh:y /vp:3 /hp:12 /s:y");
 
     o.HomePitcherBox.setItemIndex(-1);
     o.VisitingPitcherBox.setItemIndex(-1);
     homeForm().ComposeCommandLine();
-    EXPECT_EQ(homeForm().CommandSwitches.find("/vp:3"), std::string::npos);
-    EXPECT_EQ(homeForm().CommandSwitches.find("/hp:12"), std::string::npos);
+    EXPECT_EQ(state().CommandSwitches.find("/vp:3"), std::string::npos);
+    EXPECT_EQ(state().CommandSwitches.find("/hp:12"), std::string::npos);
 }
 
 TEST_F(TakeInputs, ScheduleAndCommonControlsReachTheirSwitches) {
     TOptionsForm& o = optionsForm();
-    homeForm().OptionType = "Sch";
-    homeForm().DatDirectory = homeDir / "DAT";
+    state().OptionType = "Sch";
+    state().DatDirectory = homeDir / "DAT";
     o.UseScheduleFileCheck.setChecked(true);
     o.ScheduleFileBox.setItems({"A.sch", "B.sch"});
     o.ScheduleFileBox.setItemIndex(1);
@@ -304,14 +303,13 @@ TEST_F(TakeInputs, ScheduleAndCommonControlsReachTheirSwitches) {
     o.UseStarBoxCheck.setChecked(true);
     o.StarBoxBox.setText("SB");
     homeForm().ComposeCommandLine();
-    EXPECT_EQ(homeForm().CommandSwitches,
+    EXPECT_EQ(state().CommandSwitches,
               " /p:" + homeDir.path() + "/DAT/ /sch:B.sch /sp:s4 /spt /dh:n /pg /aul /s:n" +
                   " /foc /del:7 /era:0.9 /pw:" + homeDir.path() + " /st:ST /bx:BX /sc:SC /stb:SB");
 
     o.StatFilePathBox.setText(homeDir / "no such folder");
     homeForm().ComposeCommandLine();
-    EXPECT_NE(homeForm().CommandSwitches.find(" /pw: /st:ST"), std::string::npos)
-        << homeForm().CommandSwitches;
+    EXPECT_NE(state().CommandSwitches.find(" /pw: /st:ST"), std::string::npos) << state().CommandSwitches;
 }
 
 } // namespace
