@@ -44,7 +44,7 @@ std::string previewCommandLine(const ProgramState& state, const TOptionsForm& op
 
 std::string teamChoiceWarning(const ProgramState& state, const TOptionsForm& options) {
     // As the composition: only a team set-up sends the team switches.
-    if (state.OptionType != "Team") return {};
+    if (state.OptionType.kind() != OptionTypeKind::Team) return {};
     struct Side {
         std::string_view name;
         const CheckBox& use;
@@ -64,7 +64,7 @@ std::string teamChoiceWarning(const ProgramState& state, const TOptionsForm& opt
         const std::vector<std::string>& listed = side.box.items();
         // The load chooses the saved team by the same match. Until the dialog's
         // first opening its lists are empty and tell nothing of the folder.
-        const bool gone = !saved.empty() && options.CurrentPage != 0 &&
+        const bool gone = !saved.empty() && options.opened &&
                           std::none_of(listed.begin(), listed.end(), [&](const std::string& team) {
                               return equalsIgnoringAsciiCase(team, saved);
                           });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/option_type.h"
 #include "settings/seen_entries.h"
 
 #include <array>
@@ -23,7 +24,7 @@ struct ProgramState {
     std::string SettingsFolder;
     std::string DatDirectory;
     std::string SimulatorProgram;
-    std::string OptionType;
+    OptionTypeValue OptionType;
     std::string CommandSwitches;
     // The words of CommandSwitches as ZMP receives them.
     std::vector<std::string> CommandSwitchWords;

@@ -21,7 +21,7 @@ TEST_F(StartUp, FirstStartCreatesTheFileAsksForTheFolderAndStoresACancelAsTheHom
     EXPECT_EQ(homeForm().HomeDirectoryLabel.hint(), homeDir.path());
     EXPECT_EQ(homeForm().TeamDirectoryLabel.caption(), homeDir.path());
     EXPECT_EQ(homeForm().TeamDirectoryLabel.hint(), homeDir.path());
-    EXPECT_EQ(state().OptionType, "");
+    EXPECT_EQ(state().OptionType.stored(), "");
 }
 
 TEST_F(StartUp, APickedFolderIsStoredAndAPickWithoutPathStoresEmpty) {

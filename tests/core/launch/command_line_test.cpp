@@ -15,7 +15,7 @@ In workedExample() {
     In in;
     in.HomeDirectory = "/zmp";
     in.DatDirectory = "/zmp/DAT";
-    in.OptionType = "Team";
+    in.OptionType = OptionTypeKind::Team;
     in.UseVisitingTeam = true;
     in.VisitingTeam = "TEAMA98";
     in.UseHomeTeam = true;
@@ -48,7 +48,7 @@ In blank(const char* optionType) {
     In in;
     in.HomeDirectory = "/zmp";
     in.DatDirectory = "/zmp";
-    in.OptionType = optionType;
+    in.OptionType = OptionTypeValue::fromStored(optionType).kind();
     return in;
 }
 
@@ -85,7 +85,7 @@ const Case Cases[] = {
     {"an option type in other letter case contributes nothing",
      [] {
          In in = workedExample();
-         in.OptionType = "team";
+         in.OptionType = OptionTypeValue::fromStored("team").kind();
          return in;
      },
      " /p:/zmp/DAT/ /s:y /del:3 /st:SEASON"},
@@ -231,7 +231,7 @@ protected:
 
 TEST_F(TakeInputs, TeamControlsReachTheirSwitches) {
     TOptionsForm& o = optionsForm();
-    state().OptionType = "Team";
+    state().OptionType = OptionTypeKind::Team;
     o.GamesBox.setValue(1);
     o.UseVisitorCheck.setChecked(true);
     o.VisitingTeamBox.setItems({"TEAMA98", "TEAMB98"});
@@ -274,7 +274,7 @@ TEST_F(TakeInputs, TeamControlsReachTheirSwitches) {
 
 TEST_F(TakeInputs, ScheduleAndCommonControlsReachTheirSwitches) {
     TOptionsForm& o = optionsForm();
-    state().OptionType = "Sch";
+    state().OptionType = OptionTypeKind::Schedule;
     state().DatDirectory = homeDir / "DAT";
     o.UseScheduleFileCheck.setChecked(true);
     o.ScheduleFileBox.setItems({"A.sch", "B.sch"});

@@ -63,7 +63,7 @@ protected:
     // The options of the worked example, set as the dialog would hold them.
     void setWorkedExample() {
         TOptionsForm& o = optionsForm();
-        state().OptionType = "Team";
+        state().OptionType = OptionTypeKind::Team;
         o.GamesBox.setValue(1);
         o.UseVisitorCheck.setChecked(true);
         o.VisitingTeamBox.setItems({"TEAMA98", "TEAMB98"});
@@ -373,7 +373,7 @@ TEST_F(RunZmp, ASideCheckedWithoutATeamIsToldBeforeAndAfterTheRun) {
 
 TEST_F(RunZmp, ShellCharactersInNamesReachZmpAsPlainArgumentsAndRunNothing) {
     TOptionsForm& o = optionsForm();
-    state().OptionType = "Team";
+    state().OptionType = OptionTypeKind::Team;
     o.UseVisitorCheck.setChecked(true);
     o.VisitingTeamBox.setItems({"a;touch${IFS}pwned1"});
     o.VisitingTeamBox.setItemIndex(0);
@@ -416,7 +416,7 @@ TEST_F(RunZmp, AValueWithBlanksReachesZmpAsOneWord) {
     ASSERT_EQ(mkdir(teams.c_str(), 0755), 0);
     state().DatDirectory = teams;
     TOptionsForm& o = optionsForm();
-    state().OptionType = "Sch";
+    state().OptionType = OptionTypeKind::Schedule;
     o.UseScheduleFileCheck.setChecked(true);
     o.ScheduleFileBox.setItems({"my sched.sch"});
     o.ScheduleFileBox.setItemIndex(0);
@@ -439,7 +439,7 @@ TEST_F(RunZmp, AValueWithBlanksReachesZmpAsOneWord) {
 // joins the switches after it into one argument.
 TEST_F(RunZmp, AQuoteInANameStaysInItsOwnArgument) {
     TOptionsForm& o = optionsForm();
-    state().OptionType = "Team";
+    state().OptionType = OptionTypeKind::Team;
     o.UseVisitorCheck.setChecked(true);
     o.VisitingTeamBox.setItems({"o\"neil"});
     o.VisitingTeamBox.setItemIndex(0);
@@ -690,7 +690,7 @@ TEST_F(WineLaunch, TheTerminalKeyGivesZmpAWindowAndWithoutWineNothingStarts) {
 TEST_F(WineLaunch, ABatchFileZmpIsGivenEachWordQuotedForCmdOrNothingRuns) {
     writeFile(homeDir / "zmp.bat", "@echo off\r\n");
     state().WriteSettingString("ZMPVersions", "Slot1File", "zmp.bat");
-    state().OptionType = "Team";
+    state().OptionType = OptionTypeKind::Team;
     TOptionsForm& o = optionsForm();
     o.UseVisitorCheck.setChecked(true);
     o.VisitingTeamBox.setItems({"a&evil&b", "p%PATH%q"});

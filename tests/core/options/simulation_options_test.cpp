@@ -138,7 +138,7 @@ TEST_F(LoadedFromEveryKey, EachKeyReachesItsControl) {
     EXPECT_FALSE(f().ClearAllOptionsCheck.checked());
     EXPECT_TRUE(f().SaveOptionsCheck.checked());
     EXPECT_FALSE(f().ShowDetailedErrorsCheck.checked());
-    EXPECT_EQ(state().OptionType, "Sch");
+    EXPECT_EQ(state().OptionType.stored(), "Sch");
     EXPECT_TRUE(f().UseVisitorCheck.checked());
     // Chosen ignoring letter case, shown in the list's own case.
     EXPECT_EQ(f().VisitingTeamBox.text(), "MILL87");
@@ -214,7 +214,7 @@ TEST_F(LoadedFromEveryKey, ClearingSetsEveryOptionToItsClearedValue) {
     home().ResetOptions1.userClick();
     for (const SimulationOption& option : SimulationOptions)
         EXPECT_EQ(shownValue(f(), option), clearedValue(option)) << option.field;
-    EXPECT_EQ(state().OptionType, "Team");
+    EXPECT_EQ(state().OptionType.stored(), "Team");
     for (const AutomationSetting& setting : AutomationSettings)
         EXPECT_EQ((f().*setting.letter).caption(), "N");
     EXPECT_TRUE(f().VisitingPitcherBox.items().empty());
@@ -312,7 +312,7 @@ TEST_F(SimulationOptionsTest, ResetOptionsChangesOnlyTheDialog) {
     const std::string before = settingsText();
     home().ResetOptions1.userClick();
     EXPECT_EQ(settingsText(), before);
-    EXPECT_EQ(state().OptionType, "Team");
+    EXPECT_EQ(state().OptionType.stored(), "Team");
     EXPECT_TRUE(f().ClearAllOptionsCheck.checked());
 }
 
@@ -336,7 +336,7 @@ TEST_F(SimulationOptionsTest, AFileWithOnlyLocationLoadsTheMissingValuesFromTheI
     EXPECT_EQ(f().DelayBox.value(), 0);
     for (const AutomationSetting& setting : AutomationSettings)
         EXPECT_EQ((f().*setting.letter).caption(), "N");
-    EXPECT_EQ(state().OptionType, "Team");
+    EXPECT_EQ(state().OptionType.stored(), "Team");
     // No team is chosen, so the lists keep their entries and the first pitcher is chosen.
     EXPECT_EQ(f().VisitingTeamBox.itemIndex(), -1);
     EXPECT_EQ(f().VisitingPitcherBox.itemIndex(), 0);
@@ -472,7 +472,7 @@ TEST_F(SimulationOptionsTest, AnEditedHomeDirectoryNeverMovesTheSettingsFile) {
 TEST_F(SimulationOptionsTest, AnyOptionTypeTextIsKept) {
     startWith("[Options]\r\nOption Type=Whatever\r\n");
     home().RestoreVelmoraini1.userClick();
-    EXPECT_EQ(state().OptionType, "Whatever");
+    EXPECT_EQ(state().OptionType.stored(), "Whatever");
     home().SaveOptions();
     EXPECT_EQ(readSetting("Options", "Option Type"), "Whatever");
 }
@@ -541,7 +541,7 @@ TEST_F(SimulationOptionsTest, SetOptionsThenCancelKeepsTheStoredOptionsNotTheCle
     EXPECT_FALSE(f().visible());
     EXPECT_EQ(f().GamesBox.value(), 12);
     EXPECT_FALSE(f().UseSoundEffectsCheck.checked());
-    EXPECT_EQ(f().CurrentPage, 1);
+    EXPECT_EQ(f().CurrentPage(), 1);
 }
 
 } // namespace

@@ -14,7 +14,8 @@ using Words = std::vector<std::string>;
 // Everything the Options dialog holds, control by control.
 std::string snapshot(TOptionsForm& form, const ProgramState& state) {
     std::ostringstream out;
-    out << "OptionType=" << state.OptionType << " page=" << form.CurrentPage << '\n';
+    out << "OptionType=" << state.OptionType.stored() << " page=" << form.CurrentPage()
+        << " opened=" << form.opened << '\n';
     for (const Component* c : form.components()) {
         out << c->name() << (c->enabled() ? "" : " disabled") << (c->visible() ? "" : " hidden") << " ["
             << c->caption() << "]";
