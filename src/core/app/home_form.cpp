@@ -1,6 +1,5 @@
 #include "app/home_form.h"
 
-#include "launch/command_line.h"
 #include "launch/command_preview.h"
 #include "launch/logged_run.h"
 #include "launch/run_setup.h"
@@ -166,13 +165,7 @@ void THomeForm::ScanTeamFolder() {
     });
 }
 
-void THomeForm::CountTeamFiles() { state_.TeamFileCount = countTeamDataFiles(state_.DatDirectory); }
-
 void THomeForm::sortTeamList() { TeamList.sort(state_.SortBy, state_.SortOrder); }
-
-int THomeForm::TeamListCompare(const TeamRow& item1, const TeamRow& item2) const {
-    return compareTeamRows(item1, item2, state_.SortBy, state_.SortOrder);
-}
 
 void THomeForm::RefreshButtonClick() {
     ScanTeamFolder();
@@ -233,10 +226,6 @@ void THomeForm::RunSimulator() {
     });
     statusLine_.show("team choice", unchosen);
 }
-
-void THomeForm::ComposeCommandLine() { composeCommandLine(state_, *app().OptionsForm, app().platform(), {}); }
-
-void THomeForm::WriteCommandFiles() { writeCommandFiles(state_, *app().OptionsForm); }
 
 void THomeForm::LoadZMPB1Click() { loadCommandFile(state_, app().platform(), OpenDialog1(), runSinks()); }
 

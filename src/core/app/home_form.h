@@ -135,9 +135,7 @@ public:
 
     // Team folder scan and the team list.
     void ScanTeamFolder();
-    void CountTeamFiles();
     void sortTeamList();
-    int TeamListCompare(const TeamRow& item1, const TeamRow& item2) const;
     void RefreshButtonClick();
     void TeamFileDirectory1Click();
     void ShowLoadingScreen1Click();
@@ -151,8 +149,6 @@ public:
 
     // Running ZMP.
     void RunSimulator();
-    void ComposeCommandLine();
-    void WriteCommandFiles();
     void LoadZMPB1Click();
     void RunAgain1Click();
     void RunHistory1Click();

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "launch/program_of_run.h"
 #include "platform/platform.h"
 #include "settings/program_state.h"
 #include "settings/settings_keys.h"
@@ -24,10 +25,8 @@ void settleStoredState(ProgramState& state, const std::string& homeDirectory) {
     state.SortBy = state.ReadSettingInteger(settings::Options, settings::SortBy, 0);
     state.SortOrder = state.ReadSettingInteger(settings::Options, settings::SortOrder, 0);
     state.VersionIndex = state.ReadSettingInteger(settings::Versions, settings::LastUsed, 0);
-    if (state.VersionIndex >= 0 && state.VersionIndex < static_cast<int>(settings::VersionSlotCount))
-        state.SimulatorProgram = state.ReadSettingString(
-            settings::Versions,
-            settings::slotKey(static_cast<size_t>(state.VersionIndex), settings::SlotField::File), "");
+    if (std::optional<std::string> program = slotProgramText(state, state.VersionIndex))
+        state.SimulatorProgram = std::move(*program);
     for (size_t i = 0; i < CompanionPrograms.size(); ++i)
         state.CompanionFolders[i] =
             state.ReadSettingString(settings::Location, CompanionPrograms[i].locationKey, "");

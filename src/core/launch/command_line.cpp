@@ -161,6 +161,12 @@ std::vector<std::string> composeSwitchWords(const CommandLineInputs& in) {
     return words;
 }
 
+ComposedSwitches composeCommandLine(const ProgramState& state, const TOptionsForm& options,
+                                    Platform& platform, const ProgramPathForm& paths) {
+    CommandLineInputs in = takeCommandLineInputs(state, options, platform, paths);
+    return {composeSwitchWords(in), std::move(in.WindowsPathRefusal)};
+}
+
 std::string switchText(const std::vector<std::string>& words) {
     std::string text;
     for (const std::string& word : words)

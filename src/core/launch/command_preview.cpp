@@ -1,6 +1,8 @@
 #include "launch/command_preview.h"
 
+#include "launch/command_files.h"
 #include "launch/command_line.h"
+#include "launch/program_of_run.h"
 #include "launch/run_setup.h"
 #include "options/options_form.h"
 #include "platform/file_lookup.h"
@@ -12,30 +14,14 @@
 
 namespace velmora {
 
-namespace {
-
-std::string programTextOfSlot(const ProgramState& state, int versionIndex) {
-    if (versionIndex < 0 || versionIndex >= static_cast<int>(settings::VersionSlotCount)) return {};
-    return state.ReadSettingString(
-        settings::Versions, settings::slotKey(static_cast<size_t>(versionIndex), settings::SlotField::File),
-        "");
-}
-
-} // namespace
-
-std::string slotProgramText(const ProgramState& state) {
-    return programTextOfSlot(state, state.VersionIndex);
-}
-
 std::string previewCommandLine(const ProgramState& state, const TOptionsForm& options, Platform& platform,
                                bool askWine) {
     // While the dialog is open its version box shows the version Done will take.
     const int versionIndex = options.visible() ? options.VersionBox.itemIndex() : state.VersionIndex;
-    const std::string program = programTextOfSlot(state, versionIndex);
+    const std::string program = programOfRun(state, RunZmpCommand{versionIndex});
     const RunSetup setup = setUpRun(program, state.HomeDirectory, runSettingsOf(state), askWine);
-    std::vector<std::string> switches =
-        composeSwitchWords(takeCommandLineInputs(state, options, platform, setup.paths));
-    if (options.UseCommandFileCheck.checked()) switches = {"/cmd:" + options.CommandFileBox.text()};
+    std::vector<std::string> switches = composeCommandLine(state, options, platform, setup.paths).words;
+    if (options.UseCommandFileCheck.checked()) switches = {commandFileSwitch(options.CommandFileBox.text())};
     if (setup.plan.failure == LaunchPlan::Failure::None)
         if (const LaunchCommand command = launchCommand(setup.plan, switches); command.refusal.empty())
             return command.shown;

@@ -8,10 +8,6 @@ class Platform;
 class TOptionsForm;
 struct ProgramState;
 
-// The program text of the version slot a run uses now: the slot of
-// VersionIndex, read anew from the settings file; empty for no slot.
-std::string slotProgramText(const ProgramState& state);
-
 // The command line "Run ZMP" would run now: the program as it runs (Wine
 // included; the slot's text when it is found nowhere) and the switches, or
 // " /cmd:" and the command file's name when one is used; while the Options

@@ -25,9 +25,8 @@ struct ProgramState {
     std::string DatDirectory;
     std::string SimulatorProgram;
     OptionTypeValue OptionType;
-    std::string CommandSwitches;
-    // The words of CommandSwitches as ZMP receives them.
-    std::vector<std::string> CommandSwitchWords;
+    // The switches of the last "Run ZMP", each word as ZMP received it.
+    std::vector<std::string> CommandSwitches;
     int VersionIndex = 0;
     int SortBy = 0;
     int SortOrder = 0;

@@ -227,6 +227,8 @@ protected:
         writeSettings("[Location]\r\nDAT Directory=" + homeDir.path() + "\r\n");
         start();
     }
+    // The switch text the options compose now.
+    std::string composed() { return switchText(composeCommandLine(state(), optionsForm(), platform).words); }
 };
 
 TEST_F(TakeInputs, TeamControlsReachTheirSwitches) {
@@ -261,15 +263,14 @@ TEST_F(TakeInputs, TeamControlsReachTheirSwitches) {
     o.HomePitcherBox.setItems({" 1 One", "12 Twelve"});
     o.HomePitcherBox.setItemIndex(1);
     o.UseSoundEffectsCheck.setChecked(true);
-    homeForm().ComposeCommandLine();
-    EXPECT_EQ(state().CommandSwitches, " /v:TEAMA98 /h:TEAMB98 /n:1 /vp:s3 /hp:s4 /vam /ham:C /val /hspt:C "
-                                       "/vbo:C /hbo /noopt /dh:y /vp:3 /hp:12 /s:y");
+    EXPECT_EQ(composed(), " /v:TEAMA98 /h:TEAMB98 /n:1 /vp:s3 /hp:s4 /vam /ham:C /val /hspt:C "
+                          "/vbo:C /hbo /noopt /dh:y /vp:3 /hp:12 /s:y");
 
     o.HomePitcherBox.setItemIndex(-1);
     o.VisitingPitcherBox.setItemIndex(-1);
-    homeForm().ComposeCommandLine();
-    EXPECT_EQ(state().CommandSwitches.find("/vp:3"), std::string::npos);
-    EXPECT_EQ(state().CommandSwitches.find("/hp:12"), std::string::npos);
+    const std::string withoutPitchers = composed();
+    EXPECT_EQ(withoutPitchers.find("/vp:3"), std::string::npos);
+    EXPECT_EQ(withoutPitchers.find("/hp:12"), std::string::npos);
 }
 
 TEST_F(TakeInputs, ScheduleAndCommonControlsReachTheirSwitches) {
@@ -302,14 +303,13 @@ TEST_F(TakeInputs, ScheduleAndCommonControlsReachTheirSwitches) {
     o.ScoreCardBox.setText("SC");
     o.UseStarBoxCheck.setChecked(true);
     o.StarBoxBox.setText("SB");
-    homeForm().ComposeCommandLine();
-    EXPECT_EQ(state().CommandSwitches,
-              " /p:" + homeDir.path() + "/DAT/ /sch:B.sch /sp:s4 /spt /dh:n /pg /aul /s:n" +
-                  " /foc /del:7 /era:0.9 /pw:" + homeDir.path() + " /st:ST /bx:BX /sc:SC /stb:SB");
+    EXPECT_EQ(composed(), " /p:" + homeDir.path() + "/DAT/ /sch:B.sch /sp:s4 /spt /dh:n /pg /aul /s:n" +
+                              " /foc /del:7 /era:0.9 /pw:" + homeDir.path() +
+                              " /st:ST /bx:BX /sc:SC /stb:SB");
 
     o.StatFilePathBox.setText(homeDir / "no such folder");
-    homeForm().ComposeCommandLine();
-    EXPECT_NE(state().CommandSwitches.find(" /pw: /st:ST"), std::string::npos) << state().CommandSwitches;
+    const std::string withoutPath = composed();
+    EXPECT_NE(withoutPath.find(" /pw: /st:ST"), std::string::npos) << withoutPath;
 }
 
 } // namespace

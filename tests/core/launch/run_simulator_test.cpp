@@ -114,7 +114,7 @@ TEST_F(RunZmp, RunZmpRunsTheChosenVersionWithTheSwitchesFromTheHomeDirectory) {
     EXPECT_EQ(r.args, workedExampleArgs());
     EXPECT_EQ(r.cwd, homeDir.path());
     EXPECT_EQ(platform.folderChanges, Words{homeDir.path()});
-    EXPECT_EQ(state().CommandSwitches, workedExampleSwitches());
+    EXPECT_EQ(switchText(state().CommandSwitches), workedExampleSwitches());
     // ZMP's failing exit status is not looked at.
     EXPECT_TRUE(platform.messages.empty());
 }
@@ -230,7 +230,7 @@ TEST_F(RunZmp, ACommandFileHoldsTheSwitchesAndZmpIsToldOnlyItsName) {
     const std::string content = workedExampleSwitches() + "\r\n";
     for (const char* name : {"GAME1.zmpb", "GAME1.bak", "GAME1"})
         EXPECT_EQ(readFile(homeDir / name), content) << name;
-    EXPECT_EQ(state().CommandSwitches, " /cmd:GAME1");
+    EXPECT_EQ(switchText(state().CommandSwitches), " /cmd:GAME1");
     EXPECT_EQ(readFile(homeDir / "game1"), " /s:n\r\n");
     ASSERT_TRUE(zmpRan());
     const Record r = record();
@@ -250,7 +250,7 @@ TEST_F(RunZmp, AnEmptyCommandFileNameWritesNothingFailsOnTheFolderAndRunsNothing
     EXPECT_EQ(platform.errorTexts(), Words{"Cannot create file " + homeDir.path() + "/."});
     EXPECT_TRUE(platform.runs.empty());
     EXPECT_FALSE(zmpRan());
-    EXPECT_EQ(state().CommandSwitches, " " + datSwitch() + " /s:n");
+    EXPECT_EQ(switchText(state().CommandSwitches), " " + datSwitch() + " /s:n");
 }
 
 TEST_F(RunZmp, ClearAllAfterRunClearsAndSavesTheOptionsOnceZmpHasEnded) {
@@ -424,7 +424,7 @@ TEST_F(RunZmp, AValueWithBlanksReachesZmpAsOneWord) {
     ASSERT_TRUE(zmpRan());
     EXPECT_EQ(record().args, (Words{"/p:" + teams + "/", "/sch:my sched.sch", "/s:n"}));
     // The text form, as the preview and a command file show it, is the words joined.
-    EXPECT_EQ(state().CommandSwitches, " /p:" + teams + "/ /sch:my sched.sch /s:n");
+    EXPECT_EQ(switchText(state().CommandSwitches), " /p:" + teams + "/ /sch:my sched.sch /s:n");
 
     testing::TempFolder elsewhere;
     writeFile(elsewhere / "my game.zmpb", " /s:n\r\n");
@@ -508,16 +508,36 @@ TEST_F(RunZmp, LoadZmpbOfAFileInTheHomeDirectoryRewritesItInPlaceAndLosesNothing
     EXPECT_EQ(record().args, Words{"/cmd:GAME2"});
 }
 
+// The version chosen in the dialog reaches "Run ZMP", which reads its slot
+// anew, but not "Load ZMPB", which runs the program settled at start-up.
 TEST_F(RunZmp, LoadZmpbAfterAnotherVersionWasChosenRunsTheStartUpProgram) {
-    state().VersionIndex = 1;
-    state().WriteSettingString("ZMPVersions", "Slot2File", homeDir / "no-such-zmp");
-    state().WriteSettingString("ZMPVersions", "Last Used", "1");
+    const std::string other = homeDir / "no-such-zmp";
+    for (const auto& [key, value] : {std::pair<const char*, std::string>{"Slot1Description", "Fake"},
+                                     {"Slot2File", other},
+                                     {"Slot2Description", "Other"}})
+        state().WriteSettingString("ZMPVersions", key, value);
+    windows.whileModal["OptionsForm"] = [](TForm& form) {
+        auto& options = static_cast<TOptionsForm&>(form);
+        options.AddVersionButton.userClick();
+        options.CancelSetVersionsButton.userClick();
+        options.VersionBox.userSelect(1);
+        options.DoneButton.userClick();
+    };
+    homeForm().SetOptions1.userClick();
+    ASSERT_EQ(state().VersionIndex, 1);
+    EXPECT_EQ(readSetting("ZMPVersions", "Last Used"), "1");
     testing::TempFolder elsewhere;
     writeFile(elsewhere / "X.zmpb", " /s:y\r\n");
     loadZmpb(elsewhere / "X.zmpb");
     ASSERT_TRUE(zmpRan());
     EXPECT_EQ(platform.runs.back().words, (Words{FakeZmp, "/cmd:X"}));
     EXPECT_TRUE(platform.messages.empty());
+
+    runZmp();
+    EXPECT_EQ(platform.runs.size(), 1u);
+    ASSERT_EQ(platform.messageTexts().size(), 1u);
+    EXPECT_EQ(platform.messageTexts()[0].rfind("Could not start ZMP: " + other + " ", 0), 0u)
+        << platform.messageTexts()[0];
 }
 
 TEST_F(RunZmp, LoadZmpbCancelledOrFailingCopiesNothingRunsNothingAndComesBackHome) {

@@ -48,7 +48,7 @@ protected:
     int compare(int sortBy, int sortOrder, const TeamRow& a, const TeamRow& b) {
         state().SortBy = sortBy;
         state().SortOrder = sortOrder;
-        return homeForm().TeamListCompare(a, b);
+        return compareTeamRows(a, b, state().SortBy, state().SortOrder);
     }
 
     testing::TempFolder dat;
@@ -248,7 +248,7 @@ TEST_F(TeamList, SortingOrdersByTheComparisonAndKeepsEqualRowsInTheirOrder) {
             home.sortTeamList();
             const std::vector<TeamRow>& sorted = home.TeamList.rows();
             for (size_t i = 1; i < sorted.size(); ++i) {
-                const int c = home.TeamListCompare(sorted[i - 1], sorted[i]);
+                const int c = compareTeamRows(sorted[i - 1], sorted[i], state().SortBy, state().SortOrder);
                 ASSERT_LE(c, 0) << sortBy << "/" << sortOrder << " at " << i;
                 if (c == 0) {
                     ASSERT_LT(compareTeamListText(sorted[i - 1].caption, sorted[i].caption), 0)
