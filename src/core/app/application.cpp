@@ -3,6 +3,7 @@
 #include "app/home_form.h"
 #include "launch/run_history_form.h"
 #include "options/options_form.h"
+#include "options/run_options.h"
 #include "options/team_choice.h"
 #include "platform/platform.h"
 #include "teams/team_card_form.h"
@@ -38,11 +39,11 @@ void TApplication::refreshTeamList() { HomeForm->RefreshButtonClick(); }
 
 void TApplication::changeTeamFolder() { HomeForm->TeamFileDirectory1Click(); }
 
-void TApplication::loadOptions() { HomeForm->LoadOptions(); }
+void TApplication::loadOptions() { velmora::loadOptions(state_, *OptionsForm); }
 
-void TApplication::saveOptions() { HomeForm->SaveOptions(); }
+void TApplication::saveOptions() { velmora::saveOptions(state_, *OptionsForm); }
 
-void TApplication::clearOptions() { HomeForm->ClearOptions(); }
+void TApplication::clearOptions() { velmora::clearOptions(state_, *OptionsForm); }
 
 void TApplication::openOptionsDialog() { OptionsForm->showFromFirstPage(); }
 

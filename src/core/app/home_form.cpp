@@ -147,11 +147,11 @@ void THomeForm::RestoreVelmoraini1Click() {
 
 void THomeForm::RunZMP1Click() { RunSimulator(); }
 
-void THomeForm::LoadOptions() { loadOptions(state_, *app().OptionsForm); }
+void THomeForm::LoadOptions() { app().loadOptions(); }
 
-void THomeForm::SaveOptions() { saveOptions(state_, *app().OptionsForm); }
+void THomeForm::SaveOptions() { app().saveOptions(); }
 
-void THomeForm::ClearOptions() { clearOptions(state_, *app().OptionsForm); }
+void THomeForm::ClearOptions() { app().clearOptions(); }
 
 void THomeForm::ScanTeamFolder() {
     statusLine_.show("team folder", teamFolderStatus(state_.DatDirectory));

@@ -26,7 +26,7 @@ public:
 
     enum class StartUp { Run, Skip };
     // Skip makes the windows without the main window's start-up: no settings
-    // written, no folder asked for, no scan (for the command-line tool).
+    // written, no folder asked for, no scan (for a benchmark of the scan alone).
     void createForms(StartUp startUp = StartUp::Run);
 
     TApplication app;

@@ -180,7 +180,8 @@ public:
     // "Set Options": the first page of a cleared set-up, shown modally.
     void showFromFirstPage();
     // The steps of an opening, without the window: the main window's team
-    // list prepares the dialog so before its first choice of a team.
+    // list prepares the dialog so before its first choice of a team, and the
+    // command-line tool loads the options so.
     void openWithoutShowing();
 
     // Dialog routines and handlers.

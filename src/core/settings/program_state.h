@@ -48,11 +48,10 @@ struct ProgramState {
     void WriteSettingIntegers(std::string_view section,
                               const std::vector<std::pair<std::string_view, int>>& values) const;
 
-    // While on, writes reach no file: each value is kept here and read back in
-    // its place, so a caller that must write nothing (the command-line tool)
-    // still sees what start-up would have stored. Turning it off keeps the values
-    // until a real write of their key.
-    void setWritesKept(bool kept) { writesKept_ = kept; }
+    // A value a write would have stored, held here instead of in the file and
+    // read back in the file's place until a real write of its key: start-up's
+    // writes in a program that must write nothing (the command-line tool).
+    void holdSetting(std::string_view section, std::string_view key, std::string_view value);
 
 private:
     using Key = std::pair<std::string, std::string>;
@@ -60,8 +59,7 @@ private:
     void writeSettings(std::string_view section,
                        const std::vector<std::pair<std::string_view, std::string>>& values) const;
 
-    bool writesKept_ = false;
-    mutable std::map<Key, std::string> keptValues_;
+    mutable std::map<Key, std::string> heldValues_;
 };
 
 } // namespace velmora
