@@ -27,6 +27,7 @@ THomeForm::THomeForm(TApplication& app)
         item->OnClick = [this, item] { StatFileViewer1Click(*item); };
     }
     ViewdatStats1.setVisible(false);
+    ShowLoadingScreen1.setCheckable(true);
 
     LoadZMPB1.OnClick = [this] { LoadZMPB1Click(); };
     RestoreVelmoraini1.OnClick = [this] { RestoreVelmoraini1Click(); };

@@ -19,6 +19,9 @@ public:
     // As "Ctrl+F10", "Ctrl+Alt+R"; empty for none.
     const std::string& shortcut() const { return shortcut_; }
     bool isSeparator() const { return caption() == "-"; }
+    // Whether the item shows a check mark, set or not.
+    bool checkable() const { return checkable_; }
+    void setCheckable(bool checkable) { assign(checkable_, checkable); }
     bool checked() const { return checked_; }
     void setChecked(bool checked) { assign(checked_, checked); }
 
@@ -26,6 +29,7 @@ public:
 
 private:
     std::string shortcut_;
+    bool checkable_ = false;
     bool checked_ = false;
 };
 

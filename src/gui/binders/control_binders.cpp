@@ -252,6 +252,7 @@ void bind(QLabel* widget, Label& control) {
 
 void bind(QAction* action, MenuItem& control) {
     action->setShortcut(QKeySequence::fromString(toQt(control.shortcut())));
+    action->setCheckable(control.checkable());
     action->setSeparator(control.isSeparator());
     auto* b = makeBinding<QAction, MenuItem>(action, control, [](QAction* a, MenuItem& c) {
         // A separator with a text is drawn as a heading with that text.

@@ -265,7 +265,6 @@ void MainWindow::buildMenu() {
         for (MenuItem* item : entry.items) {
             auto* action = new QAction(this);
             action->setObjectName(QString::fromStdString(item->name()));
-            action->setCheckable(item == &form_.ShowLoadingScreen1);
             // The shortcut works whenever the main window is active.
             action->setShortcutContext(Qt::WindowShortcut);
             menu->addAction(action);
