@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/home_form.h"
+#include "launch/command_preview.h"
 #include "launch/run_history_form.h"
 #include "options/options_form.h"
 #include "options/run_options.h"
@@ -11,6 +12,8 @@
 #include "tools/ballparks_form.h"
 #include "tools/directories_form.h"
 #include "tools/help_form.h"
+
+#include <utility>
 
 namespace velmora {
 
@@ -24,8 +27,30 @@ void TApplication::showException(const std::exception& error) {
 }
 
 void TApplication::guarded(const Event& action) {
+    ++handlersRunning_;
     try {
         action();
+    } catch (const std::exception& error) {
+        showException(error);
+    } catch (...) {
+        --handlersRunning_;
+        throw;
+    }
+    if (--handlersRunning_ == 0) endTurn();
+}
+
+void TApplication::runModal(TForm& form) {
+    // The window opens showing what its opening set.
+    endTurn();
+    const int outer = std::exchange(handlersRunning_, 0);
+    windows_.runModal(form);
+    handlersRunning_ = outer;
+}
+
+void TApplication::endTurn() {
+    if (!CommandLinePreview) return;
+    try {
+        CommandLinePreview->update();
     } catch (const std::exception& error) {
         showException(error);
     }

@@ -19,6 +19,7 @@ class TBallparksForm;
 class THelpForm;
 class TRunHistoryForm;
 class TeamCards;
+class CommandPreview;
 
 // The text the error box shows: the message with "." appended unless its last
 // character is "." or one that sorts before it.
@@ -39,8 +40,11 @@ public:
     // ApplicationErrorBox: title, error icon, OK.
     void showException(const std::exception& error) override;
     // Runs an action as the message loop runs a handler: an error escaping it is
-    // shown and the program goes on.
+    // shown and the program goes on. The turn ends with its outermost handler,
+    // and the texts that its changes put out of date are then composed once.
     void guarded(const Event& action) override;
+    // A modal window's loop runs turns of its own, each of which ends so.
+    void runModal(TForm& form) override;
     // A plain message box titled with the application title.
     void showMessage(const std::string& text) override;
     // What a run tells without stopping the user, in the main window's status bar.
@@ -87,11 +91,18 @@ public:
     TRunHistoryForm* RunHistoryForm = nullptr;
     // The team cards shown so far, one window per team data file.
     TeamCards* TeamCardForms = nullptr;
+    // The command line a run would run, as the main window and the Options dialog show it.
+    CommandPreview* CommandLinePreview = nullptr;
 
 private:
+    // What a turn's end brings up to date.
+    void endTurn();
+
     Platform& platform_;
     WindowHost& windows_;
     ProgramState state_;
+    // The handlers of the turn under way that have not yet returned.
+    int handlersRunning_ = 0;
 };
 
 } // namespace velmora

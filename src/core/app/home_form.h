@@ -57,8 +57,10 @@ public:
     Label Label1{this, "Label1", "Teams in current directory"};
     TeamListView TeamList{this, "TeamList"};
     // The status bar under the list: the latest of what the scan found amiss and
-    // what a run could not give ZMP.
+    // what a run could not give ZMP; beside it, the command line a run would run
+    // now, kept by the command-line preview.
     Label StatusBar1{this, "StatusBar1"};
+    Label CommandLineStatus{this, "CommandLineStatus"};
 
     // The main menu.
     MenuItem File1{this, "File1", "&File"};

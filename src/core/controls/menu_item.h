@@ -25,7 +25,9 @@ public:
     bool checked() const { return checked_; }
     void setChecked(bool checked) { assign(checked_, checked); }
 
-    void userClick() { userAction([this] { raise(OnClick); }); }
+    void userClick() {
+        userAction([this] { raise(OnClick); });
+    }
 
 private:
     std::string shortcut_;

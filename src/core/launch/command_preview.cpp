@@ -61,4 +61,39 @@ std::string teamChoiceWarning(const ProgramState& state, const TOptionsForm& opt
     return warning;
 }
 
+CommandPreview::CommandPreview(const ProgramState& state, TOptionsForm& options, Platform& platform,
+                               Label& statusLine, std::initializer_list<Component*> alsoWatched)
+    : state_(state), options_(options), platform_(platform), statusLine_(statusLine) {
+    // Its own labels change only with what it composes.
+    for (Component* component : options.components())
+        if (component != &options.CommandPreviewBox && component != &options.CommandWarningLabel)
+            watch(component->viewObservers());
+    watch(options.viewObservers());
+    for (Component* component : alsoWatched)
+        watch(component->viewObservers());
+}
+
+CommandPreview::~CommandPreview() {
+    for (auto& [observers, id] : subscriptions_)
+        observers->unsubscribe(id);
+}
+
+void CommandPreview::watch(Observers& observers) {
+    // A change only marks the texts out of date: composing them waits for update().
+    subscriptions_.emplace_back(&observers, observers.subscribe([this] { outOfDate_ = true; }));
+}
+
+void CommandPreview::update() {
+    if (!outOfDate_) return;
+    outOfDate_ = false;
+    const std::string line = previewCommandLine(state_, options_, platform_);
+    const std::string warning = teamChoiceWarning(state_, options_);
+    options_.CommandPreviewBox.setCaption(line);
+    options_.CommandWarningLabel.setCaption(warning);
+    options_.CommandWarningLabel.setVisible(!warning.empty());
+    const std::string status = (warning.empty() ? "" : warning + ". ") + "ZMP command line: " + line;
+    statusLine_.setCaption(status);
+    statusLine_.setHint(status);
+}
+
 } // namespace velmora

@@ -32,6 +32,7 @@ TOptionsForm::TOptionsForm(FormApplication& app) : TForm(app, "OptionsForm", "Op
     OptionTypeBox.setItems(std::move(optionTypes));
     VersionBox.setItems({"Version 4.5", "Version 4.6", "Version 4.7"});
     EditVersionsPanel.setVisible(false);
+    CommandWarningLabel.setVisible(false);
 
     PreviousButton.OnClick = [this] { PreviousButtonClick(); };
     NextButton.OnClick = [this] { NextButtonClick(); };

@@ -177,6 +177,11 @@ public:
     Label ShowDetailedErrorsLabel{this, "ShowDetailedErrorsLabel", "Show Detailed Error Messages"};
     Button ChangeDATFileDirButton{this, "ChangeDATFileDirButton", "Change DAT File Directory"};
 
+    // Under the pages: the command line "Run ZMP" would run now, and what it
+    // sends that no one chose (shown only then), kept by the command-line preview.
+    Label CommandPreviewBox{this, "CommandPreviewBox"};
+    Label CommandWarningLabel{this, "CommandWarningLabel"};
+
     // "Set Options": the first page of a cleared set-up, shown modally.
     void showFromFirstPage();
     // The steps of an opening, without the window: the main window's team
