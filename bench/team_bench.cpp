@@ -93,8 +93,8 @@ void HomeFormScanWithLoadingScreen(benchmark::State& state) {
     NoWindows windows;
     TApplication app(platform, windows);
     THomeForm home(app);
-    home.DatDirectory = folders.of(static_cast<int>(state.range(0)));
-    home.ShowLoadingScreen = 1;
+    app.state().DatDirectory = folders.of(static_cast<int>(state.range(0)));
+    app.state().ShowLoadingScreen = 1;
     for (auto _ : state)
         home.ScanTeamFolder();
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -24,8 +24,8 @@ void WindowScanWithLoadingWindow(benchmark::State& state) {
     Program program(platform, windows);
     program.createForms(Program::StartUp::Skip);
     THomeForm& home = *program.HomeForm;
-    home.DatDirectory = bench::folders.of(static_cast<int>(state.range(0)));
-    home.ShowLoadingScreen = 1;
+    program.app.state().DatDirectory = bench::folders.of(static_cast<int>(state.range(0)));
+    program.app.state().ShowLoadingScreen = 1;
     // As in use: the loading window is centred over the shown main window.
     home.Show();
     for (auto _ : state)

@@ -1,12 +1,9 @@
 #include "command_command.h"
 
 #include "arguments.h"
-#include "app/program.h"
-#include "app/no_windows.h"
+#include "app/headless_run.h"
 #include "platform/console_platform.h"
 #include "platform/file_lookup.h"
-#include "launch/command_preview.h"
-#include "app/start_up.h"
 #include "team_folder.h"
 
 #include <CLI/CLI.hpp>
@@ -43,27 +40,9 @@ CLI::App* addCommandCommand(CLI::App& app, CommandOptions& options) {
 int runCommandCommand(const CommandOptions& options, std::ostream& out, std::ostream& messages) {
     // A mistyped HOME is a usage error, not a set-up without settings.
     if (!isFolderOrSay(options.home, messages)) return 2;
-    const std::string home = absoluteFolder(options.home);
-    const bool run = options.run;
     ConsolePlatform platform(messages);
-    NoWindows windows;
-    Program program(platform, windows);
-    program.createForms(Program::StartUp::Skip);
-    THomeForm& main = *program.HomeForm;
-    // Start-up's settling, writing nothing: the folder the tool is pointed at is
-    // the Home Directory, and a missing team folder is a cancelled prompt.
-    main.setWritesKept(true);
-    program.app.guarded([&] {
-        settleStoredState(main, home);
-        settleDatDirectory(main, platform);
-    });
-    main.setWritesKept(false);
-    program.app.guarded([&] { main.SetOptions1Click(); });
-    // Closed as a cancel closes it: the set-up stays loaded, and "Run ZMP" takes
-    // the version in force, the slot of its position whatever the list shows.
-    program.OptionsForm->CancelButtonClick();
-    // The line as it will run, Wine's short forms included.
-    out << previewCommandLine(main, *program.OptionsForm, platform, true) << '\n';
+    HeadlessRun headless(platform, absoluteFolder(options.home));
+    out << headless.commandLine() << '\n';
     out.flush();
     // A set-up that could not be read whole is not run.
     if (platform.failed()) return 1;
@@ -72,10 +51,9 @@ int runCommandCommand(const CommandOptions& options, std::ostream& out, std::ost
         messages << "velmora-cli: cannot write the command line\n";
         return 1;
     }
-    if (!run) return 0;
-    if (options.keepOptions) program.OptionsForm->ClearAllOptionsCheck.setChecked(false);
-    program.app.guarded([&] { main.RunSimulator(); });
-    // The window has told why ZMP did not start (a command file it could not
+    if (!options.run) return 0;
+    headless.run(options.keepOptions);
+    // The run has told why ZMP did not start (a command file it could not
     // write, a program not found); a shell's "not found" status says it too.
     const std::optional<int> status = platform.exitStatus();
     if (!status) return 127;

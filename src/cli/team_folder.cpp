@@ -3,10 +3,8 @@
 #include <cerrno>
 #include <cstring>
 #include <ostream>
-#include <sstream>
 #include <sys/stat.h>
 
-#include "platform/console_platform.h"
 #include "platform/posix_services.h"
 #include "settings/program_state.h"
 #include "app/start_up.h"
@@ -14,15 +12,12 @@
 namespace velmora::cli {
 
 std::string defaultTeamFolder() {
-    // Start-up's own settling, writing nothing; nobody answers its first-start
-    // prompt, and a cancelled one takes the Home Directory.
-    std::ostringstream unshown;
-    ConsolePlatform platform(unshown);
+    // Read as start-up reads it; with none stored, nobody answers start-up's
+    // prompt here, and a cancelled one takes the Home Directory.
     ProgramState state;
-    state.setWritesKept(true);
-    settleStoredState(state, posix::currentFolder());
-    settleDatDirectory(state, platform);
-    return state.DatDirectory;
+    state.HomeDirectory = posix::currentFolder();
+    const std::string stored = storedDatDirectory(state);
+    return stored.empty() ? state.HomeDirectory : stored;
 }
 
 bool isFolderOrSay(const std::string& folder, std::ostream& messages) {

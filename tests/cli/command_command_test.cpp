@@ -33,7 +33,7 @@ protected:
         start();
         std::string line;
         windows.whileModal["OptionsForm"] = [&](TForm& form) {
-            line = previewCommandLine(homeForm(), static_cast<TOptionsForm&>(form), platform);
+            line = previewCommandLine(state(), static_cast<TOptionsForm&>(form), platform);
         };
         homeForm().SetOptions1.userClick();
         return line;

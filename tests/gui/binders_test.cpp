@@ -230,8 +230,9 @@ TEST_F(Binders, UpDownButtonLabelListAndMenuItem) {
     EXPECT_EQ(listWidget->count(), 0);
 
     auto* action = new QAction(&window);
-    action->setCheckable(true);
+    item.setCheckable(true);
     gui::bind(action, item);
+    EXPECT_TRUE(action->isCheckable());
     EXPECT_EQ(action->shortcut(), QKeySequence("Ctrl+D"));
     action->trigger();
     EXPECT_TRUE(item.checked());

@@ -79,7 +79,8 @@ QStringList differences(const QObject* target, const Component& control) {
         const auto& c = dynamic_cast<const SpinEdit&>(control);
         differ("value", spin->value(), c.value());
     } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
-        differ("text", edit->text(), qt(dynamic_cast<const EditBox&>(control).text()));
+        const auto* box = dynamic_cast<const EditBox*>(&control);
+        differ("text", edit->text(), qt(box ? box->text() : control.caption()));
     } else if (const auto* list = qobject_cast<const QListWidget*>(widget)) {
         QStringList shown;
         for (int i = 0; i < list->count(); ++i)

@@ -98,7 +98,7 @@ TEST_F(OptionsDialogWidgets, ChoosingScheduleOptionsTakesTheOtherPath) {
         EXPECT_TRUE(find<QPushButton>(dialog, "CancelButton")->isEnabled());
         type->setCurrentIndex(1);
         emit type->activated(1);
-        EXPECT_EQ(program->HomeForm->OptionType, "Sch");
+        EXPECT_EQ(program->app.state().OptionType.stored(), "Sch");
         click(dialog, "NextButton");
         EXPECT_EQ(place(dialog), std::make_tuple(3, true, true));
         click(dialog, "PreviousButton");

@@ -216,8 +216,8 @@ TEST_F(EditDirectories, AProgramShowsItsFolderAndChangeAndClearStoreIt) {
     EXPECT_EQ(platform.folderPrompts,
               std::vector<std::string>{"Select The Location Of The Schedule Editor:"});
     THomeForm& home = *program->HomeForm;
-    EXPECT_EQ(home.CompanionFolders[0], "");
-    EXPECT_EQ(home.CompanionFolders[1], "/opt/schedule");
+    EXPECT_EQ(program->app.state().CompanionFolders[0], "");
+    EXPECT_EQ(program->app.state().CompanionFolders[1], "/opt/schedule");
     const std::string settings = testing::readFile(this->home / "velmora.ini");
     EXPECT_NE(settings.find("Schedule Editor=/opt/schedule"), std::string::npos) << settings;
     EXPECT_NE(settings.find("Stat File Viewer=\r\n"), std::string::npos) << settings;

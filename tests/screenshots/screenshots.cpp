@@ -120,7 +120,8 @@ public:
         shoot(*program_->HomeForm, "main-window");
 
         // The card of that team, player by player.
-        const std::string cardPath = home.DatDirectory + "/" + home.TeamList.rows().at(3).caption;
+        const std::string cardPath =
+            program_->app.state().DatDirectory + "/" + home.TeamList.rows().at(3).caption;
         home.TeamList.userDoubleClick(3);
         if (TTeamCardForm* card = program_->TeamCardForms.find(cardPath)) {
             shoot(*card, "team-card");

@@ -19,13 +19,15 @@ protected:
 
     // Writes velmora.ini in the Home Directory.
     void writeSettings(const std::string& text);
-    std::string readSetting(const std::string& section, const std::string& key, const std::string& def = "") const;
+    std::string readSetting(const std::string& section, const std::string& key,
+                            const std::string& def = "") const;
     std::string settingsText() const;
 
     // Creates the six forms (start-up runs) and shows the main window.
     void start();
 
     THomeForm& homeForm() { return *program->HomeForm; }
+    ProgramState& state() { return program->app.state(); }
     TOptionsForm& optionsForm() { return *program->OptionsForm; }
 
     TempFolder homeDir;

@@ -1,8 +1,10 @@
 #include "app/application.h"
 
 #include "app/home_form.h"
+#include "launch/command_preview.h"
 #include "launch/run_history_form.h"
 #include "options/options_form.h"
+#include "options/run_options.h"
 #include "options/team_choice.h"
 #include "platform/platform.h"
 #include "teams/team_card_form.h"
@@ -10,6 +12,8 @@
 #include "tools/ballparks_form.h"
 #include "tools/directories_form.h"
 #include "tools/help_form.h"
+
+#include <utility>
 
 namespace velmora {
 
@@ -23,8 +27,30 @@ void TApplication::showException(const std::exception& error) {
 }
 
 void TApplication::guarded(const Event& action) {
+    ++handlersRunning_;
     try {
         action();
+    } catch (const std::exception& error) {
+        showException(error);
+    } catch (...) {
+        --handlersRunning_;
+        throw;
+    }
+    if (--handlersRunning_ == 0) endTurn();
+}
+
+void TApplication::runModal(TForm& form) {
+    // The window opens showing what its opening set.
+    endTurn();
+    const int outer = std::exchange(handlersRunning_, 0);
+    windows_.runModal(form);
+    handlersRunning_ = outer;
+}
+
+void TApplication::endTurn() {
+    if (!CommandLinePreview) return;
+    try {
+        CommandLinePreview->update();
     } catch (const std::exception& error) {
         showException(error);
     }
@@ -34,17 +60,15 @@ void TApplication::showMessage(const std::string& text) { platform_.showMessage(
 
 void TApplication::showRunStatus(const std::string& text) { HomeForm->showRunStatus(text); }
 
-ProgramState& TApplication::state() { return *HomeForm; }
-
 void TApplication::refreshTeamList() { HomeForm->RefreshButtonClick(); }
 
 void TApplication::changeTeamFolder() { HomeForm->TeamFileDirectory1Click(); }
 
-void TApplication::loadOptions() { HomeForm->LoadOptions(); }
+void TApplication::loadOptions() { velmora::loadOptions(state_, *OptionsForm); }
 
-void TApplication::saveOptions() { HomeForm->SaveOptions(); }
+void TApplication::saveOptions() { velmora::saveOptions(state_, *OptionsForm); }
 
-void TApplication::clearOptions() { HomeForm->ClearOptions(); }
+void TApplication::clearOptions() { velmora::clearOptions(state_, *OptionsForm); }
 
 void TApplication::openOptionsDialog() { OptionsForm->showFromFirstPage(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/form.h"
+#include "settings/program_state.h"
 
 #include <exception>
 #include <string>
@@ -18,14 +19,15 @@ class TBallparksForm;
 class THelpForm;
 class TRunHistoryForm;
 class TeamCards;
-struct ProgramState;
+class CommandPreview;
 
 // The text the error box shows: the message with "." appended unless its last
 // character is "." or one that sorts before it.
 std::string errorBoxText(const std::string& message);
 
 // The application object: its title, the services it runs on, the one display
-// of errors that no handler catches, and the six windows of the program.
+// of errors that no handler catches, the program's state and the six windows of
+// the program.
 class TApplication : public FormApplication {
 public:
     TApplication(Platform& platform, WindowHost& windows) : platform_(platform), windows_(windows) {}
@@ -38,15 +40,18 @@ public:
     // ApplicationErrorBox: title, error icon, OK.
     void showException(const std::exception& error) override;
     // Runs an action as the message loop runs a handler: an error escaping it is
-    // shown and the program goes on.
+    // shown and the program goes on. The turn ends with its outermost handler,
+    // and the texts that its changes put out of date are then composed once.
     void guarded(const Event& action) override;
+    // A modal window's loop runs turns of its own, each of which ends so.
+    void runModal(TForm& form) override;
     // A plain message box titled with the application title.
     void showMessage(const std::string& text) override;
     // What a run tells without stopping the user, in the main window's status bar.
     void showRunStatus(const std::string& text) override;
 
-    // The program's state, which the main window holds.
-    ProgramState& state() override;
+    // The program's state, which the application holds for every window.
+    ProgramState& state() override { return state_; }
 
     // What one window asks of another goes through here, so no window knows
     // another's controls.
@@ -86,10 +91,18 @@ public:
     TRunHistoryForm* RunHistoryForm = nullptr;
     // The team cards shown so far, one window per team data file.
     TeamCards* TeamCardForms = nullptr;
+    // The command line a run would run, as the main window and the Options dialog show it.
+    CommandPreview* CommandLinePreview = nullptr;
 
 private:
+    // What a turn's end brings up to date.
+    void endTurn();
+
     Platform& platform_;
     WindowHost& windows_;
+    ProgramState state_;
+    // The handlers of the turn under way that have not yet returned.
+    int handlersRunning_ = 0;
 };
 
 } // namespace velmora

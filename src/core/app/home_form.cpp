@@ -1,6 +1,5 @@
 #include "app/home_form.h"
 
-#include "launch/command_line.h"
 #include "launch/command_preview.h"
 #include "launch/logged_run.h"
 #include "launch/run_setup.h"
@@ -18,7 +17,8 @@
 
 namespace velmora {
 
-THomeForm::THomeForm(TApplication& app) : TForm(app, "HomeForm", "Velmora"), application_(app) {
+THomeForm::THomeForm(TApplication& app)
+    : TForm(app, "HomeForm", "Velmora"), application_(app), state_(app.state()) {
     setClientSize(688, 434);
     HomeDirectoryLabel.setHint("No Info");
     TeamDirectoryLabel.setHint("No Info");
@@ -27,6 +27,7 @@ THomeForm::THomeForm(TApplication& app) : TForm(app, "HomeForm", "Velmora"), app
         item->OnClick = [this, item] { StatFileViewer1Click(*item); };
     }
     ViewdatStats1.setVisible(false);
+    ShowLoadingScreen1.setCheckable(true);
 
     LoadZMPB1.OnClick = [this] { LoadZMPB1Click(); };
     RestoreVelmoraini1.OnClick = [this] { RestoreVelmoraini1Click(); };
@@ -82,7 +83,7 @@ std::array<MenuItem*, 6> THomeForm::launchItems() {
 }
 
 FileDialogRequest THomeForm::OpenDialog1() const {
-    return {"Load a command line file", HomeDirectory, "ZMP command line file", {"*.zmpb"}, ""};
+    return {"Load a command line file", state_.HomeDirectory, "ZMP command line file", {"*.zmpb"}, ""};
 }
 
 FileDialogRequest THomeForm::OpenPictureDialog1() {
@@ -110,14 +111,14 @@ void showFolder(Label& label, const std::string& folder) {
 } // namespace
 
 void THomeForm::FormCreate() {
-    settleStoredState(*this, app().platform().currentFolder());
-    enableLaunchItems(launchItems(), CompanionFolders);
-    ShowLoadingScreen1.setChecked(ShowLoadingScreen == 1);
-    settleDatDirectory(*this, app().platform());
+    settleStoredState(state_, app().platform().currentFolder());
+    enableLaunchItems(launchItems(), state_.CompanionFolders);
+    ShowLoadingScreen1.setChecked(state_.ShowLoadingScreen == 1);
+    settleDatDirectory(state_, app().platform());
     ScanTeamFolder();
     sortTeamList();
-    showFolder(HomeDirectoryLabel, HomeDirectory);
-    showFolder(TeamDirectoryLabel, DatDirectory);
+    showFolder(HomeDirectoryLabel, state_.HomeDirectory);
+    showFolder(TeamDirectoryLabel, state_.DatDirectory);
 }
 
 void THomeForm::FormShow() { app().loadVersionSlots(); }
@@ -147,31 +148,25 @@ void THomeForm::RestoreVelmoraini1Click() {
 
 void THomeForm::RunZMP1Click() { RunSimulator(); }
 
-void THomeForm::LoadOptions() { loadOptions(*this, *app().OptionsForm); }
+void THomeForm::LoadOptions() { app().loadOptions(); }
 
-void THomeForm::SaveOptions() { saveOptions(*this, *app().OptionsForm); }
+void THomeForm::SaveOptions() { app().saveOptions(); }
 
-void THomeForm::ClearOptions() { clearOptions(*this, *app().OptionsForm); }
+void THomeForm::ClearOptions() { app().clearOptions(); }
 
 void THomeForm::ScanTeamFolder() {
-    statusLine_.show("team folder", teamFolderStatus(DatDirectory));
+    statusLine_.show("team folder", teamFolderStatus(state_.DatDirectory));
     // A file of the same name in another folder is another team.
-    const bool sameFolder = listedFolder_ == DatDirectory;
-    listedFolder_ = DatDirectory;
+    const bool sameFolder = listedFolder_ == state_.DatDirectory;
+    listedFolder_ = state_.DatDirectory;
     rescanKeepingSelection(TeamList, sameFolder, [this] {
         scanTeamFolder(
-            *this, {TeamList, TeamNumberLabel}, [this] { return createForm<TLoadingScreen>(app()); },
+            state_, {TeamList, TeamNumberLabel}, [this] { return createForm<TLoadingScreen>(app()); },
             messages());
     });
 }
 
-void THomeForm::CountTeamFiles() { TeamFileCount = countTeamDataFiles(DatDirectory); }
-
-void THomeForm::sortTeamList() { TeamList.sort(SortBy, SortOrder); }
-
-int THomeForm::TeamListCompare(const TeamRow& item1, const TeamRow& item2) const {
-    return compareTeamRows(item1, item2, SortBy, SortOrder);
-}
+void THomeForm::sortTeamList() { TeamList.sort(state_.SortBy, state_.SortOrder); }
 
 void THomeForm::RefreshButtonClick() {
     ScanTeamFolder();
@@ -179,14 +174,14 @@ void THomeForm::RefreshButtonClick() {
 }
 
 void THomeForm::TeamFileDirectory1Click() {
-    chooseTeamFolder(*this, app().platform(), [this] { RefreshButtonClick(); });
-    showFolder(TeamDirectoryLabel, DatDirectory);
+    chooseTeamFolder(state_, app().platform(), [this] { RefreshButtonClick(); });
+    showFolder(TeamDirectoryLabel, state_.DatDirectory);
 }
 
-void THomeForm::ShowLoadingScreen1Click() { toggleLoadingScreen(ShowLoadingScreen1, *this); }
+void THomeForm::ShowLoadingScreen1Click() { toggleLoadingScreen(ShowLoadingScreen1, state_); }
 
 void THomeForm::TeamListColumnClick(int column) {
-    sortByColumn(*this, column);
+    sortByColumn(state_, column);
     sortTeamList();
 }
 
@@ -212,7 +207,8 @@ void THomeForm::SelectNoneButtonClick() {
 
 void THomeForm::TeamListDblClick() {
     if (TeamList.selected() >= 0)
-        app().showTeamCard(joinPath(DatDirectory, TeamList.rows()[size_t(TeamList.selected())].caption));
+        app().showTeamCard(
+            joinPath(state_.DatDirectory, TeamList.rows()[size_t(TeamList.selected())].caption));
 }
 
 void THomeForm::UseasVisitingTeam1Click(MenuItem& sender) {
@@ -224,36 +220,32 @@ void THomeForm::UseasVisitingTeam1Click(MenuItem& sender) {
 void THomeForm::RunSimulator() {
     // Taken before the run, whose clearing may empty the team boxes, and told
     // after it, as the latest message.
-    const std::string unchosen = teamChoiceWarning(*this, *app().OptionsForm);
-    runSimulator(*this, *app().OptionsForm, app().platform(), runSinks(), [this] {
+    const std::string unchosen = teamChoiceWarning(state_, *app().OptionsForm);
+    runSimulator(state_, *app().OptionsForm, app().platform(), runSinks(), [this] {
         ClearOptions();
         SaveOptions();
     });
     statusLine_.show("team choice", unchosen);
 }
 
-void THomeForm::ComposeCommandLine() { composeCommandLine(*this, *app().OptionsForm, app().platform(), {}); }
+void THomeForm::LoadZMPB1Click() { loadCommandFile(state_, app().platform(), OpenDialog1(), runSinks()); }
 
-void THomeForm::WriteCommandFiles() { writeCommandFiles(*this, *app().OptionsForm); }
-
-void THomeForm::LoadZMPB1Click() { loadCommandFile(*this, app().platform(), OpenDialog1(), runSinks()); }
-
-void THomeForm::RunAgain1Click() { runLastRunAgain(*this, app().platform(), runSinks()); }
+void THomeForm::RunAgain1Click() { runLastRunAgain(state_, app().platform(), runSinks()); }
 
 void THomeForm::RunHistory1Click() { app().showRunHistory(); }
 
 void THomeForm::LaunchDirectories1Click() { app().showDirectories(); }
 
 void THomeForm::ChooseProgramFolder() {
-    chooseProgramFolder(*this, app().platform(), *app().DirectoriesForm, [this] { UpdateLaunchMenu(); });
+    chooseProgramFolder(state_, app().platform(), *app().DirectoriesForm, [this] { UpdateLaunchMenu(); });
 }
 
 void THomeForm::ClearProgramFolder() {
-    clearProgramFolder(*this, *app().DirectoriesForm, [this] { UpdateLaunchMenu(); });
+    clearProgramFolder(state_, *app().DirectoriesForm, [this] { UpdateLaunchMenu(); });
 }
 
 void THomeForm::UpdateLaunchMenu() {
-    enableLaunchItems(launchItems(), CompanionFolders);
+    enableLaunchItems(launchItems(), state_.CompanionFolders);
     app().companionFoldersChanged();
 }
 
@@ -261,16 +253,16 @@ void THomeForm::StatFileViewer1Click(MenuItem& sender) {
     const std::array<MenuItem*, 6> items = launchItems();
     for (size_t index = 0; index < items.size(); ++index)
         if (items[index] == &sender)
-            launchCompanion(index, CompanionFolders[index],
-                            ReadSettingString(settings::Options, settings::Wine, ""), app().platform(),
+            launchCompanion(index, state_.CompanionFolders[index],
+                            state_.ReadSettingString(settings::Options, settings::Wine, ""), app().platform(),
                             messages());
 }
 
-void THomeForm::Teams1Click() { editSelectedTeamFile(TeamList, *this, app().platform(), messages()); }
+void THomeForm::Teams1Click() { editSelectedTeamFile(TeamList, state_, app().platform(), messages()); }
 
-void THomeForm::BaseballcfgFile1Click() { editSimulatorConfiguration(*this, app().platform(), messages()); }
+void THomeForm::BaseballcfgFile1Click() { editSimulatorConfiguration(state_, app().platform(), messages()); }
 
-void THomeForm::velmorainifile1Click() { openSettingsFile(*this, app().platform(), messages()); }
+void THomeForm::velmorainifile1Click() { openSettingsFile(state_, app().platform(), messages()); }
 
 void THomeForm::BallparkPictures1Click() {
     if (const std::optional<std::string> path = app().platform().openPicture(OpenPictureDialog1()))

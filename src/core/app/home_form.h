@@ -25,10 +25,12 @@ struct MenuEntry {
     std::vector<MenuItem*> items;
 };
 
-// The main window: the program's state, the team list and the menu from which
-// every other feature is reached. Its handlers hand their controls to the features.
-class THomeForm : public TForm, public ProgramState {
+// The main window: the folders, the team list and the menu from which every
+// other feature is reached. Its handlers hand their controls and the program's
+// state to the features.
+class THomeForm : public TForm {
     TApplication& application_;
+    ProgramState& state_;
 
 public:
     explicit THomeForm(TApplication& app);
@@ -55,8 +57,10 @@ public:
     Label Label1{this, "Label1", "Teams in current directory"};
     TeamListView TeamList{this, "TeamList"};
     // The status bar under the list: the latest of what the scan found amiss and
-    // what a run could not give ZMP.
+    // what a run could not give ZMP; beside it, the command line a run would run
+    // now, kept by the command-line preview.
     Label StatusBar1{this, "StatusBar1"};
+    Label CommandLineStatus{this, "CommandLineStatus"};
 
     // The main menu.
     MenuItem File1{this, "File1", "&File"};
@@ -133,9 +137,7 @@ public:
 
     // Team folder scan and the team list.
     void ScanTeamFolder();
-    void CountTeamFiles();
     void sortTeamList();
-    int TeamListCompare(const TeamRow& item1, const TeamRow& item2) const;
     void RefreshButtonClick();
     void TeamFileDirectory1Click();
     void ShowLoadingScreen1Click();
@@ -149,8 +151,6 @@ public:
 
     // Running ZMP.
     void RunSimulator();
-    void ComposeCommandLine();
-    void WriteCommandFiles();
     void LoadZMPB1Click();
     void RunAgain1Click();
     void RunHistory1Click();

@@ -6,6 +6,8 @@ Program::Program(Platform& platform, WindowHost& windows) : app(platform, window
     app.TeamCardForms = &TeamCardForms;
 }
 
+Program::~Program() { app.CommandLinePreview = nullptr; }
+
 void Program::createForms(StartUp startUp) {
     HomeForm = createForm<THomeForm>(app);
     app.HomeForm = HomeForm.get();
@@ -24,6 +26,12 @@ void Program::createForms(StartUp startUp) {
     app.HelpForm = HelpForm.get();
     RunHistoryForm = createForm<TRunHistoryForm>(app);
     app.RunHistoryForm = RunHistoryForm.get();
+    // The folders the main window shows are the state's own; the rest of the
+    // state a line reads changes with the dialog's controls.
+    CommandLinePreview = std::make_unique<CommandPreview>(
+        app.state(), *OptionsForm, app.platform(), HomeForm->CommandLineStatus,
+        std::initializer_list<Component*>{&HomeForm->HomeDirectoryLabel, &HomeForm->TeamDirectoryLabel});
+    app.CommandLinePreview = CommandLinePreview.get();
 }
 
 } // namespace velmora

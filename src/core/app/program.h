@@ -11,6 +11,9 @@
 #include "launch/run_history_form.h"
 #include "teams/team_card_form.h"
 #include "tools/help_form.h"
+#include "launch/command_preview.h"
+
+#include <memory>
 
 namespace velmora {
 
@@ -23,10 +26,11 @@ class WindowHost;
 class Program {
 public:
     Program(Platform& platform, WindowHost& windows);
+    ~Program();
 
     enum class StartUp { Run, Skip };
     // Skip makes the windows without the main window's start-up: no settings
-    // written, no folder asked for, no scan (for the command-line tool).
+    // written, no folder asked for, no scan (for a benchmark of the scan alone).
     void createForms(StartUp startUp = StartUp::Run);
 
     TApplication app;
@@ -40,6 +44,8 @@ public:
     FormPtr<TRunHistoryForm> RunHistoryForm;
     // Made on request, and gone before the windows above.
     TeamCards TeamCardForms;
+    // Watches the windows above, so it goes first.
+    std::unique_ptr<CommandPreview> CommandLinePreview;
 };
 
 } // namespace velmora

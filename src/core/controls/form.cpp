@@ -27,7 +27,7 @@ void TForm::Show() {
 void TForm::ShowModal() {
     visible_ = true;
     app_.guarded([this] { FormShow(); });
-    if (visible_) app_.windows().runModal(*this);
+    if (visible_) app_.runModal(*this);
 }
 
 void TForm::Close() {

@@ -10,6 +10,7 @@
 namespace velmora {
 
 class Platform;
+class TForm;
 class WindowHost;
 struct ProgramState;
 
@@ -29,6 +30,9 @@ public:
     virtual void showMessage(const std::string& text) = 0;
     virtual void showRunStatus(const std::string& text) = 0;
     virtual ProgramState& state() = 0;
+    // Runs a window modally: the host's loop runs the window's handlers until it
+    // is hidden.
+    virtual void runModal(TForm& form) = 0;
 
     virtual void refreshTeamList() = 0;
     virtual void changeTeamFolder() = 0;
@@ -98,12 +102,10 @@ private:
 struct FormDeleter {
     void operator()(TForm* form) const;
 };
-template <class F>
-using FormPtr = std::unique_ptr<F, FormDeleter>;
+template <class F> using FormPtr = std::unique_ptr<F, FormDeleter>;
 
 // The application is passed on as it is, so that the main window gets the whole of it.
-template <class F, class Application, class... Args>
-FormPtr<F> createForm(Application& app, Args&&... args);
+template <class F, class Application, class... Args> FormPtr<F> createForm(Application& app, Args&&... args);
 
 } // namespace velmora
 
@@ -111,8 +113,7 @@ FormPtr<F> createForm(Application& app, Args&&... args);
 
 namespace velmora {
 
-template <class F, class Application, class... Args>
-FormPtr<F> createForm(Application& app, Args&&... args) {
+template <class F, class Application, class... Args> FormPtr<F> createForm(Application& app, Args&&... args) {
     FormPtr<F> form(new F(app, std::forward<Args>(args)...));
     app.windows().formCreated(*form);
     return form;

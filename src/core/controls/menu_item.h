@@ -19,13 +19,19 @@ public:
     // As "Ctrl+F10", "Ctrl+Alt+R"; empty for none.
     const std::string& shortcut() const { return shortcut_; }
     bool isSeparator() const { return caption() == "-"; }
+    // Whether the item shows a check mark, set or not.
+    bool checkable() const { return checkable_; }
+    void setCheckable(bool checkable) { assign(checkable_, checkable); }
     bool checked() const { return checked_; }
     void setChecked(bool checked) { assign(checked_, checked); }
 
-    void userClick() { userAction([this] { raise(OnClick); }); }
+    void userClick() {
+        userAction([this] { raise(OnClick); });
+    }
 
 private:
     std::string shortcut_;
+    bool checkable_ = false;
     bool checked_ = false;
 };
 

@@ -6,8 +6,9 @@
 
 namespace velmora {
 
-// Listeners told of every change of a control's state. Only views subscribe;
-// nothing here ever runs behaviour, so a view cannot make a rule fire twice.
+// Listeners told of every change of a control's state. Views subscribe, and
+// the command-line preview, which only marks itself out of date; nothing here
+// ever runs behaviour, so a view cannot make a rule fire twice.
 class Observers {
 public:
     using Listener = std::function<void()>;
@@ -20,7 +21,8 @@ public:
         std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
     }
     void notify() const {
-        for (const Entry& e : listeners_) e.listener();
+        for (const Entry& e : listeners_)
+            e.listener();
     }
 
 private:

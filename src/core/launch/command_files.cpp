@@ -29,6 +29,8 @@ bool isReplaceable(const std::string& path) {
 
 } // namespace
 
+std::string commandFileSwitch(std::string_view name) { return "/cmd:" + std::string(name); }
+
 bool isCommandFileName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
     if (name.find_first_of(std::string_view("/\r\n\0", 4)) != std::string_view::npos) return false;

@@ -10,6 +10,9 @@ namespace velmora {
 // Velmora composes, far less than any program.
 inline constexpr size_t MaxCommandFileSize = 32 * 1024;
 
+// The switch that gives ZMP the command files of name in place of their switches.
+std::string commandFileSwitch(std::string_view name);
+
 // A command file's name names a file in the Home Directory and nothing else: no
 // folder part, not "." or "..", no NUL or line break, at most 8 characters.
 bool isCommandFileName(std::string_view name);

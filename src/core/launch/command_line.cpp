@@ -155,10 +155,16 @@ std::vector<std::string> composeSwitchWords(const CommandLineInputs& in) {
             words.push_back("/p:" + in.DatDirectoryWindows +
                             (in.DatDirectoryWindows.ends_with('\\') ? "" : "\\"));
     }
-    if (in.OptionType == "Team") appendRows(words, TeamSwitches, in);
-    if (in.OptionType == "Sch") appendRows(words, ScheduleSwitches, in);
+    if (in.OptionType == OptionTypeKind::Team) appendRows(words, TeamSwitches, in);
+    if (in.OptionType == OptionTypeKind::Schedule) appendRows(words, ScheduleSwitches, in);
     appendRows(words, CommonSwitches, in);
     return words;
+}
+
+ComposedSwitches composeCommandLine(const ProgramState& state, const TOptionsForm& options,
+                                    Platform& platform, const ProgramPathForm& paths) {
+    CommandLineInputs in = takeCommandLineInputs(state, options, platform, paths);
+    return {composeSwitchWords(in), std::move(in.WindowsPathRefusal)};
 }
 
 std::string switchText(const std::vector<std::string>& words) {
@@ -180,7 +186,7 @@ CommandLineInputs takeCommandLineInputs(const ProgramState& state, const TOption
         if (windows != state.DatDirectory) in.DatDirectoryWindows = windows;
         refuseUnfitName(in, state.DatDirectory, paths);
     }
-    in.OptionType = state.OptionType;
+    in.OptionType = state.OptionType.kind();
     for (const SimulationOption& option : SimulationOptions) {
         if (std::holds_alternative<std::monostate>(option.input)) continue;
         switch (option.kind) {

@@ -28,6 +28,17 @@ struct ProgramPathForm {
 CommandLineInputs takeCommandLineInputs(const ProgramState& state, const TOptionsForm& options,
                                         Platform& platform, const ProgramPathForm& paths = {});
 
+// The switches of a run as the words ZMP receives, composed from the program's
+// state and the Options dialog's controls with paths as the run's program reads
+// them, and why the line cannot run: a path on it that cannot be given in
+// Windows form (empty when every path can). Nothing is written.
+struct ComposedSwitches {
+    std::vector<std::string> words;
+    std::string refusal;
+};
+ComposedSwitches composeCommandLine(const ProgramState& state, const TOptionsForm& options,
+                                    Platform& platform, const ProgramPathForm& paths = {});
+
 // The switches as the words ZMP receives, one word a switch with its whole
 // value, blanks and all; values go in as they are.
 std::vector<std::string> composeSwitchWords(const CommandLineInputs& in);

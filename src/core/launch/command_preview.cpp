@@ -1,6 +1,8 @@
 #include "launch/command_preview.h"
 
+#include "launch/command_files.h"
 #include "launch/command_line.h"
+#include "launch/program_of_run.h"
 #include "launch/run_setup.h"
 #include "options/options_form.h"
 #include "platform/file_lookup.h"
@@ -12,30 +14,14 @@
 
 namespace velmora {
 
-namespace {
-
-std::string programTextOfSlot(const ProgramState& state, int versionIndex) {
-    if (versionIndex < 0 || versionIndex >= static_cast<int>(settings::VersionSlotCount)) return {};
-    return state.ReadSettingString(
-        settings::Versions, settings::slotKey(static_cast<size_t>(versionIndex), settings::SlotField::File),
-        "");
-}
-
-} // namespace
-
-std::string slotProgramText(const ProgramState& state) {
-    return programTextOfSlot(state, state.VersionIndex);
-}
-
 std::string previewCommandLine(const ProgramState& state, const TOptionsForm& options, Platform& platform,
                                bool askWine) {
     // While the dialog is open its version box shows the version Done will take.
     const int versionIndex = options.visible() ? options.VersionBox.itemIndex() : state.VersionIndex;
-    const std::string program = programTextOfSlot(state, versionIndex);
+    const std::string program = programOfRun(state, RunZmpCommand{versionIndex});
     const RunSetup setup = setUpRun(program, state.HomeDirectory, runSettingsOf(state), askWine);
-    std::vector<std::string> switches =
-        composeSwitchWords(takeCommandLineInputs(state, options, platform, setup.paths));
-    if (options.UseCommandFileCheck.checked()) switches = {"/cmd:" + options.CommandFileBox.text()};
+    std::vector<std::string> switches = composeCommandLine(state, options, platform, setup.paths).words;
+    if (options.UseCommandFileCheck.checked()) switches = {commandFileSwitch(options.CommandFileBox.text())};
     if (setup.plan.failure == LaunchPlan::Failure::None)
         if (const LaunchCommand command = launchCommand(setup.plan, switches); command.refusal.empty())
             return command.shown;
@@ -44,7 +30,7 @@ std::string previewCommandLine(const ProgramState& state, const TOptionsForm& op
 
 std::string teamChoiceWarning(const ProgramState& state, const TOptionsForm& options) {
     // As the composition: only a team set-up sends the team switches.
-    if (state.OptionType != "Team") return {};
+    if (state.OptionType.kind() != OptionTypeKind::Team) return {};
     struct Side {
         std::string_view name;
         const CheckBox& use;
@@ -64,7 +50,7 @@ std::string teamChoiceWarning(const ProgramState& state, const TOptionsForm& opt
         const std::vector<std::string>& listed = side.box.items();
         // The load chooses the saved team by the same match. Until the dialog's
         // first opening its lists are empty and tell nothing of the folder.
-        const bool gone = !saved.empty() && options.CurrentPage != 0 &&
+        const bool gone = !saved.empty() && options.opened &&
                           std::none_of(listed.begin(), listed.end(), [&](const std::string& team) {
                               return equalsIgnoringAsciiCase(team, saved);
                           });
@@ -73,6 +59,41 @@ std::string teamChoiceWarning(const ProgramState& state, const TOptionsForm& opt
             std::string(side.name) + " team " + (gone ? saved + " is not in the team folder" : "not chosen");
     }
     return warning;
+}
+
+CommandPreview::CommandPreview(const ProgramState& state, TOptionsForm& options, Platform& platform,
+                               Label& statusLine, std::initializer_list<Component*> alsoWatched)
+    : state_(state), options_(options), platform_(platform), statusLine_(statusLine) {
+    // Its own labels change only with what it composes.
+    for (Component* component : options.components())
+        if (component != &options.CommandPreviewBox && component != &options.CommandWarningLabel)
+            watch(component->viewObservers());
+    watch(options.viewObservers());
+    for (Component* component : alsoWatched)
+        watch(component->viewObservers());
+}
+
+CommandPreview::~CommandPreview() {
+    for (auto& [observers, id] : subscriptions_)
+        observers->unsubscribe(id);
+}
+
+void CommandPreview::watch(Observers& observers) {
+    // A change only marks the texts out of date: composing them waits for update().
+    subscriptions_.emplace_back(&observers, observers.subscribe([this] { outOfDate_ = true; }));
+}
+
+void CommandPreview::update() {
+    if (!outOfDate_) return;
+    outOfDate_ = false;
+    const std::string line = previewCommandLine(state_, options_, platform_);
+    const std::string warning = teamChoiceWarning(state_, options_);
+    options_.CommandPreviewBox.setCaption(line);
+    options_.CommandWarningLabel.setCaption(warning);
+    options_.CommandWarningLabel.setVisible(!warning.empty());
+    const std::string status = (warning.empty() ? "" : warning + ". ") + "ZMP command line: " + line;
+    statusLine_.setCaption(status);
+    statusLine_.setHint(status);
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "launch/logged_run.h"
 
 #include "launch/command_words.h"
+#include "launch/program_of_run.h"
 #include "launch/run_setup.h"
 #include "settings/program_state.h"
 
@@ -32,17 +33,18 @@ RepeatOutcome runRecordAgain(const ProgramState& state, Platform& platform, cons
     }
     // As "Run ZMP", in the Home Directory whatever the current folder became.
     platform.setCurrentFolder(state.HomeDirectory);
+    const std::string program = programOfRun(state, RunAgainCommand{record});
     const RunSettings settings = runSettingsOf(state);
-    const RunSetup setup = setUpRun(record.program, state.HomeDirectory, settings, false);
+    const RunSetup setup = setUpRun(program, state.HomeDirectory, settings, false);
     // The same words may name another file now (a script added beside the
     // program that ran): that one is not what ran, so it is not started.
-    const std::string file = programFileOf(record.program, state.HomeDirectory, settings);
+    const std::string file = programFileOf(program, state.HomeDirectory, settings);
     if (!record.file.empty() && !file.empty() && file != record.file) {
-        sinks.showMessage("Not run again: " + splitCommandWords(record.program).front() + " now names " +
-                          file + ", not " + record.file + ", which ran.");
+        sinks.showMessage("Not run again: " + splitCommandWords(program).front() + " now names " + file +
+                          ", not " + record.file + ", which ran.");
         return RepeatOutcome::Refused;
     }
-    return runZmp(platform, sinks, state.HomeDirectory, settings, setup, record.program, record.switches)
+    return runZmp(platform, sinks, state.HomeDirectory, settings, setup, program, record.switches)
                ? RepeatOutcome::Started
                : RepeatOutcome::NotStarted;
 }

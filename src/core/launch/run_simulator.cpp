@@ -2,7 +2,7 @@
 
 #include "launch/command_files.h"
 #include "launch/command_line.h"
-#include "launch/command_preview.h"
+#include "launch/program_of_run.h"
 #include "launch/run_setup.h"
 #include "options/options_form.h"
 #include "platform/text_file.h"
@@ -23,40 +23,29 @@ std::string commandFileBase(const std::string& path) {
 
 } // namespace
 
-std::string composeCommandLine(ProgramState& state, const TOptionsForm& options, Platform& platform,
-                               const ProgramPathForm& paths) {
-    const CommandLineInputs in = takeCommandLineInputs(state, options, platform, paths);
-    state.CommandSwitchWords = composeSwitchWords(in);
-    state.CommandSwitches = switchText(state.CommandSwitchWords);
-    // A line that will not run goes into no command file either.
-    if (!in.WindowsPathRefusal.empty()) return in.WindowsPathRefusal;
-    if (options.UseCommandFileCheck.checked()) writeCommandFiles(state, options);
-    return {};
-}
-
-void writeCommandFiles(ProgramState& state, const TOptionsForm& options) {
-    const std::string name = options.CommandFileBox.text();
-    replaceCommandFiles(state.HomeDirectory, name, state.CommandSwitches);
-    state.CommandSwitchWords = {"/cmd:" + name};
-    state.CommandSwitches = switchText(state.CommandSwitchWords);
-}
-
 void runSimulator(ProgramState& state, const TOptionsForm& options, Platform& platform, const RunSinks& sinks,
                   const std::function<void()>& clearAll) {
     // A failure is ignored: ZMP is given the Home Directory as its folder anyway.
     platform.setCurrentFolder(state.HomeDirectory);
-    const std::string program = slotProgramText(state);
+    const std::string program = programOfRun(state, RunZmpCommand{state.VersionIndex});
     // Found first, as where ZMP is decides how its paths are written.
     const RunSettings settings = runSettingsOf(state);
     RunSetup setup = setUpRun(program, state.HomeDirectory, settings, true);
-    std::string refusal = composeCommandLine(state, options, platform, setup.paths);
-    // Why the program cannot start is told before why its line cannot be given.
-    if (!refusal.empty() && setup.plan.failure == LaunchPlan::Failure::None) {
-        setup.plan.failure = LaunchPlan::Failure::Refused;
-        setup.plan.detail = std::move(refusal);
+    ComposedSwitches composed = composeCommandLine(state, options, platform, setup.paths);
+    state.CommandSwitches = std::move(composed.words);
+    if (!composed.refusal.empty()) {
+        // Why the program cannot start is told before why its line cannot be given.
+        if (setup.plan.failure == LaunchPlan::Failure::None) {
+            setup.plan.failure = LaunchPlan::Failure::Refused;
+            setup.plan.detail = std::move(composed.refusal);
+        }
+    } else if (options.UseCommandFileCheck.checked()) {
+        const std::string name = options.CommandFileBox.text();
+        replaceCommandFiles(state.HomeDirectory, name, switchText(state.CommandSwitches));
+        state.CommandSwitches = {commandFileSwitch(name)};
     }
     const bool ran =
-        runZmp(platform, sinks, state.HomeDirectory, settings, setup, program, state.CommandSwitchWords);
+        runZmp(platform, sinks, state.HomeDirectory, settings, setup, program, state.CommandSwitches);
     // A run that never started leaves the set-up for the user to mend.
     if (ran && options.ClearAllOptionsCheck.checked()) clearAll();
 }
@@ -73,9 +62,10 @@ void loadCommandFile(ProgramState& state, Platform& platform, const FileDialogRe
             copyCommandFile(state.HomeDirectory, base, lines);
             platform.setCurrentFolder(state.HomeDirectory);
             const RunSettings settings = runSettingsOf(state);
+            const std::string program = programOfRun(state, LoadZmpbCommand{});
             runZmp(platform, sinks, state.HomeDirectory, settings,
-                   setUpRun(state.SimulatorProgram, state.HomeDirectory, settings, false),
-                   state.SimulatorProgram, {"/cmd:" + base});
+                   setUpRun(program, state.HomeDirectory, settings, false), program,
+                   {commandFileSwitch(base)});
         }
     } catch (...) {
         platform.setCurrentFolder(state.HomeDirectory);

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "settings/option_type.h"
+
 namespace velmora {
 
 // Everything the switches are made of, taken from the forms at the moment of
@@ -16,7 +18,7 @@ struct CommandLineInputs {
     // The DAT Directory in the Windows form a Wine run reads; empty for a native
     // run or a folder on no Wine drive.
     std::string DatDirectoryWindows;
-    std::string OptionType;
+    OptionTypeKind OptionType = OptionTypeKind::None;
 
     bool UseVisitingTeam = false;
     std::string VisitingTeam;

@@ -7,6 +7,7 @@
 #include "platform/folder_listing.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
+#include "settings/option_type.h"
 #include "settings/program_state.h"
 #include "teams/short_team_name.h"
 #include "teams/team_folder_scan.h"
@@ -25,9 +26,13 @@ TOptionsForm::TOptionsForm(FormApplication& app) : TForm(app, "OptionsForm", "Op
     // Design-time state.
     for (Button* button : {&PreviousButton, &NextButton, &DoneButton, &ClearButton})
         button->setEnabled(false);
-    OptionTypeBox.setItems({"Team Options", "Schedule Options"});
+    std::vector<std::string> optionTypes;
+    for (const OptionTypeRow& row : OptionTypes)
+        optionTypes.emplace_back(row.caption);
+    OptionTypeBox.setItems(std::move(optionTypes));
     VersionBox.setItems({"Version 4.5", "Version 4.6", "Version 4.7"});
     EditVersionsPanel.setVisible(false);
+    CommandWarningLabel.setVisible(false);
 
     PreviousButton.OnClick = [this] { PreviousButtonClick(); };
     NextButton.OnClick = [this] { NextButtonClick(); };
@@ -68,8 +73,9 @@ void TOptionsForm::FormShow() {
     } catch (const Error& error) {
         app().showException(error);
     }
-    const bool known = home.OptionType == "Team" || home.OptionType == "Sch";
-    OptionTypeBox.setItemIndex(home.OptionType == "Team" ? 0 : home.OptionType == "Sch" ? 1 : -1);
+    const OptionTypeRow* type = optionTypeRow(home.OptionType.kind());
+    const bool known = type != nullptr;
+    OptionTypeBox.setItemIndex(known ? static_cast<int>(type - OptionTypes.data()) : -1);
     PreviousButton.setEnabled(false);
     for (Button* button : {&NextButton, &DoneButton, &ClearButton})
         button->setEnabled(known);
@@ -90,7 +96,7 @@ void TOptionsForm::FormClose() {}
 
 void TOptionsForm::showFromFirstPage() {
     PageControl1.setActivePage(0);
-    CurrentPage = 1;
+    opened = true;
     // Taken before the clearing and loading that would forget them.
     teamsToChooseAgain_ = std::exchange(teamsFromList, {});
     app().clearOptions();
@@ -99,7 +105,7 @@ void TOptionsForm::showFromFirstPage() {
 
 void TOptionsForm::openWithoutShowing() {
     PageControl1.setActivePage(0);
-    CurrentPage = 1;
+    opened = true;
     app().clearOptions();
     app().guarded([this] { FormShow(); });
 }
@@ -107,32 +113,31 @@ void TOptionsForm::openWithoutShowing() {
 void TOptionsForm::OptionTypeBoxChange() {
     for (Button* button : {&NextButton, &DoneButton, &ClearButton})
         button->setEnabled(true);
-    app().state().OptionType = OptionTypeBox.text() == "Team Options" ? "Team" : "Sch";
+    // The list offers only the table's types.
+    if (const OptionTypeRow* chosen = optionTypeRowOfCaption(OptionTypeBox.text()))
+        app().state().OptionType = chosen->kind;
 }
 
 namespace {
 
-void showPage(TOptionsForm& form) {
-    form.PageControl1.setActivePage(form.CurrentPage - 1);
-    form.PreviousButton.setEnabled(form.CurrentPage > 1);
-    form.NextButton.setEnabled(form.CurrentPage < 6);
+// Shows page (numbered from 1), stepping on by step past the page that the
+// option type the list shows passes over; with none shown, no page is passed.
+void showPage(TOptionsForm& form, int page, int step) {
+    if (const OptionTypeRow* shown = optionTypeRowOfCaption(form.OptionTypeBox.text());
+        shown && page == shown->skippedPage)
+        page += step;
+    form.PageControl1.setActivePage(page - 1);
+    form.PreviousButton.setEnabled(page > 1);
+    form.NextButton.setEnabled(page < form.PageControl1.pageCount());
 }
 
 } // namespace
 
 void TOptionsForm::NextButtonClick() {
-    CurrentPage = std::min(CurrentPage + 1, 6);
-    if (OptionTypeBox.text() == "Team Options" && CurrentPage == 3) CurrentPage = 4;
-    if (OptionTypeBox.text() == "Schedule Options" && CurrentPage == 2) CurrentPage = 3;
-    showPage(*this);
+    showPage(*this, std::min(CurrentPage() + 1, PageControl1.pageCount()), 1);
 }
 
-void TOptionsForm::PreviousButtonClick() {
-    CurrentPage = std::max(CurrentPage - 1, 1);
-    if (OptionTypeBox.text() == "Team Options" && CurrentPage == 3) CurrentPage = 2;
-    if (OptionTypeBox.text() == "Schedule Options" && CurrentPage == 2) CurrentPage = 1;
-    showPage(*this);
-}
+void TOptionsForm::PreviousButtonClick() { showPage(*this, std::max(CurrentPage() - 1, 1), -1); }
 
 void TOptionsForm::RefreshFileLists() {
     const std::string& folder = app().state().DatDirectory;

@@ -30,8 +30,10 @@ public:
 
     // The six pages, tabs hidden; page n (TabSheetn) is index n - 1.
     PageControl PageControl1{this, "PageControl1", 6};
-    // The number of the page shown, 1 to 6; 0 until the first opening.
-    int CurrentPage = 0;
+    // The number of the page shown, 1 to 6.
+    int CurrentPage() const { return PageControl1.activePage() + 1; }
+    // Set by the first opening: until then the lists are empty and nothing is loaded.
+    bool opened = false;
     // The full path of the team data file last read, for the roster messages.
     std::string LastTeamFilePath;
     // The files of the teams chosen from the main window's list since the
@@ -59,16 +61,28 @@ public:
     Button AddVersionButton{this, "AddVersionButton", "Add Version"};
     Panel EditVersionsPanel{this, "EditVersionsPanel"};
     std::array<EditBox, 10> VersionSlot{{
-        {this, "VersionSlot1"}, {this, "VersionSlot2"}, {this, "VersionSlot3"}, {this, "VersionSlot4"},
-        {this, "VersionSlot5"}, {this, "VersionSlot6"}, {this, "VersionSlot7"}, {this, "VersionSlot8"},
-        {this, "VersionSlot9"}, {this, "VersionSlot10"},
+        {this, "VersionSlot1"},
+        {this, "VersionSlot2"},
+        {this, "VersionSlot3"},
+        {this, "VersionSlot4"},
+        {this, "VersionSlot5"},
+        {this, "VersionSlot6"},
+        {this, "VersionSlot7"},
+        {this, "VersionSlot8"},
+        {this, "VersionSlot9"},
+        {this, "VersionSlot10"},
     }};
     std::array<EditBox, 10> VersionSlotDescription{{
-        {this, "VersionSlot1Description"}, {this, "VersionSlot2Description"},
-        {this, "VersionSlot3Description"}, {this, "VersionSlot4Description"},
-        {this, "VersionSlot5Description"}, {this, "VersionSlot6Description"},
-        {this, "VersionSlot7Description"}, {this, "VersionSlot8Description"},
-        {this, "VersionSlot9Description"}, {this, "VersionSlot10Description"},
+        {this, "VersionSlot1Description"},
+        {this, "VersionSlot2Description"},
+        {this, "VersionSlot3Description"},
+        {this, "VersionSlot4Description"},
+        {this, "VersionSlot5Description"},
+        {this, "VersionSlot6Description"},
+        {this, "VersionSlot7Description"},
+        {this, "VersionSlot8Description"},
+        {this, "VersionSlot9Description"},
+        {this, "VersionSlot10Description"},
     }};
     Button SetVersionsButton{this, "SetVersionsButton", "Set"};
     Button CancelSetVersionsButton{this, "CancelSetVersionsButton", "Cancel"};
@@ -163,10 +177,16 @@ public:
     Label ShowDetailedErrorsLabel{this, "ShowDetailedErrorsLabel", "Show Detailed Error Messages"};
     Button ChangeDATFileDirButton{this, "ChangeDATFileDirButton", "Change DAT File Directory"};
 
+    // Under the pages: the command line "Run ZMP" would run now, and what it
+    // sends that no one chose (shown only then), kept by the command-line preview.
+    Label CommandPreviewBox{this, "CommandPreviewBox"};
+    Label CommandWarningLabel{this, "CommandWarningLabel"};
+
     // "Set Options": the first page of a cleared set-up, shown modally.
     void showFromFirstPage();
     // The steps of an opening, without the window: the main window's team
-    // list prepares the dialog so before its first choice of a team.
+    // list prepares the dialog so before its first choice of a team, and the
+    // command-line tool loads the options so.
     void openWithoutShowing();
 
     // Dialog routines and handlers.

@@ -112,7 +112,8 @@ void loadOptions(ProgramState& state, TOptionsForm& form) {
     state.DatDirectory = state.ReadSettingString(settings::Location, settings::DatDirectory, "");
     for (size_t i = 0; i < FirstTeamOption; ++i)
         loadOption(state, form, SimulationOptions[i]);
-    state.OptionType = state.ReadSettingString(settings::Options, settings::OptionType, "Team");
+    state.OptionType = OptionTypeValue::fromStored(state.ReadSettingString(
+        settings::Options, settings::OptionType, optionTypeRow(OptionTypeKind::Team)->stored));
     form.VersionBox.setItemIndex(state.VersionIndex);
     for (size_t i = FirstTeamOption; i < FirstOptionAfterRosters; ++i)
         loadOption(state, form, SimulationOptions[i]);
@@ -141,7 +142,7 @@ void saveOptions(const ProgramState& state, const TOptionsForm& form) {
     state.WriteSettingString(settings::Location, settings::DatDirectory, state.DatDirectory);
     for (size_t i = 0; i < FirstTeamOption; ++i)
         saveOption(state, form, SimulationOptions[i]);
-    state.WriteSettingString(settings::Options, settings::OptionType, state.OptionType);
+    state.WriteSettingString(settings::Options, settings::OptionType, state.OptionType.stored());
     state.WriteSettingInteger(settings::Versions, settings::LastUsed, state.VersionIndex);
     for (size_t i = FirstTeamOption; i < SimulationOptions.size(); ++i)
         saveOption(state, form, SimulationOptions[i]);
@@ -223,7 +224,7 @@ void clearOptions(ProgramState& state, TOptionsForm& f) {
     f.ShowDetailedErrorsCheck.setChecked(true);
     f.ShowDetailedErrorsLabel.setEnabled(true);
 
-    state.OptionType = "Team";
+    state.OptionType = OptionTypeKind::Team;
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "options/team_choice.h"
 
 #include "options/options_form.h"
+#include "settings/option_type.h"
 
 #include <algorithm>
 
@@ -26,9 +27,11 @@ void refreshKeepingChoices(TOptionsForm& options) {
 
 // The user's actions of useTeamFromList; false when the team is not listed.
 bool chooseTeam(TOptionsForm& options, const std::string& fileName, TeamSide side) {
-    if (options.CurrentPage == 0) options.openWithoutShowing();
-    const int team = indexOf(options.OptionTypeBox, "Team Options");
-    if (options.OptionTypeBox.text() != "Team Options" && team >= 0) options.OptionTypeBox.userSelect(team);
+    if (!options.opened) options.openWithoutShowing();
+    const OptionTypeRow* shown = optionTypeRowOfCaption(options.OptionTypeBox.text());
+    const int team =
+        indexOf(options.OptionTypeBox, std::string(optionTypeRow(OptionTypeKind::Team)->caption));
+    if ((!shown || shown->kind != OptionTypeKind::Team) && team >= 0) options.OptionTypeBox.userSelect(team);
     CheckBox& use = side == TeamSide::Visiting ? options.UseVisitorCheck : options.UseHomeCheck;
     ComboBox& box = side == TeamSide::Visiting ? options.VisitingTeamBox : options.HomeTeamBox;
     if (!use.checked()) use.userClick();

@@ -15,16 +15,16 @@ std::string ProgramState::settingsPath() const {
 
 std::string ProgramState::ReadSettingString(std::string_view section, std::string_view key,
                                             std::string_view def) const {
-    if (!keptValues_.empty())
-        if (const auto kept = keptValues_.find(keyOf(section, key)); kept != keptValues_.end())
-            return kept->second;
+    if (!heldValues_.empty())
+        if (const auto held = heldValues_.find(keyOf(section, key)); held != heldValues_.end())
+            return held->second;
     return SettingsFile(settingsPath()).readString(section, key, def);
 }
 
 int ProgramState::ReadSettingInteger(std::string_view section, std::string_view key, int def) const {
-    if (!keptValues_.empty())
-        if (const auto kept = keptValues_.find(keyOf(section, key)); kept != keptValues_.end())
-            return ini::parseInteger(kept->second, def);
+    if (!heldValues_.empty())
+        if (const auto held = heldValues_.find(keyOf(section, key)); held != heldValues_.end())
+            return ini::parseInteger(held->second, def);
     return SettingsFile(settingsPath()).readInteger(section, key, def);
 }
 
@@ -45,16 +45,15 @@ void ProgramState::WriteSettingIntegers(std::string_view section,
     writeSettings(section, texts);
 }
 
+void ProgramState::holdSetting(std::string_view section, std::string_view key, std::string_view value) {
+    heldValues_[keyOf(section, key)] = value;
+}
+
 void ProgramState::writeSettings(std::string_view section,
                                  const std::vector<std::pair<std::string_view, std::string>>& values) const {
-    if (writesKept_) {
+    if (!heldValues_.empty())
         for (const auto& [key, value] : values)
-            keptValues_[keyOf(section, key)] = value;
-        return;
-    }
-    if (!keptValues_.empty())
-        for (const auto& [key, value] : values)
-            keptValues_.erase(keyOf(section, key));
+            heldValues_.erase(keyOf(section, key));
     SettingsFile(settingsPath()).writeStrings(section, values);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/option_type.h"
 #include "settings/seen_entries.h"
 
 #include <array>
@@ -13,7 +14,8 @@ namespace velmora {
 
 // What the program holds between handlers (all texts start empty, all numbers
 // 0), and the settings file found in its Home Directory, taken anew at every
-// access. The main window is this state; the features take it as a parameter.
+// access. The application holds it for every window; the features take it as a
+// parameter.
 struct ProgramState {
     std::string HomeDirectory;
     // The folder whose velmora.ini is the settings file for the whole run, settled
@@ -22,10 +24,9 @@ struct ProgramState {
     std::string SettingsFolder;
     std::string DatDirectory;
     std::string SimulatorProgram;
-    std::string OptionType;
-    std::string CommandSwitches;
-    // The words of CommandSwitches as ZMP receives them.
-    std::vector<std::string> CommandSwitchWords;
+    OptionTypeValue OptionType;
+    // The switches of the last "Run ZMP", each word as ZMP received it.
+    std::vector<std::string> CommandSwitches;
     int VersionIndex = 0;
     int SortBy = 0;
     int SortOrder = 0;
@@ -47,11 +48,10 @@ struct ProgramState {
     void WriteSettingIntegers(std::string_view section,
                               const std::vector<std::pair<std::string_view, int>>& values) const;
 
-    // While on, writes reach no file: each value is kept here and read back in
-    // its place, so a caller that must write nothing (the command-line tool)
-    // still sees what start-up would have stored. Turning it off keeps the values
-    // until a real write of their key.
-    void setWritesKept(bool kept) { writesKept_ = kept; }
+    // A value a write would have stored, held here instead of in the file and
+    // read back in the file's place until a real write of its key: start-up's
+    // writes in a program that must write nothing (the command-line tool).
+    void holdSetting(std::string_view section, std::string_view key, std::string_view value);
 
 private:
     using Key = std::pair<std::string, std::string>;
@@ -59,8 +59,7 @@ private:
     void writeSettings(std::string_view section,
                        const std::vector<std::pair<std::string_view, std::string>>& values) const;
 
-    bool writesKept_ = false;
-    mutable std::map<Key, std::string> keptValues_;
+    mutable std::map<Key, std::string> heldValues_;
 };
 
 } // namespace velmora

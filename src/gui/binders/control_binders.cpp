@@ -250,8 +250,20 @@ void bind(QLabel* widget, Label& control) {
     if (control.OnClick) new ClickFilter<Label>(widget, control);
 }
 
+void bind(QLineEdit* widget, Label& control) {
+    widget->setReadOnly(true);
+    makeBinding<QLineEdit, Label>(widget, control, [](QLineEdit* w, Label& c) {
+        syncCommon(w, c);
+        const QString text = toQt(c.caption());
+        if (w->text() == text) return;
+        w->setText(text);
+        w->setCursorPosition(0);
+    });
+}
+
 void bind(QAction* action, MenuItem& control) {
     action->setShortcut(QKeySequence::fromString(toQt(control.shortcut())));
+    action->setCheckable(control.checkable());
     action->setSeparator(control.isSeparator());
     auto* b = makeBinding<QAction, MenuItem>(action, control, [](QAction* a, MenuItem& c) {
         // A separator with a text is drawn as a heading with that text.

@@ -48,6 +48,9 @@ void bind(QAbstractButton* widget, Button& control);
 // A label shows its caption as plain text; a label with a click event reacts
 // to a click like a link.
 void bind(QLabel* widget, Label& control);
+// A label shown in a read-only line, so that its text can be selected and
+// copied; a new text shows from its start.
+void bind(QLineEdit* widget, Label& control);
 void bind(QAction* action, MenuItem& control);
 // A panel follows its shown state; one that shows its caption, as a page's
 // header does, follows the caption too.

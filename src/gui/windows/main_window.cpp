@@ -17,7 +17,6 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
-#include <QTimer>
 #include <QtMath>
 #include <QVBoxLayout>
 
@@ -25,8 +24,6 @@
 #include "binders/binding.h"
 #include "binders/control_binders.h"
 #include "binders/team_list_binder.h"
-#include "launch/command_preview.h"
-#include "options/options_form.h"
 #include "teams/team_list.h"
 #include "text.h"
 #include "windows/report_list_view.h"
@@ -179,9 +176,7 @@ MainWindow::MainWindow(THomeForm& form) : form_(form) {
     statusBar()->addWidget(status, 1);
     // The command line a run would run now, beside what the status bar tells; a
     // long line ends in an ellipsis inside the window and its hint shows it whole.
-    preview_ = new ElidedLabel(statusBar());
-    preview_->setObjectName("CommandLineStatus");
-    statusBar()->addWidget(preview_, 2);
+    statusBar()->addWidget(label<ElidedLabel>(statusBar(), form.CommandLineStatus), 2);
     statusBar()->setSizeGripEnabled(false);
 
     // A fixed single border: the form's client size in our font, under the menu
@@ -189,52 +184,6 @@ MainWindow::MainWindow(THomeForm& form) : form_(form) {
     const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
     setFixedSize(fitToScreen(this, scaledClientSize(form.clientWidth(), form.clientHeight()) + QSize(0, bars),
                              nullptr));
-}
-
-MainWindow::~MainWindow() {
-    for (auto& [observers, id] : previewSubscriptions_)
-        observers->unsubscribe(id);
-}
-
-void MainWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    // The Options dialog is made after the main window, so it is watched once shown.
-    if (previewSubscriptions_.empty()) watchCommandLine();
-}
-
-void MainWindow::watchCommandLine() {
-    TOptionsForm* options = form_.app().OptionsForm;
-    if (!options) return;
-    for (Component* component : options->components())
-        previewSubscriptions_.emplace_back(&component->viewObservers(),
-                                           component->viewObservers().subscribe([this] { schedulePreview(); }));
-    previewSubscriptions_.emplace_back(&options->viewObservers(),
-                                       options->viewObservers().subscribe([this] { schedulePreview(); }));
-    // The dialog's window goes with its form, which may go first.
-    if (QWidget* dialog = findChild<QWidget*>("OptionsForm"))
-        connect(dialog, &QObject::destroyed, this, [this] {
-            previewSubscriptions_.clear();
-            previewPending_ = true;
-        });
-    schedulePreview();
-}
-
-void MainWindow::schedulePreview() {
-    if (previewPending_) return;
-    previewPending_ = true;
-    QTimer::singleShot(0, this, [this] {
-        previewPending_ = false;
-        if (!form_.app().OptionsForm) return;
-        const TOptionsForm& options = *form_.app().OptionsForm;
-        QString line =
-            "ZMP command line: " + toQt(previewCommandLine(form_, options, form_.app().platform()));
-        // Told first, so that a long line's ellipsis never hides it.
-        if (const std::string unchosen = teamChoiceWarning(form_, options); !unchosen.empty())
-            line = toQt(unchosen) + ". " + line;
-        if (preview_->text() == line) return;
-        preview_->setText(line);
-        preview_->setToolTip(line);
-    });
 }
 
 void MainWindow::buildTeamListMenu() {
@@ -265,7 +214,6 @@ void MainWindow::buildMenu() {
         for (MenuItem* item : entry.items) {
             auto* action = new QAction(this);
             action->setObjectName(QString::fromStdString(item->name()));
-            action->setCheckable(item == &form_.ShowLoadingScreen1);
             // The shortcut works whenever the main window is active.
             action->setShortcutContext(Qt::WindowShortcut);
             menu->addAction(action);

@@ -2,8 +2,6 @@
 
 #include "binders/control_binders.h"
 #include "binders/up_down_widget.h"
-#include "app/home_form.h"
-#include "launch/command_preview.h"
 #include "options/options_form.h"
 #include "text.h"
 #include "windows/form_widgets.h"
@@ -12,7 +10,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QTimer>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -162,14 +159,8 @@ OptionsDialog::OptionsDialog(TOptionsForm& form, QWidget* parent) : QDialog(pare
     setFixedSize(fitToScreen(this, scaledClientSize(form.clientWidth(), form.clientHeight()), parent));
 }
 
-OptionsDialog::~OptionsDialog() {
-    for (auto& [observers, id] : previewSubscriptions_)
-        observers->unsubscribe(id);
-}
-
-// The command line "Run ZMP" would run now, kept up to date as any control
-// changes, with a button that copies it, and under it what it sends that no
-// one chose.
+// The command line "Run ZMP" would run now, with a button that copies it, and
+// under it what it sends that no one chose.
 QWidget* OptionsDialog::commandPreview() {
     auto* bar = new QWidget(this);
     auto* lines = new QVBoxLayout(bar);
@@ -177,49 +168,22 @@ QWidget* OptionsDialog::commandPreview() {
     lines->setSpacing(2);
     auto* row = new QHBoxLayout;
     lines->addLayout(row);
-    warning_ = new QLabel(bar);
-    warning_->setObjectName("CommandWarningLabel");
-    warning_->setWordWrap(true);
-    warning_->hide();
-    lines->addWidget(warning_);
+    QLabel* warning = label(bar, form_.CommandWarningLabel);
+    warning->setWordWrap(true);
+    lines->addWidget(warning);
     row->addWidget(caption(bar, "ZMP command line:"));
-    preview_ = new QLineEdit(bar);
-    preview_->setObjectName("CommandPreviewBox");
-    preview_->setReadOnly(true);
-    preview_->setFont(fixedPitchFont());
-    row->addWidget(preview_, 1);
+    auto* preview = new QLineEdit(bar);
+    preview->setObjectName(QString::fromStdString(form_.CommandPreviewBox.name()));
+    preview->setFont(fixedPitchFont());
+    bind(preview, form_.CommandPreviewBox);
+    row->addWidget(preview, 1);
     auto* copy = new QPushButton("Copy", bar);
     copy->setObjectName("CopyCommandButton");
     copy->setAutoDefault(false);
     row->addWidget(copy);
     connect(copy, &QPushButton::clicked, this,
-            [this] { QApplication::clipboard()->setText(preview_->text()); });
-    for (Component* component : form_.components())
-        previewSubscriptions_.emplace_back(
-            &component->viewObservers(), component->viewObservers().subscribe([this] { schedulePreview(); }));
-    previewSubscriptions_.emplace_back(&form_.viewObservers(),
-                                       form_.viewObservers().subscribe([this] { schedulePreview(); }));
-    schedulePreview();
+            [preview] { QApplication::clipboard()->setText(preview->text()); });
     return bar;
-}
-
-// A rule changes many controls at once: the line is composed once afterwards.
-void OptionsDialog::schedulePreview() {
-    if (previewPending_) return;
-    previewPending_ = true;
-    QTimer::singleShot(0, this, [this] {
-        previewPending_ = false;
-        // Every window's application is the program's, which holds the main window.
-        if (!static_cast<TApplication&>(form_.app()).HomeForm) return;
-        const QString line = toQt(previewCommandLine(form_.app().state(), form_, form_.app().platform()));
-        if (preview_->text() != line) {
-            preview_->setText(line);
-            preview_->setCursorPosition(0);
-        }
-        const QString unchosen = toQt(teamChoiceWarning(form_.app().state(), form_));
-        warning_->setText(unchosen);
-        warning_->setVisible(!unchosen.isEmpty());
-    });
 }
 
 QWidget* OptionsDialog::optionTypesPage() {

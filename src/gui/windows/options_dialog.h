@@ -1,14 +1,8 @@
 #pragma once
 
 #include <QDialog>
-#include <utility>
-#include <vector>
-
-class QLabel;
-class QLineEdit;
 
 namespace velmora {
-class Observers;
 class TOptionsForm;
 } // namespace velmora
 
@@ -22,7 +16,6 @@ public:
 
 private:
     QWidget* commandPreview();
-    void schedulePreview();
     QWidget* optionTypesPage();
     QWidget* teamOptionsPage();
     QWidget* scheduleOptionsPage();
@@ -31,13 +24,6 @@ private:
     QWidget* programOptionsPage();
 
     TOptionsForm& form_;
-    QLineEdit* preview_ = nullptr;
-    QLabel* warning_ = nullptr;
-    bool previewPending_ = false;
-    std::vector<std::pair<Observers*, int>> previewSubscriptions_;
-
-public:
-    ~OptionsDialog() override;
 };
 
 } // namespace velmora::gui

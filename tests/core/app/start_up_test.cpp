@@ -16,14 +16,14 @@ TEST_F(StartUp, FirstStartCreatesTheFileAsksForTheFolderAndStoresACancelAsTheHom
     EXPECT_EQ(platform.folderPrompts, (std::vector<std::string>{"Select Your ZMP .DAT File Folder:"}));
     EXPECT_EQ(readSetting("Location", "Home Directory"), homeDir.path());
     EXPECT_EQ(readSetting("Location", "DAT Directory"), homeDir.path());
-    EXPECT_EQ(homeForm().DatDirectory, homeDir.path());
-    EXPECT_EQ(homeForm().VersionIndex, 0);
-    EXPECT_EQ(homeForm().SimulatorProgram, "");
+    EXPECT_EQ(state().DatDirectory, homeDir.path());
+    EXPECT_EQ(state().VersionIndex, 0);
+    EXPECT_EQ(state().SimulatorProgram, "");
     EXPECT_EQ(homeForm().HomeDirectoryLabel.caption(), homeDir.path());
     EXPECT_EQ(homeForm().HomeDirectoryLabel.hint(), homeDir.path());
     EXPECT_EQ(homeForm().TeamDirectoryLabel.caption(), homeDir.path());
     EXPECT_EQ(homeForm().TeamDirectoryLabel.hint(), homeDir.path());
-    EXPECT_EQ(homeForm().OptionType, "");
+    EXPECT_EQ(state().OptionType.stored(), "");
 }
 
 TEST_F(StartUp, APickedFolderIsStoredAndAPickWithoutPathStoresEmpty) {
@@ -33,7 +33,7 @@ TEST_F(StartUp, APickedFolderIsStoredAndAPickWithoutPathStoresEmpty) {
         platform.folderAnswers = {pick};
         program.reset();
         start();
-        EXPECT_EQ(homeForm().DatDirectory, pick);
+        EXPECT_EQ(state().DatDirectory, pick);
         EXPECT_EQ(testing::readFile(home / "velmora.ini"),
                   "[Location]\r\nHome Directory=" + home.path() + "\r\nDAT Directory=" + pick + "\r\n");
     }
@@ -44,7 +44,7 @@ TEST_F(StartUp, AStoredDatDirectoryAsksNothingAndAMovedHomeIsOverwritten) {
     start();
     EXPECT_TRUE(platform.folderPrompts.empty());
     EXPECT_EQ(readSetting("Location", "Home Directory"), homeDir.path());
-    EXPECT_EQ(homeForm().DatDirectory, "/dat");
+    EXPECT_EQ(state().DatDirectory, "/dat");
     EXPECT_EQ(homeForm().TeamDirectoryLabel.caption(), "/dat");
 }
 
@@ -75,8 +75,8 @@ TEST_F(StartUp, LastUsedChoosesTheSlotProgramOnlyFrom0To9) {
                       "\r\n" + slots);
         program.reset();
         start();
-        EXPECT_EQ(homeForm().SimulatorProgram, c.program) << c.lastUsed;
-        EXPECT_EQ(homeForm().VersionIndex, c.index) << c.lastUsed;
+        EXPECT_EQ(state().SimulatorProgram, c.program) << c.lastUsed;
+        EXPECT_EQ(state().VersionIndex, c.index) << c.lastUsed;
     }
 }
 
@@ -96,7 +96,7 @@ TEST_F(StartUp, LoadingScreenSettingSetsTheCheckMark) {
         program.reset();
         start();
         EXPECT_EQ(homeForm().ShowLoadingScreen1.checked(), c.checked) << c.line;
-        EXPECT_EQ(homeForm().ShowLoadingScreen, c.checked ? 1 : 0) << c.line;
+        EXPECT_EQ(state().ShowLoadingScreen, c.checked ? 1 : 0) << c.line;
     }
 }
 
@@ -113,14 +113,14 @@ TEST_F(StartUp, LaunchItemsAreEnabledExactlyWhereAFolderIsStored) {
         EXPECT_EQ(homeForm().launchItems()[i]->enabled(), expected[i]) << CompanionPrograms[i].caption;
         EXPECT_EQ(homeForm().launchItems()[i]->name(), CompanionPrograms[i].menuItem);
     }
-    EXPECT_EQ(homeForm().CompanionFolders[2], "/opt/te14");
+    EXPECT_EQ(state().CompanionFolders[2], "/opt/te14");
 }
 
 TEST_F(StartUp, SortSettingsAreRead) {
     writeSettings("[Location]\r\nDAT Directory=/dat\r\n[Options]\r\nSort By=5\r\nSort Order=7\r\n");
     start();
-    EXPECT_EQ(homeForm().SortBy, 5);
-    EXPECT_EQ(homeForm().SortOrder, 7);
+    EXPECT_EQ(state().SortBy, 5);
+    EXPECT_EQ(state().SortOrder, 7);
 }
 
 TEST_F(StartUp, AnErrorInsideStartUpIsShownSkipsTheRestAndTheWindowStillOpens) {
@@ -139,7 +139,7 @@ TEST_F(StartUp, AnErrorInsideStartUpIsShownSkipsTheRestAndTheWindowStillOpens) {
 TEST_F(StartUp, TheSettingsFileIsFoundWhateverTheCaseOfItsName) {
     testing::writeFile(homeDir / "Velmora.INI", "[Location]\r\nDAT Directory=/dat\r\n");
     start();
-    EXPECT_EQ(homeForm().DatDirectory, "/dat");
+    EXPECT_EQ(state().DatDirectory, "/dat");
     EXPECT_FALSE(testing::fileExists(homeDir / "velmora.ini"));
 }
 

@@ -15,7 +15,7 @@ In workedExample() {
     In in;
     in.HomeDirectory = "/zmp";
     in.DatDirectory = "/zmp/DAT";
-    in.OptionType = "Team";
+    in.OptionType = OptionTypeKind::Team;
     in.UseVisitingTeam = true;
     in.VisitingTeam = "TEAMA98";
     in.UseHomeTeam = true;
@@ -48,7 +48,7 @@ In blank(const char* optionType) {
     In in;
     in.HomeDirectory = "/zmp";
     in.DatDirectory = "/zmp";
-    in.OptionType = optionType;
+    in.OptionType = OptionTypeValue::fromStored(optionType).kind();
     return in;
 }
 
@@ -85,7 +85,7 @@ const Case Cases[] = {
     {"an option type in other letter case contributes nothing",
      [] {
          In in = workedExample();
-         in.OptionType = "team";
+         in.OptionType = OptionTypeValue::fromStored("team").kind();
          return in;
      },
      " /p:/zmp/DAT/ /s:y /del:3 /st:SEASON"},
@@ -222,16 +222,18 @@ TEST(PitcherNumber, SecondCharacterAfterASpaceElseTheFirstTwo) {
 
 // The inputs are taken from the controls at the moment of composing.
 class TakeInputs : public testing::CoreFixture {
-  protected:
+protected:
     void SetUp() override {
         writeSettings("[Location]\r\nDAT Directory=" + homeDir.path() + "\r\n");
         start();
     }
+    // The switch text the options compose now.
+    std::string composed() { return switchText(composeCommandLine(state(), optionsForm(), platform).words); }
 };
 
 TEST_F(TakeInputs, TeamControlsReachTheirSwitches) {
     TOptionsForm& o = optionsForm();
-    homeForm().OptionType = "Team";
+    state().OptionType = OptionTypeKind::Team;
     o.GamesBox.setValue(1);
     o.UseVisitorCheck.setChecked(true);
     o.VisitingTeamBox.setItems({"TEAMA98", "TEAMB98"});
@@ -261,22 +263,20 @@ TEST_F(TakeInputs, TeamControlsReachTheirSwitches) {
     o.HomePitcherBox.setItems({" 1 One", "12 Twelve"});
     o.HomePitcherBox.setItemIndex(1);
     o.UseSoundEffectsCheck.setChecked(true);
-    homeForm().ComposeCommandLine();
-    EXPECT_EQ(homeForm().CommandSwitches,
-              " /v:TEAMA98 /h:TEAMB98 /n:1 /vp:s3 /hp:s4 /vam /ham:C /val /hspt:C "
-              "/vbo:C /hbo /noopt /dh:y /vp:3 /hp:12 /s:y");
+    EXPECT_EQ(composed(), " /v:TEAMA98 /h:TEAMB98 /n:1 /vp:s3 /hp:s4 /vam /ham:C /val /hspt:C "
+                          "/vbo:C /hbo /noopt /dh:y /vp:3 /hp:12 /s:y");
 
     o.HomePitcherBox.setItemIndex(-1);
     o.VisitingPitcherBox.setItemIndex(-1);
-    homeForm().ComposeCommandLine();
-    EXPECT_EQ(homeForm().CommandSwitches.find("/vp:3"), std::string::npos);
-    EXPECT_EQ(homeForm().CommandSwitches.find("/hp:12"), std::string::npos);
+    const std::string withoutPitchers = composed();
+    EXPECT_EQ(withoutPitchers.find("/vp:3"), std::string::npos);
+    EXPECT_EQ(withoutPitchers.find("/hp:12"), std::string::npos);
 }
 
 TEST_F(TakeInputs, ScheduleAndCommonControlsReachTheirSwitches) {
     TOptionsForm& o = optionsForm();
-    homeForm().OptionType = "Sch";
-    homeForm().DatDirectory = homeDir / "DAT";
+    state().OptionType = OptionTypeKind::Schedule;
+    state().DatDirectory = homeDir / "DAT";
     o.UseScheduleFileCheck.setChecked(true);
     o.ScheduleFileBox.setItems({"A.sch", "B.sch"});
     o.ScheduleFileBox.setItemIndex(1);
@@ -303,15 +303,13 @@ TEST_F(TakeInputs, ScheduleAndCommonControlsReachTheirSwitches) {
     o.ScoreCardBox.setText("SC");
     o.UseStarBoxCheck.setChecked(true);
     o.StarBoxBox.setText("SB");
-    homeForm().ComposeCommandLine();
-    EXPECT_EQ(homeForm().CommandSwitches,
-              " /p:" + homeDir.path() + "/DAT/ /sch:B.sch /sp:s4 /spt /dh:n /pg /aul /s:n" +
-                  " /foc /del:7 /era:0.9 /pw:" + homeDir.path() + " /st:ST /bx:BX /sc:SC /stb:SB");
+    EXPECT_EQ(composed(), " /p:" + homeDir.path() + "/DAT/ /sch:B.sch /sp:s4 /spt /dh:n /pg /aul /s:n" +
+                              " /foc /del:7 /era:0.9 /pw:" + homeDir.path() +
+                              " /st:ST /bx:BX /sc:SC /stb:SB");
 
     o.StatFilePathBox.setText(homeDir / "no such folder");
-    homeForm().ComposeCommandLine();
-    EXPECT_NE(homeForm().CommandSwitches.find(" /pw: /st:ST"), std::string::npos)
-        << homeForm().CommandSwitches;
+    const std::string withoutPath = composed();
+    EXPECT_NE(withoutPath.find(" /pw: /st:ST"), std::string::npos) << withoutPath;
 }
 
 } // namespace

@@ -81,7 +81,7 @@ TEST_F(CompanionPrograms_, ChangeForTeamEditor14StoresKeyTeamEditorAndEnablesOnl
     EXPECT_EQ(settingsText(),
               "[Location]\r\nDAT Directory=/dat\r\nStat File Viewer=/opt/stats\r\nHome Directory=" +
                   homeDir.path() + "\r\nTeam Editor=/opt/te14\r\n");
-    EXPECT_EQ(homeForm().CompanionFolders[2], "/opt/te14");
+    EXPECT_EQ(state().CompanionFolders[2], "/opt/te14");
     EXPECT_EQ(launchEnabled(), (std::vector<bool>{true, false, true, false, false, false}));
     EXPECT_EQ(directories().DirectoryLabel.caption(), "/opt/te14");
 }
@@ -95,7 +95,7 @@ TEST_F(CompanionPrograms_, EveryProgramAsksWithItsOwnPromptAndStoresUnderItsOwnK
         directories().ChangeButton.userClick();
         EXPECT_EQ(platform.folderPrompts.back(), CompanionPrograms[i].folderPrompt);
         EXPECT_EQ(readSetting("Location", std::string(CompanionPrograms[i].locationKey)), folder);
-        EXPECT_EQ(homeForm().CompanionFolders[i], folder);
+        EXPECT_EQ(state().CompanionFolders[i], folder);
     }
     EXPECT_EQ(launchEnabled(), std::vector<bool>(6, true));
 }
@@ -109,7 +109,7 @@ TEST_F(CompanionPrograms_, ACancelledChangeStoresNothingAndShowsTheStoredValue) 
     EXPECT_EQ(directories().DirectoryLabel.caption(), "/opt/te2");
     directories().ChangeButton.userClick();
     EXPECT_EQ(directories().DirectoryLabel.caption(), "/by/hand");
-    EXPECT_EQ(homeForm().CompanionFolders[3], "/opt/te2");
+    EXPECT_EQ(state().CompanionFolders[3], "/opt/te2");
     EXPECT_EQ(settingsText(), before);
     EXPECT_TRUE(homeForm().TeamEditor21.enabled());
 }
@@ -122,7 +122,7 @@ TEST_F(CompanionPrograms_, ChangeWithNoProgramChosenShowsThePickButStoresNothing
     EXPECT_EQ(platform.folderPrompts, (std::vector<std::string>{""}));
     EXPECT_EQ(directories().DirectoryLabel.caption(), "/somewhere");
     EXPECT_EQ(settingsText(), before);
-    EXPECT_EQ(homeForm().CompanionFolders, (std::array<std::string, 6>{}));
+    EXPECT_EQ(state().CompanionFolders, (std::array<std::string, 6>{}));
     EXPECT_EQ(launchEnabled(), std::vector<bool>(6, false));
     directories().ChangeButton.userClick();
     EXPECT_EQ(directories().DirectoryLabel.caption(), "");
@@ -143,7 +143,7 @@ TEST_F(CompanionPrograms_, ClearWritesTheKeyEmptyAndDisablesAtOnceWithTheStatist
     directories().ProgramBox.userSelect(0);
     directories().ClearButton.userClick();
     EXPECT_NE(settingsText().find("\r\nStat File Viewer=\r\n"), std::string::npos);
-    EXPECT_EQ(homeForm().CompanionFolders[0], "");
+    EXPECT_EQ(state().CompanionFolders[0], "");
     EXPECT_EQ(launchEnabled(), (std::vector<bool>{false, false, false, false, true, false}));
     EXPECT_FALSE(optionsForm().ViewStatisticFilesButton.enabled());
     EXPECT_EQ(directories().DirectoryLabel.caption(), "");
@@ -189,13 +189,13 @@ TEST_F(CompanionPrograms_, TheDialogKeepsItsChoiceFromOneOpeningToTheNext) {
 
 TEST_F(CompanionPrograms_, AFailedWriteKeepsTheFolderAndTheMenuAsTheyWere) {
     startWith("");
-    homeForm().SettingsFolder = homeDir / "gone";
+    state().SettingsFolder = homeDir / "gone";
     platform.folderAnswers = {"/opt/stats"};
     directories().ProgramBox.userSelect(0);
     directories().ChangeButton.userClick();
     EXPECT_EQ(platform.errorTexts(),
               (std::vector<std::string>{"Unable to write to " + homeDir.path() + "/gone/velmora.ini."}));
-    EXPECT_EQ(homeForm().CompanionFolders[0], "");
+    EXPECT_EQ(state().CompanionFolders[0], "");
     EXPECT_FALSE(homeForm().StatFileViewer1.enabled());
 }
 
@@ -297,7 +297,7 @@ TEST_P(CompanionLaunch, StartsOpensOrSaysItCouldNotFindTheProgram) {
                   : std::vector<std::string>{});
     EXPECT_TRUE(platform.errorTexts().empty());
     EXPECT_TRUE(item.enabled());
-    EXPECT_EQ(homeForm().CompanionFolders[c.program], folder);
+    EXPECT_EQ(state().CompanionFolders[c.program], folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(

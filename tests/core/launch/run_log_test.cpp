@@ -313,7 +313,7 @@ protected:
         writeSettings("[ZMPVersions]\r\nLast Used=0\r\nSlot1File=" + FakeZmp + "\r\n");
         start();
         TOptionsForm& o = optionsForm();
-        homeForm().OptionType = "Team";
+        state().OptionType = OptionTypeKind::Team;
         o.UseVisitorCheck.setChecked(true);
         o.VisitingTeamBox.setItems({"TEAMA98", "TEAMB98"});
         o.VisitingTeamBox.setItemIndex(0);

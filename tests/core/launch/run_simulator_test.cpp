@@ -63,7 +63,7 @@ protected:
     // The options of the worked example, set as the dialog would hold them.
     void setWorkedExample() {
         TOptionsForm& o = optionsForm();
-        homeForm().OptionType = "Team";
+        state().OptionType = OptionTypeKind::Team;
         o.GamesBox.setValue(1);
         o.UseVisitorCheck.setChecked(true);
         o.VisitingTeamBox.setItems({"TEAMA98", "TEAMB98"});
@@ -114,7 +114,7 @@ TEST_F(RunZmp, RunZmpRunsTheChosenVersionWithTheSwitchesFromTheHomeDirectory) {
     EXPECT_EQ(r.args, workedExampleArgs());
     EXPECT_EQ(r.cwd, homeDir.path());
     EXPECT_EQ(platform.folderChanges, Words{homeDir.path()});
-    EXPECT_EQ(homeForm().CommandSwitches, workedExampleSwitches());
+    EXPECT_EQ(switchText(state().CommandSwitches), workedExampleSwitches());
     // ZMP's failing exit status is not looked at.
     EXPECT_TRUE(platform.messages.empty());
 }
@@ -129,8 +129,8 @@ TEST_F(RunZmp, AFolderThatCannotBeMadeCurrentStillRunsZmpInTheHomeDirectory) {
 }
 
 TEST_F(RunZmp, TheSlotIsReadAnewAndItsTextMayHoldSeveralOrQuotedWords) {
-    homeForm().VersionIndex = 1;
-    homeForm().WriteSettingString("ZMPVersions", "Slot2File", "env " + FakeZmp + " --second");
+    state().VersionIndex = 1;
+    state().WriteSettingString("ZMPVersions", "Slot2File", "env " + FakeZmp + " --second");
     runZmp();
     ASSERT_TRUE(zmpRan());
     EXPECT_EQ(record().args, (Words{"--second", datSwitch(), "/s:n"}));
@@ -141,7 +141,7 @@ TEST_F(RunZmp, TheSlotIsReadAnewAndItsTextMayHoldSeveralOrQuotedWords) {
     ASSERT_EQ(mkdir(spaced.c_str(), 0755), 0);
     std::filesystem::copy_file(FakeZmp, spaced + "/baseball");
     // The settings file drops a pair of quotes around a whole value, so the word after keeps them.
-    homeForm().WriteSettingString("ZMPVersions", "Slot2File", "\"" + spaced + "/baseball\" --quoted");
+    state().WriteSettingString("ZMPVersions", "Slot2File", "\"" + spaced + "/baseball\" --quoted");
     ASSERT_EQ(unlink(recordPath().c_str()), 0);
     runZmp();
     ASSERT_TRUE(zmpRan());
@@ -159,7 +159,7 @@ TEST_F(RunZmp, APickedPositionRunsTheSlotOfThatNumberNotTheDescribedOne) {
                                                         {"Slot3File", homeDir / "zmp-three"},
                                                         {"Slot3Description", "Three"}};
     for (const auto& [key, value] : keys)
-        homeForm().WriteSettingString("ZMPVersions", key, value);
+        state().WriteSettingString("ZMPVersions", key, value);
     optionsForm().LoadVersionSlots();
     windows.whileModal["OptionsForm"] = [](TForm& form) {
         auto& options = static_cast<TOptionsForm&>(form);
@@ -209,8 +209,8 @@ TEST_F(RunZmp, AProgramThatCannotBeStartedIsToldPlainly) {
     for (const Case& c : cases) {
         platform.messages.clear();
         platform.runs.clear();
-        homeForm().VersionIndex = c.versionIndex;
-        homeForm().WriteSettingString("ZMPVersions", "Slot1File", c.slot);
+        state().VersionIndex = c.versionIndex;
+        state().WriteSettingString("ZMPVersions", "Slot1File", c.slot);
         runZmp();
         EXPECT_EQ(platform.messageTexts(), Words{c.message}) << c.what;
         EXPECT_TRUE(platform.errorTexts().empty()) << c.what;
@@ -230,7 +230,7 @@ TEST_F(RunZmp, ACommandFileHoldsTheSwitchesAndZmpIsToldOnlyItsName) {
     const std::string content = workedExampleSwitches() + "\r\n";
     for (const char* name : {"GAME1.zmpb", "GAME1.bak", "GAME1"})
         EXPECT_EQ(readFile(homeDir / name), content) << name;
-    EXPECT_EQ(homeForm().CommandSwitches, " /cmd:GAME1");
+    EXPECT_EQ(switchText(state().CommandSwitches), " /cmd:GAME1");
     EXPECT_EQ(readFile(homeDir / "game1"), " /s:n\r\n");
     ASSERT_TRUE(zmpRan());
     const Record r = record();
@@ -250,7 +250,7 @@ TEST_F(RunZmp, AnEmptyCommandFileNameWritesNothingFailsOnTheFolderAndRunsNothing
     EXPECT_EQ(platform.errorTexts(), Words{"Cannot create file " + homeDir.path() + "/."});
     EXPECT_TRUE(platform.runs.empty());
     EXPECT_FALSE(zmpRan());
-    EXPECT_EQ(homeForm().CommandSwitches, " " + datSwitch() + " /s:n");
+    EXPECT_EQ(switchText(state().CommandSwitches), " " + datSwitch() + " /s:n");
 }
 
 TEST_F(RunZmp, ClearAllAfterRunClearsAndSavesTheOptionsOnceZmpHasEnded) {
@@ -271,11 +271,11 @@ TEST_F(RunZmp, ClearAllAfterRunClearsAndSavesTheOptionsOnceZmpHasEnded) {
     // A ZMP that could not be started leaves the set-up and the file as they were,
     // so the slot can be mended and the same run tried again.
     setWorkedExample();
-    homeForm().WriteSettingString("Options", "Clear All After Run", "0");
-    homeForm().WriteSettingString("ZMPVersions", "Slot1File", homeDir / "no-such-zmp");
+    state().WriteSettingString("Options", "Clear All After Run", "0");
+    state().WriteSettingString("ZMPVersions", "Slot1File", homeDir / "no-such-zmp");
     const std::string beforeFailedRun = settingsText();
     for (const int version : {-1, 0}) {
-        homeForm().VersionIndex = version;
+        state().VersionIndex = version;
         platform.messages.clear();
         runZmp();
         EXPECT_EQ(platform.messageTexts().size(), 1u) << version;
@@ -350,7 +350,7 @@ TEST_F(RunZmp, ASideCheckedWithoutATeamIsToldBeforeAndAfterTheRun) {
                       "\r\n[ZMPVersions]\r\nLast Used=0\r\nSlot1File=" + FakeZmp + "\r\n" + c.settings);
         start();
         c.prepare();
-        EXPECT_EQ(teamChoiceWarning(homeForm(), optionsForm()), c.told);
+        EXPECT_EQ(teamChoiceWarning(state(), optionsForm()), c.told);
         runZmp();
         ASSERT_TRUE(zmpRan());
         Words teamWords;
@@ -364,7 +364,7 @@ TEST_F(RunZmp, ASideCheckedWithoutATeamIsToldBeforeAndAfterTheRun) {
     // "Clear All After Run" leaves both Use checks on with no team: the next run is told.
     optionsForm().ClearAllOptionsCheck.setChecked(true);
     runZmp();
-    EXPECT_EQ(teamChoiceWarning(homeForm(), optionsForm()), "Visiting team not chosen; Home team not chosen");
+    EXPECT_EQ(teamChoiceWarning(state(), optionsForm()), "Visiting team not chosen; Home team not chosen");
     std::filesystem::remove(recordPath());
     runZmp();
     EXPECT_EQ(record().args, (Words{datSwitch(), "/v:", "/h:", "/n:1", "/dh:n", "/s:y", "/del:3"}));
@@ -373,7 +373,7 @@ TEST_F(RunZmp, ASideCheckedWithoutATeamIsToldBeforeAndAfterTheRun) {
 
 TEST_F(RunZmp, ShellCharactersInNamesReachZmpAsPlainArgumentsAndRunNothing) {
     TOptionsForm& o = optionsForm();
-    homeForm().OptionType = "Team";
+    state().OptionType = OptionTypeKind::Team;
     o.UseVisitorCheck.setChecked(true);
     o.VisitingTeamBox.setItems({"a;touch${IFS}pwned1"});
     o.VisitingTeamBox.setItemIndex(0);
@@ -414,9 +414,9 @@ TEST_F(RunZmp, AValueWithBlanksReachesZmpAsOneWord) {
     ASSERT_EQ(mkdir((homeDir / "teams ").c_str(), 0755), 0);
     ASSERT_EQ(mkdir((homeDir / "teams /cmd:evil ").c_str(), 0755), 0);
     ASSERT_EQ(mkdir(teams.c_str(), 0755), 0);
-    homeForm().DatDirectory = teams;
+    state().DatDirectory = teams;
     TOptionsForm& o = optionsForm();
-    homeForm().OptionType = "Sch";
+    state().OptionType = OptionTypeKind::Schedule;
     o.UseScheduleFileCheck.setChecked(true);
     o.ScheduleFileBox.setItems({"my sched.sch"});
     o.ScheduleFileBox.setItemIndex(0);
@@ -424,7 +424,7 @@ TEST_F(RunZmp, AValueWithBlanksReachesZmpAsOneWord) {
     ASSERT_TRUE(zmpRan());
     EXPECT_EQ(record().args, (Words{"/p:" + teams + "/", "/sch:my sched.sch", "/s:n"}));
     // The text form, as the preview and a command file show it, is the words joined.
-    EXPECT_EQ(homeForm().CommandSwitches, " /p:" + teams + "/ /sch:my sched.sch /s:n");
+    EXPECT_EQ(switchText(state().CommandSwitches), " /p:" + teams + "/ /sch:my sched.sch /s:n");
 
     testing::TempFolder elsewhere;
     writeFile(elsewhere / "my game.zmpb", " /s:n\r\n");
@@ -439,7 +439,7 @@ TEST_F(RunZmp, AValueWithBlanksReachesZmpAsOneWord) {
 // joins the switches after it into one argument.
 TEST_F(RunZmp, AQuoteInANameStaysInItsOwnArgument) {
     TOptionsForm& o = optionsForm();
-    homeForm().OptionType = "Team";
+    state().OptionType = OptionTypeKind::Team;
     o.UseVisitorCheck.setChecked(true);
     o.VisitingTeamBox.setItems({"o\"neil"});
     o.VisitingTeamBox.setItemIndex(0);
@@ -508,16 +508,36 @@ TEST_F(RunZmp, LoadZmpbOfAFileInTheHomeDirectoryRewritesItInPlaceAndLosesNothing
     EXPECT_EQ(record().args, Words{"/cmd:GAME2"});
 }
 
+// The version chosen in the dialog reaches "Run ZMP", which reads its slot
+// anew, but not "Load ZMPB", which runs the program settled at start-up.
 TEST_F(RunZmp, LoadZmpbAfterAnotherVersionWasChosenRunsTheStartUpProgram) {
-    homeForm().VersionIndex = 1;
-    homeForm().WriteSettingString("ZMPVersions", "Slot2File", homeDir / "no-such-zmp");
-    homeForm().WriteSettingString("ZMPVersions", "Last Used", "1");
+    const std::string other = homeDir / "no-such-zmp";
+    for (const auto& [key, value] : {std::pair<const char*, std::string>{"Slot1Description", "Fake"},
+                                     {"Slot2File", other},
+                                     {"Slot2Description", "Other"}})
+        state().WriteSettingString("ZMPVersions", key, value);
+    windows.whileModal["OptionsForm"] = [](TForm& form) {
+        auto& options = static_cast<TOptionsForm&>(form);
+        options.AddVersionButton.userClick();
+        options.CancelSetVersionsButton.userClick();
+        options.VersionBox.userSelect(1);
+        options.DoneButton.userClick();
+    };
+    homeForm().SetOptions1.userClick();
+    ASSERT_EQ(state().VersionIndex, 1);
+    EXPECT_EQ(readSetting("ZMPVersions", "Last Used"), "1");
     testing::TempFolder elsewhere;
     writeFile(elsewhere / "X.zmpb", " /s:y\r\n");
     loadZmpb(elsewhere / "X.zmpb");
     ASSERT_TRUE(zmpRan());
     EXPECT_EQ(platform.runs.back().words, (Words{FakeZmp, "/cmd:X"}));
     EXPECT_TRUE(platform.messages.empty());
+
+    runZmp();
+    EXPECT_EQ(platform.runs.size(), 1u);
+    ASSERT_EQ(platform.messageTexts().size(), 1u);
+    EXPECT_EQ(platform.messageTexts()[0].rfind("Could not start ZMP: " + other + " ", 0), 0u)
+        << platform.messageTexts()[0];
 }
 
 TEST_F(RunZmp, LoadZmpbCancelledOrFailingCopiesNothingRunsNothingAndComesBackHome) {
@@ -568,16 +588,16 @@ TEST_F(RunZmp, WithoutATerminalEmulatorTheStatusBarSaysSoOnceAndTheLatestMessage
     const std::string noTerminal(NoTerminalStatus);
     const std::string folderMissing = "Team folder not found: " + (homeDir / "gone");
     auto refreshWith = [&](const std::string& folder) {
-        home.DatDirectory = folder;
+        state().DatDirectory = folder;
         home.RefreshButton.userClick();
     };
 
     // "none" asks for no window, so nothing is missing.
-    home.WriteSettingString("Options", "Terminal", "none");
+    state().WriteSettingString("Options", "Terminal", "none");
     runZmp();
     EXPECT_EQ(home.StatusBar1.caption(), "");
 
-    home.WriteSettingString("Options", "Terminal", "");
+    state().WriteSettingString("Options", "Terminal", "");
     runZmp();
     EXPECT_EQ(home.StatusBar1.caption(), noTerminal);
     // A scan that finds its folder takes back only its own message.
@@ -608,9 +628,9 @@ protected:
             ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
         ASSERT_EQ(symlink(homeDir.path().c_str(), (prefix / "dosdevices/c:").c_str()), 0);
         writeFile(homeDir / "BASEBALL.EXE", "MZ");
-        homeForm().WriteSettingString("ZMPVersions", "Slot1File", "baseball");
-        homeForm().WriteSettingString("Options", "Wine", runner());
-        homeForm().WriteSettingString("Options", "Terminal", "none");
+        state().WriteSettingString("ZMPVersions", "Slot1File", "baseball");
+        state().WriteSettingString("Options", "Wine", runner());
+        state().WriteSettingString("Options", "Terminal", "none");
         platform.onRun = [](const testing::FakePlatform::Run&) {
             return RunResult{RunResult::Outcome::Ended, 0};
         };
@@ -640,7 +660,7 @@ TEST_F(WineLaunch, ZmpIsGivenWindowsPathsAndWineTheShortForm) {
     EXPECT_TRUE(platform.messages.empty());
 
     // The preview asks nothing and shows the long form, runner included.
-    EXPECT_EQ(previewCommandLine(homeForm(), optionsForm(), platform),
+    EXPECT_EQ(previewCommandLine(state(), optionsForm(), platform),
               "env WINEPREFIX=" + prefix.path() + " wine " + (homeDir / "BASEBALL.EXE") +
                   " /p:C:\\DAT\\ /s:n /pw:C:\\stats long");
     EXPECT_EQ(platform.outputRuns.size(), 1u);
@@ -656,7 +676,7 @@ TEST_F(WineLaunch, CommandFilesHoldTheWindowsPathsAndWinepathsFailureLeavesTheLo
 }
 
 TEST_F(WineLaunch, TheTerminalKeyGivesZmpAWindowAndWithoutWineNothingStarts) {
-    homeForm().WriteSettingString("Options", "Terminal", "\"/opt/my xterm\" -fa Mono");
+    state().WriteSettingString("Options", "Terminal", "\"/opt/my xterm\" -fa Mono");
     runZmp();
     ASSERT_EQ(platform.runs.size(), 1u);
     EXPECT_EQ(platform.runs[0].terminal, (Words{"/opt/my xterm", "-fa", "Mono", "-e"}));
@@ -701,7 +721,7 @@ TEST_F(WineLaunch, TheTerminalKeyGivesZmpAWindowAndWithoutWineNothingStarts) {
     }
 
     // With no Wine key and no wine on PATH, a Windows ZMP cannot start.
-    homeForm().WriteSettingString("Options", "Wine", "");
+    state().WriteSettingString("Options", "Wine", "");
     const char* oldPath = std::getenv("PATH");
     const std::string savedPath = oldPath ? oldPath : "";
     setenv("PATH", (prefix / "dosdevices").c_str(), 1);
@@ -718,8 +738,8 @@ TEST_F(WineLaunch, TheTerminalKeyGivesZmpAWindowAndWithoutWineNothingStarts) {
 // it quoted as cmd needs, and a word no quoting protects stops the run.
 TEST_F(WineLaunch, ABatchFileZmpIsGivenEachWordQuotedForCmdOrNothingRuns) {
     writeFile(homeDir / "zmp.bat", "@echo off\r\n");
-    homeForm().WriteSettingString("ZMPVersions", "Slot1File", "zmp.bat");
-    homeForm().OptionType = "Team";
+    state().WriteSettingString("ZMPVersions", "Slot1File", "zmp.bat");
+    state().OptionType = OptionTypeKind::Team;
     TOptionsForm& o = optionsForm();
     o.UseVisitorCheck.setChecked(true);
     o.VisitingTeamBox.setItems({"a&evil&b", "p%PATH%q"});
@@ -733,7 +753,7 @@ TEST_F(WineLaunch, ABatchFileZmpIsGivenEachWordQuotedForCmdOrNothingRuns) {
     expected.insert(expected.end(), {"cmd", "/v:off", "/c", "%VELMORA_BATCH_LINE%"});
     EXPECT_EQ(platform.runs[0].words, expected);
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(previewCommandLine(homeForm(), optionsForm(), platform),
+    EXPECT_EQ(previewCommandLine(state(), optionsForm(), platform),
               "env WINEPREFIX=" + prefix.path() + " wine cmd /v:off /c " +
                   "\"C:\\zmp.bat\" /p:C:\\DAT\\ \"/v:a&evil&b\" /dh:n /s:n \"/pw:C:\\stats long\"");
 
@@ -765,19 +785,19 @@ TEST_F(WineLaunch, AFolderNameWindowsCannotHoldStopsTheRunNamingTheFolder) {
     for (const Case& c : cases) {
         const std::string folder = homeDir / c.name;
         mkdir(folder.c_str(), 0755);
-        homeForm().DatDirectory = dat();
+        state().DatDirectory = dat();
         optionsForm().StatFilePathBox.setText(homeDir / "stats long");
-        homeForm().WriteSettingString("ZMPVersions", "Slot1File", "baseball");
+        state().WriteSettingString("ZMPVersions", "Slot1File", "baseball");
         switch (c.where) {
         case Where::TeamFolder:
-            homeForm().DatDirectory = folder;
+            state().DatDirectory = folder;
             break;
         case Where::StatisticsFolder:
             optionsForm().StatFilePathBox.setText(folder);
             break;
         case Where::BatchFolder:
             writeFile(folder + "/zmp.bat", "@echo off\r\n");
-            homeForm().WriteSettingString("ZMPVersions", "Slot1File", c.name + "/zmp.bat");
+            state().WriteSettingString("ZMPVersions", "Slot1File", c.name + "/zmp.bat");
             break;
         }
         useCommandFile("GAME1");

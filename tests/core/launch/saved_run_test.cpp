@@ -42,7 +42,7 @@ protected:
         std::string preview;
         windows.whileModal["OptionsForm"] = [&](TForm& form) {
             auto& options = static_cast<TOptionsForm&>(form);
-            preview = previewCommandLine(homeForm(), options, platform);
+            preview = previewCommandLine(state(), options, platform);
             options.DoneButton.userClick();
         };
         homeForm().SetOptions1.userClick();
@@ -93,12 +93,12 @@ TEST_F(SavedRun, ThePreviewFollowsTheOpenDialog) {
     std::vector<std::string> previews;
     windows.whileModal["OptionsForm"] = [&](TForm& form) {
         auto& options = static_cast<TOptionsForm&>(form);
-        previews.push_back(previewCommandLine(homeForm(), options, platform));
+        previews.push_back(previewCommandLine(state(), options, platform));
         options.VersionBox.userSelect(1);
-        previews.push_back(previewCommandLine(homeForm(), options, platform));
+        previews.push_back(previewCommandLine(state(), options, platform));
         options.UseCommandFileCheck.setChecked(true);
         options.CommandFileBox.userType("GAME1");
-        previews.push_back(previewCommandLine(homeForm(), options, platform));
+        previews.push_back(previewCommandLine(state(), options, platform));
         options.CancelButton.userClick();
     };
     homeForm().SetOptions1.userClick();
@@ -109,7 +109,7 @@ TEST_F(SavedRun, ThePreviewFollowsTheOpenDialog) {
     for (const char* name : {"GAME1", "GAME1.zmpb", "GAME1.bak"})
         EXPECT_FALSE(testing::fileExists(homeDir / name)) << name;
     // Once the dialog is cancelled it is the version Run ZMP uses again.
-    EXPECT_EQ(previewCommandLine(homeForm(), optionsForm(), platform), FakeZmp + " /cmd:GAME1");
+    EXPECT_EQ(previewCommandLine(state(), optionsForm(), platform), FakeZmp + " /cmd:GAME1");
 }
 
 TEST_F(SavedRun, ThePreviewIsWhatZmpReceives) {

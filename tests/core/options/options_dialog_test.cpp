@@ -32,7 +32,7 @@ TEST_F(OptionsDialog, BeforeItIsFirstShownItHoldsItsInitialState) {
     program = std::make_unique<Program>(platform, windows);
     program->createForms();
     EXPECT_EQ(f().caption(), "Options");
-    EXPECT_EQ(f().CurrentPage, 0);
+    EXPECT_FALSE(f().opened);
     EXPECT_EQ(buttons(), (std::vector<bool>{false, false, false, false}));
     EXPECT_TRUE(f().CancelButton.enabled());
     EXPECT_EQ(f().OptionTypeBox.items(), (std::vector<std::string>{"Team Options", "Schedule Options"}));
@@ -58,7 +58,7 @@ TEST_F(OptionsDialog, BeforeItIsFirstShownItHoldsItsInitialState) {
     EXPECT_EQ(f().CommandFileBox.maxLength(), 8u);
     EXPECT_EQ(f().NormalizationBox.maxLength(), 0u);
     EXPECT_TRUE(f().VisitingTeamBox.items().empty());
-    EXPECT_EQ(home().OptionType, "");
+    EXPECT_EQ(state().OptionType.stored(), "");
     // The main window's show replaces the design-time versions.
     home().Show();
     EXPECT_TRUE(f().VersionBox.items().empty());
@@ -81,7 +81,7 @@ TEST_F(OptionsDialog, OpeningShowsTheStoredOptionTypeAndSetsTheButtons) {
             EXPECT_TRUE(f.visible());
             EXPECT_EQ(f.OptionTypeBox.itemIndex(), c.shown) << c.stored;
             EXPECT_EQ(buttons(), c.buttons) << c.stored;
-            EXPECT_EQ(f.CurrentPage, 1);
+            EXPECT_EQ(f.CurrentPage(), 1);
             EXPECT_EQ(shownPage(), 1);
         });
         EXPECT_EQ(windows.modal.back(), "OptionsForm");
@@ -93,18 +93,18 @@ TEST_F(OptionsDialog, WithNoOptionTypeOnlyCancelWorksUntilATypeIsChosen) {
     openOptions([&](TOptionsForm& f) {
         f.NextButton.userClick();
         f.DoneButton.userClick();
-        EXPECT_EQ(f.CurrentPage, 1);
+        EXPECT_EQ(f.CurrentPage(), 1);
         EXPECT_TRUE(f.visible());
         f.OptionTypeBox.userSelect(1);
         EXPECT_EQ(buttons(), (std::vector<bool>{false, true, true, true}));
-        EXPECT_EQ(home().OptionType, "Sch");
+        EXPECT_EQ(state().OptionType.stored(), "Sch");
         f.OptionTypeBox.userSelect(0);
-        EXPECT_EQ(home().OptionType, "Team");
+        EXPECT_EQ(state().OptionType.stored(), "Team");
         f.OptionTypeBox.userSelect(1);
         f.CancelButton.userClick();
     });
     // Cancel undoes nothing.
-    EXPECT_EQ(home().OptionType, "Sch");
+    EXPECT_EQ(state().OptionType.stored(), "Sch");
 }
 
 TEST_F(OptionsDialog, EachOptionTypeHasItsPageInBothDirections) {
@@ -121,14 +121,14 @@ TEST_F(OptionsDialog, EachOptionTypeHasItsPageInBothDirections) {
             f.OptionTypeBox.userSelect(c.type);
             for (int page : c.forward) {
                 f.NextButton.userClick();
-                EXPECT_EQ(f.CurrentPage, page);
+                EXPECT_EQ(f.CurrentPage(), page);
                 EXPECT_EQ(shownPage(), page);
                 EXPECT_TRUE(f.PreviousButton.enabled());
                 EXPECT_EQ(f.NextButton.enabled(), page < 6);
             }
             for (int page : c.back) {
                 f.PreviousButton.userClick();
-                EXPECT_EQ(f.CurrentPage, page);
+                EXPECT_EQ(f.CurrentPage(), page);
                 EXPECT_EQ(shownPage(), page);
                 EXPECT_EQ(f.PreviousButton.enabled(), page > 1);
                 EXPECT_TRUE(f.NextButton.enabled());
@@ -139,17 +139,17 @@ TEST_F(OptionsDialog, EachOptionTypeHasItsPageInBothDirections) {
 
 TEST_F(OptionsDialog, WithNoOptionTypeShownNoPageIsSkipped) {
     startWith();
-    f().CurrentPage = 1;
+    f().PageControl1.setActivePage(0);
     std::vector<int> pages;
     for (int i = 0; i < 6; ++i) {
         f().NextButtonClick();
-        pages.push_back(f().CurrentPage);
+        pages.push_back(f().CurrentPage());
     }
     EXPECT_EQ(pages, (std::vector<int>{2, 3, 4, 5, 6, 6}));
     f().PreviousButtonClick();
     f().PreviousButtonClick();
     f().PreviousButtonClick();
-    EXPECT_EQ(f().CurrentPage, 3);
+    EXPECT_EQ(f().CurrentPage(), 3);
 }
 
 TEST_F(OptionsDialog, TeamFilesAreListedByTheirTeamBoxNameWhenTheirFirstLineQualifies) {
@@ -226,7 +226,7 @@ TEST_F(OptionsDialog, TeamListsAreWhatAFreshReadGivesAfterTheScanSawTheFiles) {
     testing::writeFile(datDir / "c.dat", " team\r\n");
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     startWith();
-    ASSERT_EQ(home().ScannedEntries.entries.size(), 4u);
+    ASSERT_EQ(state().ScannedEntries.entries.size(), 4u);
     f().RefreshFileLists();
     EXPECT_EQ(f().VisitingTeamBox.items(), (std::vector<std::string>{"a", "b", "d"}));
     // Same sizes, other first lines; one file replaced by another, one by a folder.
@@ -304,7 +304,7 @@ TEST_F(OptionsDialog, RefreshListsAndChangeDatDirectoryRefillTheLists) {
     testing::writeFile(other / "y.ser", "");
     platform.folderAnswers = {other.path()};
     f().ChangeDATFileDirButton.userClick();
-    EXPECT_EQ(home().DatDirectory, other.path());
+    EXPECT_EQ(state().DatDirectory, other.path());
     EXPECT_EQ(f().VisitingTeamBox.items(), std::vector<std::string>{"x"});
     EXPECT_EQ(f().HomeTeamBox.items(), std::vector<std::string>{"x"});
     EXPECT_EQ(f().SeriesFileBox.items(), std::vector<std::string>{"y.ser"});
@@ -314,7 +314,7 @@ TEST_F(OptionsDialog, RefreshListsAndChangeDatDirectoryRefillTheLists) {
     // Cancelling the folder browser keeps the stored folder and still refills.
     testing::writeFile(other / "z.sch", "");
     f().ChangeDATFileDirButton.userClick();
-    EXPECT_EQ(home().DatDirectory, other.path());
+    EXPECT_EQ(state().DatDirectory, other.path());
     EXPECT_EQ(f().ScheduleFileBox.items(), std::vector<std::string>{"z.sch"});
 }
 
@@ -382,7 +382,7 @@ TEST_F(OptionsDialog, DoneTakesTheVersionSavesWhenAskedClearsStatisticsAndCloses
         f.DoneButton.userClick();
         EXPECT_FALSE(f.visible());
     });
-    EXPECT_EQ(home().VersionIndex, 1);
+    EXPECT_EQ(state().VersionIndex, 1);
     EXPECT_EQ(readSetting("ZMPVersions", "Last Used"), "1");
     EXPECT_EQ(readSetting("Stat File Options", "Stats File"), "season");
     EXPECT_EQ(readSetting("Options", "Save All Options"), "1");
@@ -397,7 +397,7 @@ TEST_F(OptionsDialog, DoneWithoutSaveWritesNothingAndNoVersionGivesMinusOne) {
         f.GamesBox.userType("40");
         f.DoneButton.userClick();
     });
-    EXPECT_EQ(home().VersionIndex, -1);
+    EXPECT_EQ(state().VersionIndex, -1);
     EXPECT_EQ(settingsText(), before);
     EXPECT_EQ(f().GamesBox.value(), 40);
 }
@@ -415,7 +415,7 @@ TEST_F(OptionsDialog, CancelAndTheCloseBoxHideTheDialogAndSaveNothing) {
                 f.CancelButton.userClick();
             EXPECT_FALSE(f.visible());
         });
-        EXPECT_EQ(home().VersionIndex, 0);
+        EXPECT_EQ(state().VersionIndex, 0);
         EXPECT_EQ(settingsText(), before);
     }
 }
@@ -427,13 +427,13 @@ TEST_F(OptionsDialog, ClearResetsTheOptionsButNotThePageTypeOrButtons) {
         f.UseFocusingCheck.userClick();
         f.ClearButton.userClick();
         EXPECT_FALSE(f.UseFocusingCheck.checked());
-        EXPECT_EQ(home().OptionType, "Team");
+        EXPECT_EQ(state().OptionType.stored(), "Team");
         EXPECT_EQ(f.OptionTypeBox.text(), "Schedule Options");
-        EXPECT_EQ(f.CurrentPage, 3);
+        EXPECT_EQ(f.CurrentPage(), 3);
         EXPECT_EQ(buttons(), (std::vector<bool>{true, true, true, true}));
         // The path still follows the item shown.
         f.PreviousButton.userClick();
-        EXPECT_EQ(f.CurrentPage, 1);
+        EXPECT_EQ(f.CurrentPage(), 1);
     });
 }
 

@@ -138,7 +138,7 @@ TEST_F(LoadedFromEveryKey, EachKeyReachesItsControl) {
     EXPECT_FALSE(f().ClearAllOptionsCheck.checked());
     EXPECT_TRUE(f().SaveOptionsCheck.checked());
     EXPECT_FALSE(f().ShowDetailedErrorsCheck.checked());
-    EXPECT_EQ(home().OptionType, "Sch");
+    EXPECT_EQ(state().OptionType.stored(), "Sch");
     EXPECT_TRUE(f().UseVisitorCheck.checked());
     // Chosen ignoring letter case, shown in the list's own case.
     EXPECT_EQ(f().VisitingTeamBox.text(), "MILL87");
@@ -214,7 +214,7 @@ TEST_F(LoadedFromEveryKey, ClearingSetsEveryOptionToItsClearedValue) {
     home().ResetOptions1.userClick();
     for (const SimulationOption& option : SimulationOptions)
         EXPECT_EQ(shownValue(f(), option), clearedValue(option)) << option.field;
-    EXPECT_EQ(home().OptionType, "Team");
+    EXPECT_EQ(state().OptionType.stored(), "Team");
     for (const AutomationSetting& setting : AutomationSettings)
         EXPECT_EQ((f().*setting.letter).caption(), "N");
     EXPECT_TRUE(f().VisitingPitcherBox.items().empty());
@@ -312,7 +312,7 @@ TEST_F(SimulationOptionsTest, ResetOptionsChangesOnlyTheDialog) {
     const std::string before = settingsText();
     home().ResetOptions1.userClick();
     EXPECT_EQ(settingsText(), before);
-    EXPECT_EQ(home().OptionType, "Team");
+    EXPECT_EQ(state().OptionType.stored(), "Team");
     EXPECT_TRUE(f().ClearAllOptionsCheck.checked());
 }
 
@@ -336,7 +336,7 @@ TEST_F(SimulationOptionsTest, AFileWithOnlyLocationLoadsTheMissingValuesFromTheI
     EXPECT_EQ(f().DelayBox.value(), 0);
     for (const AutomationSetting& setting : AutomationSettings)
         EXPECT_EQ((f().*setting.letter).caption(), "N");
-    EXPECT_EQ(home().OptionType, "Team");
+    EXPECT_EQ(state().OptionType.stored(), "Team");
     // No team is chosen, so the lists keep their entries and the first pitcher is chosen.
     EXPECT_EQ(f().VisitingTeamBox.itemIndex(), -1);
     EXPECT_EQ(f().VisitingPitcherBox.itemIndex(), 0);
@@ -424,11 +424,11 @@ TEST_F(SimulationOptionsTest, LoadingSetsTheTriStatesWithoutTheirLettersAndResto
 TEST_F(SimulationOptionsTest, LastUsedIsWrittenFromTheVersionIndexButNotRead) {
     startWith(
         "[ZMPVersions]\r\nLast Used=1\r\nSlot1Description=a\r\nSlot2Description=b\r\nSlot3Description=c\r\n");
-    ASSERT_EQ(home().VersionIndex, 1);
-    home().WriteSettingInteger("ZMPVersions", "Last Used", 2);
+    ASSERT_EQ(state().VersionIndex, 1);
+    state().WriteSettingInteger("ZMPVersions", "Last Used", 2);
     home().LoadOptions();
     EXPECT_EQ(f().VersionBox.itemIndex(), 1);
-    home().VersionIndex = 5;
+    state().VersionIndex = 5;
     home().LoadOptions();
     EXPECT_EQ(f().VersionBox.itemIndex(), -1);
     home().SaveOptions();
@@ -444,9 +444,9 @@ TEST_F(SimulationOptionsTest, AnEditedHomeDirectoryNeverMovesTheSettingsFile) {
                                    "\r\nDAT Directory=/elsewhere\r\n[Team Options]\r\nNumber Of Games=77\r\n";
     testing::writeFile(other / "velmora.ini", othersFile);
     startWith("[Team Options]\r\nNumber Of Games=5\r\n");
-    home().WriteSettingString("Location", "Home Directory", other.path());
+    state().WriteSettingString("Location", "Home Directory", other.path());
     home().RestoreVelmoraini1.userClick();
-    EXPECT_EQ(home().HomeDirectory, other.path());
+    EXPECT_EQ(state().HomeDirectory, other.path());
     EXPECT_EQ(f().GamesBox.value(), 5);
     home().SaveOptions();
     EXPECT_EQ(readSetting("Location", "Home Directory"), other.path());
@@ -458,10 +458,10 @@ TEST_F(SimulationOptionsTest, AnEditedHomeDirectoryNeverMovesTheSettingsFile) {
     for (const char* settings :
          {"[Team Options]\r\nNumber Of Games=6\r\n",
           "[Location]\r\nHome Directory=\r\n[Team Options]\r\nNumber Of Games=6\r\n"}) {
-        home().HomeDirectory = homeDir.path();
+        state().HomeDirectory = homeDir.path();
         writeSettings(settings);
         home().RestoreVelmoraini1.userClick();
-        EXPECT_EQ(home().HomeDirectory, homeDir.path()) << settings;
+        EXPECT_EQ(state().HomeDirectory, homeDir.path()) << settings;
         EXPECT_EQ(f().GamesBox.value(), 6) << settings;
         home().SaveOptions();
         EXPECT_EQ(readSetting("Location", "Home Directory"), homeDir.path()) << settings;
@@ -472,7 +472,7 @@ TEST_F(SimulationOptionsTest, AnEditedHomeDirectoryNeverMovesTheSettingsFile) {
 TEST_F(SimulationOptionsTest, AnyOptionTypeTextIsKept) {
     startWith("[Options]\r\nOption Type=Whatever\r\n");
     home().RestoreVelmoraini1.userClick();
-    EXPECT_EQ(home().OptionType, "Whatever");
+    EXPECT_EQ(state().OptionType.stored(), "Whatever");
     home().SaveOptions();
     EXPECT_EQ(readSetting("Options", "Option Type"), "Whatever");
 }
@@ -541,7 +541,7 @@ TEST_F(SimulationOptionsTest, SetOptionsThenCancelKeepsTheStoredOptionsNotTheCle
     EXPECT_FALSE(f().visible());
     EXPECT_EQ(f().GamesBox.value(), 12);
     EXPECT_FALSE(f().UseSoundEffectsCheck.checked());
-    EXPECT_EQ(f().CurrentPage, 1);
+    EXPECT_EQ(f().CurrentPage(), 1);
 }
 
 } // namespace

@@ -12,9 +12,10 @@ namespace {
 using Words = std::vector<std::string>;
 
 // Everything the Options dialog holds, control by control.
-std::string snapshot(TOptionsForm& form, THomeForm& home) {
+std::string snapshot(TOptionsForm& form, const ProgramState& state) {
     std::ostringstream out;
-    out << "OptionType=" << home.OptionType << " page=" << form.CurrentPage << '\n';
+    out << "OptionType=" << state.OptionType.stored() << " page=" << form.CurrentPage()
+        << " opened=" << form.opened << '\n';
     for (const Component* c : form.components()) {
         out << c->name() << (c->enabled() ? "" : " disabled") << (c->visible() ? "" : " hidden") << " ["
             << c->caption() << "]";
@@ -116,8 +117,8 @@ protected:
                 f.CancelButton.userClick();
             });
         }
-        outcome.state = snapshot(optionsForm(), homeForm());
-        outcome.commandLine = previewCommandLine(homeForm(), optionsForm(), platform);
+        outcome.state = snapshot(optionsForm(), state());
+        outcome.commandLine = previewCommandLine(state(), optionsForm(), platform);
         outcome.messages = platform.messageTexts();
         outcome.errors = platform.errorTexts();
         return outcome;
@@ -181,7 +182,7 @@ TEST_F(TeamChoice, ATeamAddedSinceTheDialogWasFilledIsFoundAndTheOtherChoiceKept
     EXPECT_EQ(o.VisitingTeamBox.text(), "Visitors");
     EXPECT_EQ(o.HomeTeamBox.text(), "Newbies");
     EXPECT_EQ(o.HomePitcherBox.items().size(), 1u);
-    EXPECT_NE(previewCommandLine(homeForm(), o, platform).find(" /v:Visitors /h:Newbies"), std::string::npos);
+    EXPECT_NE(previewCommandLine(state(), o, platform).find(" /v:Visitors /h:Newbies"), std::string::npos);
 
     // With no row selected the items do nothing.
     homeForm().TeamList.userClick(-1);
@@ -220,7 +221,7 @@ TEST_F(TeamChoice, TheNextOpeningShowsTheTeamsChosenFromTheList) {
         // The line an opening shows when nothing was chosen from the list.
         startWith(c.settings);
         openOptions([](TOptionsForm& f) { f.CancelButton.userClick(); });
-        const std::string fromSaved = previewCommandLine(homeForm(), optionsForm(), platform);
+        const std::string fromSaved = previewCommandLine(state(), optionsForm(), platform);
 
         program.reset();
         startWith(c.settings);
@@ -235,13 +236,13 @@ TEST_F(TeamChoice, TheNextOpeningShowsTheTeamsChosenFromTheList) {
             shown = f.VisitingTeamBox.text() + " " + f.HomeTeamBox.text();
             f.CancelButton.userClick();
         });
-        const std::string line = previewCommandLine(homeForm(), optionsForm(), platform);
+        const std::string line = previewCommandLine(state(), optionsForm(), platform);
         EXPECT_NE(line.find(c.opened + " /"), std::string::npos) << line;
         EXPECT_EQ(shown, c.opened == chosen ? "HOMERS Broken" : "Visitors Visitors");
         // Each team's roster is read for it, as a choice in the dialog reads it.
         EXPECT_EQ(optionsForm().HomePitcherBox.items().size(), c.opened == chosen ? 1u : 2u);
         openOptions([](TOptionsForm& f) { f.CancelButton.userClick(); });
-        EXPECT_EQ(previewCommandLine(homeForm(), optionsForm(), platform), fromSaved);
+        EXPECT_EQ(previewCommandLine(state(), optionsForm(), platform), fromSaved);
     }
 }
 

@@ -24,9 +24,9 @@ TEST_F(VersionSlots, ShowingTheMainWindowListsTheDescribedSlotsInOrder) {
 TEST_F(VersionSlots, WithoutTheSectionTheListIsEmptyAndDoneGivesMinusOne) {
     startWith();
     EXPECT_TRUE(f().VersionBox.items().empty());
-    EXPECT_EQ(home().VersionIndex, 0);
+    EXPECT_EQ(state().VersionIndex, 0);
     openOptions([](TOptionsForm& f) { f.DoneButton.userClick(); });
-    EXPECT_EQ(home().VersionIndex, -1);
+    EXPECT_EQ(state().VersionIndex, -1);
 }
 
 TEST_F(VersionSlots, PickingWritesLastUsedAtOnceAndDoneTakesIt) {
@@ -36,10 +36,10 @@ TEST_F(VersionSlots, PickingWritesLastUsedAtOnceAndDoneTakesIt) {
         EXPECT_EQ(f.VersionBox.itemIndex(), 0);
         f.VersionBox.userSelect(1);
         EXPECT_EQ(readSetting("ZMPVersions", "Last Used"), "1");
-        EXPECT_EQ(home().VersionIndex, 0);
+        EXPECT_EQ(state().VersionIndex, 0);
         f.DoneButton.userClick();
     });
-    EXPECT_EQ(home().VersionIndex, 1);
+    EXPECT_EQ(state().VersionIndex, 1);
 }
 
 TEST_F(VersionSlots, APickThenCancelChangesLastUsedButNotTheVersionIndex) {
@@ -49,7 +49,7 @@ TEST_F(VersionSlots, APickThenCancelChangesLastUsedButNotTheVersionIndex) {
         f.CancelButton.userClick();
     });
     EXPECT_EQ(readSetting("ZMPVersions", "Last Used"), "1");
-    EXPECT_EQ(home().VersionIndex, 0);
+    EXPECT_EQ(state().VersionIndex, 0);
     // A save before the next start writes the index back.
     home().SaveOptions();
     EXPECT_EQ(readSetting("ZMPVersions", "Last Used"), "0");
@@ -127,7 +127,7 @@ TEST_F(VersionSlots, AddThenCancelThenDoneWithoutAPickGivesMinusOne) {
         f.CancelSetVersionsButton.userClick();
         f.DoneButton.userClick();
     });
-    EXPECT_EQ(home().VersionIndex, -1);
+    EXPECT_EQ(state().VersionIndex, -1);
 }
 
 } // namespace

@@ -8,23 +8,21 @@
 namespace velmora {
 namespace {
 
-// The command-line tool settles start-up with its writes kept: the file stays
+// The command-line tool settles start-up with its writes held: the file stays
 // as it was, and what start-up would have stored reads back.
-TEST(ProgramStateKeptWrites, ReachNoFileAndReadBackUntilARealWriteOfTheirKey) {
+TEST(ProgramStateHeldSettings, ReachNoFileAndReadBackUntilARealWriteOfTheirKey) {
     testing::TempFolder home;
     const std::string before = "[Location]\r\nHome Directory=/elsewhere\r\n[Options]\r\nSort By=4\r\n";
     testing::writeFile(home / "velmora.ini", before);
     ProgramState state;
     state.HomeDirectory = home.path();
 
-    state.setWritesKept(true);
-    state.WriteSettingString("Location", "Home Directory", home.path());
-    state.WriteSettingInteger("options", "sort by", 7);
+    state.holdSetting("Location", "Home Directory", home.path());
+    state.holdSetting("options", "sort by", "7");
     EXPECT_EQ(testing::readFile(home / "velmora.ini"), before);
     EXPECT_EQ(state.ReadSettingString("LOCATION", "home directory", ""), home.path());
     EXPECT_EQ(state.ReadSettingInteger("Options", "Sort By", 0), 7);
 
-    state.setWritesKept(false);
     EXPECT_EQ(state.ReadSettingInteger("Options", "Sort By", 0), 7);
     state.WriteSettingInteger("Options", "Sort By", 2);
     EXPECT_EQ(state.ReadSettingInteger("Options", "Sort By", 0), 2);

@@ -544,7 +544,7 @@ TEST_F(TeamScan, CancellingTeamFileDirectoryTakesTheStoredFolderWithoutAScan) {
     const size_t created = windows.created.size();
     homeForm().TeamFileDirectory1.userClick();
     EXPECT_EQ(platform.folderPrompts.back(), "Select Your New ZMP .DAT File Folder:");
-    EXPECT_EQ(homeForm().DatDirectory, "/edited/by/hand");
+    EXPECT_EQ(state().DatDirectory, "/edited/by/hand");
     EXPECT_EQ(homeForm().TeamDirectoryLabel.caption(), "/edited/by/hand");
     EXPECT_EQ(homeForm().TeamDirectoryLabel.hint(), "/edited/by/hand");
     EXPECT_EQ(captions(), (std::vector<std::string>{"a.dat"}));
@@ -575,11 +575,11 @@ TEST_F(TeamScan, ShowLoadingScreenTogglesItsMarkAndStoresIt) {
     startWith(1);
     homeForm().ShowLoadingScreen1.userClick();
     EXPECT_FALSE(homeForm().ShowLoadingScreen1.checked());
-    EXPECT_EQ(homeForm().ShowLoadingScreen, 0);
+    EXPECT_EQ(state().ShowLoadingScreen, 0);
     EXPECT_EQ(readSetting("Options", "Loading Screen"), "0");
     homeForm().ShowLoadingScreen1.userClick();
     EXPECT_TRUE(homeForm().ShowLoadingScreen1.checked());
-    EXPECT_EQ(homeForm().ShowLoadingScreen, 1);
+    EXPECT_EQ(state().ShowLoadingScreen, 1);
     EXPECT_EQ(readSetting("Options", "Loading Screen"), "1");
 }
 

@@ -131,8 +131,8 @@ TEST_F(TeamList, ASortColumnOutside0To32SortsByFilename) {
     EXPECT_EQ(compare(-1, 0, row("b"), row("a")), 1);
     homeForm().sortTeamList();
     EXPECT_EQ(captions(), (std::vector<std::string>{"a.dat", "b.dat", "c.dat"}));
-    homeForm().SortBy = -7;
-    homeForm().SortOrder = 1;
+    state().SortBy = -7;
+    state().SortOrder = 1;
     homeForm().sortTeamList();
     EXPECT_EQ(captions(), (std::vector<std::string>{"c.dat", "b.dat", "a.dat"}));
 }
@@ -236,15 +236,15 @@ TEST_F(TeamList, SortingOrdersByTheComparisonAndKeepsEqualRowsInTheirOrder) {
     for (int sortBy : {0, 1, 4, 5, 7, 13, 21, 32}) {
         for (int sortOrder : {0, 1}) {
             // From the filename order, so that equal rows must stay in it.
-            home.SortBy = 0;
-            home.SortOrder = 0;
+            state().SortBy = 0;
+            state().SortOrder = 0;
             home.sortTeamList();
-            home.SortBy = sortBy;
-            home.SortOrder = sortOrder;
+            state().SortBy = sortBy;
+            state().SortOrder = sortOrder;
             home.sortTeamList();
             const std::vector<TeamRow>& sorted = home.TeamList.rows();
             for (size_t i = 1; i < sorted.size(); ++i) {
-                const int c = home.TeamListCompare(sorted[i - 1], sorted[i]);
+                const int c = compareTeamRows(sorted[i - 1], sorted[i], state().SortBy, state().SortOrder);
                 ASSERT_LE(c, 0) << sortBy << "/" << sortOrder << " at " << i;
                 if (c == 0) {
                     ASSERT_LT(compareTeamListText(sorted[i - 1].caption, sorted[i].caption), 0)
@@ -270,8 +270,8 @@ TEST_F(TeamList, SortsByNumbersKeptFromEarlierSortsAsByTheRowsTextsAfterRowsChan
         std::stable_sort(expected.begin(), expected.end(), [&](const TeamRow& a, const TeamRow& b) {
             return compareTeamRows(a, b, sortBy, sortOrder) < 0;
         });
-        home.SortBy = sortBy;
-        home.SortOrder = sortOrder;
+        state().SortBy = sortBy;
+        state().SortOrder = sortOrder;
         home.sortTeamList();
         std::vector<std::string> want;
         for (const TeamRow& r : expected)
@@ -329,7 +329,7 @@ TEST_F(TeamList, ColumnClicksToggleTheOrderAndStoreItEveryTime) {
 
 TEST_F(TeamList, AStoredSortOrderOf7SortsLike1AndTheNextClickStores0) {
     startWith({row("a.dat"), row("c.dat"), row("b.dat")}, "Sort Order=7\r\n");
-    EXPECT_EQ(homeForm().SortOrder, 7);
+    EXPECT_EQ(state().SortOrder, 7);
     homeForm().sortTeamList();
     EXPECT_EQ(captions(), (std::vector<std::string>{"c.dat", "b.dat", "a.dat"}));
     homeForm().TeamList.userColumnClick(0);
@@ -531,12 +531,12 @@ TEST_F(TeamList, TheStatusBarSaysWhenTheTeamFolderIsMissing) {
     startWith({row("a.dat")});
     THomeForm& home = homeForm();
     EXPECT_EQ(home.StatusBar1.caption(), "");
-    home.DatDirectory = dat / "gone";
+    state().DatDirectory = dat / "gone";
     home.RefreshButton.userClick();
     EXPECT_EQ(home.StatusBar1.caption(), "Team folder not found: " + dat / "gone");
     EXPECT_EQ(home.TeamNumberLabel.caption(), "0");
     EXPECT_TRUE(platform.messages.empty());
-    home.DatDirectory = dat.path();
+    state().DatDirectory = dat.path();
     home.RefreshButton.userClick();
     EXPECT_EQ(home.StatusBar1.caption(), "");
 }

@@ -62,8 +62,8 @@ TEST_F(FileEditing, TheEditorIsTheConfiguredOneElseTheFirstWellKnownOnPath) {
         platform.starts.clear();
         program.reset();
         start();
-        EXPECT_EQ(chooseTextEditor(homeForm(), platform), c.editor) << c.name;
-        EXPECT_EQ(startTextEditor(homeForm(), platform, "/x/y z.dat"), !c.editor.empty()) << c.name;
+        EXPECT_EQ(chooseTextEditor(state(), platform), c.editor) << c.name;
+        EXPECT_EQ(startTextEditor(state(), platform, "/x/y z.dat"), !c.editor.empty()) << c.name;
         if (c.editor.empty()) {
             EXPECT_TRUE(platform.starts.empty()) << c.name;
         } else {
