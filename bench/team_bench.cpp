@@ -9,7 +9,7 @@
 #include "platform/text_file.h"
 #include "teams/team_file.h"
 #include "teams/team_folder_scan.h"
-#include "teams/team_list.h"
+#include "teams/team_list_view.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 #include "teams/ordered_work.h"
 #include "settings/seen_entries.h"
 #include "teams/team_file.h"
-#include "teams/team_list.h"
+#include "teams/team_list_view.h"
 
 #include <functional>
 #include <memory>

@@ -27,7 +27,7 @@
 #include "binders/team_list_binder.h"
 #include "launch/command_preview.h"
 #include "options/options_form.h"
-#include "teams/team_list.h"
+#include "teams/team_list_view.h"
 #include "text.h"
 #include "windows/report_list_view.h"
 #include "windows/window_size.h"

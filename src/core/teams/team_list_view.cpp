@@ -1,4 +1,4 @@
-#include "teams/team_list.h"
+#include "teams/team_list_view.h"
 
 #include <algorithm>
 #include <bit>
