@@ -4,7 +4,8 @@
 #include "platform/posix_services.h"
 #include "platform/text_file.h"
 #include "teams/team_folder_scan.h"
-#include "teams/team_list_view.h"
+#include "teams/team_list_columns.h"
+#include "teams/team_list_sort.h"
 #include "delimited_fields.h"
 #include "team_folder.h"
 

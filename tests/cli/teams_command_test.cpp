@@ -2,7 +2,7 @@
 
 #include "support/core_fixture.h"
 #include "support/team_lines.h"
-#include "teams/team_list_view.h"
+#include "teams/team_list_columns.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "teams/team_list_view.h"
+#include "teams/team_list_columns.h"
+#include "teams/team_row.h"
 
 #include <optional>
 #include <string>
