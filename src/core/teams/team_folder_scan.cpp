@@ -64,8 +64,8 @@ public:
     const std::string& name(size_t i) const { return entries_[i].name; }
     std::string path(size_t i) const { return joinPath(folder_, entries_[i].name); }
 
-    // Whether line 0 has 2 or more characters and begins with "*": the first two
-    // bytes tell. nullopt when the entry cannot be opened or read.
+    // Whether line 0 marks a team data file, which its first two bytes tell;
+    // nullopt when the entry cannot be opened or read.
     std::optional<bool> marksTeamFile(size_t i) const {
         const int fd = openEntry(i);
         if (fd < 0) return std::nullopt;
@@ -81,33 +81,18 @@ public:
         }
         ::close(fd);
         if (failed) return std::nullopt;
-        return got == 2 && first[0] == '*' && first[1] != '\r' && first[1] != '\n';
+        return isTeamDataFile(TeamFileLines(std::string_view(first, got))[0]);
     }
 
     // The entry's whole text, held in buffer; nullopt when it cannot be opened or
     // read. Tells what the open file is, when asked.
     std::optional<std::string_view> read(size_t i, std::string& buffer, struct stat* seen = nullptr) const {
-        const int fd = openEntry(i);
+        const int fd = openEntry(i, seen);
         if (fd < 0) return std::nullopt;
-        if (seen && fstat(fd, seen) != 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
         if (buffer.size() < 64 * 1024) buffer.resize(64 * 1024);
-        size_t filled = 0;
-        for (;;) {
-            if (filled == buffer.size()) buffer.resize(buffer.size() * 2);
-            const ssize_t n = ::read(fd, buffer.data() + filled, buffer.size() - filled);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                ::close(fd);
-                return std::nullopt;
-            }
-            if (n == 0) break;
-            filled += static_cast<size_t>(n);
-        }
+        const std::optional<std::string_view> text = readOpenFile(fd, buffer);
         ::close(fd);
-        return std::string_view(buffer.data(), filled);
+        return text;
     }
 
     // Whether the entry is, unchanged, the file a scan saw, and what its line 0
@@ -144,21 +129,10 @@ public:
 
 private:
     // Only regular files are read, so nothing can block on a pipe or run on
-    // without end on a device. A name listed as a regular file is opened without
-    // following a link put in its place since; any other is checked once open.
-    int openEntry(size_t i) const {
+    // without end on a device.
+    int openEntry(size_t i, struct stat* st = nullptr) const {
         const FolderEntry& entry = entries_[i];
-        const bool listedRegular = entry.type == DT_REG;
-        const int fd =
-            openat(dir_, entry.name.c_str(),
-                   O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (listedRegular ? O_NOFOLLOW : 0));
-        if (fd < 0 || listedRegular) return fd;
-        struct stat st {};
-        if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-            ::close(fd);
-            return -1;
-        }
-        return fd;
+        return openRegularFile(dir_, entry.name.c_str(), entry.type == DT_REG, st);
     }
 
     std::string folder_;
