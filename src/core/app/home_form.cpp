@@ -178,8 +178,18 @@ void THomeForm::RefreshButtonClick() {
     sortTeamList();
 }
 
+// A folder picked becomes the DAT Directory, is stored and scanned; a cancel
+// takes the stored one back.
 void THomeForm::TeamFileDirectory1Click() {
-    chooseTeamFolder(*this, app().platform(), [this] { RefreshButtonClick(); });
+    const std::string stored = ReadSettingString(settings::Location, settings::DatDirectory, "");
+    if (const std::optional<std::string> picked =
+            app().platform().browseForFolder("Select Your New ZMP .DAT File Folder:")) {
+        DatDirectory = *picked;
+        WriteSettingString(settings::Location, settings::DatDirectory, DatDirectory);
+        RefreshButtonClick();
+    } else {
+        DatDirectory = stored;
+    }
     showFolder(TeamDirectoryLabel, DatDirectory);
 }
 

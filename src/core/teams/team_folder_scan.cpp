@@ -6,7 +6,6 @@
 #include "platform/folder_listing.h"
 #include "platform/text_file.h"
 #include "settings/program_state.h"
-#include "settings/settings_keys.h"
 #include "teams/loading_screen.h"
 #include "teams/ordered_work.h"
 
@@ -540,19 +539,6 @@ void scanTeamFolder(ProgramState& state, const TeamScanControls& controls,
         throw;
     }
     loading.Close();
-}
-
-void chooseTeamFolder(ProgramState& state, Platform& platform, const std::function<void()>& rescan) {
-    const std::string stored = state.ReadSettingString(settings::Location, settings::DatDirectory, "");
-    const std::optional<std::string> picked =
-        platform.browseForFolder("Select Your New ZMP .DAT File Folder:");
-    if (picked) {
-        state.DatDirectory = *picked;
-        state.WriteSettingString(settings::Location, settings::DatDirectory, state.DatDirectory);
-        rescan();
-    } else {
-        state.DatDirectory = stored;
-    }
 }
 
 } // namespace velmora

@@ -121,8 +121,4 @@ using LoadingScreenMaker = std::function<std::unique_ptr<TLoadingScreen, FormDel
 void scanTeamFolder(ProgramState& state, const TeamScanControls& controls,
                     const LoadingScreenMaker& makeLoadingScreen, const MessageSink& showMessage);
 
-// "Team File Directory": a folder picked becomes the DAT Directory, is stored and
-// rescan runs; a cancel takes the stored DAT Directory back.
-void chooseTeamFolder(ProgramState& state, Platform& platform, const std::function<void()>& rescan);
-
 } // namespace velmora
