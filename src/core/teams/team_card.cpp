@@ -230,7 +230,7 @@ TeamCard readTeamCard(std::string fileName, std::string_view text) {
     card.problems = checkTeamFile(text);
     // The tables end where the team figures' own reading ends.
     if (const std::optional<DecodeFailure> failure = SumTeamFile(lines, summary))
-        card.stop = CardStop{failure->line, decodeFailureText(*failure)};
+        card.stop = CardStop{failure->line, decodeFailureCheckText(*failure)};
     const size_t stopLine = card.stop ? card.stop->line : std::numeric_limits<size_t>::max();
 
     CardBuilder builder(card);

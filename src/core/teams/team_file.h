@@ -1,5 +1,6 @@
 #pragma once
 
+#include "teams/decode_failure.h"
 #include "teams/team_summary.h"
 
 #include <array>
@@ -51,14 +52,6 @@ inline constexpr std::array<PlayerField, 11> PlayerFields{{
     {65, 67, &BattingSums::SB, &PitchingSums::L},
     {68, 70, &BattingSums::CS, &PitchingSums::S},
 }};
-
-// Where the summing stopped: the line being read and the code of the field
-// being converted (or of the last one read, or NoFieldCode).
-struct DecodeFailure {
-    size_t line;
-    int fieldCode;
-    bool operator==(const DecodeFailure&) const = default;
-};
 
 // A file's text as lines, split as TextLines splits them but only as they are
 // asked for, best in increasing order: a file of many millions of lines costs no memory.

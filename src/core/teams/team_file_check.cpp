@@ -65,7 +65,7 @@ public:
         : lines_(text), pitchers_(text), lineup_(std::move(lineupReports)), found_(found) {
         if (!failure) return;
         failureLine_ = failure->line;
-        failureText_ = decodeFailureText(*failure);
+        failureText_ = decodeFailureCheckText(*failure);
     }
 
     // Before the walk's problems of line t: every earlier line whole, then the
@@ -203,10 +203,6 @@ void checkTeamFile(std::string_view text, const Found& found) {
                         return true;
                     });
     checks.finish();
-}
-
-std::string decodeFailureText(const DecodeFailure& failure) {
-    return "the scan cannot decode this line: error code " + std::to_string(failure.fieldCode);
 }
 
 std::vector<TeamFileProblem> checkTeamFile(std::string_view text) {

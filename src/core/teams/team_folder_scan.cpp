@@ -385,19 +385,12 @@ int countTeamDataFiles(const std::string& folder, unsigned threads) {
     return static_cast<int>(files.names.size());
 }
 
-std::string decodingFailureText(const std::string& name, const DecodeFailure& failure,
-                                const std::string& id) {
-    return "Error decoding team:\nFile name:  " + name + "\nin line " + std::to_string(failure.line) +
-           ", error code " + std::to_string(failure.fieldCode) + " --" + id + "--" +
-           "\n\nThis error could be caused by an improper title\n line in the .dat file.";
-}
-
 TeamRow readTeamRow(const std::string& name, TeamFileLines& lines, const LineProgress& progress,
                     const std::function<void(const std::string&)>& messageShown) {
     TeamSummary summary;
     summary.FileName = name;
     if (const std::optional<DecodeFailure> failure = SumTeamFile(lines, summary, progress)) {
-        if (messageShown) messageShown(decodingFailureText(name, *failure, summary.ID));
+        if (messageShown) messageShown(decodeFailureMessage(name, *failure, summary.ID));
         return failedTeamRow(summary);
     }
     if (const std::optional<MathError> error = ComputeTeamStatistics(summary))

@@ -95,9 +95,6 @@ int scanTeamDataFiles(const std::string& folder, const TeamScanEvents& events,
 TeamRow readTeamRow(const std::string& name, TeamFileLines& lines, const LineProgress& progress,
                     const std::function<void(const std::string&)>& messageShown);
 
-// The message of a decoding failure of file name, whose title gave id.
-std::string decodingFailureText(const std::string& name, const DecodeFailure& failure, const std::string& id);
-
 // The loading window's progress after processed of total team data files.
 struct ScanProgress {
     int percent;
