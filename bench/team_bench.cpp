@@ -8,7 +8,9 @@
 #include "platform/console_platform.h"
 #include "platform/text_file.h"
 #include "teams/team_file.h"
-#include "teams/team_folder_scan.h"
+#include "teams/team_data_files.h"
+#include "teams/team_data_scan.h"
+#include "teams/team_file_row.h"
 #include "teams/team_list_view.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // the split of TextLines.
 #include "platform/text_file.h"
 #include "teams/team_file.h"
-#include "teams/team_folder_scan.h"
+#include "teams/team_file_row.h"
 #include "teams/team_list_columns.h"
 #include "teams/team_list_sort.h"
 

@@ -11,6 +11,7 @@
 #include "settings/settings_keys.h"
 #include "app/start_up.h"
 #include "teams/loading_screen.h"
+#include "teams/team_data_files.h"
 #include "teams/team_folder_scan.h"
 #include "teams/team_selection.h"
 #include "launch/companion_launcher.h"

@@ -1,4 +1,6 @@
 #include "teams/team_folder_scan.h"
+#include "teams/team_data_files.h"
+#include "teams/team_data_scan.h"
 
 #include "platform/error.h"
 #include "platform/file_lookup.h"
