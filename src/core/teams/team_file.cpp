@@ -17,7 +17,9 @@ namespace {
 constexpr size_t FieldWidth = 3;
 static_assert([] {
     for (const PlayerField& f : PlayerFields)
-        if (f.last < f.first || f.last - f.first + 1 != FieldWidth || f.first < 28) return false;
+        if (f.columns.last < f.columns.first || f.columns.width() != FieldWidth ||
+            f.columns.first < FirstNumberColumn)
+            return false;
     return true;
 }());
 
@@ -32,10 +34,10 @@ inline bool readPlainField(const char* columns, unsigned& value) {
 }
 
 // Any field of a summed line, also one cut short by the line's end, its blanks
-// read as "0" (columns from 28 on are blank-converted before any field is
-// taken; no field starts before 28).
+// read as "0" (the number columns are blank-converted before any field is
+// taken; no field starts before them).
 inline bool readField(std::string_view line, const PlayerField& field, double& value) {
-    const std::string_view text = columnField(line, field.first, field.last);
+    const std::string_view text = columnField(line, field.columns);
     char converted[FieldWidth];
     bool allDigits = !text.empty();
     int whole = 0;
@@ -91,7 +93,7 @@ template <bool Pitcher, size_t I> inline bool addField(std::string_view u, Field
     } else {
         unsigned whole = 0;
         double value = 0;
-        if (u.size() >= field.last && readPlainField(u.data() + field.first - 1, whole)) {
+        if (u.size() >= field.columns.last && readPlainField(u.data() + field.columns.first - 1, whole)) {
             into[I].addWhole(whole);
         } else if (readField(u, field, value)) {
             into[I].addValue(value);
@@ -186,19 +188,16 @@ std::string_view TeamFileLines::operator[](size_t index) {
     return text_.substr(start_, end_ - start_);
 }
 
-std::string_view columnField(std::string_view line, size_t first, size_t last) {
-    if (first < 1 || last < first || first > line.size()) return {};
-    return line.substr(first - 1, last - first + 1);
+bool isTeamDataFile(std::string_view firstLine) {
+    return firstLine.size() >= 2 && firstLine[0] == TeamFileMark;
 }
-
-bool isTeamDataFile(std::string_view firstLine) { return firstLine.size() >= 2 && firstLine[0] == '*'; }
 
 void readTitleFields(std::string_view title, TeamSummary& summary) {
     if (title.size() < TitleLineMinLength) return;
-    summary.Year = std::string(columnField(title, 11, 14));
-    summary.Lg = std::string(columnField(title, 2, 2));
-    summary.Div = std::string(columnField(title, 10, 10));
-    summary.ID = std::string(columnField(title, 15, 27));
+    summary.Year = std::string(columnField(title, TitleYear));
+    summary.Lg = std::string(columnField(title, TitleLg));
+    summary.Div = std::string(columnField(title, TitleDiv));
+    summary.ID = std::string(columnField(title, TitleID));
 }
 
 namespace {
@@ -207,7 +206,7 @@ template <class Lines>
 std::optional<DecodeFailure> sumLines(Lines& lines, TeamSummary& summary, const LineProgress& progress) {
     auto line = [&](size_t t) { return lineOf(lines, t); };
 
-    readTitleFields(line(0), summary);
+    readTitleFields(line(TitleLine), summary);
 
     // Summed apart from the summary and added to it however the reading ends: a
     // failure keeps what was added before it.

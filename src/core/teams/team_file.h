@@ -1,6 +1,7 @@
 #pragma once
 
 #include "teams/decode_failure.h"
+#include "teams/team_file_layout.h"
 #include "teams/team_summary.h"
 
 #include <array>
@@ -12,46 +13,11 @@
 
 namespace velmora {
 
-// The text at 1-based columns first to last; on a short line the part that
-// exists, which may be empty.
-std::string_view columnField(std::string_view line, size_t first, size_t last);
-
 // A team data file's line 0 has at least 2 characters and begins with "*".
 bool isTeamDataFile(std::string_view firstLine);
 
-// Year, Lg, Div and ID are read only from a title line at least this long.
-inline constexpr size_t TitleLineMinLength = 30;
-// The scan passes over player and marker lines shorter than this.
-inline constexpr size_t SummedLineMinLength = 71;
 // The field code a failure reports before any field of the file was read.
-inline constexpr int NoFieldCode = 28;
-
-// One three-column number field of the player lines and the sum it feeds on a
-// BatterLine and on a PitcherLine (null where that line does not read it).
-struct PlayerField {
-    size_t first;
-    size_t last;
-    double BattingSums::*batter;
-    double PitchingSums::*pitcher;
-
-    // What a decoding failure reports: first column times 100 plus the last.
-    constexpr int code() const { return static_cast<int>(first * 100 + last); }
-};
-
-// The BatterLine and PitcherLine fields in the order they are read.
-inline constexpr std::array<PlayerField, 11> PlayerFields{{
-    {28, 30, &BattingSums::AB, &PitchingSums::IP},
-    {32, 34, &BattingSums::H, &PitchingSums::H},
-    {36, 38, &BattingSums::Doubles, &PitchingSums::Doubles},
-    {40, 42, &BattingSums::Triples, &PitchingSums::Triples},
-    {44, 46, &BattingSums::HR, &PitchingSums::HR},
-    {48, 50, &BattingSums::BB, &PitchingSums::BB},
-    {52, 54, &BattingSums::SO, &PitchingSums::SO},
-    {56, 58, &BattingSums::RBI, nullptr},
-    {62, 64, nullptr, &PitchingSums::W},
-    {65, 67, &BattingSums::SB, &PitchingSums::L},
-    {68, 70, &BattingSums::CS, &PitchingSums::S},
-}};
+inline constexpr int NoFieldCode = static_cast<int>(PlayerFields.front().columns.first);
 
 // A file's text as lines, split as TextLines splits them but only as they are
 // asked for, best in increasing order: a file of many millions of lines costs no memory.
@@ -78,26 +44,6 @@ private:
     size_t end_ = 0;
 };
 
-// The scan's section markers, by their first three characters in any case: the
-// pitchers' ("*pi", "* p") and the batters' ("*ba", "* b", "*be"). The line
-// must have three characters.
-namespace team_file_detail {
-constexpr char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-constexpr bool beginsWith(std::string_view line, std::string_view marker) {
-    return lower(line[0]) == marker[0] && lower(line[1]) == marker[1] && lower(line[2]) == marker[2];
-}
-} // namespace team_file_detail
-inline bool isPitcherMarker(std::string_view line) {
-    using team_file_detail::beginsWith;
-    return beginsWith(line, "*pi") || beginsWith(line, "* p");
-}
-inline bool isBenchMarker(std::string_view line) {
-    using team_file_detail::beginsWith;
-    return beginsWith(line, "*ba") || beginsWith(line, "* b") || beginsWith(line, "*be");
-}
-// The line that ends the scan's reading.
-inline bool isEndLine(std::string_view line) { return line.size() >= 3 && line.starts_with("###"); }
-
 // How the scan takes a line it sums: as a batter's, as a pitcher's, or, for a
 // line after a pitchers' marker with fewer than three characters, as the end of
 // the file's reading by a failure.
@@ -120,15 +66,15 @@ void walkSummedLines(LineAt&& line, HasLine&& has, Before&& before, Visit&& visi
         std::string_view u = line(t);
         if (isEndLine(u)) ended = true;
         if (u.size() >= SummedLineMinLength && !ended) {
-            if (t <= 9) {
-                if (u[7] != '1')
+            if (t <= LastLineupLine) {
+                if (u[BatterPosition.first - 1] != PitcherPosition)
                     if (!visit(t, u, SummedLine::Batter)) return;
             } else {
                 if (isPitcherMarker(u)) {
                     section = Section::Pitchers;
                     u = line(++t);
                 }
-                if (u.size() < 3) {
+                if (u.size() < ScanMarkerLength) {
                     visit(t, u, SummedLine::CutShort);
                     return;
                 }

@@ -16,26 +16,18 @@ namespace {
 
 using Found = std::function<void(TeamFileProblem&&)>;
 
-// The names of the fields of PlayerFields, in its order, on each kind of line.
-constexpr std::array<std::string_view, PlayerFields.size()> BatterFieldNames{
-    "AB", "H", "2B", "3B", "HR", "BB", "SO", "RBI", "", "SB", "CS"};
-constexpr std::array<std::string_view, PlayerFields.size()> PitcherFieldNames{
-    "IP", "H", "2B", "3B", "HR", "BB", "SO", "", "W", "L", "S"};
-// Columns that stand blank between fields; a digit there is a number that ran over.
-constexpr std::array<size_t, 8> BatterSeparators{27, 31, 35, 39, 43, 47, 51, 55};
-constexpr std::array<size_t, 7> PitcherSeparators{31, 35, 39, 43, 47, 51, 61};
-
 std::string fieldName(const PlayerField& field, std::string_view name) {
-    return std::to_string(field.first) + "-" + std::to_string(field.last) + " (" + std::string(name) + ")";
+    return std::to_string(field.columns.first) + "-" + std::to_string(field.columns.last) + " (" +
+           std::string(name) + ")";
 }
 
 // The number fields of one summed line that do not fit their columns.
 void checkFit(std::string_view line, size_t t, bool pitcher, const Found& found) {
     for (size_t i = 0; i < PlayerFields.size(); ++i) {
         const PlayerField& field = PlayerFields[i];
-        const std::string_view name = pitcher ? PitcherFieldNames[i] : BatterFieldNames[i];
+        const std::string_view name = pitcher ? field.pitcherName : field.batterName;
         if (name.empty()) continue;
-        const std::string_view raw = columnField(line, field.first, field.last);
+        const std::string_view raw = columnField(line, field.columns);
         // Letters and the like are the scan's decoding failures, reported as such.
         if (raw.empty() || raw.find_first_not_of(" 0123456789-+") != std::string_view::npos) continue;
         const size_t digit = raw.find_first_not_of(' ');
@@ -45,7 +37,7 @@ void checkFit(std::string_view line, size_t t, bool pitcher, const Found& found)
             found({t, "field " + fieldName(field, name) + " \"" + std::string(raw) +
                           "\" is not right-aligned: the scan reads it as " + read});
         }
-        const size_t before = field.first - 1;
+        const size_t before = field.columns.first - 1;
         const bool separator =
             pitcher ? std::count(PitcherSeparators.begin(), PitcherSeparators.end(), before) > 0
                     : std::count(BatterSeparators.begin(), BatterSeparators.end(), before) > 0;
@@ -96,17 +88,17 @@ public:
 private:
     void openThrough(size_t t) {
         for (; opened_ <= t; ++opened_) {
-            if (opened_ == 0 && lines_[0].size() < TitleLineMinLength)
-                found_({0, "title line has " + std::to_string(lines_[0].size()) +
-                               " characters: Year, Lg, Div and ID need " +
-                               std::to_string(TitleLineMinLength)});
+            if (opened_ == TitleLine && lines_[TitleLine].size() < TitleLineMinLength)
+                found_({TitleLine, "title line has " + std::to_string(lines_[TitleLine].size()) +
+                                       " characters: Year, Lg, Div and ID need " +
+                                       std::to_string(TitleLineMinLength)});
             if (failureLine_ == opened_)
                 found_({opened_, failureText_});
         }
     }
 
     void close(size_t t) {
-        if (t == 0) return;
+        if (t == TitleLine) return;
         const std::string_view line = lines_[t];
         if (!firstBench_ && isRosterBenchLine(line)) firstBench_ = t;
         if (!firstEnd_ && endsRosterReading(line)) firstEnd_ = t;
@@ -125,19 +117,18 @@ private:
 
     // The pitcher part as the roster reader takes it.
     void checkPitcherLine(size_t t, std::string_view line) {
-        constexpr size_t RosterPitcherLineLength = 78;
-        if (t < 11 || pitchersEnded_) return;
+        if (t < FirstPitcherLine || pitchersEnded_) return;
         if (endsRosterReading(line)) {
             pitchersEnded_ = true;
             return;
         }
-        if (line.size() < RosterPitcherLineLength) {
+        if (line.size() < RosterPitcherLineMinLength) {
             // Built in one piece: a damaged file has this on every line.
             std::string text = "pitcher line has ";
             text.reserve(64);
             text += std::to_string(line.size());
             text += " characters: the roster reader needs ";
-            text += std::to_string(RosterPitcherLineLength);
+            text += std::to_string(RosterPitcherLineMinLength);
             found_({t, std::move(text)});
             shortPitcherLine_ = t;
         }
@@ -190,7 +181,8 @@ void checkTeamFile(std::string_view text, const Found& found) {
                         checks.reach(t);
                         const std::string_view line = walked[t];
                         if (isEndLine(line)) ended = true;
-                        if (!ended && t >= 10 && line.size() >= 3 && line.size() < SummedLineMinLength &&
+                        if (!ended && t >= PitcherMarkerLine && line.size() >= ScanMarkerLength &&
+                            line.size() < SummedLineMinLength &&
                             (isPitcherMarker(line) || isBenchMarker(line)))
                             found({t, "marker line has " + std::to_string(line.size()) +
                                           " characters: the scan reads only markers of " +
