@@ -1,8 +1,8 @@
 #include "teams/team_card.h"
 
-#include "platform/text_file.h"
 #include "teams/number_text.h"
 #include "teams/team_file.h"
+#include "teams/team_line_walk.h"
 #include "teams/team_summary.h"
 
 #include <cmath>
@@ -249,6 +249,55 @@ private:
 // a note or the end.
 bool looksLikePlayer(std::string_view line) { return !line.empty() && line[0] != '*' && !isEndLine(line); }
 
+// The card's part of the walk: each line the team's sums take is a row of its
+// table, in their totals; a line they pass over that still holds a player is a
+// row with a note, left out of them. The tables end where the sums' reading
+// fails.
+class CardVisitor : public TeamLineVisitor {
+public:
+    explicit CardVisitor(TeamCard& card) : card_(card), builder_(card) {}
+
+    void title(std::string_view line) {
+        TeamSummary title;
+        readTitleFields(line, title);
+        card_.Year = title.Year;
+        card_.Lg = title.Lg;
+        card_.Div = title.Div;
+        card_.ID = title.ID;
+    }
+    bool batter(size_t t, std::string_view line, TeamSection section) {
+        if (!sums_.addBatter(t, line)) return false;
+        builder_.addBatter(table(section), t, line, true, "");
+        return true;
+    }
+    bool pitcher(size_t t, std::string_view line) {
+        if (!sums_.addPitcher(t, line)) return false;
+        builder_.addPitcher(t, line, true, "");
+        return true;
+    }
+    void cutShort(size_t t, std::string_view) { sums_.cutShort(t); }
+    void passedOver(size_t t, std::string_view line, TeamSection section, PassedOver why) {
+        if (why == PassedOver::PitcherInLineup)
+            builder_.addBatter(table(section), t, line, false, "position 1: not in the team's sums");
+        else if (why != PassedOver::Short || !looksLikePlayer(line))
+            return;
+        else if (section == TeamSection::Pitchers)
+            builder_.addPitcher(t, line, false, shortLineNote(line));
+        else if (section != TeamSection::None)
+            builder_.addBatter(table(section), t, line, false, shortLineNote(line));
+    }
+
+    const std::optional<DecodeFailure>& failure() const { return sums_.failure(); }
+    void finish() { builder_.finish(); }
+
+private:
+    CardTable& table(TeamSection section) { return card_.tables[section == TeamSection::Bench ? 2 : 0]; }
+
+    TeamCard& card_;
+    CardBuilder builder_;
+    TeamLineSums sums_;
+};
+
 } // namespace
 
 std::span<const CardColumn> batterCardColumns() { return BatterColumns; }
@@ -260,61 +309,13 @@ TeamCard readTeamCard(std::string fileName, std::string_view text) {
     card.tables = {CardTable{CardTableKind::Lineup, "Lineup", BatterColumns, {}, {}},
                    CardTable{CardTableKind::Pitchers, "Pitchers", PitcherColumns, {}, {}},
                    CardTable{CardTableKind::Bench, "Bench", BatterColumns, {}, {}}};
-    const std::vector<std::string_view> lines = splitLines(text);
-    auto line = [&lines](size_t t) { return t < lines.size() ? lines[t] : std::string_view(); };
-
-    TeamSummary summary;
-    readTitleFields(line(0), summary);
-    card.Year = summary.Year;
-    card.Lg = summary.Lg;
-    card.Div = summary.Div;
-    card.ID = summary.ID;
     card.problems = checkTeamFile(text);
-    // The tables end where the team figures' own reading ends.
-    if (const std::optional<DecodeFailure> failure = SumTeamFile(lines, summary))
+    TeamFileLines lines(text);
+    CardVisitor visitor(card);
+    walkTeamLines(lines, visitor);
+    if (const std::optional<DecodeFailure>& failure = visitor.failure())
         card.stop = CardStop{failure->line, decodeFailureCheckText(*failure)};
-    const size_t stopLine = card.stop ? card.stop->line : std::numeric_limits<size_t>::max();
-
-    CardBuilder builder(card);
-    enum class Section { None, Pitchers, Bench } section = Section::None;
-    // The walk of the team figures' reading: the lineup on lines 1 to 9, then
-    // the sections that marker lines of 71 or more characters begin.
-    for (size_t t = 1; t < lines.size() && t < stopLine; ++t) {
-        std::string_view u = line(t);
-        if (isEndLine(u)) break;
-        const bool full = u.size() >= SummedLineMinLength;
-        if (t <= 9) {
-            if (full && u[7] == '1')
-                builder.addBatter(card.tables[0], t, u, false, "position 1: not in the team's sums");
-            else if (full)
-                builder.addBatter(card.tables[0], t, u, true, "");
-            else if (looksLikePlayer(u))
-                builder.addBatter(card.tables[0], t, u, false, shortLineNote(u));
-            continue;
-        }
-        if (full) {
-            if (u.size() >= 3 && isPitcherMarker(u)) {
-                section = Section::Pitchers;
-                u = line(++t);
-            }
-            if (u.size() >= 3 && isBenchMarker(u)) {
-                section = Section::Bench;
-                u = line(++t);
-            }
-            if (t >= stopLine) break;
-            // The line after a marker is counted whatever its length.
-            if (section == Section::Pitchers)
-                builder.addPitcher(t, u, true, "");
-            else if (section == Section::Bench)
-                builder.addBatter(card.tables[2], t, u, true, "");
-            continue;
-        }
-        if (section == Section::Pitchers && looksLikePlayer(u))
-            builder.addPitcher(t, u, false, shortLineNote(u));
-        else if (section == Section::Bench && looksLikePlayer(u))
-            builder.addBatter(card.tables[2], t, u, false, shortLineNote(u));
-    }
-    builder.finish();
+    visitor.finish();
     return card;
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -44,59 +45,63 @@ private:
     size_t end_ = 0;
 };
 
-// How the scan takes a line it sums: as a batter's, as a pitcher's, or, for a
-// line after a pitchers' marker with fewer than three characters, as the end of
-// the file's reading by a failure.
-enum class SummedLine { Batter, Pitcher, CutShort };
-
-// The scan's walk over a file's lines from line 1: before(t) before each line it
-// takes up, visit(t, line, kind) for each line it sums; a visit that returns
-// false, and a CutShort line, end the walk. Lines 1 to 9 of 71 characters or
-// more are batters unless column 8 holds "1"; from line 10 on a marker turns
-// the section, and the line after it is summed whatever it holds. Nothing
-// after a "###" line is summed.
-template <class LineAt, class HasLine, class Before, class Visit>
-void walkSummedLines(LineAt&& line, HasLine&& has, Before&& before, Visit&& visit) {
-    enum class Section { None, Pitchers, Batters } section = Section::None;
-    bool ended = false;
-    size_t t = 1;
-    // The body runs once even for a file of its title line alone.
-    do {
-        before(t);
-        std::string_view u = line(t);
-        if (isEndLine(u)) ended = true;
-        if (u.size() >= SummedLineMinLength && !ended) {
-            if (t <= LastLineupLine) {
-                if (u[BatterPosition.first - 1] != PitcherPosition)
-                    if (!visit(t, u, SummedLine::Batter)) return;
-            } else {
-                if (isPitcherMarker(u)) {
-                    section = Section::Pitchers;
-                    u = line(++t);
-                }
-                if (u.size() < ScanMarkerLength) {
-                    visit(t, u, SummedLine::CutShort);
-                    return;
-                }
-                if (isBenchMarker(u)) {
-                    section = Section::Batters;
-                    u = line(++t);
-                }
-                if (section != Section::None)
-                    if (!visit(t, u, section == Section::Pitchers ? SummedLine::Pitcher : SummedLine::Batter))
-                        return;
-            }
-        }
-        ++t;
-    } while (has(t));
-}
-
 // Told before each line the scan takes up: its number and the file's line count.
 using LineProgress = std::function<void(size_t line, size_t lineCount)>;
 
 // The four title fields of a title line of 30 or more characters; a shorter
 // line leaves them as they are.
 void readTitleFields(std::string_view title, TeamSummary& summary);
+
+// The team's sums as the scan adds them, line by line: each summed line's fields
+// in their order, until one does not read; that failure ends the adding.
+class TeamLineSums {
+public:
+    // A batter's or a pitcher's fields; false, with the failure kept, when one
+    // does not read. Nothing is added once a line failed.
+    bool addBatter(size_t t, std::string_view line);
+    bool addPitcher(size_t t, std::string_view line);
+    // The reading ended at line t, too short for a marker test: a failure of no
+    // field, which reports the code of the last field read.
+    void cutShort(size_t t) {
+        if (!failure_) failure_ = DecodeFailure{t, code_};
+    }
+    const std::optional<DecodeFailure>& failure() const { return failure_; }
+    // Adds what was summed to the summary's sums.
+    void addInto(TeamSummary& summary) const;
+
+    // One field's sum. Whole fields add up as integers, which gives exactly what
+    // adding them as doubles gives; at its first value of another form a field
+    // goes on in doubles, in the file's order, so that every sum is the double sum.
+    struct FieldSum {
+        std::uint64_t whole = 0;
+        double value = 0;
+        bool inDoubles = false;
+
+        void addWhole(unsigned v) {
+            if (inDoubles)
+                value += v;
+            else
+                whole += v;
+        }
+        void addValue(double v) {
+            if (!inDoubles) {
+                value = static_cast<double>(whole);
+                inDoubles = true;
+            }
+            value += v;
+        }
+        double total() const { return inDoubles ? value : static_cast<double>(whole); }
+    };
+    using FieldSums = std::array<FieldSum, PlayerFields.size()>;
+
+private:
+    template <bool Pitcher> bool add(size_t t, std::string_view line);
+
+    FieldSums batting_{};
+    FieldSums pitching_{};
+    int code_ = NoFieldCode;
+    std::optional<DecodeFailure> failure_;
+};
 
 // Reads the title fields and adds the player lines of a team data file into the
 // summary's sums (which start at zero). On a failure the sums added so far stay.

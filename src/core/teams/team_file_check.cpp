@@ -3,6 +3,7 @@
 #include "teams/roster_reader.h"
 #include "platform/text_file.h"
 #include "teams/team_file.h"
+#include "teams/team_line_walk.h"
 #include "teams/team_summary.h"
 
 #include <algorithm>
@@ -52,12 +53,15 @@ void checkFit(std::string_view line, size_t t, bool pitcher, const Found& found)
 // after the last line.
 class LineChecks {
 public:
-    LineChecks(std::string_view text, const std::optional<DecodeFailure>& failure,
-               std::vector<RosterReport> lineupReports, const Found& found)
-        : lines_(text), pitchers_(text), lineup_(std::move(lineupReports)), found_(found) {
-        if (!failure) return;
-        failureLine_ = failure->line;
-        failureText_ = decodeFailureCheckText(*failure);
+    LineChecks(std::string_view text, std::vector<RosterReport> lineupReports, const Found& found)
+        : lines_(text), pitchers_(text), lineup_(std::move(lineupReports)), found_(found) {}
+
+    // The scan's decoding failed at a line of the walk: it is told when the line
+    // opens, or now, after what opening it told, when it is open already.
+    void failedAt(const DecodeFailure& failure) {
+        failureLine_ = failure.line;
+        failureText_ = decodeFailureCheckText(failure);
+        if (opened_ > failure.line) found_({failure.line, failureText_});
     }
 
     // Before the walk's problems of line t: every earlier line whole, then the
@@ -151,16 +155,57 @@ private:
     std::optional<size_t> firstEnd_;
 };
 
+// The walk's part of the check: the scan's sums, for its decoding failure; the
+// numbers of each summed line that do not fit; and the markers the scan passes
+// over for being short. Each line's other problems are told around these.
+class CheckingVisitor : public TeamLineVisitor {
+public:
+    CheckingVisitor(LineChecks& checks, const Found& found) : checks_(checks), found_(found) {}
+
+    void before(size_t t) { checks_.reach(t); }
+    void passedOver(size_t t, std::string_view line, TeamSection section, PassedOver why) {
+        if (why == PassedOver::Short && section != TeamSection::Lineup && line.size() >= ScanMarkerLength &&
+            (isPitcherMarker(line) || isBenchMarker(line)))
+            found_({t, "marker line has " + std::to_string(line.size()) +
+                           " characters: the scan reads only markers of " +
+                           std::to_string(SummedLineMinLength) + " or more"});
+    }
+    bool batter(size_t t, std::string_view line, TeamSection) {
+        summed(t, sums_.failure() || sums_.addBatter(t, line));
+        checkFit(line, t, false, found_);
+        return true;
+    }
+    bool pitcher(size_t t, std::string_view line) {
+        summed(t, sums_.failure() || sums_.addPitcher(t, line));
+        checkFit(line, t, true, found_);
+        return true;
+    }
+    void cutShort(size_t t, std::string_view) {
+        const bool failedBefore = sums_.failure().has_value();
+        sums_.cutShort(t);
+        summed(t, failedBefore);
+    }
+
+private:
+    // The checks reach line t once the scan's sums have taken it up.
+    void summed(size_t t, bool read) {
+        if (!read) checks_.failedAt(*sums_.failure());
+        checks_.reach(t);
+    }
+
+    LineChecks& checks_;
+    const Found& found_;
+    TeamLineSums sums_;
+};
+
 } // namespace
 
 void checkTeamFile(std::string_view text, const Found& found) {
     TeamFileLines lines(text);
-    if (!lines.has(0) || !isTeamDataFile(lines[0])) {
-        found({0, std::string(NotTeamDataFileText)});
+    if (!lines.has(TitleLine) || !isTeamDataFile(lines[TitleLine])) {
+        found({TitleLine, std::string(NotTeamDataFileText)});
         return;
     }
-    TeamSummary summary;
-    const std::optional<DecodeFailure> failure = SumTeamFile(lines, summary);
 
     // The roster reader reads its lineup (lines 1 to 9) after its pitchers, and
     // only when they let it: that answer takes a reading of the pitcher part
@@ -169,31 +214,9 @@ void checkTeamFile(std::string_view text, const Found& found) {
     if (rosterReadsLineup(text))
         readRosterLineup(text,
                          [&lineup](const RosterFinding& finding) { lineup.push_back(finding.report()); });
-    LineChecks checks(text, failure, std::move(lineup), found);
-
-    // The lines the scan sums, walked by the scan's own walk, for numbers that do
-    // not fit; and the markers it passes over for being short. Each line's other
-    // problems are told around the walk's.
-    TeamFileLines walked(text);
-    bool ended = false;
-    walkSummedLines([&walked](size_t t) { return walked[t]; }, [&walked](size_t t) { return walked.has(t); },
-                    [&](size_t t) {
-                        checks.reach(t);
-                        const std::string_view line = walked[t];
-                        if (isEndLine(line)) ended = true;
-                        if (!ended && t >= PitcherMarkerLine && line.size() >= ScanMarkerLength &&
-                            line.size() < SummedLineMinLength &&
-                            (isPitcherMarker(line) || isBenchMarker(line)))
-                            found({t, "marker line has " + std::to_string(line.size()) +
-                                          " characters: the scan reads only markers of " +
-                                          std::to_string(SummedLineMinLength) + " or more"});
-                    },
-                    [&](size_t t, std::string_view line, SummedLine kind) {
-                        checks.reach(t);
-                        if (kind != SummedLine::CutShort)
-                            checkFit(line, t, kind == SummedLine::Pitcher, found);
-                        return true;
-                    });
+    LineChecks checks(text, std::move(lineup), found);
+    CheckingVisitor visitor(checks, found);
+    walkTeamLines(lines, visitor);
     checks.finish();
 }
 
