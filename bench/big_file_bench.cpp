@@ -4,7 +4,7 @@
 #include "teams/roster_reader.h"
 #include "teams/team_file.h"
 #include "teams/team_file_check.h"
-#include "teams/team_folder_scan.h"
+#include "teams/team_file_row.h"
 
 #include <benchmark/benchmark.h>
 #include <functional>

@@ -8,7 +8,7 @@
 #include "app/program.h"
 #include "platform/console_platform.h"
 #include "qt_window_host.h"
-#include "teams/team_folder_scan.h"
+#include "teams/team_data_scan.h"
 #include "windows/window_registry.h"
 
 #include <QApplication>

@@ -8,8 +8,10 @@
 #include "platform/console_platform.h"
 #include "platform/text_file.h"
 #include "teams/team_file.h"
-#include "teams/team_folder_scan.h"
-#include "teams/team_list.h"
+#include "teams/team_data_files.h"
+#include "teams/team_data_scan.h"
+#include "teams/team_file_row.h"
+#include "teams/team_list_view.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -3,8 +3,9 @@
 // the split of TextLines.
 #include "platform/text_file.h"
 #include "teams/team_file.h"
-#include "teams/team_folder_scan.h"
-#include "teams/team_list.h"
+#include "teams/team_file_row.h"
+#include "teams/team_list_columns.h"
+#include "teams/team_list_sort.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 #include "platform/text_file.h"
 #include "teams/team_file.h"
 #include "teams/team_file_check.h"
-#include "teams/team_folder_scan.h"
+#include "teams/team_data_files.h"
 #include "team_folder.h"
 
 #include <CLI/CLI.hpp>

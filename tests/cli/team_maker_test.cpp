@@ -3,7 +3,8 @@
 #include "platform/text_file.h"
 #include "support/files.h"
 #include "teams/team_file.h"
-#include "teams/team_folder_scan.h"
+#include "teams/team_data_files.h"
+#include "teams/team_data_scan.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "support/core_fixture.h"
 #include "support/team_lines.h"
 #include "team_maker.h"
-#include "teams/team_list.h"
+#include "teams/team_list_columns.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

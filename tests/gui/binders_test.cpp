@@ -34,7 +34,7 @@
 #include "controls/panel.h"
 #include "controls/spin_edit.h"
 #include "controls/up_down.h"
-#include "teams/team_list.h"
+#include "teams/team_list_view.h"
 #include "qt_app.h"
 #include "support/temp_folder.h"
 

@@ -10,6 +10,7 @@
 #include "settings/settings_keys.h"
 #include "app/start_up.h"
 #include "teams/loading_screen.h"
+#include "teams/team_data_files.h"
 #include "teams/team_folder_scan.h"
 #include "teams/team_selection.h"
 #include "launch/companion_launcher.h"
@@ -173,8 +174,18 @@ void THomeForm::RefreshButtonClick() {
     sortTeamList();
 }
 
+// A folder picked becomes the DAT Directory, is stored and scanned; a cancel
+// takes the stored one back.
 void THomeForm::TeamFileDirectory1Click() {
-    chooseTeamFolder(state_, app().platform(), [this] { RefreshButtonClick(); });
+    const std::string stored = state_.ReadSettingString(settings::Location, settings::DatDirectory, "");
+    if (const std::optional<std::string> picked =
+            app().platform().browseForFolder("Select Your New ZMP .DAT File Folder:")) {
+        state_.DatDirectory = *picked;
+        state_.WriteSettingString(settings::Location, settings::DatDirectory, state_.DatDirectory);
+        RefreshButtonClick();
+    } else {
+        state_.DatDirectory = stored;
+    }
     showFolder(TeamDirectoryLabel, state_.DatDirectory);
 }
 

@@ -9,7 +9,7 @@
 #include "controls/status_line.h"
 #include "platform/platform.h"
 #include "settings/program_state.h"
-#include "teams/team_list.h"
+#include "teams/team_list_view.h"
 
 #include <array>
 #include <string>

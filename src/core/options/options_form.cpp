@@ -10,7 +10,7 @@
 #include "settings/option_type.h"
 #include "settings/program_state.h"
 #include "teams/short_team_name.h"
-#include "teams/team_folder_scan.h"
+#include "teams/dialog_file_lists.h"
 #include "tools/text_editor.h"
 
 #include <algorithm>

@@ -206,6 +206,11 @@ public:
     void VisitingPitcherClearLabelClick(Label& sender);
     void EditVisitorButtonClick(Button& sender);
     void VisitingTeamBoxChange(ComboBox& sender);
+    // What the view writes over the pitcher boxes and over a batters list, and
+    // the characters of a whole pitcher entry, as the roster entries lay them out.
+    static std::string pitcherHeads();
+    std::string battersHeads(const ListBox& list) const;
+    static size_t pitcherEntryLength();
 
     // Manager automation.
     void UseVisitingAutoManageClick(UpDown& sender);

@@ -28,4 +28,12 @@ void TOptionsForm::VisitingTeamBoxChange(ComboBox& sender) {
         app().showMessage("Further errors in " + LastTeamFilePath + " are not shown.");
 }
 
+std::string TOptionsForm::pitcherHeads() { return pitcherBoxHeads(); }
+
+std::string TOptionsForm::battersHeads(const ListBox& list) const {
+    return battersListHeads(&list == &HomeBattersList);
+}
+
+size_t TOptionsForm::pitcherEntryLength() { return pitcherBoxEntryLength(); }
+
 } // namespace velmora

@@ -19,19 +19,6 @@ namespace velmora {
 
 namespace {
 
-// Opens a regular file for reading without ever blocking on a pipe.
-int openRegular(const std::string& path, off_t* size = nullptr) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return -1;
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    if (size) *size = st.st_size;
-    return fd;
-}
-
 // The first CR or LF at or after from, or text.size(). memchr for each of the
 // two is far quicker than find_first_of, which searches the set at every byte.
 size_t nextByte(std::string_view text, char byte, size_t from) {
@@ -42,27 +29,44 @@ size_t nextByte(std::string_view text, char byte, size_t from) {
 
 } // namespace
 
-std::optional<std::string> readFileBytes(const std::string& path) {
-    off_t size = 0;
-    const int fd = openRegular(path, &size);
-    if (fd < 0) return std::nullopt;
-    std::string bytes;
-    // One byte more than the file holds, so that the read meeting its end needs no more room.
-    bytes.resize(static_cast<size_t>(size) + 1);
+int openRegularFile(int dir, const char* name, bool listedRegular, struct stat* st) {
+    // Never blocking on a pipe, nor taking a terminal.
+    const int fd =
+        ::openat(dir, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (listedRegular ? O_NOFOLLOW : 0));
+    if (fd < 0 || (listedRegular && !st)) return fd;
+    struct stat own {};
+    if (!st) st = &own;
+    if (fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+std::optional<std::string_view> readOpenFile(int fd, std::string& buffer) {
     size_t filled = 0;
     for (;;) {
-        if (filled == bytes.size()) bytes.resize(bytes.size() + 65536);
-        const ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return std::nullopt;
-        }
+        if (filled == buffer.size()) buffer.resize(std::max<size_t>(2 * buffer.size(), 64 * 1024));
+        const ssize_t n = ::read(fd, buffer.data() + filled, buffer.size() - filled);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
         if (n == 0) break;
         filled += static_cast<size_t>(n);
     }
+    return std::string_view(buffer.data(), filled);
+}
+
+std::optional<std::string> readFileBytes(const std::string& path) {
+    struct stat st {};
+    const int fd = openRegularFile(AT_FDCWD, path.c_str(), false, &st);
+    if (fd < 0) return std::nullopt;
+    std::string bytes;
+    // One byte more than the file holds, so that the read meeting its end needs no more room.
+    bytes.resize(static_cast<size_t>(st.st_size) + 1);
+    const std::optional<std::string_view> read = readOpenFile(fd, bytes);
     ::close(fd);
-    bytes.resize(filled);
+    if (!read) return std::nullopt;
+    bytes.resize(read->size());
     return bytes;
 }
 
@@ -73,7 +77,7 @@ std::string readFileText(const std::string& path) {
 }
 
 std::optional<std::string> readFirstLine(const std::string& path) {
-    const int fd = openRegular(path);
+    const int fd = openRegularFile(AT_FDCWD, path.c_str());
     if (fd < 0) return std::nullopt;
     std::string line;
     char chunk[512];

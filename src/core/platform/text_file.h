@@ -5,12 +5,22 @@
 #include <string_view>
 #include <vector>
 
+struct stat;
+
 // Whole text files as 8-bit characters: no code page conversion.
 namespace velmora {
 
 // The bytes of a regular file; nullopt when it cannot be opened or read (a folder,
 // a pipe or a device is never opened, so nothing can hang on it).
 std::optional<std::string> readFileBytes(const std::string& path);
+// Opens name for reading, relative to the open folder dir (or AT_FDCWD), only
+// when it is a regular file: -1 otherwise. A name listed as a regular file is
+// opened without following a link put in its place since, and is not looked
+// at again; st, when given, gets what the open file is.
+int openRegularFile(int dir, const char* name, bool listedRegular = false, struct stat* st = nullptr);
+// The rest of an open file, read into buffer from its start, which grows as
+// needed and may be kept from file to file; nullopt when a read fails.
+std::optional<std::string_view> readOpenFile(int fd, std::string& buffer);
 // The same, raising "Cannot open file <path>" when it cannot be read.
 std::string readFileText(const std::string& path);
 // Only the first line of a regular file, read no further than its line break.

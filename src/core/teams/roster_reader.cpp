@@ -1,6 +1,7 @@
 #include "teams/roster_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -24,35 +25,33 @@ public:
     size_t column() const { return column_; }
     const std::string& text() const { return text_; }
 
-    // The non-blank characters of columns first-last.
-    std::string field(std::string_view line, size_t first, size_t last) {
-        need(gather(line, first, last, Blanks::Skip));
+    // The non-blank characters of the columns.
+    std::string field(std::string_view line, Columns at) {
+        need(gather(line, at, Blanks::Skip));
         return complete();
     }
-    // Columns first-last as they stand.
-    std::string columns(std::string_view line, size_t first, size_t last) {
-        need(gather(line, first, last, Blanks::Keep));
+    // The columns as they stand.
+    std::string columns(std::string_view line, Columns at) {
+        need(gather(line, at, Blanks::Keep));
         return complete();
     }
     // The same, false when the line ends before last. The line checks of a
     // damaged file fail here on every line, and a failure told by value costs
     // far less than one raised.
-    bool columnsIfThere(std::string_view line, size_t first, size_t last, std::string& into) {
-        if (!gather(line, first, last, Blanks::Keep)) return false;
+    bool columnsIfThere(std::string_view line, Columns at, std::string& into) {
+        if (!gather(line, at, Blanks::Keep)) return false;
         into = complete();
         return true;
     }
-    // The non-blank characters of columns first-last, kept as the field being
+    // The non-blank characters of the columns, kept as the field being
     // read until number() has read them.
-    const std::string& numberField(std::string_view line, size_t first, size_t last) {
-        need(gather(line, first, last, Blanks::Skip));
+    const std::string& numberField(std::string_view line, Columns at) {
+        need(gather(line, at, Blanks::Skip));
         return text_;
     }
-    // Columns first-last with each blank taken as "0", kept until wholeNumber();
+    // The columns with each blank taken as "0", kept until wholeNumber();
     // false when the line ends before last.
-    bool zeroFilledField(std::string_view line, size_t first, size_t last) {
-        return gather(line, first, last, Blanks::AsZero);
-    }
+    bool zeroFilledField(std::string_view line, Columns at) { return gather(line, at, Blanks::AsZero); }
 
     // The field gathered last is done with, whether it read or not.
     void done() { text_.clear(); }
@@ -88,9 +87,9 @@ private:
         if (!read) throw LineFailure{};
     }
 
-    bool gather(std::string_view line, size_t first, size_t last, Blanks blanks) {
+    bool gather(std::string_view line, Columns at, Blanks blanks) {
         text_.clear();
-        for (size_t c = first; c <= last; ++c) {
+        for (size_t c = at.first; c <= at.last; ++c) {
             column_ = c;
             if (c > line.size()) return false;
             const char ch = line[c - 1];
@@ -111,18 +110,75 @@ private:
     std::string text_;
 };
 
-constexpr size_t kShortestPlayerLine = 36;
-constexpr size_t kFirstPitcherLine = 11;
-constexpr size_t kLastLineupLine = 9;
+// One figure of a roster entry: the columns of the line it shows (none for one
+// worked out), the characters it takes, the one after it, and its head, which
+// the dialog writes over the entries.
+struct EntryFigure {
+    std::string_view head;
+    Columns columns;
+    size_t width;
+    char after;
+};
+
+// A PitcherBoxEntry's figures in their order: the pitcher's number, the name,
+// W-L, the ERA with its point put back, the strike-outs before the innings, the
+// games started and WHIP.
+namespace pitcher_entry {
+constexpr EntryFigure Number{"", {}, 2, ' '};
+constexpr EntryFigure Name{"", PitcherName, PitcherName.width(), ' '};
+constexpr EntryFigure Wins{"", ShownWins, 2, '-'};
+constexpr EntryFigure Losses{"W-L", ShownLosses, 2, ' '};
+constexpr EntryFigure EraWholePart{"", EraWhole, 2, '.'};
+constexpr EntryFigure EraHundredthsPart{"ERA", EraHundredths, 2, ' '};
+constexpr EntryFigure StrikeOuts{"SO", pitcherField("SO"), 3, ' '};
+constexpr EntryFigure Innings{"IP", pitcherField("IP"), 3, ' '};
+constexpr EntryFigure Starts{"GS", GamesStarted, 2, ' '};
+constexpr EntryFigure Whip{"WHIP", {}, 6, '\0'};
+constexpr std::array Figures{Number,     Name,    Wins,   Losses, EraWholePart, EraHundredthsPart,
+                             StrikeOuts, Innings, Starts, Whip};
+} // namespace pitcher_entry
+
+// A BatterListEntry's figures: the name, H, AB, BA, RBI, HR and ISO.
+namespace batter_entry {
+constexpr EntryFigure Name{"", BatterName, BatterName.width(), ' '};
+constexpr EntryFigure Hits{"H", batterField("H"), 3, ' '};
+constexpr EntryFigure AtBats{"AB", batterField("AB"), 3, ' '};
+constexpr EntryFigure Average{"BA", {}, 4, ' '};
+constexpr EntryFigure RunsBattedIn{"RBI", batterField("RBI"), 3, ' '};
+constexpr EntryFigure HomeRuns{"HR", ShownHomeRuns, 2, ' '};
+constexpr EntryFigure Iso{"ISO", {}, 6, '\0'};
+constexpr std::array Figures{Name, Hits, AtBats, Average, RunsBattedIn, HomeRuns, Iso};
+} // namespace batter_entry
+
+// The heads after prefix, each ending at the last character of its figure.
+template <size_t N> std::string entryHeads(std::string heads, const std::array<EntryFigure, N>& figures) {
+    long end = 0;
+    for (const EntryFigure& figure : figures) {
+        end += static_cast<long>(figure.width);
+        if (!figure.head.empty()) {
+            const long start = end - static_cast<long>(figure.head.size());
+            heads.append(static_cast<size_t>(std::max(1L, start - static_cast<long>(heads.size()))), ' ');
+            heads += figure.head;
+        }
+        if (figure.after) ++end;
+    }
+    return heads;
+}
 
 // A text right-aligned to width; a longer one is written whole.
 std::string alignRight(const std::string& text, size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
-// WHIP and ISO take six places; a ratio text of an unexpected length is left out.
-std::string ratioInSix(const std::string& text) {
-    return text.size() >= 4 && text.size() <= 6 ? alignRight(text, 6) : std::string();
+// Each figure, right-aligned in its width, and the character after it.
+void append(std::string& entry, const EntryFigure& figure, const std::string& text) {
+    entry += alignRight(text, figure.width);
+    if (figure.after) entry += figure.after;
+}
+
+// A ratio (WHIP, ISO) in its six places; a text of an unexpected length is left out.
+void appendRatio(std::string& entry, const EntryFigure& figure, const std::string& text) {
+    if (text.size() >= 4 && text.size() <= figure.width) append(entry, figure, text);
 }
 
 // Hits over at-bats, rounded up to thousandths.
@@ -139,51 +195,48 @@ std::string battingAverage(double h, double ab) {
     return std::string(".") + digits;
 }
 
+// The entry is built in the order of its figures, which is also the order a
+// failure's position follows.
 std::string pitcherBoxEntry(LineScan& scan, std::string_view line, size_t k) {
-    struct Shown {
-        size_t first, last, width;
-        char after;
-    };
-    // W-L, then the ERA with its point put back, then the strike-outs.
-    static constexpr Shown kShown[] = {
-        {63, 64, 2, '-'}, {66, 67, 2, ' '}, {55, 56, 2, '.'}, {57, 58, 2, ' '}, {52, 54, 3, ' '}};
-
-    std::string entry = alignRight(std::to_string(k), 2) + ' ';
-    entry += scan.columns(line, 10, 27) + ' ';
-    for (const Shown& f : kShown)
-        entry += alignRight(scan.field(line, f.first, f.last), f.width) + f.after;
-    const std::string ipText = scan.numberField(line, 28, 30);
+    using namespace pitcher_entry;
+    std::string entry;
+    append(entry, Number, std::to_string(k));
+    append(entry, Name, scan.columns(line, Name.columns));
+    for (const EntryFigure& figure : {Wins, Losses, EraWholePart, EraHundredthsPart, StrikeOuts})
+        append(entry, figure, scan.field(line, figure.columns));
+    const std::string ipText = scan.numberField(line, Innings.columns);
     const double ip = scan.number(std::nullopt);
-    entry += alignRight(ipText, 3) + ' ';
-    entry += alignRight(scan.field(line, 77, 78), 2) + ' ';
-    scan.numberField(line, 32, 34);
+    append(entry, Innings, ipText);
+    append(entry, Starts, scan.field(line, Starts.columns));
+    scan.numberField(line, pitcherField("H"));
     const double h = scan.number(0.0);
-    scan.numberField(line, 48, 50);
+    scan.numberField(line, pitcherField("BB"));
     const double bb = scan.number(0.0);
-    entry += ratioInSix(ip > 0 ? FormatRatio((h + bb) / ip * 1000) : ".000");
+    appendRatio(entry, Whip, ip > 0 ? FormatRatio((h + bb) / ip * 1000) : ".000");
     return entry;
 }
 
 std::string batterListEntry(LineScan& scan, std::string_view line, size_t l, const RosterReported& reported) {
-    std::string entry = scan.columns(line, 10, 26);
-    const std::string name = entry;
-    entry += ' ';
+    using namespace batter_entry;
+    const std::string name = scan.columns(line, Name.columns);
+    std::string entry;
+    append(entry, Name, name);
 
     // Hits, then at-bats: a value that does not read is reported, counts as 0,
     // and the entry goes on.
     struct Counted {
-        size_t first, last;
+        const EntryFigure& figure;
         const char* what;
     };
-    static constexpr Counted kCounted[] = {{32, 34, "total hits"}, {28, 30, "total at bats"}};
+    const Counted counts[] = {{Hits, "total hits"}, {AtBats, "total at bats"}};
     double counted[2] = {0, 0};
     for (size_t i = 0; i < 2; ++i) {
-        const std::string text = scan.numberField(line, kCounted[i].first, kCounted[i].last);
-        entry += alignRight(text, 3) + ' ';
+        const std::string text = scan.numberField(line, counts[i].figure.columns);
+        append(entry, counts[i].figure, text);
         if (const std::optional<double> value = readDecimal(text)) {
             counted[i] = *value;
         } else {
-            reported(RosterFinding{l, RosterFinding::Kind::Conversion, {}, kCounted[i].what, 0, text, name});
+            reported(RosterFinding{l, RosterFinding::Kind::Conversion, {}, counts[i].what, 0, text, name});
         }
         scan.done();
     }
@@ -191,19 +244,19 @@ std::string batterListEntry(LineScan& scan, std::string_view line, size_t l, con
     const double ab = counted[1];
     const std::string average = battingAverage(h, ab);
 
-    scan.numberField(line, 36, 38);
+    scan.numberField(line, batterField("2B"));
     const double doubles = scan.number(0.0);
-    scan.numberField(line, 40, 42);
+    scan.numberField(line, batterField("3B"));
     const double triples = scan.number(0.0);
-    scan.numberField(line, 44, 46);
+    scan.numberField(line, batterField("HR"));
     const double homeRuns = scan.number(0.0);
     const double tb = h + doubles + 2 * triples + 3 * homeRuns;
     const std::string iso = ab > 0 ? FormatRatio((tb - h) / ab * 1000) : ".000";
 
-    entry += alignRight(average, 4) + ' ';
-    entry += alignRight(scan.field(line, 56, 58), 3) + ' ';
-    entry += alignRight(scan.field(line, 45, 46), 2) + ' ';
-    entry += ratioInSix(iso);
+    append(entry, Average, average);
+    append(entry, RunsBattedIn, scan.field(line, RunsBattedIn.columns));
+    append(entry, HomeRuns, scan.field(line, HomeRuns.columns));
+    appendRatio(entry, Iso, iso);
     return entry;
 }
 
@@ -222,18 +275,18 @@ template <class Lines>
 bool readPitcherLine(Lines& lines, size_t l, LineScan& scan, std::vector<std::string>& pitchers,
                      bool& benchNext) {
     const std::string_view line = lines[l];
-    if (line.size() >= kShortestPlayerLine) {
-        if (!scan.zeroFilledField(line, 77, 78)) return false;
+    if (line.size() >= RosterPlayerLineMinLength) {
+        if (!scan.zeroFilledField(line, GamesStarted)) return false;
         const std::optional<long> gs = scan.wholeNumber();
         if (!gs) return false;
         try {
-            if (*gs > 0) pitchers.push_back(pitcherBoxEntry(scan, line, l - 10));
+            if (*gs > 0) pitchers.push_back(pitcherBoxEntry(scan, line, l - PitcherMarkerLine));
         } catch (const LineFailure&) {
             return false;
         }
     }
     std::string next;
-    if (!scan.columnsIfThere(lines[l + 1], 1, 6, next)) return false;
+    if (!scan.columnsIfThere(lines[l + 1], RosterBenchMarkerColumns, next)) return false;
     benchNext = isRosterBenchLine(next);
     return true;
 }
@@ -260,7 +313,7 @@ PitcherStep readPitcherStep(Lines& lines, size_t l, std::string_view path, std::
 template <class Lines>
 bool readPitchers(Lines& lines, std::string_view path, std::vector<std::string>& pitchers,
                   const RosterReported& reported) {
-    for (size_t l = kFirstPitcherLine; lines.has(l); ++l) {
+    for (size_t l = FirstPitcherLine; lines.has(l); ++l) {
         const PitcherStep step = readPitcherStep(lines, l, path, pitchers, reported);
         if (step == PitcherStep::EndLine) return false;
         if (step == PitcherStep::LastPitcher) break;
@@ -271,14 +324,14 @@ bool readPitchers(Lines& lines, std::string_view path, std::vector<std::string>&
 template <class Lines>
 void readLineup(Lines& lines, std::string_view path, std::vector<std::string>& batters,
                 const RosterReported& reported) {
-    for (size_t l = 1; l <= kLastLineupLine; ++l) {
+    for (size_t l = FirstLineupLine; l <= LastLineupLine; ++l) {
         const std::string_view line = lines[l];
         if (endsRosterReading(line)) break;
         LineScan scan;
         try {
-            if (line.size() >= kShortestPlayerLine) {
+            if (line.size() >= RosterPlayerLineMinLength) {
                 batters.push_back(batterListEntry(scan, line, l, reported));
-                if (scan.columns(lines[l + 1], 1, 4) == "*Pit") break;
+                if (scan.columns(lines[l + 1], RosterPitcherMarkerColumns) == RosterPitcherMarker) break;
             }
         } catch (const LineFailure&) {
             reported(decodingFinding(path, l, scan, "Batter"));
@@ -307,8 +360,23 @@ struct SplitLines {
 
 bool endsRosterReading(std::string_view line) { return isEndLine(line); }
 
+std::string pitcherBoxHeads() { return entryHeads("", pitcher_entry::Figures); }
+
+std::string battersListHeads(bool home) {
+    return entryHeads(std::string(home ? " Home    - " : " Visitor - ") + "Name", batter_entry::Figures);
+}
+
+size_t pitcherBoxEntryLength() {
+    size_t length = 0;
+    for (const EntryFigure& figure : pitcher_entry::Figures)
+        length += figure.width + (figure.after ? 1 : 0);
+    return length;
+}
+
 bool isRosterBenchLine(std::string_view line) {
-    return line.substr(0, 6) == "*Bench" || line.substr(0, 6) == "* Benc";
+    const std::string_view begins = columnField(line, RosterBenchMarkerColumns);
+    return std::find(RosterBenchMarkers.begin(), RosterBenchMarkers.end(), begins) !=
+           RosterBenchMarkers.end();
 }
 
 RosterReport RosterFinding::report() const {

@@ -42,6 +42,13 @@ struct Roster {
 bool endsRosterReading(std::string_view line);
 bool isRosterBenchLine(std::string_view line);
 
+// What the dialog writes over the pitcher boxes and over a side's batters list:
+// each figure's head right-aligned over it; and the characters of a whole
+// pitcher entry.
+std::string pitcherBoxHeads();
+std::string battersListHeads(bool home);
+size_t pitcherBoxEntryLength();
+
 // Reads a team data file's lines; path is the full path the reports name.
 Roster readRoster(std::string_view text, const std::string& path);
 Roster readRoster(const TextLines& lines, const std::string& path);
@@ -83,7 +90,7 @@ public:
 
 private:
     TeamFileLines lines_;
-    size_t next_ = 11; // the first pitcher line
+    size_t next_ = FirstPitcherLine;
     bool over_ = false;
     bool endLine_ = false;
 };

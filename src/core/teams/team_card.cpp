@@ -1,8 +1,8 @@
 #include "teams/team_card.h"
 
-#include "platform/text_file.h"
 #include "teams/number_text.h"
 #include "teams/team_file.h"
+#include "teams/team_line_walk.h"
 #include "teams/team_summary.h"
 
 #include <cmath>
@@ -13,48 +13,83 @@ namespace velmora {
 
 namespace {
 
-constexpr std::array<CardColumn, 21> BatterColumns{{
-    {"Line", true}, {"Pos", false}, {"Name", false}, {"AB", true},  {"H", true},   {"2B", true},
-    {"3B", true},   {"HR", true},   {"BB", true},    {"SO", true},  {"RBI", true}, {"SB", true},
-    {"CS", true},   {"BA", true},   {"OBP", true},   {"HRP", true}, {"TB", true},  {"SLG", true},
-    {"ISO", true},  {"SBP", true},  {"Note", false},
-}};
-constexpr std::array<CardColumn, 19> PitcherColumns{{
-    {"Line", true}, {"Name", false}, {"IP", true},   {"H", true},     {"2B", true},
-    {"3B", true},   {"HR", true},    {"BB", true},   {"SO", true},    {"ERA", true},
-    {"W", true},    {"L", true},     {"S", true},    {"GS", true},    {"BA", true},
-    {"WHIP", true}, {"K/9", true},   {"BB/9", true}, {"Note", false},
-}};
+using Values = std::array<std::optional<double>, PlayerFields.size()>;
 
-// The number fields of each kind of line in the order of its table, as the
-// team figures read them.
-struct NumberField {
-    size_t first;
-    size_t last;
-};
-constexpr std::array<NumberField, 10> BatterNumbers{
-    {{28, 30}, {32, 34}, {36, 38}, {40, 42}, {44, 46}, {48, 50}, {52, 54}, {56, 58}, {65, 67}, {68, 70}}};
-constexpr std::array<NumberField, 10> PitcherNumbers{
-    {{28, 30}, {32, 34}, {36, 38}, {40, 42}, {44, 46}, {48, 50}, {52, 54}, {62, 64}, {65, 67}, {68, 70}}};
-enum Batter { AB, H, B2, B3, HR, BB, SO, RBI, SB, CS };
-enum Pitcher { IP, PH, P2B, P3B, PHR, PBB, PSO, W, L, S };
+// The fields of PlayerFields a kind of line reads.
+constexpr bool readsField(const PlayerField& field, bool pitcher) {
+    return pitcher ? field.pitcher != nullptr : field.batter != nullptr;
+}
+constexpr size_t fieldsRead(bool pitcher) {
+    size_t count = 0;
+    for (const PlayerField& field : PlayerFields)
+        count += readsField(field, pitcher);
+    return count;
+}
+// The place in PlayerFields of a field by its name on a kind of line.
+constexpr size_t fieldIndex(std::string_view name, bool pitcher) {
+    for (size_t i = 0; i < PlayerFields.size(); ++i)
+        if ((pitcher ? PlayerFields[i].pitcherName : PlayerFields[i].batterName) == name) return i;
+    throw "no such field";
+}
+constexpr size_t AB = fieldIndex("AB", false), H = fieldIndex("H", false), B2 = fieldIndex("2B", false),
+                 B3 = fieldIndex("3B", false), HR = fieldIndex("HR", false), BB = fieldIndex("BB", false),
+                 SB = fieldIndex("SB", false), CS = fieldIndex("CS", false);
+constexpr size_t IP = fieldIndex("IP", true), PH = fieldIndex("H", true), PBB = fieldIndex("BB", true),
+                 PSO = fieldIndex("SO", true);
+// The pitchers table shows a line's fields in the order of their columns: the
+// stored ERA stands before the first number field after it.
+constexpr bool eraBefore(const PlayerField& field) { return field.columns.first > EraWhole.first; }
 
-using Values = std::array<std::optional<double>, 10>;
+constexpr std::array<std::string_view, 7> BatterFigures{"BA", "OBP", "HRP", "TB", "SLG", "ISO", "SBP"};
+constexpr std::array<std::string_view, 4> PitcherFigures{"BA", "WHIP", "K/9", "BB/9"};
+
+// The line number, the fields of the line, the figures, and a note.
+constexpr auto BatterColumns = [] {
+    std::array<CardColumn, 3 + fieldsRead(false) + BatterFigures.size() + 1> columns{};
+    size_t n = 0;
+    columns[n++] = {"Line", true};
+    columns[n++] = {"Pos", false};
+    columns[n++] = {"Name", false};
+    for (const PlayerField& field : PlayerFields)
+        if (readsField(field, false)) columns[n++] = {field.batterName, true};
+    for (std::string_view figure : BatterFigures)
+        columns[n++] = {figure, true};
+    columns[n++] = {"Note", false};
+    return columns;
+}();
+constexpr auto PitcherColumns = [] {
+    std::array<CardColumn, 2 + fieldsRead(true) + 2 + PitcherFigures.size() + 1> columns{};
+    size_t n = 0;
+    columns[n++] = {"Line", true};
+    columns[n++] = {"Name", false};
+    bool era = false;
+    for (const PlayerField& field : PlayerFields) {
+        if (!readsField(field, true)) continue;
+        if (!era && eraBefore(field)) columns[n++] = {"ERA", true}, era = true;
+        columns[n++] = {field.pitcherName, true};
+    }
+    columns[n++] = {"GS", true};
+    for (std::string_view figure : PitcherFigures)
+        columns[n++] = {figure, true};
+    columns[n++] = {"Note", false};
+    return columns;
+}();
 
 // A field as the team figures read it: blanks as "0", then a decimal number;
 // none when the line ends before it or it is not a number.
-std::optional<double> readNumber(std::string_view line, size_t first, size_t last) {
-    std::string text(columnField(line, first, last));
+std::optional<double> readNumber(std::string_view line, Columns columns) {
+    std::string text(columnField(line, columns));
     if (text.empty()) return std::nullopt;
     for (char& c : text)
         if (c == ' ') c = '0';
     return readDecimal(text);
 }
 
-template <size_t N> Values readValues(std::string_view line, const std::array<NumberField, N>& fields) {
+// The number fields a kind of line reads; the others stay empty.
+Values readValues(std::string_view line, bool pitcher) {
     Values values;
-    for (size_t i = 0; i < N; ++i)
-        values[i] = readNumber(line, fields[i].first, fields[i].last);
+    for (size_t i = 0; i < PlayerFields.size(); ++i)
+        if (readsField(PlayerFields[i], pitcher)) values[i] = readNumber(line, PlayerFields[i].columns);
     return values;
 }
 
@@ -92,12 +127,12 @@ std::string figure(const Values& v, std::initializer_list<size_t> needs, const s
 
 std::vector<std::string> batterCells(const Values& v) {
     TeamSummary s;
-    s.Batting = {valueOf(v, AB), valueOf(v, H),  valueOf(v, B2),  valueOf(v, B3), valueOf(v, HR),
-                 valueOf(v, BB), valueOf(v, SO), valueOf(v, RBI), valueOf(v, SB), valueOf(v, CS)};
+    for (size_t i = 0; i < PlayerFields.size(); ++i)
+        if (readsField(PlayerFields[i], false)) s.Batting.*PlayerFields[i].batter = valueOf(v, i);
     ComputeTeamStatistics(s);
     std::vector<std::string> cells;
-    for (const std::optional<double>& value : v)
-        cells.push_back(value ? numberText(*value) : std::string());
+    for (size_t i = 0; i < PlayerFields.size(); ++i)
+        if (readsField(PlayerFields[i], false)) cells.push_back(v[i] ? numberText(*v[i]) : std::string());
     const double h = s.Batting.H, ab = s.Batting.AB, bb = s.Batting.BB;
     cells.push_back(figure(v, {AB, H}, s.BA));
     cells.push_back(figure(v, {AB, H, BB}, scaled(h + bb, ab + bb, ".000", false)));
@@ -112,12 +147,14 @@ std::vector<std::string> batterCells(const Values& v) {
 std::vector<std::string> pitcherCells(const Values& v, const std::string& era,
                                       const std::optional<double>& gs) {
     TeamSummary s;
-    s.Pitching = {valueOf(v, IP),  valueOf(v, PH),  valueOf(v, P2B), valueOf(v, P3B), valueOf(v, PHR),
-                  valueOf(v, PBB), valueOf(v, PSO), valueOf(v, W),   valueOf(v, L),   valueOf(v, S)};
+    for (size_t i = 0; i < PlayerFields.size(); ++i)
+        if (readsField(PlayerFields[i], true)) s.Pitching.*PlayerFields[i].pitcher = valueOf(v, i);
     ComputeTeamStatistics(s);
     std::vector<std::string> cells;
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (i == W) cells.push_back(era);
+    bool eraShown = false;
+    for (size_t i = 0; i < PlayerFields.size(); ++i) {
+        if (!readsField(PlayerFields[i], true)) continue;
+        if (!eraShown && eraBefore(PlayerFields[i])) cells.push_back(era), eraShown = true;
         cells.push_back(v[i] ? numberText(*v[i]) : std::string());
     }
     cells.push_back(gs ? numberText(*gs) : std::string());
@@ -132,12 +169,12 @@ std::vector<std::string> pitcherCells(const Values& v, const std::string& era,
 // The stored ERA, two digits, a point and two digits, as the pitcher lists show
 // it; empty when the line holds none.
 std::string eraText(std::string_view line) {
-    if (line.size() < 55) return {};
-    return withoutBlanks(columnField(line, 55, 56)) + "." + withoutBlanks(columnField(line, 57, 58));
+    if (line.size() < EraWhole.first) return {};
+    return withoutBlanks(columnField(line, EraWhole)) + "." + withoutBlanks(columnField(line, EraHundredths));
 }
 
 // Games started, each blank read as "0", as the pitcher lists read it.
-std::optional<double> gamesStarted(std::string_view line) { return readNumber(line, 77, 78); }
+std::optional<double> gamesStarted(std::string_view line) { return readNumber(line, GamesStarted); }
 
 std::string shortLineNote(std::string_view line) {
     return std::to_string(line.size()) + " characters: the team's sums take lines of " +
@@ -149,10 +186,10 @@ public:
     explicit CardBuilder(TeamCard& card) : card_(card) {}
 
     void addBatter(CardTable& table, size_t t, std::string_view line, bool counted, std::string note) {
-        const Values v = readValues(line, BatterNumbers);
+        const Values v = readValues(line, false);
         CardRow row{t,
-                    {std::to_string(t), std::string(columnField(line, 8, 8)),
-                     trimmedRight(columnField(line, 10, 26))}};
+                    {std::to_string(t), std::string(columnField(line, BatterPosition)),
+                     trimmedRight(columnField(line, BatterName))}};
         for (std::string& cell : batterCells(v))
             row.cells.push_back(std::move(cell));
         row.cells.push_back(std::move(note));
@@ -161,9 +198,9 @@ public:
     }
 
     void addPitcher(size_t t, std::string_view line, bool counted, std::string note) {
-        const Values v = readValues(line, PitcherNumbers);
+        const Values v = readValues(line, true);
         const std::optional<double> gs = gamesStarted(line);
-        CardRow row{t, {std::to_string(t), trimmedRight(columnField(line, 10, 27))}};
+        CardRow row{t, {std::to_string(t), trimmedRight(columnField(line, PitcherName))}};
         for (std::string& cell : pitcherCells(v, eraText(line), gs))
             row.cells.push_back(std::move(cell));
         row.cells.push_back(std::move(note));
@@ -197,15 +234,69 @@ private:
     }
 
     TeamCard& card_;
-    Values lineup_{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-    Values pitching_ = lineup_;
-    Values bench_ = lineup_;
+    static constexpr Values Zeros = [] {
+        Values zeros;
+        zeros.fill(0.0);
+        return zeros;
+    }();
+    Values lineup_ = Zeros;
+    Values pitching_ = Zeros;
+    Values bench_ = Zeros;
     double games_ = 0;
 };
 
 // A line the team's sums pass over that still reads as a player, not a marker,
 // a note or the end.
 bool looksLikePlayer(std::string_view line) { return !line.empty() && line[0] != '*' && !isEndLine(line); }
+
+// The card's part of the walk: each line the team's sums take is a row of its
+// table, in their totals; a line they pass over that still holds a player is a
+// row with a note, left out of them. The tables end where the sums' reading
+// fails.
+class CardVisitor : public TeamLineVisitor {
+public:
+    explicit CardVisitor(TeamCard& card) : card_(card), builder_(card) {}
+
+    void title(std::string_view line) {
+        TeamSummary title;
+        readTitleFields(line, title);
+        card_.Year = title.Year;
+        card_.Lg = title.Lg;
+        card_.Div = title.Div;
+        card_.ID = title.ID;
+    }
+    bool batter(size_t t, std::string_view line, TeamSection section) {
+        if (!sums_.addBatter(t, line)) return false;
+        builder_.addBatter(table(section), t, line, true, "");
+        return true;
+    }
+    bool pitcher(size_t t, std::string_view line) {
+        if (!sums_.addPitcher(t, line)) return false;
+        builder_.addPitcher(t, line, true, "");
+        return true;
+    }
+    void cutShort(size_t t, std::string_view) { sums_.cutShort(t); }
+    void passedOver(size_t t, std::string_view line, TeamSection section, PassedOver why) {
+        if (why == PassedOver::PitcherInLineup)
+            builder_.addBatter(table(section), t, line, false, "position 1: not in the team's sums");
+        else if (why != PassedOver::Short || !looksLikePlayer(line))
+            return;
+        else if (section == TeamSection::Pitchers)
+            builder_.addPitcher(t, line, false, shortLineNote(line));
+        else if (section != TeamSection::None)
+            builder_.addBatter(table(section), t, line, false, shortLineNote(line));
+    }
+
+    const std::optional<DecodeFailure>& failure() const { return sums_.failure(); }
+    void finish() { builder_.finish(); }
+
+private:
+    CardTable& table(TeamSection section) { return card_.tables[section == TeamSection::Bench ? 2 : 0]; }
+
+    TeamCard& card_;
+    CardBuilder builder_;
+    TeamLineSums sums_;
+};
 
 } // namespace
 
@@ -218,61 +309,13 @@ TeamCard readTeamCard(std::string fileName, std::string_view text) {
     card.tables = {CardTable{CardTableKind::Lineup, "Lineup", BatterColumns, {}, {}},
                    CardTable{CardTableKind::Pitchers, "Pitchers", PitcherColumns, {}, {}},
                    CardTable{CardTableKind::Bench, "Bench", BatterColumns, {}, {}}};
-    const std::vector<std::string_view> lines = splitLines(text);
-    auto line = [&lines](size_t t) { return t < lines.size() ? lines[t] : std::string_view(); };
-
-    TeamSummary summary;
-    readTitleFields(line(0), summary);
-    card.Year = summary.Year;
-    card.Lg = summary.Lg;
-    card.Div = summary.Div;
-    card.ID = summary.ID;
     card.problems = checkTeamFile(text);
-    // The tables end where the team figures' own reading ends.
-    if (const std::optional<DecodeFailure> failure = SumTeamFile(lines, summary))
-        card.stop = CardStop{failure->line, decodeFailureText(*failure)};
-    const size_t stopLine = card.stop ? card.stop->line : std::numeric_limits<size_t>::max();
-
-    CardBuilder builder(card);
-    enum class Section { None, Pitchers, Bench } section = Section::None;
-    // The walk of the team figures' reading: the lineup on lines 1 to 9, then
-    // the sections that marker lines of 71 or more characters begin.
-    for (size_t t = 1; t < lines.size() && t < stopLine; ++t) {
-        std::string_view u = line(t);
-        if (isEndLine(u)) break;
-        const bool full = u.size() >= SummedLineMinLength;
-        if (t <= 9) {
-            if (full && u[7] == '1')
-                builder.addBatter(card.tables[0], t, u, false, "position 1: not in the team's sums");
-            else if (full)
-                builder.addBatter(card.tables[0], t, u, true, "");
-            else if (looksLikePlayer(u))
-                builder.addBatter(card.tables[0], t, u, false, shortLineNote(u));
-            continue;
-        }
-        if (full) {
-            if (u.size() >= 3 && isPitcherMarker(u)) {
-                section = Section::Pitchers;
-                u = line(++t);
-            }
-            if (u.size() >= 3 && isBenchMarker(u)) {
-                section = Section::Bench;
-                u = line(++t);
-            }
-            if (t >= stopLine) break;
-            // The line after a marker is counted whatever its length.
-            if (section == Section::Pitchers)
-                builder.addPitcher(t, u, true, "");
-            else if (section == Section::Bench)
-                builder.addBatter(card.tables[2], t, u, true, "");
-            continue;
-        }
-        if (section == Section::Pitchers && looksLikePlayer(u))
-            builder.addPitcher(t, u, false, shortLineNote(u));
-        else if (section == Section::Bench && looksLikePlayer(u))
-            builder.addBatter(card.tables[2], t, u, false, shortLineNote(u));
-    }
-    builder.finish();
+    TeamFileLines lines(text);
+    CardVisitor visitor(card);
+    walkTeamLines(lines, visitor);
+    if (const std::optional<DecodeFailure>& failure = visitor.failure())
+        card.stop = CardStop{failure->line, decodeFailureCheckText(*failure)};
+    visitor.finish();
     return card;
 }
 

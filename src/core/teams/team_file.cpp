@@ -1,6 +1,7 @@
 #include "teams/team_file.h"
 
 #include "teams/number_text.h"
+#include "teams/team_line_walk.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,7 +18,9 @@ namespace {
 constexpr size_t FieldWidth = 3;
 static_assert([] {
     for (const PlayerField& f : PlayerFields)
-        if (f.last < f.first || f.last - f.first + 1 != FieldWidth || f.first < 28) return false;
+        if (f.columns.last < f.columns.first || f.columns.width() != FieldWidth ||
+            f.columns.first < FirstNumberColumn)
+            return false;
     return true;
 }());
 
@@ -32,10 +35,10 @@ inline bool readPlainField(const char* columns, unsigned& value) {
 }
 
 // Any field of a summed line, also one cut short by the line's end, its blanks
-// read as "0" (columns from 28 on are blank-converted before any field is
-// taken; no field starts before 28).
+// read as "0" (the number columns are blank-converted before any field is
+// taken; no field starts before them).
 inline bool readField(std::string_view line, const PlayerField& field, double& value) {
-    const std::string_view text = columnField(line, field.first, field.last);
+    const std::string_view text = columnField(line, field.columns);
     char converted[FieldWidth];
     bool allDigits = !text.empty();
     int whole = 0;
@@ -57,30 +60,7 @@ inline bool readField(std::string_view line, const PlayerField& field, double& v
     return read.has_value();
 }
 
-// One field's sum. Whole fields add up as integers, which gives exactly what
-// adding them as doubles gives; at its first value of another form a field goes
-// on in doubles, in the file's order, so that every sum is the double sum.
-struct FieldSum {
-    std::uint64_t whole = 0;
-    double value = 0;
-    bool inDoubles = false;
-
-    void addWhole(unsigned v) {
-        if (inDoubles)
-            value += v;
-        else
-            whole += v;
-    }
-    void addValue(double v) {
-        if (!inDoubles) {
-            value = static_cast<double>(whole);
-            inDoubles = true;
-        }
-        value += v;
-    }
-    double total() const { return inDoubles ? value : static_cast<double>(whole); }
-};
-using FieldSums = std::array<FieldSum, PlayerFields.size()>;
+using FieldSums = TeamLineSums::FieldSums;
 
 // Field I of a line of one kind, laid out at compile time so that the fields of
 // a line are read without a loop; false, with code set, when it does not read.
@@ -91,7 +71,7 @@ template <bool Pitcher, size_t I> inline bool addField(std::string_view u, Field
     } else {
         unsigned whole = 0;
         double value = 0;
-        if (u.size() >= field.last && readPlainField(u.data() + field.first - 1, whole)) {
+        if (u.size() >= field.columns.last && readPlainField(u.data() + field.columns.first - 1, whole)) {
             into[I].addWhole(whole);
         } else if (readField(u, field, value)) {
             into[I].addValue(value);
@@ -108,14 +88,6 @@ template <bool Pitcher, size_t... I>
 inline bool addFields(std::string_view u, FieldSums& into, int& code, std::index_sequence<I...>) {
     return (addField<Pitcher, I>(u, into, code) && ...);
 }
-
-std::string_view lineOf(std::span<const std::string_view> lines, size_t t) {
-    return t < lines.size() ? lines[t] : std::string_view();
-}
-std::string_view lineOf(TeamFileLines& lines, size_t t) { return lines[t]; }
-
-bool hasLine(std::span<const std::string_view> lines, size_t t) { return t < lines.size(); }
-bool hasLine(TeamFileLines& lines, size_t t) { return lines.has(t); }
 
 } // namespace
 
@@ -186,59 +158,61 @@ std::string_view TeamFileLines::operator[](size_t index) {
     return text_.substr(start_, end_ - start_);
 }
 
-std::string_view columnField(std::string_view line, size_t first, size_t last) {
-    if (first < 1 || last < first || first > line.size()) return {};
-    return line.substr(first - 1, last - first + 1);
+bool isTeamDataFile(std::string_view firstLine) {
+    return firstLine.size() >= 2 && firstLine[0] == TeamFileMark;
 }
-
-bool isTeamDataFile(std::string_view firstLine) { return firstLine.size() >= 2 && firstLine[0] == '*'; }
 
 void readTitleFields(std::string_view title, TeamSummary& summary) {
     if (title.size() < TitleLineMinLength) return;
-    summary.Year = std::string(columnField(title, 11, 14));
-    summary.Lg = std::string(columnField(title, 2, 2));
-    summary.Div = std::string(columnField(title, 10, 10));
-    summary.ID = std::string(columnField(title, 15, 27));
+    summary.Year = std::string(columnField(title, TitleYear));
+    summary.Lg = std::string(columnField(title, TitleLg));
+    summary.Div = std::string(columnField(title, TitleDiv));
+    summary.ID = std::string(columnField(title, TitleID));
+}
+
+template <bool Pitcher> inline bool TeamLineSums::add(size_t t, std::string_view u) {
+    if (failure_) return false;
+    constexpr auto fields = std::make_index_sequence<PlayerFields.size()>();
+    if (addFields<Pitcher>(u, Pitcher ? pitching_ : batting_, code_, fields)) return true;
+    failure_ = DecodeFailure{t, code_};
+    return false;
+}
+
+bool TeamLineSums::addBatter(size_t t, std::string_view line) { return add<false>(t, line); }
+bool TeamLineSums::addPitcher(size_t t, std::string_view line) { return add<true>(t, line); }
+
+void TeamLineSums::addInto(TeamSummary& summary) const {
+    for (size_t i = 0; i < PlayerFields.size(); ++i) {
+        if (PlayerFields[i].batter) summary.Batting.*PlayerFields[i].batter += batting_[i].total();
+        if (PlayerFields[i].pitcher) summary.Pitching.*PlayerFields[i].pitcher += pitching_[i].total();
+    }
 }
 
 namespace {
 
+// The scan's own visitor: the title fields, the progress, the sums.
+template <class Lines> struct SummingVisitor : TeamLineVisitor {
+    Lines& lines;
+    TeamSummary& summary;
+    const LineProgress& progress;
+    TeamLineSums sums;
+
+    void title(std::string_view line) { readTitleFields(line, summary); }
+    void before(size_t t) {
+        if (progress) progress(t, lines.size());
+    }
+    bool batter(size_t t, std::string_view line, TeamSection) { return sums.addBatter(t, line); }
+    bool pitcher(size_t t, std::string_view line) { return sums.addPitcher(t, line); }
+    void cutShort(size_t t, std::string_view) { sums.cutShort(t); }
+};
+
 template <class Lines>
 std::optional<DecodeFailure> sumLines(Lines& lines, TeamSummary& summary, const LineProgress& progress) {
-    auto line = [&](size_t t) { return lineOf(lines, t); };
-
-    readTitleFields(line(0), summary);
-
-    // Summed apart from the summary and added to it however the reading ends: a
-    // failure keeps what was added before it.
-    struct Sums {
-        TeamSummary& summary;
-        FieldSums batting{};
-        FieldSums pitching{};
-        ~Sums() {
-            for (size_t i = 0; i < PlayerFields.size(); ++i) {
-                if (PlayerFields[i].batter) summary.Batting.*PlayerFields[i].batter += batting[i].total();
-                if (PlayerFields[i].pitcher) summary.Pitching.*PlayerFields[i].pitcher += pitching[i].total();
-            }
-        }
-    } sums{summary};
-
-    int code = NoFieldCode;
-    std::optional<DecodeFailure> failure;
-    walkSummedLines(
-        line, [&](size_t t) { return hasLine(lines, t); },
-        [&](size_t t) {
-            if (progress) progress(t, lines.size());
-        },
-        [&](size_t t, std::string_view u, SummedLine kind) {
-            constexpr auto fields = std::make_index_sequence<PlayerFields.size()>();
-            const bool added = kind == SummedLine::Pitcher  ? addFields<true>(u, sums.pitching, code, fields)
-                               : kind == SummedLine::Batter ? addFields<false>(u, sums.batting, code, fields)
-                                                            : false;
-            if (!added) failure = DecodeFailure{t, code};
-            return added;
-        });
-    return failure;
+    SummingVisitor<Lines> visitor{{}, lines, summary, progress, {}};
+    walkTeamLines(lines, visitor);
+    // A failure keeps what was added before it.
+    visitor.sums.addInto(summary);
+    return visitor.sums.failure();
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "teams/decode_failure.h"
+#include "teams/team_file_layout.h"
 #include "teams/team_summary.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -11,54 +14,11 @@
 
 namespace velmora {
 
-// The text at 1-based columns first to last; on a short line the part that
-// exists, which may be empty.
-std::string_view columnField(std::string_view line, size_t first, size_t last);
-
 // A team data file's line 0 has at least 2 characters and begins with "*".
 bool isTeamDataFile(std::string_view firstLine);
 
-// Year, Lg, Div and ID are read only from a title line at least this long.
-inline constexpr size_t TitleLineMinLength = 30;
-// The scan passes over player and marker lines shorter than this.
-inline constexpr size_t SummedLineMinLength = 71;
 // The field code a failure reports before any field of the file was read.
-inline constexpr int NoFieldCode = 28;
-
-// One three-column number field of the player lines and the sum it feeds on a
-// BatterLine and on a PitcherLine (null where that line does not read it).
-struct PlayerField {
-    size_t first;
-    size_t last;
-    double BattingSums::*batter;
-    double PitchingSums::*pitcher;
-
-    // What a decoding failure reports: first column times 100 plus the last.
-    constexpr int code() const { return static_cast<int>(first * 100 + last); }
-};
-
-// The BatterLine and PitcherLine fields in the order they are read.
-inline constexpr std::array<PlayerField, 11> PlayerFields{{
-    {28, 30, &BattingSums::AB, &PitchingSums::IP},
-    {32, 34, &BattingSums::H, &PitchingSums::H},
-    {36, 38, &BattingSums::Doubles, &PitchingSums::Doubles},
-    {40, 42, &BattingSums::Triples, &PitchingSums::Triples},
-    {44, 46, &BattingSums::HR, &PitchingSums::HR},
-    {48, 50, &BattingSums::BB, &PitchingSums::BB},
-    {52, 54, &BattingSums::SO, &PitchingSums::SO},
-    {56, 58, &BattingSums::RBI, nullptr},
-    {62, 64, nullptr, &PitchingSums::W},
-    {65, 67, &BattingSums::SB, &PitchingSums::L},
-    {68, 70, &BattingSums::CS, &PitchingSums::S},
-}};
-
-// Where the summing stopped: the line being read and the code of the field
-// being converted (or of the last one read, or NoFieldCode).
-struct DecodeFailure {
-    size_t line;
-    int fieldCode;
-    bool operator==(const DecodeFailure&) const = default;
-};
+inline constexpr int NoFieldCode = static_cast<int>(PlayerFields.front().columns.first);
 
 // A file's text as lines, split as TextLines splits them but only as they are
 // asked for, best in increasing order: a file of many millions of lines costs no memory.
@@ -85,79 +45,63 @@ private:
     size_t end_ = 0;
 };
 
-// The scan's section markers, by their first three characters in any case: the
-// pitchers' ("*pi", "* p") and the batters' ("*ba", "* b", "*be"). The line
-// must have three characters.
-namespace team_file_detail {
-constexpr char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-constexpr bool beginsWith(std::string_view line, std::string_view marker) {
-    return lower(line[0]) == marker[0] && lower(line[1]) == marker[1] && lower(line[2]) == marker[2];
-}
-} // namespace team_file_detail
-inline bool isPitcherMarker(std::string_view line) {
-    using team_file_detail::beginsWith;
-    return beginsWith(line, "*pi") || beginsWith(line, "* p");
-}
-inline bool isBenchMarker(std::string_view line) {
-    using team_file_detail::beginsWith;
-    return beginsWith(line, "*ba") || beginsWith(line, "* b") || beginsWith(line, "*be");
-}
-// The line that ends the scan's reading.
-inline bool isEndLine(std::string_view line) { return line.size() >= 3 && line.starts_with("###"); }
-
-// How the scan takes a line it sums: as a batter's, as a pitcher's, or, for a
-// line after a pitchers' marker with fewer than three characters, as the end of
-// the file's reading by a failure.
-enum class SummedLine { Batter, Pitcher, CutShort };
-
-// The scan's walk over a file's lines from line 1: before(t) before each line it
-// takes up, visit(t, line, kind) for each line it sums; a visit that returns
-// false, and a CutShort line, end the walk. Lines 1 to 9 of 71 characters or
-// more are batters unless column 8 holds "1"; from line 10 on a marker turns
-// the section, and the line after it is summed whatever it holds. Nothing
-// after a "###" line is summed.
-template <class LineAt, class HasLine, class Before, class Visit>
-void walkSummedLines(LineAt&& line, HasLine&& has, Before&& before, Visit&& visit) {
-    enum class Section { None, Pitchers, Batters } section = Section::None;
-    bool ended = false;
-    size_t t = 1;
-    // The body runs once even for a file of its title line alone.
-    do {
-        before(t);
-        std::string_view u = line(t);
-        if (isEndLine(u)) ended = true;
-        if (u.size() >= SummedLineMinLength && !ended) {
-            if (t <= 9) {
-                if (u[7] != '1')
-                    if (!visit(t, u, SummedLine::Batter)) return;
-            } else {
-                if (isPitcherMarker(u)) {
-                    section = Section::Pitchers;
-                    u = line(++t);
-                }
-                if (u.size() < 3) {
-                    visit(t, u, SummedLine::CutShort);
-                    return;
-                }
-                if (isBenchMarker(u)) {
-                    section = Section::Batters;
-                    u = line(++t);
-                }
-                if (section != Section::None)
-                    if (!visit(t, u, section == Section::Pitchers ? SummedLine::Pitcher : SummedLine::Batter))
-                        return;
-            }
-        }
-        ++t;
-    } while (has(t));
-}
-
 // Told before each line the scan takes up: its number and the file's line count.
 using LineProgress = std::function<void(size_t line, size_t lineCount)>;
 
 // The four title fields of a title line of 30 or more characters; a shorter
 // line leaves them as they are.
 void readTitleFields(std::string_view title, TeamSummary& summary);
+
+// The team's sums as the scan adds them, line by line: each summed line's fields
+// in their order, until one does not read; that failure ends the adding.
+class TeamLineSums {
+public:
+    // A batter's or a pitcher's fields; false, with the failure kept, when one
+    // does not read. Nothing is added once a line failed.
+    bool addBatter(size_t t, std::string_view line);
+    bool addPitcher(size_t t, std::string_view line);
+    // The reading ended at line t, too short for a marker test: a failure of no
+    // field, which reports the code of the last field read.
+    void cutShort(size_t t) {
+        if (!failure_) failure_ = DecodeFailure{t, code_};
+    }
+    const std::optional<DecodeFailure>& failure() const { return failure_; }
+    // Adds what was summed to the summary's sums.
+    void addInto(TeamSummary& summary) const;
+
+    // One field's sum. Whole fields add up as integers, which gives exactly what
+    // adding them as doubles gives; at its first value of another form a field
+    // goes on in doubles, in the file's order, so that every sum is the double sum.
+    struct FieldSum {
+        std::uint64_t whole = 0;
+        double value = 0;
+        bool inDoubles = false;
+
+        void addWhole(unsigned v) {
+            if (inDoubles)
+                value += v;
+            else
+                whole += v;
+        }
+        void addValue(double v) {
+            if (!inDoubles) {
+                value = static_cast<double>(whole);
+                inDoubles = true;
+            }
+            value += v;
+        }
+        double total() const { return inDoubles ? value : static_cast<double>(whole); }
+    };
+    using FieldSums = std::array<FieldSum, PlayerFields.size()>;
+
+private:
+    template <bool Pitcher> bool add(size_t t, std::string_view line);
+
+    FieldSums batting_{};
+    FieldSums pitching_{};
+    int code_ = NoFieldCode;
+    std::optional<DecodeFailure> failure_;
+};
 
 // Reads the title fields and adds the player lines of a team data file into the
 // summary's sums (which start at zero). On a failure the sums added so far stay.

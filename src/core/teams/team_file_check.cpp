@@ -3,6 +3,7 @@
 #include "teams/roster_reader.h"
 #include "platform/text_file.h"
 #include "teams/team_file.h"
+#include "teams/team_line_walk.h"
 #include "teams/team_summary.h"
 
 #include <algorithm>
@@ -16,26 +17,18 @@ namespace {
 
 using Found = std::function<void(TeamFileProblem&&)>;
 
-// The names of the fields of PlayerFields, in its order, on each kind of line.
-constexpr std::array<std::string_view, PlayerFields.size()> BatterFieldNames{
-    "AB", "H", "2B", "3B", "HR", "BB", "SO", "RBI", "", "SB", "CS"};
-constexpr std::array<std::string_view, PlayerFields.size()> PitcherFieldNames{
-    "IP", "H", "2B", "3B", "HR", "BB", "SO", "", "W", "L", "S"};
-// Columns that stand blank between fields; a digit there is a number that ran over.
-constexpr std::array<size_t, 8> BatterSeparators{27, 31, 35, 39, 43, 47, 51, 55};
-constexpr std::array<size_t, 7> PitcherSeparators{31, 35, 39, 43, 47, 51, 61};
-
 std::string fieldName(const PlayerField& field, std::string_view name) {
-    return std::to_string(field.first) + "-" + std::to_string(field.last) + " (" + std::string(name) + ")";
+    return std::to_string(field.columns.first) + "-" + std::to_string(field.columns.last) + " (" +
+           std::string(name) + ")";
 }
 
 // The number fields of one summed line that do not fit their columns.
 void checkFit(std::string_view line, size_t t, bool pitcher, const Found& found) {
     for (size_t i = 0; i < PlayerFields.size(); ++i) {
         const PlayerField& field = PlayerFields[i];
-        const std::string_view name = pitcher ? PitcherFieldNames[i] : BatterFieldNames[i];
+        const std::string_view name = pitcher ? field.pitcherName : field.batterName;
         if (name.empty()) continue;
-        const std::string_view raw = columnField(line, field.first, field.last);
+        const std::string_view raw = columnField(line, field.columns);
         // Letters and the like are the scan's decoding failures, reported as such.
         if (raw.empty() || raw.find_first_not_of(" 0123456789-+") != std::string_view::npos) continue;
         const size_t digit = raw.find_first_not_of(' ');
@@ -45,7 +38,7 @@ void checkFit(std::string_view line, size_t t, bool pitcher, const Found& found)
             found({t, "field " + fieldName(field, name) + " \"" + std::string(raw) +
                           "\" is not right-aligned: the scan reads it as " + read});
         }
-        const size_t before = field.first - 1;
+        const size_t before = field.columns.first - 1;
         const bool separator =
             pitcher ? std::count(PitcherSeparators.begin(), PitcherSeparators.end(), before) > 0
                     : std::count(BatterSeparators.begin(), BatterSeparators.end(), before) > 0;
@@ -60,12 +53,15 @@ void checkFit(std::string_view line, size_t t, bool pitcher, const Found& found)
 // after the last line.
 class LineChecks {
 public:
-    LineChecks(std::string_view text, const std::optional<DecodeFailure>& failure,
-               std::vector<RosterReport> lineupReports, const Found& found)
-        : lines_(text), pitchers_(text), lineup_(std::move(lineupReports)), found_(found) {
-        if (!failure) return;
-        failureLine_ = failure->line;
-        failureText_ = decodeFailureText(*failure);
+    LineChecks(std::string_view text, std::vector<RosterReport> lineupReports, const Found& found)
+        : lines_(text), pitchers_(text), lineup_(std::move(lineupReports)), found_(found) {}
+
+    // The scan's decoding failed at a line of the walk: it is told when the line
+    // opens, or now, after what opening it told, when it is open already.
+    void failedAt(const DecodeFailure& failure) {
+        failureLine_ = failure.line;
+        failureText_ = decodeFailureCheckText(failure);
+        if (opened_ > failure.line) found_({failure.line, failureText_});
     }
 
     // Before the walk's problems of line t: every earlier line whole, then the
@@ -96,17 +92,17 @@ public:
 private:
     void openThrough(size_t t) {
         for (; opened_ <= t; ++opened_) {
-            if (opened_ == 0 && lines_[0].size() < TitleLineMinLength)
-                found_({0, "title line has " + std::to_string(lines_[0].size()) +
-                               " characters: Year, Lg, Div and ID need " +
-                               std::to_string(TitleLineMinLength)});
+            if (opened_ == TitleLine && lines_[TitleLine].size() < TitleLineMinLength)
+                found_({TitleLine, "title line has " + std::to_string(lines_[TitleLine].size()) +
+                                       " characters: Year, Lg, Div and ID need " +
+                                       std::to_string(TitleLineMinLength)});
             if (failureLine_ == opened_)
                 found_({opened_, failureText_});
         }
     }
 
     void close(size_t t) {
-        if (t == 0) return;
+        if (t == TitleLine) return;
         const std::string_view line = lines_[t];
         if (!firstBench_ && isRosterBenchLine(line)) firstBench_ = t;
         if (!firstEnd_ && endsRosterReading(line)) firstEnd_ = t;
@@ -125,19 +121,18 @@ private:
 
     // The pitcher part as the roster reader takes it.
     void checkPitcherLine(size_t t, std::string_view line) {
-        constexpr size_t RosterPitcherLineLength = 78;
-        if (t < 11 || pitchersEnded_) return;
+        if (t < FirstPitcherLine || pitchersEnded_) return;
         if (endsRosterReading(line)) {
             pitchersEnded_ = true;
             return;
         }
-        if (line.size() < RosterPitcherLineLength) {
+        if (line.size() < RosterPitcherLineMinLength) {
             // Built in one piece: a damaged file has this on every line.
             std::string text = "pitcher line has ";
             text.reserve(64);
             text += std::to_string(line.size());
             text += " characters: the roster reader needs ";
-            text += std::to_string(RosterPitcherLineLength);
+            text += std::to_string(RosterPitcherLineMinLength);
             found_({t, std::move(text)});
             shortPitcherLine_ = t;
         }
@@ -160,16 +155,57 @@ private:
     std::optional<size_t> firstEnd_;
 };
 
+// The walk's part of the check: the scan's sums, for its decoding failure; the
+// numbers of each summed line that do not fit; and the markers the scan passes
+// over for being short. Each line's other problems are told around these.
+class CheckingVisitor : public TeamLineVisitor {
+public:
+    CheckingVisitor(LineChecks& checks, const Found& found) : checks_(checks), found_(found) {}
+
+    void before(size_t t) { checks_.reach(t); }
+    void passedOver(size_t t, std::string_view line, TeamSection section, PassedOver why) {
+        if (why == PassedOver::Short && section != TeamSection::Lineup && line.size() >= ScanMarkerLength &&
+            (isPitcherMarker(line) || isBenchMarker(line)))
+            found_({t, "marker line has " + std::to_string(line.size()) +
+                           " characters: the scan reads only markers of " +
+                           std::to_string(SummedLineMinLength) + " or more"});
+    }
+    bool batter(size_t t, std::string_view line, TeamSection) {
+        summed(t, sums_.failure() || sums_.addBatter(t, line));
+        checkFit(line, t, false, found_);
+        return true;
+    }
+    bool pitcher(size_t t, std::string_view line) {
+        summed(t, sums_.failure() || sums_.addPitcher(t, line));
+        checkFit(line, t, true, found_);
+        return true;
+    }
+    void cutShort(size_t t, std::string_view) {
+        const bool failedBefore = sums_.failure().has_value();
+        sums_.cutShort(t);
+        summed(t, failedBefore);
+    }
+
+private:
+    // The checks reach line t once the scan's sums have taken it up.
+    void summed(size_t t, bool read) {
+        if (!read) checks_.failedAt(*sums_.failure());
+        checks_.reach(t);
+    }
+
+    LineChecks& checks_;
+    const Found& found_;
+    TeamLineSums sums_;
+};
+
 } // namespace
 
 void checkTeamFile(std::string_view text, const Found& found) {
     TeamFileLines lines(text);
-    if (!lines.has(0) || !isTeamDataFile(lines[0])) {
-        found({0, std::string(NotTeamDataFileText)});
+    if (!lines.has(TitleLine) || !isTeamDataFile(lines[TitleLine])) {
+        found({TitleLine, std::string(NotTeamDataFileText)});
         return;
     }
-    TeamSummary summary;
-    const std::optional<DecodeFailure> failure = SumTeamFile(lines, summary);
 
     // The roster reader reads its lineup (lines 1 to 9) after its pitchers, and
     // only when they let it: that answer takes a reading of the pitcher part
@@ -178,35 +214,10 @@ void checkTeamFile(std::string_view text, const Found& found) {
     if (rosterReadsLineup(text))
         readRosterLineup(text,
                          [&lineup](const RosterFinding& finding) { lineup.push_back(finding.report()); });
-    LineChecks checks(text, failure, std::move(lineup), found);
-
-    // The lines the scan sums, walked by the scan's own walk, for numbers that do
-    // not fit; and the markers it passes over for being short. Each line's other
-    // problems are told around the walk's.
-    TeamFileLines walked(text);
-    bool ended = false;
-    walkSummedLines([&walked](size_t t) { return walked[t]; }, [&walked](size_t t) { return walked.has(t); },
-                    [&](size_t t) {
-                        checks.reach(t);
-                        const std::string_view line = walked[t];
-                        if (isEndLine(line)) ended = true;
-                        if (!ended && t >= 10 && line.size() >= 3 && line.size() < SummedLineMinLength &&
-                            (isPitcherMarker(line) || isBenchMarker(line)))
-                            found({t, "marker line has " + std::to_string(line.size()) +
-                                          " characters: the scan reads only markers of " +
-                                          std::to_string(SummedLineMinLength) + " or more"});
-                    },
-                    [&](size_t t, std::string_view line, SummedLine kind) {
-                        checks.reach(t);
-                        if (kind != SummedLine::CutShort)
-                            checkFit(line, t, kind == SummedLine::Pitcher, found);
-                        return true;
-                    });
+    LineChecks checks(text, std::move(lineup), found);
+    CheckingVisitor visitor(checks, found);
+    walkTeamLines(lines, visitor);
     checks.finish();
-}
-
-std::string decodeFailureText(const DecodeFailure& failure) {
-    return "the scan cannot decode this line: error code " + std::to_string(failure.fieldCode);
 }
 
 std::vector<TeamFileProblem> checkTeamFile(std::string_view text) {

@@ -7,8 +7,6 @@
 
 namespace velmora {
 
-struct DecodeFailure;
-
 // One thing in a team data file that the scan or the roster reader would
 // stumble on, at its line (numbered from 0, as Velmora's messages number them).
 struct TeamFileProblem {
@@ -33,8 +31,5 @@ std::vector<TeamFileProblem> checkTeamFile(std::string_view text);
 // the file's lines, and nothing is kept per line, so a file of millions of bad
 // lines costs no more memory than its own text.
 void checkTeamFile(std::string_view text, const std::function<void(TeamFileProblem&&)>& found);
-
-// What a check says of the line where the scan's decoding failed.
-std::string decodeFailureText(const DecodeFailure& failure);
 
 } // namespace velmora

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "teams/team_list.h"
+#include "teams/team_list_view.h"
 
 #include <functional>
 #include <string>

@@ -1,22 +1,14 @@
 #pragma once
 
-#include "teams/team_list.h"
+#include "teams/team_list_columns.h"
+#include "teams/team_row.h"
+#include "teams/team_sums.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace velmora {
-
-// Sums over the summed BatterLines of a team data file.
-struct BattingSums {
-    double AB = 0, H = 0, Doubles = 0, Triples = 0, HR = 0, BB = 0, SO = 0, RBI = 0, SB = 0, CS = 0;
-};
-
-// Sums over the summed PitcherLines.
-struct PitchingSums {
-    double IP = 0, H = 0, Doubles = 0, Triples = 0, HR = 0, BB = 0, SO = 0, W = 0, L = 0, S = 0;
-};
 
 // What the team list shows for one team data file: its name, the four title
 // fields (empty when the title line is short), the sums and the figures.

@@ -3,7 +3,7 @@
 #include "platform/file_lookup.h"
 #include "platform/text_file.h"
 #include "settings/program_state.h"
-#include "teams/team_list.h"
+#include "teams/team_list_view.h"
 #include "tools/text_editor.h"
 
 namespace velmora {

@@ -11,7 +11,7 @@
 #include "binders/team_list_delegate.h"
 #include "binders/team_list_model.h"
 #include "binders/row_table.h"
-#include "teams/team_list.h"
+#include "teams/team_list_view.h"
 
 namespace velmora::gui {
 

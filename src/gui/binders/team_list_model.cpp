@@ -1,6 +1,6 @@
 #include "binders/team_list_model.h"
 
-#include "teams/team_list.h"
+#include "teams/team_list_view.h"
 #include "text.h"
 
 namespace velmora::gui {

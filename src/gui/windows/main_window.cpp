@@ -24,7 +24,7 @@
 #include "binders/binding.h"
 #include "binders/control_binders.h"
 #include "binders/team_list_binder.h"
-#include "teams/team_list.h"
+#include "teams/team_list_view.h"
 #include "text.h"
 #include "windows/report_list_view.h"
 #include "windows/window_size.h"

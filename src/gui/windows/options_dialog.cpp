@@ -94,26 +94,6 @@ QLabel* link(QLabel* l) {
     return l;
 }
 
-// Where each figure of a pitcher entry ends, counted in characters from its
-// start: the number and the name come first; the entry shows SO before IP.
-struct PitcherColumn {
-    const char* head;
-    int lastCharacter;
-};
-constexpr PitcherColumn PitcherColumns[] = {{"W-L", 26}, {"ERA", 32}, {"SO", 36},
-                                            {"IP", 40},  {"GS", 43},  {"WHIP", 49}};
-constexpr int PitcherEntryWidth = 50;
-
-// The heads right-aligned over the figures they name.
-QString pitcherColumnHeads() {
-    QString heads;
-    for (const PitcherColumn& column : PitcherColumns) {
-        const int start = column.lastCharacter + 1 - static_cast<int>(qstrlen(column.head));
-        heads += QString(std::max(1, start - static_cast<int>(heads.size())), ' ') + column.head;
-    }
-    return heads;
-}
-
 QLabel* fixedCaption(QWidget* parent, const QString& text) {
     QLabel* l = caption(parent, text);
     l->setFont(fixedPitchFont());
@@ -285,10 +265,10 @@ QWidget* OptionsDialog::teamOptionsPage() {
         QComboBox* combo = comboBox(nullptr, box);
         combo->setFont(fixedPitchFont());
         // Room for a whole entry, WHIP included.
-        combo->setMinimumContentsLength(PitcherEntryWidth);
+        combo->setMinimumContentsLength(static_cast<int>(TOptionsForm::pitcherEntryLength()));
         // The column heads stand over the entries' own characters, from where the
         // box starts its text.
-        QLabel* heads = fixedCaption(nullptr, pitcherColumnHeads());
+        QLabel* heads = fixedCaption(nullptr, toQt(TOptionsForm::pitcherHeads()));
         QStyleOptionComboBox option;
         option.initFrom(combo);
         option.rect = QRect(0, 0, 300, combo->sizeHint().height());
@@ -307,16 +287,16 @@ QWidget* OptionsDialog::teamOptionsPage() {
     pitchers("Home Pitcher", f.HomePitcherBox, f.HomePitcherClearLabel);
 
     // The lists share what room the page has, six batters at the least.
-    auto batters = [&](const QString& header, ListBox& list) {
-        QLabel* heads = fixedCaption(nullptr, header);
+    auto batters = [&](ListBox& list) {
+        QLabel* heads = fixedCaption(nullptr, toQt(f.battersHeads(list)));
         heads->setContentsMargins(1, 0, 0, 0);
         column->addWidget(heads);
         QListWidget* widget = listWidget(nullptr, list);
         widget->setMinimumHeight(6 * widget->fontMetrics().lineSpacing() + 2 * widget->frameWidth() + 4);
         column->addWidget(widget, 1);
     };
-    batters(" Visitor - Name     H  AB   BA RBI HR    ISO", f.VisitingBattersList);
-    batters(" Home    - Name     H  AB   BA RBI HR    ISO", f.HomeBattersList);
+    batters(f.VisitingBattersList);
+    batters(f.HomeBattersList);
     return page(this, f.HeaderPanel2, column, true);
 }
 

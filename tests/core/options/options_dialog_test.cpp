@@ -2,7 +2,7 @@
 
 #include "options/automation.h"
 #include "platform/file_lookup.h"
-#include "teams/team_folder_scan.h"
+#include "teams/team_data_files.h"
 
 #include <algorithm>
 #include <chrono>

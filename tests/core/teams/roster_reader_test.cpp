@@ -147,6 +147,38 @@ TEST(RosterReader, EntriesToTheCharacter) {
     EXPECT_EQ(named.batters[0].substr(0, 19), "Seventeen letters 1");
 }
 
+// Each head ends at the last character of the figure it names, in entries whose
+// figures fill their places; the batters' heads are the dialog's own texts.
+TEST(RosterReader, HeadsStandOverTheirFigures) {
+    const auto headEnds = [](const std::string& heads) {
+        std::vector<size_t> ends;
+        for (size_t i = 0; i < heads.size(); ++i)
+            if (heads[i] != ' ' && (i + 1 == heads.size() || heads[i + 1] == ' ')) ends.push_back(i);
+        return ends;
+    };
+    const auto figureEnds = [](const std::string& entry, size_t from) {
+        std::vector<size_t> ends;
+        for (size_t i = from; i < entry.size(); ++i)
+            if (entry[i] != ' ' && (i + 1 == entry.size() || entry[i + 1] == ' ')) ends.push_back(i);
+        return ends;
+    };
+    // W-L, ERA, SO, IP, GS and WHIP after the number and the name.
+    const std::string pitcher =
+        readPitcher({.ip = "  1", .h = " 12", .bb = "  3", .era = "1234", .w = " 12", .l = " 34", .gs = "35"})
+            .pitchers.at(0);
+    EXPECT_EQ(pitcher, " 1 Pat Pitcher        12-34 12.34 150   1 35 15.000");
+    EXPECT_EQ(pitcher.size(), pitcherBoxEntryLength());
+    EXPECT_EQ(headEnds(pitcherBoxHeads()), figureEnds(pitcher, 22));
+
+    EXPECT_EQ(battersListHeads(false), " Visitor - Name     H  AB   BA RBI HR    ISO");
+    EXPECT_EQ(battersListHeads(true), " Home    - Name     H  AB   BA RBI HR    ISO");
+    const std::string batter = readBatter({.ab = "  3", .h = "  1", .hr = " 20", .rbi = "100"}).batters.at(0);
+    EXPECT_EQ(batter, "Bo Batter           1   3 .334 100 20 33.333");
+    std::vector<size_t> heads = headEnds(battersListHeads(false));
+    heads.erase(heads.begin(), heads.begin() + 3); // "Visitor", "-" and "Name"
+    EXPECT_EQ(heads, figureEnds(batter, 18));
+}
+
 TEST(RosterReader, PitcherFieldsAndWhip) {
     struct Case {
         Pitcher pitcher;

@@ -1,4 +1,6 @@
-#include "teams/team_folder_scan.h"
+#include "teams/team_data_files.h"
+#include "teams/team_data_scan.h"
+#include "teams/team_file_row.h"
 
 #include "platform/text_file.h"
 #include "support/files.h"

@@ -1,4 +1,6 @@
 #include "teams/team_folder_scan.h"
+#include "teams/team_data_files.h"
+#include "teams/team_data_scan.h"
 
 #include "platform/error.h"
 #include "platform/file_lookup.h"
@@ -280,7 +282,7 @@ TEST(TeamFolderScan, ProgressIsTruncatedAndStaysBoundedWhenTheCountChanged) {
 
 TEST(TeamFolderScan, DecodingFailureTextIsExact) {
     EXPECT_EQ(
-        decodingFailureText("x.dat", {11, 28}, ""),
+        decodeFailureMessage("x.dat", {11, 28}, ""),
         "Error decoding team:\nFile name:  x.dat\nin line 11, error code 28 ----\n\nThis error could be "
         "caused by an improper title\n line in the .dat file.");
 }

@@ -1,6 +1,7 @@
 // The scan on a pool of threads against the scan on one: the same reports in the
 // same order, over folders of damaged team files.
-#include "teams/team_folder_scan.h"
+#include "teams/team_data_files.h"
+#include "teams/team_data_scan.h"
 
 #include "platform/error.h"
 #include "support/files.h"

@@ -1,0 +1,33 @@
+#include "teams/scan_reports.h"
+
+namespace velmora {
+
+void ScanReports::counted(int count) {
+    counting_ = false;
+    if (events_.counted) events_.counted(count);
+    if (events_.teamFileDone)
+        for (int done = 1; done <= processed_; ++done)
+            events_.teamFileDone(done);
+}
+
+void ScanReports::tellLine() {
+    if (untold_ && events_.lineStarted)
+        events_.lineStarted(entries_.name(untold_->entry), untold_->line, untold_->lineCount);
+    untold_.reset();
+}
+
+void ScanReports::message(const std::string& text) {
+    tellLine();
+    if (events_.messageShown) events_.messageShown(text);
+}
+
+void ScanReports::rowEnds(TeamRow row, bool whole) {
+    if (whole)
+        events_.rowRead(std::move(row));
+    else if (events_.rowAdded)
+        events_.rowAdded(std::move(row));
+    ++processed_;
+    if (events_.teamFileDone && !counting_) events_.teamFileDone(processed_);
+}
+
+} // namespace velmora

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/folder_listing.h"
+#include "settings/seen_entries.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct stat;
+
+namespace velmora {
+
+// Whether a folder entry's name ends in ".dat" in any letter case.
+bool hasTeamFileExtension(std::string_view name);
+
+// The ".dat" entries of a folder in listing order, each opened relative to the
+// folder: the scan opens every entry once or twice, so what each opening costs
+// beyond the system's own work decides its speed. Entries may be read from
+// several threads at once.
+class TeamFolder {
+public:
+    explicit TeamFolder(const std::string& folder);
+    // The ".dat" entries of a listing already made.
+    TeamFolder(const std::string& folder, std::vector<FolderEntry> entries);
+    ~TeamFolder();
+    TeamFolder(const TeamFolder&) = delete;
+    TeamFolder& operator=(const TeamFolder&) = delete;
+
+    const std::string& folder() const { return folder_; }
+    size_t size() const { return entries_.size(); }
+    const std::string& name(size_t i) const { return entries_[i].name; }
+    std::string path(size_t i) const;
+
+    // Whether line 0 marks a team data file, which its first two bytes tell;
+    // nullopt when the entry cannot be opened or read.
+    std::optional<bool> marksTeamFile(size_t i) const;
+
+    // The entry's whole text, held in buffer; nullopt when it cannot be opened or
+    // read. Tells what the open file is, when asked. Every reading of a whole
+    // entry, on the pool or not, is this one.
+    std::optional<std::string_view> read(size_t i, std::string& buffer, struct stat* seen = nullptr) const;
+
+    // Whether the entry is, unchanged, the file a scan saw, and what its line 0
+    // was then; nullopt when it must be read again.
+    std::optional<bool> seenMark(size_t i, const SeenEntries& seen) const;
+    // What a scan records of an entry it read.
+    static SeenEntry seenEntry(const std::string& name, const struct stat& st, bool marks);
+
+private:
+    int openEntry(size_t i, struct stat* st = nullptr) const;
+
+    std::string folder_;
+    std::vector<FolderEntry> entries_;
+    int dir_;
+};
+
+// A scan of folder begins: what seen held of an earlier one goes.
+void startSeeing(SeenEntries* seen, const std::string& folder);
+
+} // namespace velmora
