@@ -85,7 +85,7 @@ CommandLineInputs inputsFrom(FuzzedDataProvider& data) {
     in.HomeDirectory = text(data);
     in.DatDirectory = data.ConsumeBool() ? in.HomeDirectory : text(data);
     static const char* const types[] = {"Team", "Sch", "", "team"};
-    in.OptionType = OptionTypeValue::fromStored(types[data.ConsumeIntegralInRange<int>(0, 3)]).kind();
+    in.OptionType = velmora::OptionTypeValue::fromStored(types[data.ConsumeIntegralInRange<int>(0, 3)]).kind();
     in.UseVisitingTeam = data.ConsumeBool();
     in.VisitingTeam = text(data);
     in.UseHomeTeam = data.ConsumeBool();

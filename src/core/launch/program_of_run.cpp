@@ -9,6 +9,8 @@ namespace velmora {
 namespace {
 
 template <class... Cases> struct Overloaded : Cases... { using Cases::operator()...; };
+// Clang 14 has no deduction from an aggregate's bases.
+template <class... Cases> Overloaded(Cases...) -> Overloaded<Cases...>;
 
 } // namespace
 
