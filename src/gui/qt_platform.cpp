@@ -225,8 +225,6 @@ std::optional<std::string> QtPlatform::runForOutput(const std::vector<std::strin
     return output;
 }
 
-std::string QtPlatform::shortPath(const std::string& path) { return posix::shortPath(path); }
-
 } // namespace velmora::gui
 
 namespace velmora::gui {

@@ -5,7 +5,7 @@
 #include "launch/run_setup.h"
 #include "launch/run_simulator.h"
 #include "platform/platform.h"
-#include "platform/text_file.h"
+#include "platform/paths.h"
 #include "options/run_options.h"
 #include "settings/settings_keys.h"
 #include "app/start_up.h"

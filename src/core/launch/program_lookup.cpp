@@ -7,7 +7,7 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/text_file.h"
+#include "platform/paths.h"
 
 namespace velmora {
 
@@ -114,9 +114,7 @@ ProgramLookup findProgramAsWindows(std::string_view name, const std::string& fol
     const size_t slash = text.rfind('/');
     if (slash != std::string::npos) {
         const std::string path = text[0] == '/' ? text : joinPath(folder, text);
-        const size_t last = path.rfind('/');
-        const std::string parent = last == 0 ? "/" : path.substr(0, last);
-        lookup.path = search.inFolder(parent, std::string_view(path).substr(last + 1), false);
+        lookup.path = search.inFolder(folderOf(path), baseName(path), false);
         if (lookup.path.empty())
             lookup.lookedFor = search.passedOver().empty() ? text + " was not found" : search.passedOver();
         return lookup;

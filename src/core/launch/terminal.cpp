@@ -6,6 +6,7 @@
 #include "launch/command_words.h"
 #include "launch/program_lookup.h"
 #include "platform/file_lookup.h"
+#include "platform/paths.h"
 
 namespace velmora {
 
@@ -26,11 +27,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> CommandOp
 // Emulators that run the command themselves and end with it, never handing it
 // to a server of theirs (as gnome-terminal, konsole or lxterminal may).
 constexpr std::array<std::string_view, 2> SelfRunningTerminals{"xterm", "uxterm"};
-
-std::string_view baseName(std::string_view path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
 
 } // namespace
 

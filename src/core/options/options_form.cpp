@@ -5,6 +5,7 @@
 #include "options/team_choice.h"
 #include "platform/file_lookup.h"
 #include "platform/folder_listing.h"
+#include "platform/paths.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
 #include "settings/option_type.h"
@@ -177,7 +178,7 @@ void TOptionsForm::EditVisitorButtonClick(Button& sender) {
     if (team.empty()) return;
     const ProgramState& home = app().state();
     const std::string path = findEntryIgnoringCase(home.DatDirectory, team + ".dat");
-    openInTextEditor(home, app().platform(), app().platform().shortPath(path),
+    openInTextEditor(home, app().platform(), pathIfExists(path),
                      "Could not find " + home.DatDirectory + "/" + team + ".dat",
                      [this](const std::string& text) { app().showMessage(text); });
 }

@@ -38,8 +38,6 @@ std::optional<std::string> ConsolePlatform::runForOutput(const std::vector<std::
     return posix::runForOutput(words);
 }
 
-std::string ConsolePlatform::shortPath(const std::string& path) { return posix::shortPath(path); }
-
 std::optional<PictureSize> ConsolePlatform::loadPicture(const std::string& path, std::string& error) {
     error = "Cannot open file " + path;
     return std::nullopt;

@@ -1,7 +1,7 @@
 #include "platform/file_lookup.h"
 
 #include "platform/folder_listing.h"
-#include "platform/text_file.h"
+#include "platform/paths.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

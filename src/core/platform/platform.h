@@ -96,10 +96,6 @@ public:
     // Runs a program without input and gives what it wrote to its standard output;
     // nullopt when it could not start or did not exit with 0.
     virtual std::optional<std::string> runForOutput(const std::vector<std::string>& words) = 0;
-
-    // The short form of a path: Linux has no 8.3 names, so the path itself when it
-    // exists, and empty when it does not.
-    virtual std::string shortPath(const std::string& path) = 0;
 };
 
 } // namespace velmora

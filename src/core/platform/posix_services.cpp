@@ -7,7 +7,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 #include <thread>
 
 #include "platform/file_lookup.h"
+#include "platform/paths.h"
 #include "platform/report_folder.h"
 #include "platform/terminal_launcher.h"
 
@@ -33,11 +33,6 @@ std::string currentFolder() {
 }
 
 bool setCurrentFolder(const std::string& folder) { return !folder.empty() && chdir(folder.c_str()) == 0; }
-
-std::string shortPath(const std::string& path) {
-    struct stat st {};
-    return !path.empty() && stat(path.c_str(), &st) == 0 ? path : std::string();
-}
 
 namespace {
 
@@ -68,9 +63,7 @@ int spawn(const std::vector<std::string>& words, const std::string& folder, int*
     posix_spawn_file_actions_init(&actions);
     // A folder that cannot be entered is passed over: the program then starts in
     // the current folder.
-    struct stat st {};
-    if (!folder.empty() && stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    if (!folder.empty() && isFolder(folder)) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     std::vector<char*> argv = argvOf(words);
     pid_t pid = -1;
     const int rc = posix_spawnp(&pid, words[0].c_str(), &actions, nullptr, argv.data(), environ);

@@ -1,5 +1,6 @@
 #include "platform/error.h"
 #include "platform/file_lookup.h"
+#include "platform/paths.h"
 #include "platform/posix_services.h"
 #include "platform/text_file.h"
 #include "support/files.h"
@@ -9,6 +10,7 @@
 #include <thread>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace velmora {
 namespace {
@@ -92,12 +94,35 @@ TEST(FileLookup, ExactNameFirstThenAnyLetterCase) {
     EXPECT_EQ(findEntryIgnoringCase(folder / "missing", "a.dat"), folder / "missing/a.dat");
 }
 
-TEST(PosixServices, ShortPathIsThePathWhenItExistsAndEmptyOtherwise) {
+TEST(Paths, BaseNameAndFolderOfSplitAtTheLastSlash) {
+    struct Case {
+        const char* path;
+        const char* base;
+        const char* folder;
+    };
+    const Case cases[] = {{"/home/me/zmp.exe", "zmp.exe", "/home/me"},
+                          {"/zmp", "zmp", "/"},
+                          {"zmp", "zmp", "."},
+                          {"sub/zmp", "zmp", "sub"},
+                          {"/home/me/", "", "/home/me"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(baseName(c.path), c.base) << c.path;
+        EXPECT_EQ(folderOf(c.path), c.folder) << c.path;
+    }
+}
+
+TEST(Paths, WhatAPathNames) {
     TempFolder folder;
     writeFile(folder / "with blanks.dat", "x");
-    EXPECT_EQ(posix::shortPath(folder / "with blanks.dat"), folder / "with blanks.dat");
-    EXPECT_EQ(posix::shortPath(folder / "gone.dat"), "");
-    EXPECT_EQ(posix::shortPath(""), "");
+    EXPECT_EQ(pathIfExists(folder / "with blanks.dat"), folder / "with blanks.dat");
+    EXPECT_EQ(pathIfExists(folder.path()), folder.path());
+    EXPECT_EQ(pathIfExists(folder / "gone.dat"), "");
+    EXPECT_EQ(pathIfExists(""), "");
+    EXPECT_TRUE(isFolder(folder.path()));
+    EXPECT_FALSE(isFolder(folder / "with blanks.dat"));
+    EXPECT_FALSE(isFolder(folder / "gone"));
+    ASSERT_EQ(symlink(folder.path().c_str(), (folder / "link").c_str()), 0);
+    EXPECT_TRUE(isFolder(folder / "link"));
 }
 
 TEST(PosixServices, SpawnRunsInTheGivenFolderAndReportsWhatCannotStart) {
