@@ -6,6 +6,7 @@
 #include "launch/command_words.h"
 #include "platform/file_lookup.h"
 #include "platform/paths.h"
+#include "platform/program_search.h"
 
 namespace velmora {
 
@@ -41,15 +42,13 @@ void batchFileOf(LaunchPlan& plan, const std::string& file, const std::vector<Wi
 } // namespace
 
 RunEnvironment currentRunEnvironment() {
-    const char* path = std::getenv("PATH");
-    return {path ? path : "/usr/local/bin:/usr/bin:/bin", environmentValue("WINEPREFIX"),
-            environmentValue("HOME")};
+    return {searchPath(), environmentValue("WINEPREFIX"), environmentValue("HOME")};
 }
 
 std::vector<std::string> wineRunner(std::string_view wineKey, std::string_view pathVariable) {
     std::vector<std::string> words = splitCommandWords(wineKey);
     if (!words.empty()) return words;
-    std::string wine = findOnPath("wine", pathVariable);
+    std::string wine = findProgram("wine", pathVariable);
     if (wine.empty()) return {};
     return {std::move(wine)};
 }

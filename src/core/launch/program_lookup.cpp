@@ -7,7 +7,9 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/file_lookup.h"
 #include "platform/paths.h"
+#include "platform/program_search.h"
 
 namespace velmora {
 

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "launch/command_words.h"
-#include "launch/program_lookup.h"
 #include "platform/file_lookup.h"
 #include "platform/paths.h"
+#include "platform/program_search.h"
 
 namespace velmora {
 
@@ -36,7 +36,7 @@ TerminalChoice chooseTerminal(std::string_view terminalKey, std::string_view pat
     if (words.size() == 1 && words[0] == "none") return choice;
     if (words.empty()) {
         for (const std::string_view name : CommonTerminals) {
-            std::string found = findOnPath(name, pathVariable);
+            std::string found = findProgram(name, pathVariable);
             if (found.empty()) continue;
             words = {std::move(found)};
             break;
@@ -47,8 +47,8 @@ TerminalChoice chooseTerminal(std::string_view terminalKey, std::string_view pat
         }
     }
     // x-terminal-emulator is a link to the one the system chose.
-    const std::string program =
-        resolvedPath(words[0].find('/') == std::string::npos ? findOnPath(words[0], pathVariable) : words[0]);
+    const std::string program = resolvedPath(
+        words[0].find('/') == std::string::npos ? findProgram(words[0], pathVariable) : words[0]);
     for (const std::string_view name : SelfRunningTerminals)
         if (baseName(program) == name) choice.handsOver = false;
     words.emplace_back(commandOptionOf(words[0]));

@@ -14,7 +14,6 @@
 #include <optional>
 #include <thread>
 
-#include "platform/file_lookup.h"
 #include "platform/paths.h"
 #include "platform/report_folder.h"
 #include "platform/terminal_launcher.h"
@@ -46,13 +45,6 @@ std::vector<char*> argvOf(const std::vector<std::string>& words) {
 }
 
 } // namespace
-
-std::string findProgram(const std::string& program) {
-    if (program.empty()) return {};
-    if (program.find('/') != std::string::npos) return isExecutableFile(program) ? program : std::string();
-    const char* path = std::getenv("PATH");
-    return findOnPath(program, path ? path : "/usr/local/bin:/usr/bin:/bin");
-}
 
 int spawn(const std::vector<std::string>& words, const std::string& folder, int* error) {
     if (words.empty() || words[0].empty()) {
