@@ -1,7 +1,6 @@
 #include "launch/program_lookup.h"
 
 #include <dirent.h>
-#include <sys/stat.h>
 
 #include <array>
 #include <fstream>
@@ -19,11 +18,6 @@ constexpr std::array<std::string_view, 4> Extensions{".com", ".exe", ".bat", ".c
 
 bool endsWithIgnoringCase(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && equalsIgnoringAsciiCase(text.substr(text.size() - end.size()), end);
-}
-
-bool isRegularFile(const std::string& path) {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 // A Windows program or batch file needs no x bit: Wine runs it.

@@ -88,7 +88,7 @@ void TOptionsForm::FormShow() {
         app().showException(error);
     }
     ShowAutomationLetters();
-    ViewStatisticFilesButton.setEnabled(!home.CompanionFolders[0].empty());
+    ViewStatisticFilesButton.setEnabled(!home.CompanionFolders[StatFileViewer].empty());
     for (const AutomationSetting& setting : AutomationSettings)
         (this->*setting.upDown).setMaxValue(2);
 }

@@ -15,8 +15,9 @@ std::string_view baseName(std::string_view path);
 // The folder a path's last part is in: "." for a bare name, "/" for one just under the root.
 std::string folderOf(std::string_view path);
 
-// Whether path names a folder (links followed).
+// Whether path names a folder, or a regular file (links followed).
 bool isFolder(const std::string& path);
+bool isRegularFile(const std::string& path);
 
 // The path when it names something (links followed), else empty.
 std::string pathIfExists(const std::string& path);

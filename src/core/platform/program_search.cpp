@@ -2,7 +2,6 @@
 
 #include "platform/paths.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -15,8 +14,7 @@ std::string searchPath() {
 }
 
 bool isExecutableFile(const std::string& path) {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
+    return isRegularFile(path) && access(path.c_str(), X_OK) == 0;
 }
 
 void forEachPathFolder(std::string_view pathVariable, const std::string& current,
