@@ -129,8 +129,8 @@ TEST_F(StartUp, AnErrorInsideStartUpIsShownSkipsTheRestAndTheWindowStillOpens) {
     EXPECT_EQ(homeForm().HomeDirectoryLabel.caption(), "No Info");
     EXPECT_TRUE(homeForm().visible());
     EXPECT_EQ(windows.created,
-              (std::vector<std::string>{"HomeForm", "DirectoriesForm", "LoadingScreen", "AboutForm",
-                                        "OptionsForm", "BallparksForm", "HelpForm", "RunHistoryForm"}));
+              (std::vector<std::string>{"HomeForm", "DirectoriesForm", "AboutForm", "OptionsForm",
+                                        "BallparksForm", "HelpForm", "RunHistoryForm"}));
 }
 
 TEST_F(StartUp, TheSettingsFileIsFoundWhateverTheCaseOfItsName) {
