@@ -107,8 +107,7 @@ ProgramLookup findProgramAsWindows(std::string_view name, const std::string& fol
     if (name.empty()) return lookup;
     Search search;
     const std::string text(name);
-    const size_t slash = text.rfind('/');
-    if (slash != std::string::npos) {
+    if (text.find('/') != std::string::npos) {
         const std::string path = text[0] == '/' ? text : joinPath(folder, text);
         lookup.path = search.inFolder(folderOf(path), baseName(path), false);
         if (lookup.path.empty())
