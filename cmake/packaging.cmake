@@ -9,8 +9,10 @@ install(TARGETS velmora-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 set(VELMORA_DESKTOP_DIR ${PROJECT_SOURCE_DIR}/data/desktop)
 install(FILES ${VELMORA_DESKTOP_DIR}/org.velmora.Velmora.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${VELMORA_DESKTOP_DIR}/org.velmora.Velmora.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The metainfo names the project's version.
+set(VELMORA_METAINFO ${PROJECT_BINARY_DIR}/data/desktop/org.velmora.Velmora.metainfo.xml)
+configure_file(${VELMORA_DESKTOP_DIR}/org.velmora.Velmora.metainfo.xml.in ${VELMORA_METAINFO} @ONLY)
+install(FILES ${VELMORA_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${VELMORA_DESKTOP_DIR}/icons/org.velmora.Velmora.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size 16 24 32 48 64 128 256)

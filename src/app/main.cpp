@@ -1,6 +1,7 @@
 #include "app/program.h"
 #include "app/start_arguments.h"
 #include "app_icon.h"
+#include "platform/paths.h"
 #include "platform/posix_services.h"
 #include "platform/report_folder.h"
 #include "qt_platform.h"
@@ -11,7 +12,6 @@
 #include <QMessageBox>
 #include <cstdio>
 #include <exception>
-#include <sys/stat.h>
 
 int main(int argc, char** argv) {
     // Our own words are read before Qt's, so that help, the version and a wrong
@@ -32,9 +32,7 @@ int main(int argc, char** argv) {
     }
     if (!arguments.folder.empty()) {
         // The folder becomes the current one, so start-up takes it as the Home Directory.
-        struct stat st {};
-        if (stat(arguments.folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
-            !velmora::posix::setCurrentFolder(arguments.folder)) {
+        if (!velmora::isFolder(arguments.folder) || !velmora::posix::setCurrentFolder(arguments.folder)) {
             std::fprintf(stderr, "velmora: no such folder: %s\n", arguments.folder.c_str());
             return 2;
         }

@@ -1,6 +1,7 @@
 #include "check_command.h"
 
 #include "arguments.h"
+#include "platform/paths.h"
 #include "platform/text_file.h"
 #include "teams/team_file.h"
 #include "teams/team_file_check.h"

@@ -2,6 +2,7 @@
 
 #include "arguments.h"
 #include "delimited_fields.h"
+#include "platform/paths.h"
 #include "platform/readable_file.h"
 #include "platform/text_file.h"
 #include "teams/team_card.h"
@@ -18,11 +19,6 @@
 namespace velmora::cli {
 
 namespace {
-
-std::string baseName(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 std::string stopText(const TeamCard& card) {
     return "Reading stopped at line " + std::to_string(card.stop->line) + ": " + card.stop->message;
@@ -150,7 +146,7 @@ int runTeamCommand(const TeamOptions& options, std::ostream& out, std::ostream& 
         messages << options.file << " is not a team data file: its first line does not begin with \"*\"\n";
         return 1;
     }
-    const TeamCard card = readTeamCard(baseName(options.file), text);
+    const TeamCard card = readTeamCard(std::string(baseName(options.file)), text);
     switch (options.format) {
     case CardFormat::Table:
         printTable(card, out);

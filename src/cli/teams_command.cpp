@@ -2,7 +2,7 @@
 
 #include "app/application.h"
 #include "platform/posix_services.h"
-#include "platform/text_file.h"
+#include "platform/paths.h"
 #include "teams/team_data_scan.h"
 #include "teams/team_list_columns.h"
 #include "teams/team_list_sort.h"

@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include "platform/posix_services.h"
+#include "platform/program_search.h"
 #include "text.h"
 
 namespace velmora::gui {
@@ -123,7 +124,9 @@ bool QtPlatform::openWithDesktop(const std::string& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(path.c_str())));
 }
 
-std::string QtPlatform::findProgram(const std::string& program) { return posix::findProgram(program); }
+std::string QtPlatform::findProgram(const std::string& program) {
+    return velmora::findProgram(program, searchPath());
+}
 
 bool QtPlatform::startProgram(const std::string& program, const std::vector<std::string>& arguments) {
     QStringList args;
@@ -224,8 +227,6 @@ std::optional<std::string> QtPlatform::runForOutput(const std::vector<std::strin
     QApplication::restoreOverrideCursor();
     return output;
 }
-
-std::string QtPlatform::shortPath(const std::string& path) { return posix::shortPath(path); }
 
 } // namespace velmora::gui
 

@@ -24,7 +24,6 @@ public:
     // and what a person does to them is dropped, not kept for afterwards.
     RunResult runAndWait(const RunRequest& request) override;
     std::optional<std::string> runForOutput(const std::vector<std::string>& words) override;
-    std::string shortPath(const std::string& path) override;
     std::optional<PictureSize> loadPicture(const std::string& path, std::string& error) override;
 
 private:

@@ -98,6 +98,4 @@ std::optional<std::string> FakePlatform::runForOutput(const std::vector<std::str
     return onRunForOutput(words);
 }
 
-std::string FakePlatform::shortPath(const std::string& path) { return posix::shortPath(path); }
-
 } // namespace velmora::testing

@@ -88,7 +88,6 @@ public:
     bool startProgram(const std::string& program, const std::vector<std::string>& arguments) override;
     RunResult runAndWait(const RunRequest& request) override;
     std::optional<std::string> runForOutput(const std::vector<std::string>& words) override;
-    std::string shortPath(const std::string& path) override;
 };
 
 } // namespace velmora::testing

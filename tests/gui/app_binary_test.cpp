@@ -2,6 +2,7 @@
 #include "support/files.h"
 #include "support/run_program.h"
 #include "support/temp_folder.h"
+#include "tools/version.h"
 
 #include <chrono>
 #include <csignal>
@@ -70,7 +71,7 @@ TEST(AppBinary, AnswersHelpVersionAndAWrongFolderWithoutADisplay) {
     EXPECT_EQ(help.out.rfind("Usage: velmora [FOLDER]\n", 0), 0u) << help.out;
     const testing::ProgramOutput version = run("--version");
     EXPECT_EQ(version.status, 0) << version.err;
-    EXPECT_EQ(version.out, "velmora 3.0.0\n");
+    EXPECT_EQ(version.out, "velmora " + std::string(VelmoraVersion) + "\n");
     const testing::ProgramOutput missing = run(home / "no such folder");
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.err, "velmora: no such folder: " + (home / "no such folder") + "\n");

@@ -120,7 +120,8 @@ TEST_F(LoadingWindow, EachRepaintShowsTheScansLatestProgress) {
 TEST_F(LoadingWindow, RepaintsAtMostOnceAnIntervalAndThenTheLatestState) {
     using std::chrono::milliseconds;
     start(locationOnly());
-    TLoadingScreen& loading = *program->LoadingScreen;
+    const FormPtr<TLoadingScreen> window = createForm<TLoadingScreen>(program->app);
+    TLoadingScreen& loading = *window;
     loading.Show();
     windows.repaints.clear();
     // Half an interval after a drawing, then the rest of it, a quarter, then two.
@@ -145,7 +146,8 @@ TEST_F(LoadingWindow, RepaintsAtMostOnceAnIntervalAndThenTheLatestState) {
 // A skipped request that no other follows is drawn when the message loop runs.
 TEST_F(LoadingWindow, ASkippedRepaintIsDrawnWhenTheMessageLoopRuns) {
     start(locationOnly());
-    TLoadingScreen& loading = *program->LoadingScreen;
+    const FormPtr<TLoadingScreen> window = createForm<TLoadingScreen>(program->app);
+    TLoadingScreen& loading = *window;
     loading.Show();
     auto* progress = windows.windowOf(loading)->findChild<QLabel*>("Label5");
     windows.gaps = {std::chrono::milliseconds(0), std::chrono::milliseconds(0)};
@@ -177,8 +179,8 @@ TEST_F(LoadingWindow, IsFramelessAndCentredOverTheMainWindowInARefresh) {
 
 TEST_F(LoadingWindow, EachControlHasItsPlaceAndSize) {
     start(locationOnly());
-    // The one made at start-up is laid out as every scan's is.
-    QWidget* window = windows.windowOf(*program->LoadingScreen);
+    const FormPtr<TLoadingScreen> loading = createForm<TLoadingScreen>(program->app);
+    QWidget* window = windows.windowOf(*loading);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->size(), QSize(298, 107));
     const std::pair<const char*, QRect> places[] = {

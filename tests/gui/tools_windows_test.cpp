@@ -134,7 +134,7 @@ TEST_F(AboutBox, ShowsItsTextsWhereAPersonReadsThem) {
         bool whole; // the label's whole text, else a part of it
     } texts[] = {
         {"Velmora", true},
-        {"Version 3.0.0", true},
+        {"Version " + QString::fromUtf8(VelmoraVersion.data(), VelmoraVersion.size()), true},
         {"Build:  April 24, 2005", true},
         {"4.5", false}, // the first version of ZMP it serves, in a notice of our own words
     };

@@ -10,6 +10,7 @@
 #include "qt_window_host.h"
 #include "support/files.h"
 #include "support/temp_folder.h"
+#include "teams/loading_screen.h"
 #include "windows/window_registry.h"
 
 #include <cstdio>

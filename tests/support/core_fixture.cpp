@@ -2,6 +2,7 @@
 
 #include "settings/settings_file.h"
 
+#include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +23,12 @@ void CoreFixture::start() {
     program = std::make_unique<Program>(platform, windows);
     program->createForms();
     program->HomeForm->Show();
+}
+
+MenuItem& CoreFixture::launchItem(std::string_view name) {
+    for (MenuItem& item : homeForm().launchItems())
+        if (item.name() == name) return item;
+    throw std::logic_error("no Launch item " + std::string(name));
 }
 
 int runUnprivileged(const std::function<int()>& fn) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace velmora::testing {
 
@@ -23,10 +24,12 @@ protected:
                             const std::string& def = "") const;
     std::string settingsText() const;
 
-    // Creates the six forms (start-up runs) and shows the main window.
+    // Creates the windows (start-up runs) and shows the main window.
     void start();
 
     THomeForm& homeForm() { return *program->HomeForm; }
+    // The main window's Launch item of that name (StatFileViewer1, ...).
+    MenuItem& launchItem(std::string_view name);
     ProgramState& state() { return program->app.state(); }
     TOptionsForm& optionsForm() { return *program->OptionsForm; }
 

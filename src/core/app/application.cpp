@@ -83,7 +83,7 @@ void TApplication::chooseProgramFolder() { HomeForm->ChooseProgramFolder(); }
 void TApplication::clearProgramFolder() { HomeForm->ClearProgramFolder(); }
 
 void TApplication::companionFoldersChanged() {
-    if (OptionsForm) OptionsForm->ViewStatisticFilesButton.setEnabled(!state().CompanionFolders[0].empty());
+    if (OptionsForm) OptionsForm->ViewStatisticFilesButton.setEnabled(!state().CompanionFolders[StatFileViewer].empty());
 }
 
 void TApplication::showDirectories() { DirectoriesForm->ShowModal(); }

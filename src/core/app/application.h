@@ -12,7 +12,6 @@ class Platform;
 class WindowHost;
 class THomeForm;
 class TDirectoriesForm;
-class TLoadingScreen;
 class TAboutForm;
 class TOptionsForm;
 class TBallparksForm;
@@ -26,8 +25,8 @@ class CommandPreview;
 std::string errorBoxText(const std::string& message);
 
 // The application object: its title, the services it runs on, the one display
-// of errors that no handler catches, the program's state and the six windows of
-// the program.
+// of errors that no handler catches, the program's state and the windows that
+// live as long as the program.
 class TApplication : public FormApplication {
 public:
     TApplication(Platform& platform, WindowHost& windows) : platform_(platform), windows_(windows) {}
@@ -86,7 +85,7 @@ public:
     TAboutForm* AboutForm = nullptr;
     TOptionsForm* OptionsForm = nullptr;
     TBallparksForm* BallparksForm = nullptr;
-    // The user guide's window, made after the six.
+    // The user guide's window and Run History, made after those of the system.
     THelpForm* HelpForm = nullptr;
     TRunHistoryForm* RunHistoryForm = nullptr;
     // The team cards shown so far, one window per team data file.

@@ -5,7 +5,7 @@
 #include "launch/run_setup.h"
 #include "launch/run_simulator.h"
 #include "platform/platform.h"
-#include "platform/text_file.h"
+#include "platform/paths.h"
 #include "options/run_options.h"
 #include "settings/settings_keys.h"
 #include "app/start_up.h"
@@ -18,14 +18,19 @@
 
 namespace velmora {
 
+template <size_t... Index> THomeForm::LaunchItemList THomeForm::launchItemsOf(std::index_sequence<Index...>) {
+    return {MenuItem(this, std::string(CompanionPrograms[Index].menuItem),
+                     std::string(CompanionPrograms[Index].caption))...};
+}
+
 THomeForm::THomeForm(TApplication& app)
     : TForm(app, "HomeForm", "Velmora"), application_(app), state_(app.state()) {
     setClientSize(688, 434);
     HomeDirectoryLabel.setHint("No Info");
     TeamDirectoryLabel.setHint("No Info");
-    for (MenuItem* item : launchItems()) {
-        item->setEnabled(false);
-        item->OnClick = [this, item] { StatFileViewer1Click(*item); };
+    for (MenuItem& item : launchItems()) {
+        item.setEnabled(false);
+        item.OnClick = [this, &item] { StatFileViewer1Click(item); };
     }
     ViewdatStats1.setVisible(false);
     ShowLoadingScreen1.setCheckable(true);
@@ -62,14 +67,16 @@ THomeForm::THomeForm(TApplication& app)
 }
 
 std::vector<MenuEntry> THomeForm::MainMenu1() {
+    std::vector<MenuItem*> launch;
+    for (MenuItem& item : launchItems())
+        launch.push_back(&item);
     return {
         {&File1, {&LoadZMPB1, &N11, &RestoreVelmoraini1, &N1, &Exit1}},
         {&Edit1,
          {&Teams1, &BaseballcfgFile1, &velmorainifile1, &N2, &TeamFileDirectory1, &LaunchDirectories1}},
         {&View1, {&BallparkPictures1}},
         {&Options2, {&SetOptions1, &N10, &ResetOptions1, &ResetSaveOptions1, &N7, &ShowLoadingScreen1}},
-        {&Launch1,
-         {&StatFileViewer1, &ScheduleEditor1, &TeamEditor141, &TeamEditor21, &AutoSchedule1, &ZMPPlayoffs1}},
+        {&Launch1, std::move(launch)},
         {&Action1, {&RunZMP1, &RunAgain1, &RunHistory1}},
         {&Help1, {&Contents1, &N3, &About1}},
     };
@@ -77,10 +84,6 @@ std::vector<MenuEntry> THomeForm::MainMenu1() {
 
 std::vector<MenuItem*> THomeForm::teamListPopup() {
     return {&TeamCard1, &N12, &UseasVisitingTeam1, &UseasHomeTeam1};
-}
-
-std::array<MenuItem*, 6> THomeForm::launchItems() {
-    return {&StatFileViewer1, &ScheduleEditor1, &TeamEditor141, &TeamEditor21, &AutoSchedule1, &ZMPPlayoffs1};
 }
 
 FileDialogRequest THomeForm::OpenDialog1() const {
@@ -261,9 +264,9 @@ void THomeForm::UpdateLaunchMenu() {
 }
 
 void THomeForm::StatFileViewer1Click(MenuItem& sender) {
-    const std::array<MenuItem*, 6> items = launchItems();
+    const std::span<MenuItem> items = launchItems();
     for (size_t index = 0; index < items.size(); ++index)
-        if (items[index] == &sender)
+        if (&items[index] == &sender)
             launchCompanion(index, state_.CompanionFolders[index],
                             state_.ReadSettingString(settings::Options, settings::Wine, ""), app().platform(),
                             messages());

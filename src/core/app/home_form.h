@@ -8,11 +8,14 @@
 #include "controls/menu_item.h"
 #include "controls/status_line.h"
 #include "platform/platform.h"
+#include "settings/companion_program.h"
 #include "settings/program_state.h"
 #include "teams/team_list_view.h"
 
 #include <array>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -85,13 +88,8 @@ public:
     MenuItem ResetSaveOptions1{this, "ResetSaveOptions1", "Reset && Save Options", "Ctrl+Alt+S"};
     MenuItem N7{this, "N7", "-"};
     MenuItem ShowLoadingScreen1{this, "ShowLoadingScreen1", "Show Loading Screen"};
+    // Its items are made from the companion table (launchItems()).
     MenuItem Launch1{this, "Launch1", "Launch"};
-    MenuItem StatFileViewer1{this, "StatFileViewer1", "Stat File Viewer"};
-    MenuItem ScheduleEditor1{this, "ScheduleEditor1", "Schedule Editor"};
-    MenuItem TeamEditor141{this, "TeamEditor141", "Team Editor 1.4"};
-    MenuItem TeamEditor21{this, "TeamEditor21", "Team Editor 2"};
-    MenuItem AutoSchedule1{this, "AutoSchedule1", "Auto Schedule"};
-    MenuItem ZMPPlayoffs1{this, "ZMPPlayoffs1", "ZMP Playoffs"};
     MenuItem Action1{this, "Action1", "&Action"};
     MenuItem RunZMP1{this, "RunZMP1", "Run ZMP", "Ctrl+R"};
     MenuItem RunAgain1{this, "RunAgain1", "Run Again", "Ctrl+Shift+R"};
@@ -114,8 +112,8 @@ public:
     std::vector<MenuEntry> MainMenu1();
     // The team list's context menu in order, for the view.
     std::vector<MenuItem*> teamListPopup();
-    // The six Launch items in the order of the companion table.
-    std::array<MenuItem*, 6> launchItems();
+    // The Launch items, in the order of the companion table.
+    std::span<MenuItem> launchItems() { return launchItems_; }
 
     // The open dialogs the main window owns.
     FileDialogRequest OpenDialog1() const;
@@ -177,6 +175,12 @@ protected:
 private:
     MessageSink messages();
     RunSinks runSinks();
+
+    using LaunchItemList = std::array<MenuItem, CompanionPrograms.size()>;
+    template <size_t... Index> LaunchItemList launchItemsOf(std::index_sequence<Index...>);
+    // The Launch items: one per companion program, named and captioned by its row
+    // of the table and in its order (StatFileViewer1, ScheduleEditor1, ...).
+    LaunchItemList launchItems_ = launchItemsOf(std::make_index_sequence<CompanionPrograms.size()>());
 
     StatusLine statusLine_{StatusBar1};
     // The folder the list's rows were scanned from.

@@ -15,7 +15,6 @@ void Program::createForms(StartUp startUp) {
     if (startUp == StartUp::Run) app.guarded([this] { HomeForm->FormCreate(); });
     DirectoriesForm = createForm<TDirectoriesForm>(app);
     app.DirectoriesForm = DirectoriesForm.get();
-    LoadingScreen = createForm<TLoadingScreen>(app);
     AboutForm = createForm<TAboutForm>(app);
     app.AboutForm = AboutForm.get();
     OptionsForm = createForm<TOptionsForm>(app);

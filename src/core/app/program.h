@@ -4,7 +4,6 @@
 #include "controls/form.h"
 #include "app/home_form.h"
 #include "options/options_form.h"
-#include "teams/loading_screen.h"
 #include "tools/about_form.h"
 #include "tools/ballparks_form.h"
 #include "tools/directories_form.h"
@@ -20,9 +19,11 @@ namespace velmora {
 class Platform;
 class WindowHost;
 
-// The program entry's work: the application object and its six windows, each
-// made once, in the system's order, then the help window. Creating the main
-// window runs its start-up.
+// The program entry's work: the application object and the windows that live
+// as long as it, each made once: the main window, Edit Directories, About, the
+// Options dialog and the ballpark picture in the system's order, then help and
+// Run History. Creating the main window runs its start-up. A scan makes a
+// loading window of its own, and a team card is made when it is asked for.
 class Program {
 public:
     Program(Platform& platform, WindowHost& windows);
@@ -36,7 +37,6 @@ public:
     TApplication app;
     FormPtr<THomeForm> HomeForm;
     FormPtr<TDirectoriesForm> DirectoriesForm;
-    FormPtr<TLoadingScreen> LoadingScreen;
     FormPtr<TAboutForm> AboutForm;
     FormPtr<TOptionsForm> OptionsForm;
     FormPtr<TBallparksForm> BallparksForm;

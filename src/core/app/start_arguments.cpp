@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "tools/version.h"
+
 namespace velmora {
 
 namespace {
@@ -60,6 +62,6 @@ std::string startHelpText() {
            "Qt's own options (-platform, -style, ...) are passed on to Qt.\n";
 }
 
-std::string startVersionText() { return "velmora 3.0.0\n"; }
+std::string startVersionText() { return "velmora " + std::string(VelmoraVersion) + "\n"; }
 
 } // namespace velmora

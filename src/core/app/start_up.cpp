@@ -6,7 +6,7 @@
 #include "platform/platform.h"
 #include "settings/program_state.h"
 #include "settings/settings_keys.h"
-#include "tools/companion_program.h"
+#include "settings/companion_program.h"
 
 namespace velmora {
 

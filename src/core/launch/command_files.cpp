@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "platform/error.h"
+#include "platform/paths.h"
 #include "platform/text_file.h"
 #include "platform/text_length.h"
 

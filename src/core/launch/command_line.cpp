@@ -8,6 +8,7 @@
 #include "launch/launch_plan.h"
 #include "options/automation.h"
 #include "options/options_form.h"
+#include "platform/paths.h"
 #include "platform/platform.h"
 #include "settings/program_state.h"
 #include "options/simulation_options.h"
@@ -218,10 +219,10 @@ CommandLineInputs takeCommandLineInputs(const ProgramState& state, const TOption
             break;
         }
     }
-    // The statistics path goes on the line in its short form, and only a path
-    // that goes on the line is looked up.
-    in.StatsFilePathShort =
-        in.UseStatsFilePath ? platform.shortPath(o.StatFilePathBox.text()) : std::string();
+    // Linux has no short names: the statistics path goes on the line as it
+    // stands when it names something, and only a path that goes on the line is
+    // looked up (Wine has short names of its own).
+    in.StatsFilePathShort = in.UseStatsFilePath ? pathIfExists(o.StatFilePathBox.text()) : std::string();
     if (paths.windows && !in.StatsFilePathShort.empty()) {
         refuseUnfitName(in, in.StatsFilePathShort, paths);
         in.StatsFilePathShort = wineShortForm(platform, paths, in.StatsFilePathShort);

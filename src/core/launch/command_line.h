@@ -24,7 +24,7 @@ struct ProgramPathForm {
 };
 
 // Reads the inputs from the program's state and the Options dialog's controls;
-// the platform gives the statistics path's short form (Wine's for a Wine run).
+// on a Wine run, the platform runs Wine for the statistics path's short form.
 CommandLineInputs takeCommandLineInputs(const ProgramState& state, const TOptionsForm& options,
                                         Platform& platform, const ProgramPathForm& paths = {});
 

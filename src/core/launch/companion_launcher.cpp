@@ -4,13 +4,12 @@
 #include "controls/menu_item.h"
 #include "launch/launch_plan.h"
 #include "launch/program_lookup.h"
+#include "platform/paths.h"
+#include "platform/program_search.h"
 #include "settings/program_state.h"
 #include "settings/settings_keys.h"
-#include "tools/companion_program.h"
+#include "settings/companion_program.h"
 #include "tools/directories_form.h"
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace velmora {
 
@@ -19,10 +18,8 @@ namespace {
 enum class ProgramFile { Missing, Executable, Other };
 
 ProgramFile programFileKind(const std::string& path) {
-    struct stat st {};
-    if (path.empty()) return ProgramFile::Missing;
-    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return ProgramFile::Missing;
-    return access(path.c_str(), X_OK) == 0 ? ProgramFile::Executable : ProgramFile::Other;
+    if (path.empty() || !isRegularFile(path)) return ProgramFile::Missing;
+    return isExecutableFile(path) ? ProgramFile::Executable : ProgramFile::Other;
 }
 
 } // namespace
@@ -57,9 +54,9 @@ void clearProgramFolder(ProgramState& state, TDirectoriesForm& directories,
     directories.DirectoryLabel.setCaption("");
 }
 
-void enableLaunchItems(const std::array<MenuItem*, 6>& items, const std::array<std::string, 6>& folders) {
+void enableLaunchItems(std::span<MenuItem> items, const CompanionFolderList& folders) {
     for (size_t i = 0; i < items.size(); ++i)
-        items[i]->setEnabled(!folders[i].empty());
+        items[i].setEnabled(!folders[i].empty());
 }
 
 void launchCompanion(size_t index, const std::string& folder, std::string_view wineKey, Platform& platform,

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/platform.h"
+#include "settings/companion_program.h"
 
 namespace velmora {
 
@@ -22,7 +23,7 @@ void clearProgramFolder(ProgramState& state, TDirectoriesForm& directories,
                         const std::function<void()>& launchMenuChanged);
 
 // Each Launch item is enabled when its program's folder is known.
-void enableLaunchItems(const std::array<MenuItem*, 6>& items, const std::array<std::string, 6>& folders);
+void enableLaunchItems(std::span<MenuItem> items, const CompanionFolderList& folders);
 
 // Starts the companion program at index from its folder, a Windows program
 // through the words of wineKey (the "Wine" key) or wine on PATH; a program that

@@ -1,22 +1,16 @@
 #include "launch/launch_plan.h"
 
-#include <sys/stat.h>
-
 #include <cstdlib>
 
 #include "launch/batch_command.h"
 #include "launch/command_words.h"
 #include "platform/file_lookup.h"
-#include "platform/text_file.h"
+#include "platform/paths.h"
+#include "platform/program_search.h"
 
 namespace velmora {
 
 namespace {
-
-std::string_view baseName(std::string_view path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
 
 std::string environmentValue(const char* name) {
     const char* value = std::getenv(name);
@@ -28,17 +22,10 @@ bool isWineItself(std::string_view path) {
     return name == "wine" || name == "wine64" || name == "wine-stable" || name == "wine-development";
 }
 
-bool isFolder(const std::string& path) {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 // A batch file the program text names to Wine: the file there, as a Unix path
 // relative to folder, else a Windows path as it stands.
 std::string unixFileNamed(const std::string& named, const std::string& folder) {
-    const std::string unix = named.starts_with('/') ? named : joinPath(folder, named);
-    struct stat st {};
-    return stat(unix.c_str(), &st) == 0 ? unix : std::string();
+    return pathIfExists(named.starts_with('/') ? named : joinPath(folder, named));
 }
 
 // The batch file cmd is to run, in Windows form; refused when a Windows
@@ -55,15 +42,13 @@ void batchFileOf(LaunchPlan& plan, const std::string& file, const std::vector<Wi
 } // namespace
 
 RunEnvironment currentRunEnvironment() {
-    const char* path = std::getenv("PATH");
-    return {path ? path : "/usr/local/bin:/usr/bin:/bin", environmentValue("WINEPREFIX"),
-            environmentValue("HOME")};
+    return {searchPath(), environmentValue("WINEPREFIX"), environmentValue("HOME")};
 }
 
 std::vector<std::string> wineRunner(std::string_view wineKey, std::string_view pathVariable) {
     std::vector<std::string> words = splitCommandWords(wineKey);
     if (!words.empty()) return words;
-    std::string wine = findOnPath("wine", pathVariable);
+    std::string wine = findProgram("wine", pathVariable);
     if (wine.empty()) return {};
     return {std::move(wine)};
 }

@@ -1,13 +1,14 @@
 #include "launch/program_lookup.h"
 
 #include <dirent.h>
-#include <sys/stat.h>
 
 #include <array>
 #include <fstream>
 #include <vector>
 
-#include "platform/text_file.h"
+#include "platform/file_lookup.h"
+#include "platform/paths.h"
+#include "platform/program_search.h"
 
 namespace velmora {
 
@@ -17,11 +18,6 @@ constexpr std::array<std::string_view, 4> Extensions{".com", ".exe", ".bat", ".c
 
 bool endsWithIgnoringCase(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && equalsIgnoringAsciiCase(text.substr(text.size() - end.size()), end);
-}
-
-bool isRegularFile(const std::string& path) {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 // A Windows program or batch file needs no x bit: Wine runs it.
@@ -111,12 +107,9 @@ ProgramLookup findProgramAsWindows(std::string_view name, const std::string& fol
     if (name.empty()) return lookup;
     Search search;
     const std::string text(name);
-    const size_t slash = text.rfind('/');
-    if (slash != std::string::npos) {
+    if (text.find('/') != std::string::npos) {
         const std::string path = text[0] == '/' ? text : joinPath(folder, text);
-        const size_t last = path.rfind('/');
-        const std::string parent = last == 0 ? "/" : path.substr(0, last);
-        lookup.path = search.inFolder(parent, std::string_view(path).substr(last + 1), false);
+        lookup.path = search.inFolder(folderOf(path), baseName(path), false);
         if (lookup.path.empty())
             lookup.lookedFor = search.passedOver().empty() ? text + " was not found" : search.passedOver();
         return lookup;

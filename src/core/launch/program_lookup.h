@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_lookup.h"
-
 namespace velmora {
 
 // Where a program was found, or, when it was not, where it was looked for and

@@ -1,6 +1,7 @@
 #include "launch/run_log.h"
 
 #include "platform/readable_file.h"
+#include "platform/paths.h"
 #include "platform/text_file.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "launch/program_lookup.h"
 #include "launch/run_log.h"
 #include "platform/platform.h"
-#include "platform/text_file.h"
+#include "platform/paths.h"
 #include "settings/program_state.h"
 #include "settings/settings_keys.h"
 

@@ -5,6 +5,7 @@
 #include "launch/program_of_run.h"
 #include "launch/run_setup.h"
 #include "options/options_form.h"
+#include "platform/paths.h"
 #include "platform/text_file.h"
 #include "platform/text_length.h"
 #include "settings/program_state.h"
@@ -15,10 +16,9 @@ namespace {
 
 // The base name of a chosen command file: its ".zmpb" dropped, at most 8 characters.
 std::string commandFileBase(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string_view name = baseName(path);
     if (name.size() <= 5) return {};
-    return std::string(firstCharacters(std::string_view(name).substr(0, name.size() - 5), 8));
+    return std::string(firstCharacters(name.substr(0, name.size() - 5), 8));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "options/team_choice.h"
 #include "platform/file_lookup.h"
 #include "platform/folder_listing.h"
+#include "platform/paths.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
 #include "settings/option_type.h"
@@ -87,7 +88,7 @@ void TOptionsForm::FormShow() {
         app().showException(error);
     }
     ShowAutomationLetters();
-    ViewStatisticFilesButton.setEnabled(!home.CompanionFolders[0].empty());
+    ViewStatisticFilesButton.setEnabled(!home.CompanionFolders[StatFileViewer].empty());
     for (const AutomationSetting& setting : AutomationSettings)
         (this->*setting.upDown).setMaxValue(2);
 }
@@ -177,7 +178,7 @@ void TOptionsForm::EditVisitorButtonClick(Button& sender) {
     if (team.empty()) return;
     const ProgramState& home = app().state();
     const std::string path = findEntryIgnoringCase(home.DatDirectory, team + ".dat");
-    openInTextEditor(home, app().platform(), app().platform().shortPath(path),
+    openInTextEditor(home, app().platform(), pathIfExists(path),
                      "Could not find " + home.DatDirectory + "/" + team + ".dat",
                      [this](const std::string& text) { app().showMessage(text); });
 }

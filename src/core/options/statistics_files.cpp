@@ -3,7 +3,7 @@
 #include "options/options_form.h"
 #include "platform/file_lookup.h"
 #include "platform/platform.h"
-#include "platform/text_file.h"
+#include "platform/paths.h"
 #include "settings/program_state.h"
 
 #include <fcntl.h>

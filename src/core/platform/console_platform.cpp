@@ -1,6 +1,7 @@
 #include "platform/console_platform.h"
 
 #include "platform/posix_services.h"
+#include "platform/program_search.h"
 
 #include <ostream>
 
@@ -20,7 +21,9 @@ void ConsolePlatform::showError(const std::string&, const std::string& text) {
 }
 
 bool ConsolePlatform::openWithDesktop(const std::string&) { return false; }
-std::string ConsolePlatform::findProgram(const std::string& program) { return posix::findProgram(program); }
+std::string ConsolePlatform::findProgram(const std::string& program) {
+    return velmora::findProgram(program, searchPath());
+}
 
 bool ConsolePlatform::startProgram(const std::string& program, const std::vector<std::string>& arguments) {
     return posix::spawnDetached(program, arguments);
@@ -37,8 +40,6 @@ RunResult ConsolePlatform::runAndWait(const RunRequest& request) {
 std::optional<std::string> ConsolePlatform::runForOutput(const std::vector<std::string>& words) {
     return posix::runForOutput(words);
 }
-
-std::string ConsolePlatform::shortPath(const std::string& path) { return posix::shortPath(path); }
 
 std::optional<PictureSize> ConsolePlatform::loadPicture(const std::string& path, std::string& error) {
     error = "Cannot open file " + path;

@@ -32,7 +32,6 @@ public:
     // The person is at this tool's terminal already: a run always uses its streams.
     RunResult runAndWait(const RunRequest& request) override;
     std::optional<std::string> runForOutput(const std::vector<std::string>& words) override;
-    std::string shortPath(const std::string& path) override;
     std::optional<PictureSize> loadPicture(const std::string& path, std::string& error) override;
 
 private:

@@ -1,10 +1,9 @@
 #include "platform/file_lookup.h"
 
 #include "platform/folder_listing.h"
-#include "platform/text_file.h"
+#include "platform/paths.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 
@@ -40,33 +39,6 @@ std::string findEntryIgnoringCase(const std::string& folder, const std::string& 
     const std::vector<FolderEntry> found =
         listFolder(folder, [&name](std::string_view entry) { return equalsIgnoringAsciiCase(entry, name); });
     return found.empty() ? exact : joinPath(folder, found.front().name);
-}
-
-bool isExecutableFile(const std::string& path) {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
-}
-
-void forEachPathFolder(std::string_view pathVariable, const std::string& current,
-                       const std::function<bool(const std::string&)>& visit) {
-    size_t start = 0;
-    while (start <= pathVariable.size()) {
-        size_t end = pathVariable.find(':', start);
-        if (end == std::string_view::npos) end = pathVariable.size();
-        const std::string dir = end > start ? std::string(pathVariable.substr(start, end - start)) : current;
-        if (visit(dir)) return;
-        start = end + 1;
-    }
-}
-
-std::string findOnPath(std::string_view name, std::string_view pathVariable) {
-    std::string found;
-    forEachPathFolder(pathVariable, ".", [&](const std::string& dir) {
-        const std::string candidate = joinPath(dir, std::string(name));
-        if (isExecutableFile(candidate)) found = candidate;
-        return !found.empty();
-    });
-    return found;
 }
 
 std::string resolvedPath(const std::string& path) {

@@ -1,5 +1,6 @@
 #include "platform/in_place_rewrite.h"
 
+#include "platform/paths.h"
 #include "platform/text_file.h"
 
 #include <cerrno>
@@ -134,8 +135,7 @@ bool makeFolders(const std::string& folder) {
         if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
         if (slash == std::string::npos) break;
     }
-    struct stat st {};
-    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return isFolder(folder);
 }
 
 bool syncFolder(const std::string& folder) {

@@ -61,8 +61,13 @@ struct RunResult {
     bool started() const { return outcome == Outcome::Ended || outcome == Outcome::WindowClosed; }
 };
 
-// Everything outside the process or in front of a person. The Qt front-end
-// implements it for the program; tests use a recording fake.
+// What a test must stand in for: a person's answers and what a person is shown
+// (dialogs, message boxes, the desktop's opener, pictures decoded by the view),
+// the programs started and run, the current folder, and which of the desktop's
+// programs (the text editors, the opener) this machine has. Files and the
+// environment are read directly, through the helpers beside this interface.
+// The Qt front-end implements it for the program and ConsolePlatform for the
+// command-line tool; tests use a recording fake.
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -86,8 +91,8 @@ public:
 
     // Hands a file to the desktop's opener; false when that fails.
     virtual bool openWithDesktop(const std::string& path) = 0;
-    // The full path of a program: a name with "/" as it stands when it is an
-    // executable file, else the first of that name on PATH; empty when none.
+    // The full path of a program as a shell finds it on PATH (program_search.h);
+    // empty when none.
     virtual std::string findProgram(const std::string& program) = 0;
     // Starts a program without waiting for it; a program without "/" is looked up on PATH.
     virtual bool startProgram(const std::string& program, const std::vector<std::string>& arguments) = 0;
@@ -96,10 +101,6 @@ public:
     // Runs a program without input and gives what it wrote to its standard output;
     // nullopt when it could not start or did not exit with 0.
     virtual std::optional<std::string> runForOutput(const std::vector<std::string>& words) = 0;
-
-    // The short form of a path: Linux has no 8.3 names, so the path itself when it
-    // exists, and empty when it does not.
-    virtual std::string shortPath(const std::string& path) = 0;
 };
 
 } // namespace velmora

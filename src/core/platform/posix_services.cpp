@@ -7,7 +7,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,7 +14,7 @@
 #include <optional>
 #include <thread>
 
-#include "platform/file_lookup.h"
+#include "platform/paths.h"
 #include "platform/report_folder.h"
 #include "platform/terminal_launcher.h"
 
@@ -34,11 +33,6 @@ std::string currentFolder() {
 
 bool setCurrentFolder(const std::string& folder) { return !folder.empty() && chdir(folder.c_str()) == 0; }
 
-std::string shortPath(const std::string& path) {
-    struct stat st {};
-    return !path.empty() && stat(path.c_str(), &st) == 0 ? path : std::string();
-}
-
 namespace {
 
 // argv for posix_spawn: pointers into the words, ended by a null.
@@ -52,13 +46,6 @@ std::vector<char*> argvOf(const std::vector<std::string>& words) {
 
 } // namespace
 
-std::string findProgram(const std::string& program) {
-    if (program.empty()) return {};
-    if (program.find('/') != std::string::npos) return isExecutableFile(program) ? program : std::string();
-    const char* path = std::getenv("PATH");
-    return findOnPath(program, path ? path : "/usr/local/bin:/usr/bin:/bin");
-}
-
 int spawn(const std::vector<std::string>& words, const std::string& folder, int* error) {
     if (words.empty() || words[0].empty()) {
         if (error) *error = ENOENT;
@@ -68,9 +55,7 @@ int spawn(const std::vector<std::string>& words, const std::string& folder, int*
     posix_spawn_file_actions_init(&actions);
     // A folder that cannot be entered is passed over: the program then starts in
     // the current folder.
-    struct stat st {};
-    if (!folder.empty() && stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    if (!folder.empty() && isFolder(folder)) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     std::vector<char*> argv = argvOf(words);
     pid_t pid = -1;
     const int rc = posix_spawnp(&pid, words[0].c_str(), &actions, nullptr, argv.data(), environ);

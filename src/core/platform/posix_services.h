@@ -14,11 +14,6 @@ namespace velmora::posix {
 
 std::string currentFolder();
 bool setCurrentFolder(const std::string& folder);
-std::string shortPath(const std::string& path);
-
-// The full path of a program: a name with "/" as it stands, otherwise the first
-// executable of that name on PATH; empty when there is none.
-std::string findProgram(const std::string& program);
 
 // Starts words[0] (looked up on PATH when it has no "/") in folder with this
 // process's standard streams; -1 when it could not be started, with the

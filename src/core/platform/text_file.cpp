@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "platform/in_place_rewrite.h"
+#include "platform/paths.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -193,8 +194,8 @@ bool replaceFileAtomically(const std::string& path, std::string_view bytes, Link
     if (exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return false;
 
     const size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
-    const std::string name = target.substr(slash == std::string::npos ? 0 : slash + 1);
+    const std::string folder = folderOf(target);
+    const std::string name(baseName(target));
     removeDeadWritersLeftovers(folder, name);
 
     std::string temp = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + "." +
@@ -247,13 +248,6 @@ void writeTextFile(const std::string& path, const std::vector<std::string>& line
         bytes += "\r\n";
     }
     if (!replaceFileAtomically(path, bytes, LinkHandling::Replace)) throw Error("Cannot create file " + path);
-}
-
-std::string joinPath(std::string_view folder, std::string_view name) {
-    std::string path(folder);
-    path += '/';
-    path += name;
-    return path;
 }
 
 } // namespace velmora

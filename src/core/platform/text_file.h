@@ -77,7 +77,4 @@ bool replaceFileAtomically(const std::string& path, std::string_view bytes,
 // Writes all of bytes at offset of an open file; false when the system refuses.
 bool writeAllAt(int fd, std::string_view bytes, long long offset);
 
-// folder + "/" + name, as the system joins them.
-std::string joinPath(std::string_view folder, std::string_view name);
-
 } // namespace velmora

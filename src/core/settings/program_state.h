@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/companion_program.h"
 #include "settings/option_type.h"
 #include "settings/seen_entries.h"
 
@@ -31,8 +32,7 @@ struct ProgramState {
     int SortBy = 0;
     int SortOrder = 0;
     int ShowLoadingScreen = 0;
-    // The folders of the six companion programs, in the order of their table.
-    std::array<std::string, 6> CompanionFolders;
+    CompanionFolderList CompanionFolders;
     // Team data files counted at the start of the current scan.
     double TeamFileCount = 0;
     // What the last scan saw of the DAT Directory's entries, for the Options dialog's lists.

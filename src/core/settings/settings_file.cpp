@@ -3,6 +3,7 @@
 #include "platform/error.h"
 #include "platform/file_lookup.h"
 #include "platform/in_place_rewrite.h"
+#include "platform/paths.h"
 #include "platform/text_file.h"
 
 #include <cerrno>
@@ -206,11 +207,7 @@ namespace {
 class FolderLock {
 public:
     explicit FolderLock(const std::string& path) {
-        const size_t slash = path.rfind('/');
-        const std::string folder = slash == std::string::npos ? "."
-                                   : slash == 0               ? "/"
-                                                              : path.substr(0, slash);
-        fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        fd_ = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd_ >= 0) {
             while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
             }

@@ -1,16 +1,12 @@
 #include "teams/team_card_form.h"
 
 #include "platform/error.h"
+#include "platform/paths.h"
 #include "platform/text_file.h"
 
 namespace velmora {
 
 namespace {
-
-std::string baseName(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 void fill(TableView& view, const CardTable& table) {
     std::vector<TableColumn> columns;
@@ -33,7 +29,7 @@ TTeamCardForm::TTeamCardForm(FormApplication& app, std::string path)
 void TTeamCardForm::readTeamFile() {
     const std::optional<std::string> text = readFileBytes(path_);
     if (!text) throw Error("Cannot open file " + path_);
-    const TeamCard card = readTeamCard(baseName(path_), *text);
+    const TeamCard card = readTeamCard(std::string(baseName(path_)), *text);
     setCaption(teamCardCaption(card));
     FileNameLabel.setCaption(card.FileName);
     YearLabel.setCaption(card.Year);

@@ -1,6 +1,7 @@
 #include "teams/team_folder.h"
 
 #include "platform/file_lookup.h"
+#include "platform/paths.h"
 #include "platform/text_file.h"
 #include "teams/team_file.h"
 

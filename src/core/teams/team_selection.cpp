@@ -1,10 +1,9 @@
 #include "teams/team_selection.h"
 
-#include <sys/stat.h>
-
 #include "controls/edit_box.h"
 #include "controls/label.h"
 #include "platform/file_lookup.h"
+#include "platform/paths.h"
 #include "settings/program_state.h"
 #include "settings/settings_keys.h"
 #include "teams/short_team_name.h"
@@ -62,8 +61,7 @@ void rescanKeepingSelection(TeamListView& list, bool sameFolder, const std::func
 }
 
 std::string teamFolderStatus(const std::string& folder) {
-    struct stat info {};
-    if (stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return {};
+    if (isFolder(folder)) return {};
     return "Team folder not found: " + folder;
 }
 

@@ -3,6 +3,9 @@
 #include "controls/form.h"
 #include "controls/image.h"
 #include "controls/label.h"
+#include "tools/version.h"
+
+#include <string>
 
 namespace velmora {
 
@@ -15,7 +18,7 @@ public:
     // The program's 32 x 32 icon at 32, 16.
     Image Image1{this, "Image1"};
     Label Label1{this, "Label1", "Velmora"};
-    Label Label2{this, "Label2", "Version 3.0.0"};
+    Label Label2{this, "Label2", "Version " + std::string(VelmoraVersion)};
     Label Label3{this, "Label3", "Build:  April 24, 2005"};
     Label Label4{this, "Label4", "For playing seasons, series and games."};
     // 329 x 33, centred, words wrapped.

@@ -1,6 +1,7 @@
 #include "tools/ballparks_form.h"
 
 #include "platform/error.h"
+#include "platform/paths.h"
 #include "platform/platform.h"
 
 namespace velmora {
@@ -18,7 +19,7 @@ void TBallparksForm::loadPicture(const std::string& path) {
 }
 
 void TBallparksForm::showPicture(const std::string& path) {
-    setCaption("Viewing " + path.substr(path.rfind('/') + 1));
+    setCaption("Viewing " + std::string(baseName(path)));
     loadPicture(path);
     ShowModal();
 }

@@ -1,7 +1,7 @@
 #include "tools/directories_form.h"
 
 #include "settings/program_state.h"
-#include "tools/companion_program.h"
+#include "settings/companion_program.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "tools/file_editing.h"
 
 #include "platform/file_lookup.h"
-#include "platform/text_file.h"
+#include "platform/paths.h"
 #include "settings/program_state.h"
 #include "teams/team_list_view.h"
 #include "tools/text_editor.h"
@@ -14,8 +14,8 @@ void editSelectedTeamFile(const TeamListView& list, const ProgramState& state, P
     const std::string caption =
         selected < 0 ? std::string() : list.rows()[static_cast<size_t>(selected)].caption;
     const std::string path = joinPath(state.DatDirectory, caption);
-    // A file deleted since the scan has no short form: the editor opens empty.
-    const std::string argument = selected < 0 ? std::string() : platform.shortPath(path);
+    // A file deleted since the scan is not handed on: the editor opens empty.
+    const std::string argument = selected < 0 ? std::string() : pathIfExists(path);
     openInTextEditor(state, platform, argument, "Could not find " + path, showMessage);
 }
 

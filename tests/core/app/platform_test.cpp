@@ -1,6 +1,8 @@
 #include "platform/error.h"
 #include "platform/file_lookup.h"
+#include "platform/paths.h"
 #include "platform/posix_services.h"
+#include "platform/program_search.h"
 #include "platform/text_file.h"
 #include "support/files.h"
 #include "support/temp_folder.h"
@@ -9,6 +11,7 @@
 #include <thread>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace velmora {
 namespace {
@@ -92,12 +95,71 @@ TEST(FileLookup, ExactNameFirstThenAnyLetterCase) {
     EXPECT_EQ(findEntryIgnoringCase(folder / "missing", "a.dat"), folder / "missing/a.dat");
 }
 
-TEST(PosixServices, ShortPathIsThePathWhenItExistsAndEmptyOtherwise) {
+TEST(Paths, BaseNameAndFolderOfSplitAtTheLastSlash) {
+    struct Case {
+        const char* path;
+        const char* base;
+        const char* folder;
+    };
+    const Case cases[] = {{"/home/me/zmp.exe", "zmp.exe", "/home/me"},
+                          {"/zmp", "zmp", "/"},
+                          {"zmp", "zmp", "."},
+                          {"sub/zmp", "zmp", "sub"},
+                          {"/home/me/", "", "/home/me"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(baseName(c.path), c.base) << c.path;
+        EXPECT_EQ(folderOf(c.path), c.folder) << c.path;
+    }
+}
+
+TEST(Paths, WhatAPathNames) {
     TempFolder folder;
     writeFile(folder / "with blanks.dat", "x");
-    EXPECT_EQ(posix::shortPath(folder / "with blanks.dat"), folder / "with blanks.dat");
-    EXPECT_EQ(posix::shortPath(folder / "gone.dat"), "");
-    EXPECT_EQ(posix::shortPath(""), "");
+    EXPECT_EQ(pathIfExists(folder / "with blanks.dat"), folder / "with blanks.dat");
+    EXPECT_EQ(pathIfExists(folder.path()), folder.path());
+    EXPECT_EQ(pathIfExists(folder / "gone.dat"), "");
+    EXPECT_EQ(pathIfExists(""), "");
+    EXPECT_TRUE(isFolder(folder.path()));
+    EXPECT_FALSE(isFolder(folder / "with blanks.dat"));
+    EXPECT_FALSE(isFolder(folder / "gone"));
+    ASSERT_EQ(symlink(folder.path().c_str(), (folder / "link").c_str()), 0);
+    EXPECT_TRUE(isFolder(folder / "link"));
+}
+
+// The lookup a shell makes: the first executable file of the name on PATH; a
+// path is taken as it stands.
+TEST(ProgramSearch, FindsAProgramAsAShellDoes) {
+    TempFolder root;
+    const auto make = [&](const std::string& name, mode_t mode) {
+        writeFile(root / name, "#!/bin/sh\n");
+        ASSERT_EQ(chmod((root / name).c_str(), mode), 0);
+    };
+    ASSERT_EQ(mkdir((root / "a").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((root / "b").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((root / "b/tool").c_str(), 0755), 0);
+    make("a/notes", 0644);
+    make("b/notes", 0755);
+    make("a/both", 0755);
+    make("b/both", 0755);
+    make("a/tool", 0755);
+    const std::string path = root / "b" + ":" + root / "a";
+    struct Case {
+        std::string name;
+        std::string pathVariable;
+        std::string found;
+    };
+    const Case cases[] = {
+        {"both", path, root / "b/both"},
+        {"notes", path, root / "b/notes"}, // a file that cannot run is passed over
+        {"tool", path, root / "a/tool"},   // and so is a folder of the name
+        {"none", path, ""},
+        {"", path, ""},
+        {root / "a/notes", path, ""}, // a path must itself be executable
+        {root / "a/both", "", root / "a/both"},
+        {"both", "/nowhere::" + root / "b", root / "b/both"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(findProgram(c.name, c.pathVariable), c.found) << c.name << " on " << c.pathVariable;
 }
 
 TEST(PosixServices, SpawnRunsInTheGivenFolderAndReportsWhatCannotStart) {
@@ -110,8 +172,6 @@ TEST(PosixServices, SpawnRunsInTheGivenFolderAndReportsWhatCannotStart) {
     EXPECT_EQ(posix::spawn({}, folder.path()), -1);
     writeFile(folder / "plain", "not a program");
     EXPECT_EQ(posix::spawn({folder / "plain"}, folder.path()), -1);
-    EXPECT_EQ(posix::findProgram("sh").empty(), false);
-    EXPECT_EQ(posix::findProgram("no-such-program-velmora"), "");
 }
 
 // A "terminal" that runs its command at once stands in for an emulator: the

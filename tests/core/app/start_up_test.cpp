@@ -1,9 +1,7 @@
 #include "support/core_fixture.h"
 
-#include "tools/companion_program.h"
-
 #include <algorithm>
-#include <array>
+#include <span>
 #include <gtest/gtest.h>
 
 namespace velmora {
@@ -102,16 +100,15 @@ TEST_F(StartUp, LoadingScreenSettingSetsTheCheckMark) {
 
 TEST_F(StartUp, LaunchItemsAreEnabledExactlyWhereAFolderIsStored) {
     start();
-    for (MenuItem* item : homeForm().launchItems())
-        EXPECT_FALSE(item->enabled()) << item->name();
+    for (const MenuItem& item : homeForm().launchItems())
+        EXPECT_FALSE(item.enabled()) << item.name();
     writeSettings("[Location]\r\nDAT Directory=/dat\r\nTeam Editor=/opt/te14\r\nZMP Playoffs=/opt/p\r\n"
                   "Stat File Viewer=\r\n");
     program.reset();
     start();
-    const std::vector<bool> expected{false, false, true, false, false, true};
-    for (size_t i = 0; i < 6; ++i) {
-        EXPECT_EQ(homeForm().launchItems()[i]->enabled(), expected[i]) << CompanionPrograms[i].caption;
-        EXPECT_EQ(homeForm().launchItems()[i]->name(), CompanionPrograms[i].menuItem);
+    for (const MenuItem& item : homeForm().launchItems()) {
+        const bool stored = item.name() == "TeamEditor141" || item.name() == "ZMPPlayoffs1";
+        EXPECT_EQ(item.enabled(), stored) << item.name();
     }
     EXPECT_EQ(state().CompanionFolders[2], "/opt/te14");
 }
@@ -132,8 +129,8 @@ TEST_F(StartUp, AnErrorInsideStartUpIsShownSkipsTheRestAndTheWindowStillOpens) {
     EXPECT_EQ(homeForm().HomeDirectoryLabel.caption(), "No Info");
     EXPECT_TRUE(homeForm().visible());
     EXPECT_EQ(windows.created,
-              (std::vector<std::string>{"HomeForm", "DirectoriesForm", "LoadingScreen", "AboutForm",
-                                        "OptionsForm", "BallparksForm", "HelpForm", "RunHistoryForm"}));
+              (std::vector<std::string>{"HomeForm", "DirectoriesForm", "AboutForm", "OptionsForm",
+                                        "BallparksForm", "HelpForm", "RunHistoryForm"}));
 }
 
 TEST_F(StartUp, TheSettingsFileIsFoundWhateverTheCaseOfItsName) {
@@ -147,11 +144,12 @@ TEST_F(StartUp, TheSettingsFileIsFoundWhateverTheCaseOfItsName) {
 // their folders; only the loading window's item carries its check mark.
 TEST_F(StartUp, EveryMenuItemStartsEnabledButTheLaunchItems) {
     start();
-    const std::array<MenuItem*, 6> launch = homeForm().launchItems();
+    const std::span<MenuItem> launch = homeForm().launchItems();
     for (const MenuEntry& menu : homeForm().MainMenu1()) {
         EXPECT_TRUE(menu.menu->enabled()) << menu.menu->name();
         for (const MenuItem* item : menu.items) {
-            const bool launches = std::find(launch.begin(), launch.end(), item) != launch.end();
+            const bool launches =
+                std::ranges::any_of(launch, [item](const MenuItem& other) { return &other == item; });
             EXPECT_EQ(item->enabled(), !launches) << item->name();
             EXPECT_EQ(item->checked(), item == &homeForm().ShowLoadingScreen1) << item->name();
         }

@@ -1,5 +1,6 @@
 #include "launch/terminal.h"
 #include "platform/posix_services.h"
+#include "platform/program_search.h"
 #include "platform/report_folder.h"
 #include "platform/terminal_launcher.h"
 #include "support/files.h"
@@ -236,7 +237,7 @@ TEST(TerminalRun, ALaterStartRemovesOnlyTheReportFoldersOfAVelmoraThatIsGone) {
 class VirtualDisplay {
 public:
     VirtualDisplay() {
-        if (posix::findProgram("Xvfb").empty() || posix::findProgram("xterm").empty()) return;
+        if (findProgram("Xvfb", searchPath()).empty() || findProgram("xterm", searchPath()).empty()) return;
         int fds[2];
         if (pipe2(fds, O_CLOEXEC) != 0) return;
         posix_spawn_file_actions_t actions;
@@ -281,11 +282,6 @@ private:
     std::optional<std::string> oldDisplay_;
 };
 
-std::string pathVariable() {
-    const char* path = std::getenv("PATH");
-    return path ? path : "";
-}
-
 // The real xterm, given options it rejects or ends on at once without running
 // anything: the run says that the terminal ended, and with what, at once.
 TEST(TerminalRun, AnXtermThatEndsBeforeZmpStartsIsToldAtOnce) {
@@ -297,7 +293,7 @@ TEST(TerminalRun, AnXtermThatEndsBeforeZmpStartsIsToldAtOnce) {
         int status;
     };
     for (const Case& c : {Case{"xterm -bogus-option", 1}, Case{"xterm -version", 0}}) {
-        const TerminalChoice terminal = chooseTerminal(c.key, pathVariable());
+        const TerminalChoice terminal = chooseTerminal(c.key, searchPath());
         const auto started = Clock::now();
         const RunResult result = posix::runAndWait(
             {{"/bin/sh", "-c", "touch ran"}, folder.path(), terminal.words, terminal.handsOver}, [] {});
@@ -317,7 +313,7 @@ TEST(TerminalRun, AKilledVelmorasXtermWaitsForEnterAndItsFolderGoesAtTheNextStar
     TempFolder folder;
     TempFolder runtime;
     const ScopedVariable places("XDG_RUNTIME_DIR", runtime.path());
-    const TerminalChoice terminal = chooseTerminal("xterm", pathVariable());
+    const TerminalChoice terminal = chooseTerminal("xterm", searchPath());
     ASSERT_FALSE(terminal.handsOver);
     const pid_t velmora = fork();
     if (velmora == 0) {

@@ -1,6 +1,6 @@
 #include "support/core_fixture.h"
 
-#include "tools/companion_program.h"
+#include "settings/companion_program.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -21,8 +21,8 @@ protected:
     TDirectoriesForm& directories() { return *program->DirectoriesForm; }
     std::vector<bool> launchEnabled() {
         std::vector<bool> enabled;
-        for (MenuItem* item : homeForm().launchItems())
-            enabled.push_back(item->enabled());
+        for (const MenuItem& item : homeForm().launchItems())
+            enabled.push_back(item.enabled());
         return enabled;
     }
     // Opens Edit > Launch Directories and runs what the user does in it.
@@ -50,10 +50,10 @@ TEST_F(CompanionPrograms_, TheDialogListsTheSixInOrderWithNoneChosen) {
 TEST_F(CompanionPrograms_, WithoutALocationSectionEveryItemIsDisabledAndEveryFolderEmpty) {
     writeSettings("[Options]\r\nSort By=1\r\n");
     start();
-    EXPECT_EQ(launchEnabled(), std::vector<bool>(6, false));
+    EXPECT_EQ(launchEnabled(), std::vector<bool>(CompanionPrograms.size(), false));
     inDirectoriesDialog([](TDirectoriesForm& dialog) {
         dialog.DirectoryLabel.setCaption("left over");
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < static_cast<int>(CompanionPrograms.size()); ++i) {
             dialog.ProgramBox.userSelect(i);
             EXPECT_EQ(dialog.DirectoryLabel.caption(), "") << i;
         }
@@ -97,7 +97,7 @@ TEST_F(CompanionPrograms_, EveryProgramAsksWithItsOwnPromptAndStoresUnderItsOwnK
         EXPECT_EQ(readSetting("Location", std::string(CompanionPrograms[i].locationKey)), folder);
         EXPECT_EQ(state().CompanionFolders[i], folder);
     }
-    EXPECT_EQ(launchEnabled(), std::vector<bool>(6, true));
+    EXPECT_EQ(launchEnabled(), std::vector<bool>(CompanionPrograms.size(), true));
 }
 
 TEST_F(CompanionPrograms_, ACancelledChangeStoresNothingAndShowsTheStoredValue) {
@@ -111,7 +111,7 @@ TEST_F(CompanionPrograms_, ACancelledChangeStoresNothingAndShowsTheStoredValue) 
     EXPECT_EQ(directories().DirectoryLabel.caption(), "/by/hand");
     EXPECT_EQ(state().CompanionFolders[3], "/opt/te2");
     EXPECT_EQ(settingsText(), before);
-    EXPECT_TRUE(homeForm().TeamEditor21.enabled());
+    EXPECT_TRUE(launchItem("TeamEditor21").enabled());
 }
 
 TEST_F(CompanionPrograms_, ChangeWithNoProgramChosenShowsThePickButStoresNothing) {
@@ -122,8 +122,8 @@ TEST_F(CompanionPrograms_, ChangeWithNoProgramChosenShowsThePickButStoresNothing
     EXPECT_EQ(platform.folderPrompts, (std::vector<std::string>{""}));
     EXPECT_EQ(directories().DirectoryLabel.caption(), "/somewhere");
     EXPECT_EQ(settingsText(), before);
-    EXPECT_EQ(state().CompanionFolders, (std::array<std::string, 6>{}));
-    EXPECT_EQ(launchEnabled(), std::vector<bool>(6, false));
+    EXPECT_EQ(state().CompanionFolders, CompanionFolderList{});
+    EXPECT_EQ(launchEnabled(), std::vector<bool>(CompanionPrograms.size(), false));
     directories().ChangeButton.userClick();
     EXPECT_EQ(directories().DirectoryLabel.caption(), "");
 }
@@ -134,7 +134,7 @@ TEST_F(CompanionPrograms_, APickWithoutAFileSystemPathIsStoredEmpty) {
     directories().ProgramBox.userSelect(5);
     directories().ChangeButton.userClick();
     EXPECT_EQ(readSetting("Location", "ZMP Playoffs", "unset"), "");
-    EXPECT_FALSE(homeForm().ZMPPlayoffs1.enabled());
+    EXPECT_FALSE(launchItem("ZMPPlayoffs1").enabled());
 }
 
 TEST_F(CompanionPrograms_, ClearWritesTheKeyEmptyAndDisablesAtOnceWithTheStatisticsButton) {
@@ -150,7 +150,7 @@ TEST_F(CompanionPrograms_, ClearWritesTheKeyEmptyAndDisablesAtOnceWithTheStatist
 
     platform.folderAnswers = {"/opt/stats2"};
     directories().ChangeButton.userClick();
-    EXPECT_TRUE(homeForm().StatFileViewer1.enabled());
+    EXPECT_TRUE(launchItem("StatFileViewer1").enabled());
     EXPECT_TRUE(optionsForm().ViewStatisticFilesButton.enabled());
 }
 
@@ -159,7 +159,7 @@ TEST_F(CompanionPrograms_, ClearOfAnotherProgramLeavesTheStatisticsButton) {
     directories().ProgramBox.userSelect(4);
     directories().ClearButton.userClick();
     EXPECT_TRUE(optionsForm().ViewStatisticFilesButton.enabled());
-    EXPECT_FALSE(homeForm().AutoSchedule1.enabled());
+    EXPECT_FALSE(launchItem("AutoSchedule1").enabled());
 }
 
 TEST_F(CompanionPrograms_, ClearWithNoProgramChosenWritesNothing) {
@@ -169,7 +169,7 @@ TEST_F(CompanionPrograms_, ClearWithNoProgramChosenWritesNothing) {
     directories().ClearButton.userClick();
     EXPECT_EQ(settingsText(), before);
     EXPECT_EQ(directories().DirectoryLabel.caption(), "");
-    EXPECT_TRUE(homeForm().StatFileViewer1.enabled());
+    EXPECT_TRUE(launchItem("StatFileViewer1").enabled());
 }
 
 TEST_F(CompanionPrograms_, TheDialogKeepsItsChoiceFromOneOpeningToTheNext) {
@@ -196,7 +196,7 @@ TEST_F(CompanionPrograms_, AFailedWriteKeepsTheFolderAndTheMenuAsTheyWere) {
     EXPECT_EQ(platform.errorTexts(),
               (std::vector<std::string>{"Unable to write to " + homeDir.path() + "/gone/velmora.ini."}));
     EXPECT_EQ(state().CompanionFolders[0], "");
-    EXPECT_FALSE(homeForm().StatFileViewer1.enabled());
+    EXPECT_FALSE(launchItem("StatFileViewer1").enabled());
 }
 
 // Launching: each case lays out the program's folder, then clicks its item.
@@ -268,7 +268,7 @@ TEST_P(CompanionLaunch, StartsOpensOrSaysItCouldNotFindTheProgram) {
               "\r\n[Options]\r\nWine=" + c.wine + "\r\n");
     platform.startSucceeds = [&c](const testing::FakePlatform::Start&) { return c.startSucceeds; };
     platform.desktopOpenSucceeds = c.desktopSucceeds;
-    MenuItem& item = *homeForm().launchItems()[c.program];
+    MenuItem& item = homeForm().launchItems()[c.program];
     item.userClick();
 
     if (c.expectStart) {
@@ -341,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CompanionPrograms_, AFolderThatNoLongerExistsCannotFindAutoSchedule) {
     startWith("Auto Schedule=/no/such/folder\r\n");
-    homeForm().AutoSchedule1.userClick();
+    launchItem("AutoSchedule1").userClick();
     EXPECT_EQ(platform.messageTexts(),
               (std::vector<std::string>{
                   "Could not find Auto Schedule\nautos.exe was looked for in /no/such/folder and on PATH"}));
@@ -359,8 +359,8 @@ TEST_F(CompanionPrograms_, TheTwoTeamEditorsStartTheSameFileEachFromItsOwnFolder
     }
     const ScopedPath noWine(tools / "empty");
     startWith("Team Editor=" + (tools / "te14") + "\r\nTeam Editor 2=" + (tools / "te2") + "\r\n");
-    homeForm().TeamEditor21.userClick();
-    homeForm().TeamEditor141.userClick();
+    launchItem("TeamEditor21").userClick();
+    launchItem("TeamEditor141").userClick();
     ASSERT_EQ(platform.starts.size(), 2u);
     EXPECT_EQ(platform.starts[0].program, tools / "te2" + "/tzmp.exe");
     EXPECT_EQ(platform.starts[1].program, tools / "te14" + "/tzmp.exe");

@@ -297,6 +297,9 @@ TEST(Terminal, EachEmulatorIsGivenZmpsWordsAfterItsOwnCommandOption) {
         {"", "", TerminalChoice::Kind::NoneFound, {}},
         {"none", "xterm", TerminalChoice::Kind::OwnStreams, {}},
         {"xterm -fa Mono", "xterm", TerminalChoice::Kind::Window, {"xterm", "-fa", "Mono", "-e"}, false},
+        // Never looked for, but known to run the command itself when named.
+        {"", "uxterm", TerminalChoice::Kind::NoneFound, {}},
+        {"uxterm", "uxterm", TerminalChoice::Kind::Window, {"uxterm", "-e"}, false},
         {"/opt/gnome-terminal --wait",
          "",
          TerminalChoice::Kind::Window,

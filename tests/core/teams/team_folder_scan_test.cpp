@@ -378,10 +378,10 @@ TEST_F(TeamScan, ThreeTeamFilesShowTheirProgressAndAnotherDatFileIsPassedOver) {
               (std::vector<std::string>{"Loading process is 33% complete", "Loading process is 66% complete",
                                         "Loading process is 100% complete"}));
     EXPECT_EQ(positions, (std::vector<int>{3333, 6666, 10000}));
-    // A window of its own for the scan, shown, closed and gone; the start-up one is never shown.
+    // A window of its own for the scan, shown, closed and gone.
     EXPECT_EQ(count(windows.shown, "LoadingScreen"), 1u);
     EXPECT_EQ(count(windows.hidden, "LoadingScreen"), 1u);
-    EXPECT_EQ(count(windows.created, "LoadingScreen"), 2u);
+    EXPECT_EQ(count(windows.created, "LoadingScreen"), 1u);
     EXPECT_EQ(count(windows.destroyed, "LoadingScreen"), 1u);
 }
 
