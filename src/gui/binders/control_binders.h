@@ -51,6 +51,7 @@ void bind(QLabel* widget, Label& control);
 // A label shown in a read-only line, so that its text can be selected and
 // copied; a new text shows from its start.
 void bind(QLineEdit* widget, Label& control);
+// An item's hint is its tooltip and its status tip.
 void bind(QAction* action, MenuItem& control);
 // A panel follows its shown state; one that shows its caption, as a page's
 // header does, follows the caption too.

@@ -211,6 +211,8 @@ void MainWindow::buildMenu() {
     for (const MenuEntry& entry : form_.MainMenu1()) {
         QMenu* menu = menuBar()->addMenu(toQt(entry.menu->caption()));
         menu->setObjectName(QString::fromStdString(entry.menu->name()));
+        // A greyed item's hint says why it is greyed.
+        menu->setToolTipsVisible(true);
         for (MenuItem* item : entry.items) {
             auto* action = new QAction(this);
             action->setObjectName(QString::fromStdString(item->name()));
