@@ -27,6 +27,7 @@
 #include "teams/team_list_view.h"
 #include "text.h"
 #include "windows/report_list_view.h"
+#include "windows/status_texts.h"
 #include "windows/window_size.h"
 
 namespace velmora::gui {
@@ -170,13 +171,8 @@ MainWindow::MainWindow(THomeForm& form) : form_(form) {
     buildTeamListMenu();
     buildMenu();
 
-    auto* status = new QLabel(statusBar());
-    status->setObjectName(QString::fromStdString(form.StatusBar1.name()));
-    bind(status, form.StatusBar1);
-    statusBar()->addWidget(status, 1);
-    // The command line a run would run now, beside what the status bar tells; a
-    // long line ends in an ellipsis inside the window and its hint shows it whole.
-    statusBar()->addWidget(label<ElidedLabel>(statusBar(), form.CommandLineStatus), 2);
+    // What the status bar tells, and beside it the command line a run would run now.
+    statusBar()->addWidget(new StatusTexts(statusBar(), form.StatusBar1, form.CommandLineStatus), 1);
     statusBar()->setSizeGripEnabled(false);
 
     // A fixed single border: the form's client size in our font, under the menu
