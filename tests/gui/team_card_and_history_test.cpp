@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -183,6 +184,30 @@ TEST_F(TeamCardAndHistory, RunHistoryListsTheLogAndCopiesACommandLine) {
     QTest::keyClick(runs, Qt::Key_Escape);
     EXPECT_FALSE(history->isVisible());
     EXPECT_FALSE(program->RunHistoryForm->visible());
+}
+
+// The history shows what a person reads, no line numbers, and a run that failed
+// carries a warning sign beside its result in words.
+TEST_F(TeamCardAndHistory, RunHistoryMarksTheRunsThatFailed) {
+    const std::string log = runLogPath(home.path());
+    appendRunRecord(log, {"2026-12-22 10:30:00", "zmp", {"/n:2"}, true, 0, 1.5, {}});
+    appendRunRecord(log, {"2026-12-22 10:40:00", "zmp", {"/n:3"}, true, 5, 2, {}});
+    appendRunRecord(log, {"2026-12-22 10:50:00", "zmp", {}, false, std::nullopt, 0, {}});
+    window->findChild<QAction*>("RunHistory1")->trigger();
+    auto* runs = windows.windowOf(*program->RunHistoryForm)->findChild<QTableView*>("RunList");
+    QStringList captions;
+    for (int c = 0; c < runs->model()->columnCount(); ++c)
+        captions << runs->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(captions, (QStringList{"Time", "Command line", "Result", "Seconds"}));
+    const std::pair<QString, bool> expected[] = {{"not started", true}, {"exit status 5", true}, {"finished", false}};
+    ASSERT_EQ(runs->model()->rowCount(), 3);
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(runs->model()->index(r, 2).data().toString(), expected[r].first);
+        const QVariant sign = runs->model()->index(r, 0).data(Qt::DecorationRole);
+        EXPECT_EQ(sign.canConvert<QIcon>() && !sign.value<QIcon>().isNull(), expected[r].second) << r;
+        EXPECT_FALSE(runs->model()->index(r, 1).data(Qt::DecorationRole).isValid()) << r;
+    }
+    program->RunHistoryForm->Close();
 }
 
 } // namespace

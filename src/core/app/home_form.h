@@ -170,6 +170,8 @@ public:
 
     // A run's notice in the status bar, once a program run.
     void showRunStatus(const std::string& text);
+    // How the latest run ended, in the status bar; an empty text takes it back.
+    void showRunEnd(const std::string& text);
 
 protected:
     void FormShow() override;
@@ -179,6 +181,8 @@ private:
     RunSinks runSinks();
 
     StatusLine statusLine_{StatusBar1};
+    // What the running run told the status bar as it began.
+    std::string runNotice_;
     // The folder the list's rows were scanned from.
     std::string listedFolder_;
 };

@@ -4,6 +4,7 @@
 
 #include "launch/command_words.h"
 #include "launch/program_lookup.h"
+#include "launch/run_end.h"
 #include "launch/run_log.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
@@ -92,8 +93,9 @@ bool runZmp(Platform& platform, const RunSinks& sinks, const std::string& homeDi
     const RunTimer timer;
     const std::string file = programFileOf(programText, homeDirectory, settings);
     auto logRun = [&](bool started, std::optional<int> exitStatus) {
-        appendRunRecord(runLogPath(homeDirectory),
-                        timer.finish(std::string(programText), switchWords, started, exitStatus, file));
+        const RunRecord record = timer.finish(std::string(programText), switchWords, started, exitStatus, file);
+        appendRunRecord(runLogPath(homeDirectory), record);
+        if (sinks.showEnd) sinks.showEnd(runEndText(record));
     };
     if (setup.plan.failure != LaunchPlan::Failure::None) {
         logRun(false, std::nullopt);

@@ -64,7 +64,7 @@ void bind(QLabel* widget, Image& control);
 void bind(QProgressBar* widget, ProgressBar& control);
 void bind(QStackedWidget* widget, PageControl& control);
 // A table sorts by a click on a caption; a double click or Enter on a row is the
-// control's double click.
+// control's double click. A flagged row shows a warning sign.
 void bind(QTableView* view, TableView& control);
 // The window's title follows the form's caption.
 void bindCaption(QWidget* window, TForm& form);

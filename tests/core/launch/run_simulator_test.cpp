@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include "launch/command_preview.h"
+#include "launch/run_end.h"
+#include "launch/run_log.h"
 #include "launch/run_setup.h"
 #include "support/core_fixture.h"
 #include "support/fake_zmp_record.h"
@@ -55,6 +57,11 @@ protected:
     Record record() const { return readRecord(recordPath()); }
 
     void runZmp() { homeForm().RunZMP1.userClick(); }
+    // What the status bar says of the latest logged run's end.
+    std::string lastRunEnd() const {
+        const RunLog log = readRunLog(runLogPath(homeDir.path()));
+        return log.entries.empty() || !log.entries.back().record ? "" : runEndText(*log.entries.back().record);
+    }
     void loadZmpb(std::optional<std::string> answer) {
         platform.fileAnswers = {std::move(answer)};
         homeForm().LoadZMPB1.userClick();
@@ -357,7 +364,8 @@ TEST_F(RunZmp, ASideCheckedWithoutATeamIsToldBeforeAndAfterTheRun) {
         for (const std::string& word : record().args)
             if (word.starts_with("/v:") || word.starts_with("/h:")) teamWords.push_back(word);
         EXPECT_EQ(teamWords, c.teamWords);
-        EXPECT_EQ(homeForm().StatusBar1.caption(), c.told);
+        // How the run ended, then what it lacked.
+        EXPECT_EQ(homeForm().StatusBar1.caption(), c.told.empty() ? lastRunEnd() : lastRunEnd() + ". " + c.told);
         std::filesystem::remove(recordPath());
     }
 
@@ -368,7 +376,7 @@ TEST_F(RunZmp, ASideCheckedWithoutATeamIsToldBeforeAndAfterTheRun) {
     std::filesystem::remove(recordPath());
     runZmp();
     EXPECT_EQ(record().args, (Words{datSwitch(), "/v:", "/h:", "/n:1", "/dh:n", "/s:y", "/del:3"}));
-    EXPECT_EQ(homeForm().StatusBar1.caption(), "Visiting team not chosen; Home team not chosen");
+    EXPECT_EQ(homeForm().StatusBar1.caption(), lastRunEnd() + ". Visiting team not chosen; Home team not chosen");
 }
 
 TEST_F(RunZmp, ShellCharactersInNamesReachZmpAsPlainArgumentsAndRunNothing) {
@@ -575,7 +583,8 @@ namespace velmora {
 namespace {
 
 // With no terminal emulator on PATH, ZMP runs with Velmora's own streams and
-// the status bar says so once; it and the scan's message never erase each other.
+// the status bar says so once, and still after the run, behind how it ended;
+// the run's messages and the scan's never erase each other.
 TEST_F(RunZmp, WithoutATerminalEmulatorTheStatusBarSaysSoOnceAndTheLatestMessageShows) {
     platform.onRun = [](const testing::FakePlatform::Run&) {
         return RunResult{RunResult::Outcome::Ended, 0};
@@ -595,21 +604,28 @@ TEST_F(RunZmp, WithoutATerminalEmulatorTheStatusBarSaysSoOnceAndTheLatestMessage
     // "none" asks for no window, so nothing is missing.
     state().WriteSettingString("Options", "Terminal", "none");
     runZmp();
-    EXPECT_EQ(home.StatusBar1.caption(), "");
+    EXPECT_EQ(home.StatusBar1.caption(), lastRunEnd());
 
     state().WriteSettingString("Options", "Terminal", "");
+    std::string toldDuringTheRun;
+    platform.onRun = [&](const testing::FakePlatform::Run&) {
+        toldDuringTheRun = home.StatusBar1.caption();
+        return RunResult{RunResult::Outcome::Ended, 0};
+    };
     runZmp();
-    EXPECT_EQ(home.StatusBar1.caption(), noTerminal);
+    EXPECT_EQ(toldDuringTheRun, noTerminal);
+    EXPECT_EQ(home.StatusBar1.caption(), lastRunEnd() + ". " + noTerminal);
     // A scan that finds its folder takes back only its own message.
     refreshWith(dat());
-    EXPECT_EQ(home.StatusBar1.caption(), noTerminal);
+    EXPECT_EQ(home.StatusBar1.caption(), lastRunEnd() + ". " + noTerminal);
     refreshWith(homeDir / "gone");
     EXPECT_EQ(home.StatusBar1.caption(), folderMissing);
-    // Told once a program run: the next run leaves the scan's message.
+    // Told once a program run: the next run tells only how it ended.
     runZmp();
-    EXPECT_EQ(home.StatusBar1.caption(), folderMissing);
+    EXPECT_EQ(toldDuringTheRun, folderMissing);
+    EXPECT_EQ(home.StatusBar1.caption(), lastRunEnd());
     refreshWith(dat());
-    EXPECT_EQ(home.StatusBar1.caption(), "");
+    EXPECT_EQ(home.StatusBar1.caption(), lastRunEnd());
     setenv("PATH", savedPath.c_str(), 1);
 
     ASSERT_EQ(platform.runs.size(), 3u);
