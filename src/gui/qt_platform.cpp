@@ -253,6 +253,18 @@ std::optional<std::string> QtPlatform::runForOutput(const std::vector<std::strin
 
 std::string QtPlatform::shortPath(const std::string& path) { return posix::shortPath(path); }
 
+std::optional<ScreenRoom> QtPlatform::screenRoom() {
+    QWidget* home = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "HomeForm") home = top;
+    const QScreen* screen = home && home->screen() ? home->screen() : QApplication::primaryScreen();
+    if (!screen) return std::nullopt;
+    // Another program counts in the screen's own pixels, not in Qt's scaled ones.
+    const double ratio = screen->devicePixelRatio();
+    const QSize room = screen->availableGeometry().size() * ratio;
+    return ScreenRoom{room.width(), room.height(), screen->logicalDotsPerInchY() * ratio};
+}
+
 } // namespace velmora::gui
 
 namespace velmora::gui {

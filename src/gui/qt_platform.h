@@ -25,6 +25,8 @@ public:
     RunResult runAndWait(const RunRequest& request) override;
     std::optional<std::string> runForOutput(const std::vector<std::string>& words) override;
     std::string shortPath(const std::string& path) override;
+    // The main window's screen, else the primary one.
+    std::optional<ScreenRoom> screenRoom() override;
     std::optional<PictureSize> loadPicture(const std::string& path, std::string& error) override;
 
 private:

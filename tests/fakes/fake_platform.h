@@ -89,6 +89,10 @@ public:
     RunResult runAndWait(const RunRequest& request) override;
     std::optional<std::string> runForOutput(const std::vector<std::string>& words) override;
     std::string shortPath(const std::string& path) override;
+    std::optional<ScreenRoom> screenRoom() override { return screen; }
+
+    // The screen's room; none unless a test gives one.
+    std::optional<ScreenRoom> screen;
 };
 
 } // namespace velmora::testing

@@ -33,6 +33,8 @@ public:
     RunResult runAndWait(const RunRequest& request) override;
     std::optional<std::string> runForOutput(const std::vector<std::string>& words) override;
     std::string shortPath(const std::string& path) override;
+    // No screen: nobody is in front of this tool's windows.
+    std::optional<ScreenRoom> screenRoom() override { return std::nullopt; }
     std::optional<PictureSize> loadPicture(const std::string& path, std::string& error) override;
 
 private:

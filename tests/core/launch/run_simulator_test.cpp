@@ -126,6 +126,51 @@ TEST_F(RunZmp, RunZmpRunsTheChosenVersionWithTheSwitchesFromTheHomeDirectory) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
+// ZMP's terminal is titled after the version slot that runs, whichever command
+// runs it, and an xterm fits the screen the platform gives.
+TEST_F(RunZmp, ZmpsWindowIsTitledAfterItsVersionSlot) {
+    writeFile(homeDir / "other-zmp", "#!/bin/sh\n");
+    ASSERT_EQ(chmod((homeDir / "other-zmp").c_str(), 0755), 0);
+    program.reset();
+    writeSettings("[Location]\r\nDAT Directory=" + dat() + "\r\n[Options]\r\nTerminal=xterm\r\n[ZMPVersions]\r\n" +
+                  "Last Used=0\r\nSlot1File=" + FakeZmp + "\r\nSlot1Description=Fake ZMP\r\nSlot2File=" +
+                  (homeDir / "other-zmp") + "\r\n");
+    start();
+    platform.screen = ScreenRoom{1024, 600, 96};
+    writeFile(homeDir / "GAME1.zmpb", " /n:2\r\n");
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        std::string title;
+    };
+    const std::vector<Case> cases{
+        {"Run ZMP", [&] { runZmp(); }, "ZMP - Fake ZMP"},
+        {"Run Again", [&] { homeForm().RunAgain1.userClick(); }, "ZMP - Fake ZMP"},
+        {"Load ZMPB", [&] { loadZmpb(homeDir / "GAME1.zmpb"); }, "ZMP - Fake ZMP"},
+        {"Run ZMP of a slot without a description",
+         [&] {
+             state().VersionIndex = 1;
+             runZmp();
+         },
+         "ZMP"},
+        {"Run Again of a program no slot holds",
+         [&] {
+             state().WriteSettingString("ZMPVersions", "Slot2File", "");
+             homeForm().RunAgain1.userClick();
+         },
+         "ZMP"},
+    };
+    for (const Case& c : cases) {
+        platform.runs.clear();
+        c.run();
+        ASSERT_EQ(platform.runs.size(), 1u) << c.what;
+        EXPECT_EQ(platform.runs[0].terminal,
+                  (Words{"xterm", "-T", c.title, "-fa", "Monospace", "-fs", "11", "-geometry", "80x25", "-e"}))
+            << c.what;
+    }
+    EXPECT_TRUE(platform.messages.empty());
+}
+
 TEST_F(RunZmp, AFolderThatCannotBeMadeCurrentStillRunsZmpInTheHomeDirectory) {
     platform.setFolderFails = true;
     runZmp();
