@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -28,6 +29,7 @@
 #include "text.h"
 #include "windows/report_list_view.h"
 #include "windows/status_texts.h"
+#include "windows/window_memory.h"
 #include "windows/window_size.h"
 
 namespace velmora::gui {
@@ -117,9 +119,8 @@ QVBoxLayout* pair(QWidget* top, QWidget* bottom) {
 
 MainWindow::MainWindow(THomeForm& form) : form_(form) {
     bindCaption(this, form);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
     auto* central = new QWidget(this);
     setCentralWidget(central);
     auto* layout = new QVBoxLayout(central);
@@ -132,7 +133,12 @@ MainWindow::MainWindow(THomeForm& form) : form_(form) {
     layout->addWidget(label<FolderLabel>(central, form.TeamDirectoryLabel));
     layout->addWidget(bevel(central));
 
-    auto* row = new QHBoxLayout;
+    // The row keeps the places it has at the window's own size: a wider window
+    // gives its room to the list, not to the gaps between these.
+    auto* rowPlace = new QWidget(central);
+    rowPlace->setMaximumWidth(scaledClientSize(form.clientWidth(), 0).width() - 20);
+    auto* row = new QHBoxLayout(rowPlace);
+    row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     QLabel* count = label(central, form.TeamNumberLabel);
     // A scan sets the count after every entry, with no repaint in between.
@@ -158,7 +164,7 @@ MainWindow::MainWindow(THomeForm& form) : form_(form) {
         bind(button, *control);
         row->addWidget(button, 0, Qt::AlignVCenter);
     }
-    layout->addLayout(row);
+    layout->addWidget(rowPlace);
     layout->addWidget(bevel(central));
     layout->addWidget(label(central, form.Label1));
 
@@ -168,18 +174,32 @@ MainWindow::MainWindow(THomeForm& form) : form_(form) {
     layout->addWidget(teamList_, 1);
     bind(teamList_, form.TeamList);
     fitColumns(teamList_);
+    const std::optional<WindowMemory> remembered = recallWindow(static_cast<int>(TeamListColumnCount));
+    if (remembered)
+        for (int column = 0; column < remembered->columnWidths.size(); ++column)
+            teamList_->horizontalHeader()->resizeSection(column, remembered->columnWidths[column]);
     buildTeamListMenu();
     buildMenu();
 
     // What the status bar tells, and beside it the command line a run would run now.
     statusBar()->addWidget(new StatusTexts(statusBar(), form.StatusBar1, form.CommandLineStatus), 1);
-    statusBar()->setSizeGripEnabled(false);
 
-    // A fixed single border: the form's client size in our font, under the menu
-    // bar and over the status bar, as far as the screen holds it.
+    // It opens at the form's client size in our font, under the menu bar and
+    // over the status bar, as far as the screen holds it, unless the person's
+    // own size and place from the last start are to be had; the list takes any
+    // room a person gives it.
     const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
-    setFixedSize(fitToScreen(this, scaledClientSize(form.clientWidth(), form.clientHeight()) + QSize(0, bars),
-                             nullptr));
+    resize(fitToScreen(this, scaledClientSize(form.clientWidth(), form.clientHeight()) + QSize(0, bars), nullptr));
+    if (remembered) {
+        setGeometry(remembered->geometry);
+        if (remembered->maximized) setWindowState(Qt::WindowMaximized);
+        setProperty(KeepsItsPlace, true);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted()) rememberWindow(this, teamList_->horizontalHeader());
 }
 
 void MainWindow::buildTeamListMenu() {
