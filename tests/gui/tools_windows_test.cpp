@@ -2,7 +2,9 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -264,7 +266,16 @@ TEST_F(EditDirectories, AGreyedLaunchItemSaysWhereItsFolderIsSet) {
     EXPECT_EQ(greyed->statusTip(), "Set its folder with Edit > Launch Directories");
     EXPECT_TRUE(working->isEnabled());
     EXPECT_EQ(working->statusTip(), "");
-    EXPECT_TRUE(main->findChild<QMenu*>("Launch1")->toolTipsVisible());
+    auto* menu = main->findChild<QMenu*>("Launch1");
+    EXPECT_TRUE(menu->toolTipsVisible());
+    // Pointed at in the open menu, it says so in the status bar, and stops when left.
+    auto* bar = static_cast<QMainWindow*>(main)->statusBar();
+    menu->popup(main->mapToGlobal(QPoint(20, 20)));
+    QTest::mouseMove(menu, menu->actionGeometry(greyed).center());
+    EXPECT_EQ(bar->currentMessage(), "Set its folder with Edit > Launch Directories");
+    QTest::mouseMove(menu, menu->actionGeometry(working).center());
+    EXPECT_EQ(bar->currentMessage(), "");
+    menu->close();
 }
 
 } // namespace

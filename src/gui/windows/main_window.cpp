@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -114,6 +115,38 @@ QVBoxLayout* pair(QWidget* top, QWidget* bottom) {
     box->addWidget(bottom);
     return box;
 }
+
+// Qt tells only an enabled item's status tip; a greyed one says, as it is
+// pointed at, why it is greyed.
+class GreyedItemTips : public QObject {
+public:
+    GreyedItemTips(QMenu* menu, QStatusBar* bar) : QObject(menu), menu_(menu), bar_(bar) {
+        menu->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove) {
+            const QAction* item = menu_->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            if (item && !item->isEnabled() && !item->statusTip().isEmpty()) {
+                bar_->showMessage(item->statusTip());
+                telling_ = true;
+            } else {
+                stop();
+            }
+        } else if (event->type() == QEvent::Leave || event->type() == QEvent::Hide) {
+            stop();
+        }
+        return false;
+    }
+
+private:
+    void stop() {
+        if (telling_) bar_->clearMessage();
+        telling_ = false;
+    }
+    QMenu* menu_;
+    QStatusBar* bar_;
+    bool telling_ = false;
+};
 
 } // namespace
 
@@ -229,6 +262,7 @@ void MainWindow::buildMenu() {
         menu->setObjectName(QString::fromStdString(entry.menu->name()));
         // A greyed item's hint says why it is greyed.
         menu->setToolTipsVisible(true);
+        new GreyedItemTips(menu, statusBar());
         for (MenuItem* item : entry.items) {
             auto* action = new QAction(this);
             action->setObjectName(QString::fromStdString(item->name()));
