@@ -318,7 +318,7 @@ TEST_F(MainWindowTest, ALargerWindowGivesItsRoomToTheList) {
     EXPECT_LT(window->minimumWidth(), window->maximumWidth());
     EXPECT_LT(window->minimumHeight(), window->maximumHeight());
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    const char* above[] = {"HomeDirectoryLabel", "TeamNumberLabel", "FindTeamBox", "PreviousTeamLabel",
+    const char* above[] = {"HomeDirectoryLabel", "TeamNumberLabel", "FindTeamBox",   "PreviousTeamLabel",
                            "CurrentTeamLabel",   "NextTeamLabel",   "RefreshButton", "SelectNoneButton"};
     auto places = [&] {
         std::vector<QRect> shown;
@@ -391,8 +391,11 @@ TEST_F(MainWindowTest, ADamagedOrOffScreenKeptPlaceIsPassedOver) {
         {"off every screen", "[MainWindow]\nGeometry=@Rect(5000 5000 760 480)\n" + columns33, false, false},
         {"partly off", "[MainWindow]\nGeometry=@Rect(-300 40 760 480)\n" + columns33, false, false},
         {"no size", "[MainWindow]\nGeometry=@Rect(30 40 0 480)\n" + columns33, false, false},
-        {"a place, columns of another count", "[MainWindow]\nGeometry=@Rect(30 40 760 480)\nColumnWidths=60, 60\n", true, false},
-        {"a place, a column of no width", "[MainWindow]\nGeometry=@Rect(30 40 760 480)\n" + QString(columns33).replace("60\n", "0\n"), true, false},
+        {"a place, columns of another count",
+         "[MainWindow]\nGeometry=@Rect(30 40 760 480)\nColumnWidths=60, 60\n", true, false},
+        {"a place, a column of no width",
+         "[MainWindow]\nGeometry=@Rect(30 40 760 480)\n" + QString(columns33).replace("60\n", "0\n"), true,
+         false},
         {"a place and its columns", "[MainWindow]\nGeometry=@Rect(30 40 760 480)\n" + columns33, true, true},
     };
     for (const Case& c : cases) {

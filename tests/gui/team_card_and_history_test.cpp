@@ -199,7 +199,8 @@ TEST_F(TeamCardAndHistory, RunHistoryMarksTheRunsThatFailed) {
     for (int c = 0; c < runs->model()->columnCount(); ++c)
         captions << runs->model()->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(captions, (QStringList{"Time", "Command line", "Result", "Seconds"}));
-    const std::pair<QString, bool> expected[] = {{"not started", true}, {"exit status 5", true}, {"finished", false}};
+    const std::pair<QString, bool> expected[] = {
+        {"not started", true}, {"exit status 5", true}, {"finished", false}};
     ASSERT_EQ(runs->model()->rowCount(), 3);
     for (int r = 0; r < 3; ++r) {
         EXPECT_EQ(runs->model()->index(r, 2).data().toString(), expected[r].first);

@@ -24,15 +24,16 @@ std::optional<std::string> slotProgramText(const ProgramState& state, int versio
 namespace {
 
 std::string slotDescription(const ProgramState& state, size_t slot) {
-    return state.ReadSettingString(settings::Versions, settings::slotKey(slot, settings::SlotField::Description),
-                                   "");
+    return state.ReadSettingString(settings::Versions,
+                                   settings::slotKey(slot, settings::SlotField::Description), "");
 }
 
 } // namespace
 
 std::string descriptionOfRun(const ProgramState& state, const RunCommand& command) {
     if (const auto* run = std::get_if<RunZmpCommand>(&command))
-        return slotProgramText(state, run->versionIndex) ? slotDescription(state, size_t(run->versionIndex)) : "";
+        return slotProgramText(state, run->versionIndex) ? slotDescription(state, size_t(run->versionIndex))
+                                                         : "";
     const std::string program = programOfRun(state, command);
     if (program.empty()) return {};
     std::vector<size_t> slots;

@@ -33,9 +33,9 @@ void TRunHistoryForm::showRunLog() {
         } else {
             // Where the line is in the log matters only for a line that cannot be read.
             const std::string line = runLineNumberText(entry);
-            rows.push_back(
-                {{"unreadable", entry.text, line == "?" ? "cannot be read" : "line " + line + " cannot be read", ""},
-                 i});
+            rows.push_back({{"unreadable", entry.text,
+                             line == "?" ? "cannot be read" : "line " + line + " cannot be read", ""},
+                            i});
         }
     }
     RunList.setContents({{"Time", false}, {"Command line", false}, {"Result", false}, {"Seconds", true}},

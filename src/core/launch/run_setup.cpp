@@ -93,7 +93,8 @@ bool runZmp(Platform& platform, const RunSinks& sinks, const std::string& homeDi
     const RunTimer timer;
     const std::string file = programFileOf(programText, homeDirectory, settings);
     auto logRun = [&](bool started, std::optional<int> exitStatus) {
-        const RunRecord record = timer.finish(std::string(programText), switchWords, started, exitStatus, file);
+        const RunRecord record =
+            timer.finish(std::string(programText), switchWords, started, exitStatus, file);
         appendRunRecord(runLogPath(homeDirectory), record);
         if (sinks.showEnd) sinks.showEnd(runEndText(record));
     };

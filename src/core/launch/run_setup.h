@@ -57,9 +57,9 @@ inline constexpr std::string_view NoTerminalStatus =
     "[Options] in velmora.ini.";
 
 // Runs ZMP's words in homeDirectory, in a terminal window when one is to be had
-// (titled after the version slot's description), and waits for it. A program that cannot start is told plainly; false then. A
-// run without a terminal because none was found says so through showStatus;
-// how the run ended goes to showEnd.
+// (titled after the version slot's description), and waits for it. A program that cannot start is told
+// plainly; false then. A run without a terminal because none was found says so through showStatus; how the
+// run ended goes to showEnd.
 bool runZmp(Platform& platform, const RunSinks& sinks, const std::string& homeDirectory,
             const RunSettings& settings, const RunSetup& setup, std::string_view programText,
             const std::vector<std::string>& switchWords, std::string_view description);

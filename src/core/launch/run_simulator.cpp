@@ -44,8 +44,9 @@ void runSimulator(ProgramState& state, const TOptionsForm& options, Platform& pl
         replaceCommandFiles(state.HomeDirectory, name, switchText(state.CommandSwitches));
         state.CommandSwitches = {commandFileSwitch(name)};
     }
-    const bool ran = runZmp(platform, sinks, state.HomeDirectory, settings, setup, program, state.CommandSwitches,
-                            descriptionOfRun(state, RunZmpCommand{state.VersionIndex}));
+    const bool ran =
+        runZmp(platform, sinks, state.HomeDirectory, settings, setup, program, state.CommandSwitches,
+               descriptionOfRun(state, RunZmpCommand{state.VersionIndex}));
     // A run that never started leaves the set-up for the user to mend.
     if (ran && options.ClearAllOptionsCheck.checked()) clearAll();
 }

@@ -53,7 +53,8 @@ public:
                 (table_.columns()[c].numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
         case Qt::DecorationRole:
             // A row that went wrong carries the style's warning sign at its start.
-            if (row->flagged && c == 0) return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+            if (row->flagged && c == 0)
+                return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
             return {};
         case Qt::FontRole:
             if (footer) {

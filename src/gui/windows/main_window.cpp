@@ -222,7 +222,8 @@ MainWindow::MainWindow(THomeForm& form) : form_(form) {
     // own size and place from the last start are to be had; the list takes any
     // room a person gives it.
     const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
-    resize(fitToScreen(this, scaledClientSize(form.clientWidth(), form.clientHeight()) + QSize(0, bars), nullptr));
+    resize(fitToScreen(this, scaledClientSize(form.clientWidth(), form.clientHeight()) + QSize(0, bars),
+                       nullptr));
     if (remembered) {
         setGeometry(remembered->geometry);
         if (remembered->maximized) setWindowState(Qt::WindowMaximized);

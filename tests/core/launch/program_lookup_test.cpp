@@ -288,7 +288,11 @@ TEST(Terminal, EachEmulatorIsGivenZmpsWordsAfterItsOwnCommandOption) {
         bool handsOver = true;
     };
     const Case cases[] = {
-        {"", "xterm", TerminalChoice::Kind::Window, {"BIN/xterm", "-fa", "Monospace", "-fs", "11", "-e"}, false},
+        {"",
+         "xterm",
+         TerminalChoice::Kind::Window,
+         {"BIN/xterm", "-fa", "Monospace", "-fs", "11", "-e"},
+         false},
         {"", "gnome-terminal", TerminalChoice::Kind::Window, {"BIN/gnome-terminal", "--"}},
         {"", "xfce4-terminal", TerminalChoice::Kind::Window, {"BIN/xfce4-terminal", "-x"}},
         {"", "mate-terminal", TerminalChoice::Kind::Window, {"BIN/mate-terminal", "-x"}},
@@ -343,9 +347,9 @@ TEST(Terminal, AKnownEmulatorIsTitledAndXtermFitsTheScreen) {
     const TerminalLook look{"ZMP - Native build", ScreenRoom{1024, 600, 96}};
     const Words xterm{"-T", "ZMP - Native build", "-fa", "Monospace", "-fs", "11", "-geometry", "80x25"};
     struct Case {
-        const char* name;      // made executable in bin
-        const char* linksTo;   // x-terminal-emulator is made a link to it; empty for none
-        Words look;            // the words after the program
+        const char* name;    // made executable in bin
+        const char* linksTo; // x-terminal-emulator is made a link to it; empty for none
+        Words look;          // the words after the program
     };
     const Case cases[] = {
         {"xterm", "", xterm},
@@ -386,11 +390,12 @@ TEST(Terminal, AKnownEmulatorIsTitledAndXtermFitsTheScreen) {
 // screen, in its own pixels and density, cannot hold them.
 TEST(Terminal, XtermsSizeFitsTheScreen) {
     const std::pair<ScreenRoom, const char*> cases[] = {
-        {{1366, 768, 96}, "80x25"},  {{1024, 600, 96}, "80x25"}, {{640, 400, 96}, "69x17"},
+        {{1366, 768, 96}, "80x25"},   {{1024, 600, 96}, "80x25"}, {{640, 400, 96}, "69x17"},
         {{2732, 1536, 192}, "80x25"}, {{800, 480, 192}, "43x11"}, {{10, 10, 96}, "1x1"},
     };
     for (const auto& [screen, geometry] : cases)
-        EXPECT_EQ(xtermGeometry(screen), geometry) << screen.width << "x" << screen.height << "@" << screen.dotsPerInch;
+        EXPECT_EQ(xtermGeometry(screen), geometry)
+            << screen.width << "x" << screen.height << "@" << screen.dotsPerInch;
 }
 
 // The launcher is a fixed script; every name reaches ZMP as a positional word.

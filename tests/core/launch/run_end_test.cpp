@@ -37,9 +37,10 @@ TEST(RunEnd, EachEndIsToldInWordsAndOnlyFailuresAreMarked) {
 
 TEST(RunEnd, DurationsReadAsAClock) {
     const std::pair<double, const char*> cases[] = {
-        {0, "0:00"},         {0.99, "0:00"},        {9, "0:09"},          {59.999, "0:59"},
-        {60, "1:00"},        {3599, "59:59"},       {3600, "1:00:00"},    {3723, "1:02:03"},
-        {36000 * 10, "100:00:00"}, {-1, "0:00"},    {std::nan(""), "0:00"},
+        {0, "0:00"},       {0.99, "0:00"},         {9, "0:09"},
+        {59.999, "0:59"},  {60, "1:00"},           {3599, "59:59"},
+        {3600, "1:00:00"}, {3723, "1:02:03"},      {36000 * 10, "100:00:00"},
+        {-1, "0:00"},      {std::nan(""), "0:00"},
     };
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(durationText(seconds), text) << seconds;

@@ -60,7 +60,8 @@ protected:
     // What the status bar says of the latest logged run's end.
     std::string lastRunEnd() const {
         const RunLog log = readRunLog(runLogPath(homeDir.path()));
-        return log.entries.empty() || !log.entries.back().record ? "" : runEndText(*log.entries.back().record);
+        return log.entries.empty() || !log.entries.back().record ? ""
+                                                                 : runEndText(*log.entries.back().record);
     }
     void loadZmpb(std::optional<std::string> answer) {
         platform.fileAnswers = {std::move(answer)};
@@ -132,9 +133,9 @@ TEST_F(RunZmp, ZmpsWindowIsTitledAfterItsVersionSlot) {
     writeFile(homeDir / "other-zmp", "#!/bin/sh\n");
     ASSERT_EQ(chmod((homeDir / "other-zmp").c_str(), 0755), 0);
     program.reset();
-    writeSettings("[Location]\r\nDAT Directory=" + dat() + "\r\n[Options]\r\nTerminal=xterm\r\n[ZMPVersions]\r\n" +
-                  "Last Used=0\r\nSlot1File=" + FakeZmp + "\r\nSlot1Description=Fake ZMP\r\nSlot2File=" +
-                  (homeDir / "other-zmp") + "\r\n");
+    writeSettings("[Location]\r\nDAT Directory=" + dat() +
+                  "\r\n[Options]\r\nTerminal=xterm\r\n[ZMPVersions]\r\n" + "Last Used=0\r\nSlot1File=" +
+                  FakeZmp + "\r\nSlot1Description=Fake ZMP\r\nSlot2File=" + (homeDir / "other-zmp") + "\r\n");
     start();
     platform.screen = ScreenRoom{1024, 600, 96};
     writeFile(homeDir / "GAME1.zmpb", " /n:2\r\n");
@@ -164,8 +165,8 @@ TEST_F(RunZmp, ZmpsWindowIsTitledAfterItsVersionSlot) {
         platform.runs.clear();
         c.run();
         ASSERT_EQ(platform.runs.size(), 1u) << c.what;
-        EXPECT_EQ(platform.runs[0].terminal,
-                  (Words{"xterm", "-T", c.title, "-fa", "Monospace", "-fs", "11", "-geometry", "80x25", "-e"}))
+        EXPECT_EQ(platform.runs[0].terminal, (Words{"xterm", "-T", c.title, "-fa", "Monospace", "-fs", "11",
+                                                    "-geometry", "80x25", "-e"}))
             << c.what;
     }
     EXPECT_TRUE(platform.messages.empty());
@@ -410,7 +411,8 @@ TEST_F(RunZmp, ASideCheckedWithoutATeamIsToldBeforeAndAfterTheRun) {
             if (word.starts_with("/v:") || word.starts_with("/h:")) teamWords.push_back(word);
         EXPECT_EQ(teamWords, c.teamWords);
         // How the run ended, then what it lacked.
-        EXPECT_EQ(homeForm().StatusBar1.caption(), c.told.empty() ? lastRunEnd() : lastRunEnd() + ". " + c.told);
+        EXPECT_EQ(homeForm().StatusBar1.caption(),
+                  c.told.empty() ? lastRunEnd() : lastRunEnd() + ". " + c.told);
         std::filesystem::remove(recordPath());
     }
 
@@ -421,7 +423,8 @@ TEST_F(RunZmp, ASideCheckedWithoutATeamIsToldBeforeAndAfterTheRun) {
     std::filesystem::remove(recordPath());
     runZmp();
     EXPECT_EQ(record().args, (Words{datSwitch(), "/v:", "/h:", "/n:1", "/dh:n", "/s:y", "/del:3"}));
-    EXPECT_EQ(homeForm().StatusBar1.caption(), lastRunEnd() + ". Visiting team not chosen; Home team not chosen");
+    EXPECT_EQ(homeForm().StatusBar1.caption(),
+              lastRunEnd() + ". Visiting team not chosen; Home team not chosen");
 }
 
 TEST_F(RunZmp, ShellCharactersInNamesReachZmpAsPlainArgumentsAndRunNothing) {
