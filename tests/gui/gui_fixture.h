@@ -27,7 +27,7 @@ protected:
     GuiFixture() {
         qtApp();
         if (const char* old = std::getenv("XDG_CONFIG_HOME")) oldConfig_ = old;
-        setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", configHome.path().c_str(), 1);
         platform.cwd = home.path();
         gui::registerWindows(windows);
     }
@@ -64,6 +64,8 @@ protected:
     }
 
     std::optional<std::string> oldConfig_;
+    // The person's config folder, apart from the Home Directory.
+    TempFolder configHome;
     TempFolder home;
     PlatformType platform;
     HostType windows;

@@ -343,7 +343,7 @@ TEST_F(MainWindowTest, ALargerWindowGivesItsRoomToTheList) {
 // the next start, never in velmora.ini; a maximised window opens maximised.
 TEST_F(MainWindowTest, KeepsItsSizePlaceAndColumnWidthsForTheNextStart) {
     const QString kept = gui::windowMemoryPath();
-    EXPECT_TRUE(kept.startsWith(QString::fromStdString(home / "config/"))) << kept.toStdString();
+    EXPECT_TRUE(kept.startsWith(QString::fromStdString(configHome.path() + "/"))) << kept.toStdString();
     EXPECT_FALSE(QFile::exists(kept)) << "kept before the window closed";
     const QRect place(30, 40, 760, 480);
     window->setGeometry(place);
