@@ -37,15 +37,45 @@ bool QtPlatform::setCurrentFolder(const std::string& folder) { return posix::set
 // ignores it, so Qt's is always used.
 constexpr QFileDialog::Options ChooserOptions = QFileDialog::ReadOnly | QFileDialog::DontUseNativeDialog;
 
+namespace {
+
+// Moves a window, frame and all, to the middle of the screen it is on.
+void centreOnScreen(QWidget* window) {
+    const QScreen* shown = window->screen() ? window->screen() : QApplication::primaryScreen();
+    if (!shown) return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(shown->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+// A chooser with no window shown to stand over, as the first start's folder
+// prompt before the main window appears, stands in the middle of the screen
+// rather than in its corner.
+class Chooser : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QFileDialog::showEvent(event);
+        if (!parentWidget() || !parentWidget()->isVisible()) centreOnScreen(this);
+    }
+};
+
+} // namespace
+
 std::optional<std::string> QtPlatform::browseForFolder(const std::string& title) {
-    const QString folder = QFileDialog::getExistingDirectory(dialogParent(), toQt(title), QString(),
-                                                             QFileDialog::ShowDirsOnly | ChooserOptions);
+    Chooser dialog(dialogParent(), toQt(title));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOptions(QFileDialog::ShowDirsOnly | ChooserOptions);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString folder = dialog.selectedFiles().first();
     if (folder.isEmpty()) return std::nullopt;
     return fromQtPath(folder);
 }
 
 std::optional<std::string> QtPlatform::runFileDialog(const FileDialogRequest& request) {
-    QFileDialog dialog(dialogParent(), toQt(request.title), toQt(request.initialFolder));
+    Chooser dialog(dialogParent(), toQt(request.title), toQt(request.initialFolder));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setOptions(ChooserOptions);
@@ -93,11 +123,7 @@ protected:
     void showEvent(QShowEvent* event) override {
         // The box takes its final size here, before it appears.
         QMessageBox::showEvent(event);
-        const QScreen* shown = screen() ? screen() : QApplication::primaryScreen();
-        if (!shown) return;
-        QRect frame = frameGeometry();
-        frame.moveCenter(shown->availableGeometry().center());
-        move(frame.topLeft());
+        centreOnScreen(this);
     }
 };
 
@@ -226,6 +252,19 @@ std::optional<std::string> QtPlatform::runForOutput(const std::vector<std::strin
     }
     QApplication::restoreOverrideCursor();
     return output;
+}
+
+
+std::optional<ScreenRoom> QtPlatform::screenRoom() {
+    QWidget* home = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "HomeForm") home = top;
+    const QScreen* screen = home && home->screen() ? home->screen() : QApplication::primaryScreen();
+    if (!screen) return std::nullopt;
+    // Another program counts in the screen's own pixels, not in Qt's scaled ones.
+    const double ratio = screen->devicePixelRatio();
+    const QSize room = screen->availableGeometry().size() * ratio;
+    return ScreenRoom{room.width(), room.height(), screen->logicalDotsPerInchY() * ratio};
 }
 
 } // namespace velmora::gui

@@ -24,6 +24,8 @@ public:
     // and what a person does to them is dropped, not kept for afterwards.
     RunResult runAndWait(const RunRequest& request) override;
     std::optional<std::string> runForOutput(const std::vector<std::string>& words) override;
+    // The main window's screen, else the primary one.
+    std::optional<ScreenRoom> screenRoom() override;
     std::optional<PictureSize> loadPicture(const std::string& path, std::string& error) override;
 
 private:

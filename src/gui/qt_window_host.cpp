@@ -70,7 +70,7 @@ void QtWindowHost::showForm(TForm& form) {
     QWidget* window = windowOf(form);
     if (!window) return;
     QWidget* over = window != main_ ? main_.data() : nullptr;
-    placeWindow(window, over);
+    if (!window->property(KeepsItsPlace).toBool()) placeWindow(window, over);
     flushBindings(window);
     window->show();
     window->raise();

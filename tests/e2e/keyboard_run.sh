@@ -129,6 +129,14 @@ tty_args=$(sed -n 's/^arg //p' "$work/tty-record" | paste -sd ' ')
 wait_for 5 shown "Velmora - ZMP is running" || fail "the title does not say that ZMP is running"
 terminal=$(xterms | head -n 1)
 [ -n "$terminal" ] || fail "no xterm window is shown"
+# The terminal is titled after the version slot, in a font one can read (80
+# columns of xterm's own tiny font are under 500 pixels wide), on the screen.
+title=$(xdotool getwindowname "$terminal")
+[ "$title" = "ZMP - Fake ZMP" ] || fail "the terminal is titled '$title'"
+eval "$(xdotool getwindowgeometry --shell "$terminal")"
+[ "$WIDTH" -ge 600 ] || fail "the terminal is $WIDTH pixels wide: not in the readable font"
+[ $((X + WIDTH)) -le 1280 ] && [ $((Y + HEIGHT)) -le 1024 ] ||
+  fail "the terminal at $X,$Y ${WIDTH}x$HEIGHT runs off the screen"
 xdotool windowkill "$terminal"
 wait_for 10 shown Velmora || fail "closing the terminal window did not end the wait"
 echo "passed: $received; in xterm: $tty_args"

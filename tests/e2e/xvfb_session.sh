@@ -1,6 +1,6 @@
 # Sourced by the end-to-end tests that drive a program on a virtual X display.
 # Gives them:
-#   $work                 a fresh folder, removed at exit
+#   $work                 a fresh folder, removed at exit, which holds $XDG_CONFIG_HOME
 #   $app                  set it to the pid of the program under test: killed at exit
 #   skip MESSAGE          exits 77, which CTest counts as skipped
 #   fail MESSAGE          exits 1, showing $work/app.log if there is one
@@ -14,6 +14,8 @@ fail() { echo "FAILED: $*"; [ -f "$work/app.log" ] && sed 's/^/  velmora: /' "$w
 command -v Xvfb >/dev/null || skip "Xvfb is not installed"
 
 work=$(mktemp -d)
+# What the program keeps between starts stays in the test's own folder.
+export XDG_CONFIG_HOME="$work/config"
 app=""
 xvfb=""
 cleanup() {

@@ -88,6 +88,10 @@ public:
     bool startProgram(const std::string& program, const std::vector<std::string>& arguments) override;
     RunResult runAndWait(const RunRequest& request) override;
     std::optional<std::string> runForOutput(const std::vector<std::string>& words) override;
+    std::optional<ScreenRoom> screenRoom() override { return screen; }
+
+    // The screen's room; none unless a test gives one.
+    std::optional<ScreenRoom> screen;
 };
 
 } // namespace velmora::testing

@@ -11,20 +11,31 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace velmora::testing {
 
 // A whole program with its real Qt windows, on a fake platform, in a fresh
-// Home Directory. The program goes before the windows' host, as in the app.
+// Home Directory, with a config folder of its own for what the windows keep
+// between starts. The program goes before the windows' host, as in the app.
 template <class PlatformType = FakePlatform, class HostType = gui::QtWindowHost>
 class GuiFixture : public ::testing::Test {
 protected:
     GuiFixture() {
         qtApp();
+        if (const char* old = std::getenv("XDG_CONFIG_HOME")) oldConfig_ = old;
+        setenv("XDG_CONFIG_HOME", configHome.path().c_str(), 1);
         platform.cwd = home.path();
         gui::registerWindows(windows);
+    }
+    ~GuiFixture() override {
+        if (oldConfig_)
+            setenv("XDG_CONFIG_HOME", oldConfig_->c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
     }
 
     // Writes velmora.ini and creates the forms, start-up included.
@@ -52,6 +63,9 @@ protected:
         EXPECT_TRUE(ran) << opener.name() << " opened no window the checks could run in";
     }
 
+    std::optional<std::string> oldConfig_;
+    // The person's config folder, apart from the Home Directory.
+    TempFolder configHome;
     TempFolder home;
     PlatformType platform;
     HostType windows;

@@ -1,4 +1,8 @@
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -14,6 +18,7 @@
 
 #include "gui_fixture.h"
 #include "windows/main_window.h"
+#include "windows/window_memory.h"
 #include "windows/window_size.h"
 
 namespace velmora {
@@ -305,6 +310,108 @@ TEST_F(MainWindowTest, ExitClosesTheWindow) {
     window->findChild<QAction*>("Exit1")->trigger();
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(program->HomeForm->visible());
+}
+
+// A person may resize and maximise the window. A larger one gives all its room
+// to the list; the controls above it keep their places.
+TEST_F(MainWindowTest, ALargerWindowGivesItsRoomToTheList) {
+    EXPECT_LT(window->minimumWidth(), window->maximumWidth());
+    EXPECT_LT(window->minimumHeight(), window->maximumHeight());
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    const char* above[] = {"HomeDirectoryLabel", "TeamNumberLabel", "FindTeamBox",   "PreviousTeamLabel",
+                           "CurrentTeamLabel",   "NextTeamLabel",   "RefreshButton", "SelectNoneButton"};
+    auto places = [&] {
+        std::vector<QRect> shown;
+        for (const char* name : above) {
+            auto* widget = window->findChild<QWidget*>(name);
+            shown.emplace_back(widget->mapTo(window, QPoint()), name == above[0] ? QSize() : widget->size());
+        }
+        return shown;
+    };
+    // At least its form's size first: the screen of the tests is smaller.
+    window->resize(window->size() + QSize(200, 0));
+    QApplication::processEvents();
+    const std::vector<QRect> before = places();
+    const QSize list = window->teamList()->size();
+    window->resize(window->size() + QSize(240, 120));
+    QApplication::processEvents();
+    EXPECT_EQ(places(), before);
+    EXPECT_EQ(window->teamList()->size(), list + QSize(240, 120));
+}
+
+// Size, place and column widths are kept in the person's own config folder for
+// the next start, never in velmora.ini; a maximised window opens maximised.
+TEST_F(MainWindowTest, KeepsItsSizePlaceAndColumnWidthsForTheNextStart) {
+    const QString kept = gui::windowMemoryPath();
+    EXPECT_TRUE(kept.startsWith(QString::fromStdString(configHome.path() + "/"))) << kept.toStdString();
+    EXPECT_FALSE(QFile::exists(kept)) << "kept before the window closed";
+    const QRect place(30, 40, 760, 480);
+    window->setGeometry(place);
+    window->teamList()->horizontalHeader()->resizeSection(4, 150);
+    program->HomeForm->Close();
+    EXPECT_TRUE(QFile::exists(kept));
+    EXPECT_EQ(testing::readFile(home / "velmora.ini").find("Geometry"), std::string::npos);
+
+    auto startAgain = [&] {
+        program.reset();
+        start(locationOnly());
+        program->HomeForm->Show();
+        return dynamic_cast<gui::MainWindow*>(windows.windowOf(*program->HomeForm));
+    };
+    gui::MainWindow* again = startAgain();
+    EXPECT_EQ(again->geometry(), place);
+    EXPECT_EQ(again->teamList()->horizontalHeader()->sectionSize(4), 150);
+
+    again->showMaximized();
+    QApplication::processEvents();
+    program->HomeForm->Close();
+    gui::MainWindow* maximised = startAgain();
+    EXPECT_TRUE(maximised->isMaximized());
+    maximised->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(maximised->geometry(), place);
+}
+
+// What was kept is taken only when it makes sense now: a damaged file, or a
+// place partly or wholly off the screens there are, opens the window as a
+// first start does; column widths of another count are passed over alone.
+TEST_F(MainWindowTest, ADamagedOrOffScreenKeptPlaceIsPassedOver) {
+    const QRect fresh = window->geometry();
+    const int freshColumn = window->teamList()->horizontalHeader()->sectionSize(4);
+    const QString columns33 = "ColumnWidths=" + QStringList(33, "60").join(", ") + "\n";
+    struct Case {
+        const char* what;
+        QString text;
+        bool placeTaken;
+        bool columnsTaken;
+    };
+    const Case cases[] = {
+        {"not a settings file", "\x01[[[\xff\n=\n", false, false},
+        {"no place", "[MainWindow]\n" + columns33, false, false},
+        {"off every screen", "[MainWindow]\nGeometry=@Rect(5000 5000 760 480)\n" + columns33, false, false},
+        {"partly off", "[MainWindow]\nGeometry=@Rect(-300 40 760 480)\n" + columns33, false, false},
+        {"no size", "[MainWindow]\nGeometry=@Rect(30 40 0 480)\n" + columns33, false, false},
+        {"a place, columns of another count",
+         "[MainWindow]\nGeometry=@Rect(30 40 760 480)\nColumnWidths=60, 60\n", true, false},
+        {"a place, a column of no width",
+         "[MainWindow]\nGeometry=@Rect(30 40 760 480)\n" + QString(columns33).replace("60\n", "0\n"), true,
+         false},
+        {"a place and its columns", "[MainWindow]\nGeometry=@Rect(30 40 760 480)\n" + columns33, true, true},
+    };
+    for (const Case& c : cases) {
+        program.reset();
+        QDir().mkpath(QFileInfo(gui::windowMemoryPath()).path());
+        QFile file(gui::windowMemoryPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.text.toLatin1());
+        file.close();
+        start(locationOnly());
+        program->HomeForm->Show();
+        auto* shown = dynamic_cast<gui::MainWindow*>(windows.windowOf(*program->HomeForm));
+        EXPECT_EQ(shown->geometry(), c.placeTaken ? QRect(30, 40, 760, 480) : fresh) << c.what;
+        EXPECT_EQ(shown->teamList()->horizontalHeader()->sectionSize(4), c.columnsTaken ? 60 : freshColumn)
+            << c.what;
+    }
 }
 
 } // namespace

@@ -233,7 +233,8 @@ TEST_F(TeamsFromTheList, VAndHOnTheListAreTheTeamsTheDialogOpensWith) {
 }
 
 // A run with the Use checks on and no team: the status bar's line says so
-// before the run, its message after it, and the dialog under its command line.
+// before the run, its message after it, behind how the run ended, and the
+// dialog under its command line.
 TEST_F(TeamsFromTheList, ACheckedSideWithoutATeamIsToldBeforeAndAfterTheRun) {
     platform.onRun = [](const testing::FakePlatform::Run&) {
         return RunResult{RunResult::Outcome::Ended, 0};
@@ -247,14 +248,14 @@ TEST_F(TeamsFromTheList, ACheckedSideWithoutATeamIsToldBeforeAndAfterTheRun) {
     EXPECT_TRUE(statusLine().startsWith("ZMP command line: ")) << statusLine().toStdString();
     QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
     ASSERT_EQ(platform.runs.size(), 1u);
-    EXPECT_EQ(message->text(), "");
+    EXPECT_EQ(message->text(), "ZMP finished after 0:00");
     // Cleared after the run: both Use checks on, no team.
     const QString unchosen = "Visiting team not chosen; Home team not chosen";
     EXPECT_TRUE(statusLine().startsWith(unchosen + ". ZMP command line: ")) << statusLine().toStdString();
     EXPECT_TRUE(statusLine().contains(" /v: /h: /n:1 ")) << statusLine().toStdString();
     QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
     ASSERT_EQ(platform.runs.size(), 2u);
-    EXPECT_EQ(message->text(), unchosen);
+    EXPECT_EQ(message->text(), "ZMP finished after 0:00. " + unchosen);
     whileOpenFromTheKeyboard([&](QWidget& dialog) {
         auto* warning = find<QLabel>(dialog, "CommandWarningLabel");
         ASSERT_NE(warning, nullptr);

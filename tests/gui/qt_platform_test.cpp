@@ -312,5 +312,34 @@ TEST(QtPlatformChoosers, OfferNoDeleteAction) {
     }
 }
 
+// A chooser with no window shown to stand over (the first start's folder
+// prompt) stands in the middle of the screen; one over the shown main window
+// is left where Qt puts it, over that window.
+TEST(QtPlatformChoosers, OneWithNoWindowShownStandsMidScreen) {
+    testing::qtApp();
+    QWidget main;
+    main.setObjectName("HomeForm");
+    main.setGeometry(20, 30, 240, 120);
+    gui::QtPlatform platform;
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    for (const bool mainShown : {false, true}) {
+        main.setVisible(mainShown);
+        QRect frame;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            frame = dialog->frameGeometry();
+            dialog->reject();
+        });
+        EXPECT_EQ(platform.browseForFolder("Select Your ZMP .DAT File Folder:"), std::nullopt);
+        ASSERT_FALSE(frame.isNull()) << "no chooser was shown";
+        const int offCentre = (frame.center() - screen.center()).manhattanLength();
+        if (mainShown)
+            EXPECT_GT(offCentre, 1) << "over the main window";
+        else
+            EXPECT_LE(offCentre, 1) << frame.x() << "," << frame.y();
+    }
+}
+
 } // namespace
 } // namespace velmora

@@ -3,18 +3,21 @@
 #include <QClipboard>
 #include <QDir>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include "gui_fixture.h"
 #include "launch/run_log.h"
 #include "support/team_file_text.h"
 #include "windows/main_window.h"
+#include "windows/status_texts.h"
 
 namespace velmora {
 namespace {
@@ -116,6 +119,51 @@ TEST_F(TeamCardAndHistory, VAndHOnTheListChooseTheTeamsAndTheStatusBarShowsTheLi
     EXPECT_EQ(items, (QStringList{"Team Card", "-", "Use as &Visiting Team", "Use as &Home Team"}));
 }
 
+// The status bar's texts start at its left end. A line longer than its room
+// gives way in its middle, keeping its start and its teams in sight; the whole
+// line is its tooltip and what Copy in its context menu copies. A message
+// beside it takes at most half the bar.
+TEST_F(TeamCardAndHistory, TheStatusBarShowsItsTextsFromTheLeftAndALongLineWhole) {
+    auto* line = window->findChild<gui::StatusLabel*>("CommandLineStatus");
+    auto* message = window->findChild<gui::StatusLabel*>("StatusBar1");
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(message, nullptr);
+    program->HomeForm->TeamList.userSelect(row("85cedarh.dat"));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_V);
+    QApplication::processEvents();
+    const QString whole = line->text();
+    EXPECT_EQ(line->shownText(), whole) << "a line with room enough shows whole";
+    EXPECT_LE(line->mapTo(window, QPoint()).x(), 12) << "an empty message leaves its place to the line";
+
+    // In a narrow window a long message squeezes the line: its start and its
+    // end stay in sight.
+    program->HomeForm->StatusBar1.setCaption("Team folder not found: /" + std::string(300, 'x'));
+    window->setFixedWidth(line->fontMetrics().horizontalAdvance(whole) * 3 / 2);
+    QApplication::processEvents();
+    EXPECT_LE(message->width(), window->width() / 2 + 1);
+    EXPECT_GT(line->width(), 0);
+    const QString shown = line->shownText();
+    EXPECT_NE(shown, whole);
+    EXPECT_TRUE(shown.startsWith(whole.left(8))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(whole.right(8))) << shown.toStdString();
+    EXPECT_NE(message->shownText(), message->text());
+
+    for (gui::StatusLabel* label : {line, message}) {
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(label, &help);
+        EXPECT_EQ(QToolTip::text(), label->text()) << label->objectName().toStdString();
+        QToolTip::hideText();
+        auto* copy = label->findChild<QAction*>("CopyStatus");
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(label->contextMenuPolicy(), Qt::ActionsContextMenu);
+        EXPECT_EQ(copy->text(), "Copy");
+        copy->trigger();
+        EXPECT_EQ(QApplication::clipboard()->text(), label->text()) << label->objectName().toStdString();
+    }
+}
+
 TEST_F(TeamCardAndHistory, RunHistoryListsTheLogAndCopiesACommandLine) {
     appendRunRecord(runLogPath(home.path()), {"2026-12-22 10:30:00", "zmp", {"/n:2"}, true, 0, 1.5, {}});
     appendRunRecord(runLogPath(home.path()), {"2026-12-22 10:40:00", "zmp", {"/n:3"}, true, std::nullopt, 2, {}});
@@ -136,6 +184,31 @@ TEST_F(TeamCardAndHistory, RunHistoryListsTheLogAndCopiesACommandLine) {
     QTest::keyClick(runs, Qt::Key_Escape);
     EXPECT_FALSE(history->isVisible());
     EXPECT_FALSE(program->RunHistoryForm->visible());
+}
+
+// The history shows what a person reads, no line numbers, and a run that failed
+// carries a warning sign beside its result in words.
+TEST_F(TeamCardAndHistory, RunHistoryMarksTheRunsThatFailed) {
+    const std::string log = runLogPath(home.path());
+    appendRunRecord(log, {"2026-12-22 10:30:00", "zmp", {"/n:2"}, true, 0, 1.5, {}});
+    appendRunRecord(log, {"2026-12-22 10:40:00", "zmp", {"/n:3"}, true, 5, 2, {}});
+    appendRunRecord(log, {"2026-12-22 10:50:00", "zmp", {}, false, std::nullopt, 0, {}});
+    window->findChild<QAction*>("RunHistory1")->trigger();
+    auto* runs = windows.windowOf(*program->RunHistoryForm)->findChild<QTableView*>("RunList");
+    QStringList captions;
+    for (int c = 0; c < runs->model()->columnCount(); ++c)
+        captions << runs->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(captions, (QStringList{"Time", "Command line", "Result", "Seconds"}));
+    const std::pair<QString, bool> expected[] = {
+        {"not started", true}, {"exit status 5", true}, {"finished", false}};
+    ASSERT_EQ(runs->model()->rowCount(), 3);
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(runs->model()->index(r, 2).data().toString(), expected[r].first);
+        const QVariant sign = runs->model()->index(r, 0).data(Qt::DecorationRole);
+        EXPECT_EQ(sign.canConvert<QIcon>() && !sign.value<QIcon>().isNull(), expected[r].second) << r;
+        EXPECT_FALSE(runs->model()->index(r, 1).data(Qt::DecorationRole).isValid()) << r;
+    }
+    program->RunHistoryForm->Close();
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -224,6 +227,55 @@ TEST_F(EditDirectories, AProgramShowsItsFolderAndChangeAndClearStoreIt) {
     QWidget* main = windows.windowOf(home);
     EXPECT_FALSE(main->findChild<QAction*>("StatFileViewer1")->isEnabled());
     EXPECT_TRUE(main->findChild<QAction*>("ScheduleEditor1")->isEnabled());
+}
+
+// Close and Escape each end the dialog as its close box does, and it opens again.
+TEST_F(EditDirectories, CloseAndEscapeEachCloseIt) {
+    for (const bool escape : {false, true}) {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = windows.windowOf(*program->DirectoriesForm);
+            shown = dialog->isVisible();
+            auto* close = dialog->findChild<QPushButton*>("CloseButton");
+            ASSERT_NE(close, nullptr);
+            EXPECT_EQ(close->text(), "Close");
+            if (escape)
+                QTest::keyClick(dialog->findChild<QComboBox*>("ProgramBox"), Qt::Key_Escape);
+            else
+                QTest::mouseClick(close, Qt::LeftButton);
+            // A dialog still up after either is closed here, so that the test goes on.
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << (escape ? "Escape" : "Close") << " left the dialog open";
+                program->DirectoriesForm->Close();
+            }
+        });
+        program->HomeForm->LaunchDirectories1.userClick();
+        EXPECT_TRUE(shown) << escape;
+        EXPECT_FALSE(program->DirectoriesForm->visible()) << escape;
+    }
+}
+
+// A greyed Launch item says, as its tooltip and in the status bar, where its
+// folder is set; one that works has no such hint.
+TEST_F(EditDirectories, AGreyedLaunchItemSaysWhereItsFolderIsSet) {
+    QWidget* main = windows.windowOf(*program->HomeForm);
+    auto* greyed = main->findChild<QAction*>("ScheduleEditor1");
+    auto* working = main->findChild<QAction*>("StatFileViewer1");
+    EXPECT_FALSE(greyed->isEnabled());
+    EXPECT_EQ(greyed->toolTip(), "Set its folder with Edit > Launch Directories");
+    EXPECT_EQ(greyed->statusTip(), "Set its folder with Edit > Launch Directories");
+    EXPECT_TRUE(working->isEnabled());
+    EXPECT_EQ(working->statusTip(), "");
+    auto* menu = main->findChild<QMenu*>("Launch1");
+    EXPECT_TRUE(menu->toolTipsVisible());
+    // Pointed at in the open menu, it says so in the status bar, and stops when left.
+    auto* bar = static_cast<QMainWindow*>(main)->statusBar();
+    menu->popup(main->mapToGlobal(QPoint(20, 20)));
+    QTest::mouseMove(menu, menu->actionGeometry(greyed).center());
+    EXPECT_EQ(bar->currentMessage(), "Set its folder with Edit > Launch Directories");
+    QTest::mouseMove(menu, menu->actionGeometry(working).center());
+    EXPECT_EQ(bar->currentMessage(), "");
+    menu->close();
 }
 
 } // namespace

@@ -177,7 +177,14 @@ public:
         });
         home.BallparkPictures1.userClick();
 
-        // Two runs in the log, newest first in the history.
+        // Three runs in the log, newest first in the history, one of them failed.
+        appendRunRecord(runLogPath(home_.path()), {"2026-12-21 20:02:40",
+                                                   "wine baseball.exe",
+                                                   {"/v:87saltma", "/h:87ashgro", "/n:3", "/dh:x"},
+                                                   true,
+                                                   5,
+                                                   2.5,
+                                                   "/usr/bin/wine"});
         appendRunRecord(runLogPath(home_.path()), {"2026-12-21 20:14:09",
                                                    "wine baseball.exe",
                                                    {"/v:87saltma", "/h:87ashgro", "/n:3", "/dh:n", "/s:n"},
@@ -298,6 +305,8 @@ int main(int argc, char** argv) {
                                 R"( "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     qputenv("QT_QPA_PLATFORM",
             QByteArray("offscreen:configfile=") + QByteArray::fromStdString(config / "screen.json"));
+    // The windows open at their own size, whatever a person's Velmora kept.
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config / "xdg"));
     QApplication application(argc, argv);
     QFont font("DejaVu Sans");
     font.setPixelSize(12);

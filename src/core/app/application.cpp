@@ -60,6 +60,8 @@ void TApplication::showMessage(const std::string& text) { platform_.showMessage(
 
 void TApplication::showRunStatus(const std::string& text) { HomeForm->showRunStatus(text); }
 
+void TApplication::showRunEnd(const std::string& text) { HomeForm->showRunEnd(text); }
+
 void TApplication::refreshTeamList() { HomeForm->RefreshButtonClick(); }
 
 void TApplication::changeTeamFolder() { HomeForm->TeamFileDirectory1Click(); }

@@ -48,6 +48,8 @@ public:
     void showMessage(const std::string& text) override;
     // What a run tells without stopping the user, in the main window's status bar.
     void showRunStatus(const std::string& text) override;
+    // How a run ended, there too.
+    void showRunEnd(const std::string& text) override;
 
     // The program's state, which the application holds for every window.
     ProgramState& state() override { return state_; }

@@ -27,7 +27,7 @@ std::string HeadlessRun::commandLine() {
 void HeadlessRun::run(bool keepOptions) {
     if (keepOptions) options_->ClearAllOptionsCheck.setChecked(false);
     // No status bar here: what a window would tell there goes unsaid.
-    const RunSinks sinks{[this](const std::string& text) { app_.showMessage(text); }, {}};
+    const RunSinks sinks{[this](const std::string& text) { app_.showMessage(text); }, {}, {}};
     app_.guarded([&] {
         runSimulator(app_.state(), *options_, app_.platform(), sinks, [this] {
             app_.clearOptions();

@@ -1,5 +1,7 @@
 #include "app/home_form.h"
 
+#include <utility>
+
 #include "launch/command_preview.h"
 #include "launch/logged_run.h"
 #include "launch/run_setup.h"
@@ -100,10 +102,19 @@ MessageSink THomeForm::messages() {
 }
 
 RunSinks THomeForm::runSinks() {
-    return {messages(), [this](const std::string& text) { showRunStatus(text); }};
+    return {messages(), [this](const std::string& text) { showRunStatus(text); },
+            [this](const std::string& text) { showRunEnd(text); }};
 }
 
-void THomeForm::showRunStatus(const std::string& text) { statusLine_.showOnce("run", text); }
+void THomeForm::showRunStatus(const std::string& text) {
+    if (statusLine_.showOnce("run", text)) runNotice_ = text;
+}
+
+void THomeForm::showRunEnd(const std::string& text) {
+    // A notice told as the run began stays in sight after it, behind how it ended.
+    const std::string notice = std::exchange(runNotice_, {});
+    statusLine_.show("run end", text.empty() || notice.empty() ? text : text + ". " + notice);
+}
 
 namespace {
 
@@ -235,11 +246,19 @@ void THomeForm::RunSimulator() {
     // Taken before the run, whose clearing may empty the team boxes, and told
     // after it, as the latest message.
     const std::string unchosen = teamChoiceWarning(state_, *app().OptionsForm);
-    runSimulator(state_, *app().OptionsForm, app().platform(), runSinks(), [this] {
+    std::string ended;
+    RunSinks sinks = runSinks();
+    sinks.showEnd = [&ended](const std::string& text) { ended = text; };
+    runSimulator(state_, *app().OptionsForm, app().platform(), sinks, [this] {
         ClearOptions();
         SaveOptions();
     });
-    statusLine_.show("team choice", unchosen);
+    // How the run ended, and then what it lacked, in one message.
+    if (unchosen.empty()) {
+        statusLine_.show("team choice", "");
+        showRunEnd(ended);
+    } else
+        statusLine_.show("team choice", ended.empty() ? unchosen : ended + ". " + unchosen);
 }
 
 void THomeForm::LoadZMPB1Click() { loadCommandFile(state_, app().platform(), OpenDialog1(), runSinks()); }

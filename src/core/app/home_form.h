@@ -168,6 +168,8 @@ public:
 
     // A run's notice in the status bar, once a program run.
     void showRunStatus(const std::string& text);
+    // How the latest run ended, in the status bar; an empty text takes it back.
+    void showRunEnd(const std::string& text);
 
 protected:
     void FormShow() override;
@@ -183,6 +185,8 @@ private:
     LaunchItemList launchItems_ = launchItemsOf(std::make_index_sequence<CompanionPrograms.size()>());
 
     StatusLine statusLine_{StatusBar1};
+    // What the running run told the status bar as it began.
+    std::string runNotice_;
     // The folder the list's rows were scanned from.
     std::string listedFolder_;
 };

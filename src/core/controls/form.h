@@ -29,6 +29,7 @@ public:
     virtual void showException(const std::exception& error) = 0;
     virtual void showMessage(const std::string& text) = 0;
     virtual void showRunStatus(const std::string& text) = 0;
+    virtual void showRunEnd(const std::string& text) = 0;
     virtual ProgramState& state() = 0;
     // Runs a window modally: the host's loop runs the window's handlers until it
     // is hidden.

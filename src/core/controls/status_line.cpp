@@ -12,9 +12,10 @@ void StatusLine::show(std::string_view source, const std::string& message) {
     bar_.setCaption(message);
 }
 
-void StatusLine::showOnce(std::string_view source, const std::string& message) {
-    if (!told_.emplace(source).second) return;
+bool StatusLine::showOnce(std::string_view source, const std::string& message) {
+    if (!told_.emplace(source).second) return false;
     show(source, message);
+    return true;
 }
 
 } // namespace velmora

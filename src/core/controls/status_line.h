@@ -18,8 +18,9 @@ public:
     // Shows message for source; an empty message clears the bar only when it
     // still shows this source's own.
     void show(std::string_view source, const std::string& message);
-    // Shows message for source the first time only, for as long as this lives.
-    void showOnce(std::string_view source, const std::string& message);
+    // Shows message for source the first time only, for as long as this lives;
+    // true when it showed.
+    bool showOnce(std::string_view source, const std::string& message);
 
 private:
     Label& bar_;

@@ -18,6 +18,8 @@ struct TableRow {
     std::vector<std::string> cells;
     // What the row stands for, for the form's handlers: kept through every sort.
     size_t key = 0;
+    // A row that went wrong, marked for the eye beside what its cells say (a failed run).
+    bool flagged = false;
 };
 
 // A read-only table of rows under column captions, sorted by a click on a

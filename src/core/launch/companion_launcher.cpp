@@ -55,8 +55,11 @@ void clearProgramFolder(ProgramState& state, TDirectoriesForm& directories,
 }
 
 void enableLaunchItems(std::span<MenuItem> items, const CompanionFolderList& folders) {
-    for (size_t i = 0; i < items.size(); ++i)
+    for (size_t i = 0; i < items.size(); ++i) {
         items[i].setEnabled(!folders[i].empty());
+        // A greyed item says what makes it work.
+        items[i].setHint(folders[i].empty() ? std::string(LaunchItemDisabledHint) : std::string());
+    }
 }
 
 void launchCompanion(size_t index, const std::string& folder, std::string_view wineKey, Platform& platform,

@@ -22,7 +22,11 @@ void chooseProgramFolder(ProgramState& state, Platform& platform, TDirectoriesFo
 void clearProgramFolder(ProgramState& state, TDirectoriesForm& directories,
                         const std::function<void()>& launchMenuChanged);
 
-// Each Launch item is enabled when its program's folder is known.
+// What a Launch item without its program's folder tells in its hint.
+inline constexpr std::string_view LaunchItemDisabledHint = "Set its folder with Edit > Launch Directories";
+
+// Each Launch item is enabled when its program's folder is known; the others
+// say in their hint how to make them so.
 void enableLaunchItems(std::span<MenuItem> items, const CompanionFolderList& folders);
 
 // Starts the companion program at index from its folder, a Windows program

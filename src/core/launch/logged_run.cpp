@@ -44,7 +44,8 @@ RepeatOutcome runRecordAgain(const ProgramState& state, Platform& platform, cons
                           ", not " + record.file + ", which ran.");
         return RepeatOutcome::Refused;
     }
-    return runZmp(platform, sinks, state.HomeDirectory, settings, setup, program, record.switches)
+    return runZmp(platform, sinks, state.HomeDirectory, settings, setup, program, record.switches,
+                  descriptionOfRun(state, RunAgainCommand{record}))
                ? RepeatOutcome::Started
                : RepeatOutcome::NotStarted;
 }

@@ -33,4 +33,9 @@ using RunCommand = std::variant<RunZmpCommand, LoadZmpbCommand, RunAgainCommand>
 // logged run, as it ran.
 std::string programOfRun(const ProgramState& state, const RunCommand& command);
 
+// The description of the version slot a command runs, as its window's title
+// names it: for "Run ZMP" its slot's; for the others that of the slot holding
+// the program text they run (the chosen one first); empty when none does.
+std::string descriptionOfRun(const ProgramState& state, const RunCommand& command);
+
 } // namespace velmora

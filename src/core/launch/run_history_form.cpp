@@ -1,6 +1,7 @@
 #include "launch/run_history_form.h"
 
 #include "launch/logged_run.h"
+#include "launch/run_end.h"
 #include "launch/run_setup.h"
 #include "settings/program_state.h"
 
@@ -24,17 +25,21 @@ void TRunHistoryForm::showRunLog() {
     std::vector<TableRow> rows;
     for (size_t i = entries_.size(); i-- > 0;) {
         const RunLogEntry& entry = entries_[i];
-        const std::string line = runLineNumberText(entry);
-        if (entry.record)
-            rows.push_back({{entry.record->time, runCommandLine(*entry.record), runStatusText(*entry.record),
-                             runSecondsText(*entry.record), line},
+        if (entry.record) {
+            const RunRecord& run = *entry.record;
+            rows.push_back({{run.time, runCommandLine(run), runResultText(run), runSecondsText(run)},
+                            i,
+                            runFailed(run)});
+        } else {
+            // Where the line is in the log matters only for a line that cannot be read.
+            const std::string line = runLineNumberText(entry);
+            rows.push_back({{"unreadable", entry.text,
+                             line == "?" ? "cannot be read" : "line " + line + " cannot be read", ""},
                             i});
-        else
-            rows.push_back({{"unreadable", entry.text, "", "", line}, i});
+        }
     }
-    RunList.setContents(
-        {{"Time", false}, {"Command line", false}, {"Exit status", true}, {"Seconds", true}, {"Line", true}},
-        std::move(rows));
+    RunList.setContents({{"Time", false}, {"Command line", false}, {"Result", false}, {"Seconds", true}},
+                        std::move(rows));
     if (!RunList.rows().empty()) RunList.setSelected(0);
     RunListSelect();
 }
@@ -54,7 +59,8 @@ void TRunHistoryForm::RunAgainButtonClick() {
     if (!row || !entryOf(*row).record) return;
     const RunRecord record = *entryOf(*row).record;
     const RunSinks sinks{[this](const std::string& text) { app().showMessage(text); },
-                         [this](const std::string& text) { app().showRunStatus(text); }};
+                         [this](const std::string& text) { app().showRunStatus(text); },
+                         [this](const std::string& text) { app().showRunEnd(text); }};
     runRecordAgain(app().state(), app().platform(), sinks, record);
     showRunLog();
 }

@@ -4,6 +4,7 @@
 
 #include "launch/command_words.h"
 #include "launch/program_lookup.h"
+#include "launch/run_end.h"
 #include "launch/run_log.h"
 #include "platform/platform.h"
 #include "platform/paths.h"
@@ -84,7 +85,7 @@ RunSetup setUpRun(std::string_view programText, const std::string& homeDirectory
 
 bool runZmp(Platform& platform, const RunSinks& sinks, const std::string& homeDirectory,
             const RunSettings& settings, const RunSetup& setup, std::string_view programText,
-            const std::vector<std::string>& switchWords) {
+            const std::vector<std::string>& switchWords, std::string_view description) {
     const MessageSink& showMessage = sinks.showMessage;
     const std::string shown = std::string(programText) + switchText(switchWords);
     // Every run goes into the Home Directory's run log, as it was run; the log is
@@ -92,8 +93,10 @@ bool runZmp(Platform& platform, const RunSinks& sinks, const std::string& homeDi
     const RunTimer timer;
     const std::string file = programFileOf(programText, homeDirectory, settings);
     auto logRun = [&](bool started, std::optional<int> exitStatus) {
-        appendRunRecord(runLogPath(homeDirectory),
-                        timer.finish(std::string(programText), switchWords, started, exitStatus, file));
+        const RunRecord record =
+            timer.finish(std::string(programText), switchWords, started, exitStatus, file);
+        appendRunRecord(runLogPath(homeDirectory), record);
+        if (sinks.showEnd) sinks.showEnd(runEndText(record));
     };
     if (setup.plan.failure != LaunchPlan::Failure::None) {
         logRun(false, std::nullopt);
@@ -106,7 +109,8 @@ bool runZmp(Platform& platform, const RunSinks& sinks, const std::string& homeDi
         showMessage("Could not start ZMP: " + command.refusal);
         return false;
     }
-    const TerminalChoice terminal = chooseTerminal(settings.terminalKey, settings.environment.path);
+    const TerminalChoice terminal = chooseTerminal(settings.terminalKey, settings.environment.path,
+                                                   {zmpWindowTitle(description), platform.screenRoom()});
     if (terminal.kind == TerminalChoice::Kind::NoneFound && sinks.showStatus)
         sinks.showStatus(std::string(NoTerminalStatus));
     const RunRequest request{command.words, homeDirectory, terminal.words, terminal.handsOver};

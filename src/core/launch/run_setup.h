@@ -13,11 +13,13 @@ namespace velmora {
 
 struct ProgramState;
 
-// Where a run tells what went wrong (a message box) and what the user should
-// know without being stopped (the status bar).
+// Where a run tells what went wrong (a message box), what the user should
+// know without being stopped (the status bar), and how it ended (the status
+// bar too: an empty text for a run that never started).
 struct RunSinks {
     MessageSink showMessage;
     MessageSink showStatus;
+    MessageSink showEnd;
 };
 
 // What a run reads besides the program text: the "Wine" and "Terminal" keys of
@@ -54,11 +56,12 @@ inline constexpr std::string_view NoTerminalStatus =
     "No terminal emulator found: ZMP runs without a window of its own. Set the key Terminal of section "
     "[Options] in velmora.ini.";
 
-// Runs ZMP's words in homeDirectory, in a terminal window when one is to be had,
-// and waits for it. A program that cannot start is told plainly; false then. A
-// run without a terminal because none was found says so through showStatus.
+// Runs ZMP's words in homeDirectory, in a terminal window when one is to be had
+// (titled after the version slot's description), and waits for it. A program that cannot start is told
+// plainly; false then. A run without a terminal because none was found says so through showStatus; how the
+// run ended goes to showEnd.
 bool runZmp(Platform& platform, const RunSinks& sinks, const std::string& homeDirectory,
             const RunSettings& settings, const RunSetup& setup, std::string_view programText,
-            const std::vector<std::string>& switchWords);
+            const std::vector<std::string>& switchWords, std::string_view description);
 
 } // namespace velmora

@@ -45,7 +45,8 @@ void runSimulator(ProgramState& state, const TOptionsForm& options, Platform& pl
         state.CommandSwitches = {commandFileSwitch(name)};
     }
     const bool ran =
-        runZmp(platform, sinks, state.HomeDirectory, settings, setup, program, state.CommandSwitches);
+        runZmp(platform, sinks, state.HomeDirectory, settings, setup, program, state.CommandSwitches,
+               descriptionOfRun(state, RunZmpCommand{state.VersionIndex}));
     // A run that never started leaves the set-up for the user to mend.
     if (ran && options.ClearAllOptionsCheck.checked()) clearAll();
 }
@@ -65,7 +66,7 @@ void loadCommandFile(ProgramState& state, Platform& platform, const FileDialogRe
             const std::string program = programOfRun(state, LoadZmpbCommand{});
             runZmp(platform, sinks, state.HomeDirectory, settings,
                    setUpRun(program, state.HomeDirectory, settings, false), program,
-                   {commandFileSwitch(base)});
+                   {commandFileSwitch(base)}, descriptionOfRun(state, LoadZmpbCommand{}));
         }
     } catch (...) {
         platform.setCurrentFolder(state.HomeDirectory);

@@ -32,6 +32,8 @@ public:
     // The person is at this tool's terminal already: a run always uses its streams.
     RunResult runAndWait(const RunRequest& request) override;
     std::optional<std::string> runForOutput(const std::vector<std::string>& words) override;
+    // No screen: nobody is in front of this tool's windows.
+    std::optional<ScreenRoom> screenRoom() override { return std::nullopt; }
     std::optional<PictureSize> loadPicture(const std::string& path, std::string& error) override;
 
 private:

@@ -20,6 +20,15 @@ struct FileDialogRequest {
     std::string defaultExtension;
 };
 
+// The room a new window has on the screen it opens on, in the screen's own
+// pixels, and how many of them make an inch.
+struct ScreenRoom {
+    int width = 0;
+    int height = 0;
+    double dotsPerInch = 96;
+    bool operator==(const ScreenRoom&) const = default;
+};
+
 // A picture's natural size in pixels.
 struct PictureSize {
     int width = 0;
@@ -101,6 +110,9 @@ public:
     // Runs a program without input and gives what it wrote to its standard output;
     // nullopt when it could not start or did not exit with 0.
     virtual std::optional<std::string> runForOutput(const std::vector<std::string>& words) = 0;
+
+    // The room a window would have on the screen; nullopt with no screen.
+    virtual std::optional<ScreenRoom> screenRoom() = 0;
 };
 
 } // namespace velmora

@@ -14,6 +14,7 @@ TDirectoriesForm::TDirectoriesForm(FormApplication& app) : TForm(app, "Directori
     ProgramBox.OnChange = [this] { ProgramBoxChange(); };
     ChangeButton.OnClick = [this] { ChangeButtonClick(); };
     ClearButton.OnClick = [this] { ClearButtonClick(); };
+    CloseButton.OnClick = [this] { CloseButtonClick(); };
 }
 
 void TDirectoriesForm::ProgramBoxChange() {
@@ -25,5 +26,7 @@ void TDirectoriesForm::ProgramBoxChange() {
 void TDirectoriesForm::ChangeButtonClick() { app().chooseProgramFolder(); }
 
 void TDirectoriesForm::ClearButtonClick() { app().clearProgramFolder(); }
+
+void TDirectoriesForm::CloseButtonClick() { Close(); }
 
 } // namespace velmora

@@ -270,6 +270,10 @@ void bind(QAction* action, MenuItem& control) {
         if (!c.isSeparator()) a->setText(toQt(c.caption()));
         a->setEnabled(c.enabled());
         a->setVisible(c.visible());
+        // The hint shows as the item's tooltip and, while it is pointed at, in the status bar.
+        const QString hint = toQt(c.hint());
+        if (a->toolTip() != hint) a->setToolTip(hint);
+        a->setStatusTip(hint);
         if (a->isCheckable()) a->setChecked(c.checked());
     });
     QObject::connect(action, &QAction::triggered, b, [b] {

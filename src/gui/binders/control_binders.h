@@ -51,6 +51,7 @@ void bind(QLabel* widget, Label& control);
 // A label shown in a read-only line, so that its text can be selected and
 // copied; a new text shows from its start.
 void bind(QLineEdit* widget, Label& control);
+// An item's hint is its tooltip and its status tip.
 void bind(QAction* action, MenuItem& control);
 // A panel follows its shown state; one that shows its caption, as a page's
 // header does, follows the caption too.
@@ -63,7 +64,7 @@ void bind(QLabel* widget, Image& control);
 void bind(QProgressBar* widget, ProgressBar& control);
 void bind(QStackedWidget* widget, PageControl& control);
 // A table sorts by a click on a caption; a double click or Enter on a row is the
-// control's double click.
+// control's double click. A flagged row shows a warning sign.
 void bind(QTableView* view, TableView& control);
 // The window's title follows the form's caption.
 void bindCaption(QWidget* window, TForm& form);

@@ -1,12 +1,14 @@
 #include "binders/control_binders.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QEvent>
 #include <QFont>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableView>
 
 #include "binders/binding.h"
@@ -18,7 +20,8 @@ namespace velmora::gui {
 
 namespace {
 
-// The control's rows, then its footer, bold and not selectable.
+// The control's rows, a flagged one marked with a warning sign, then its
+// footer, bold and not selectable.
 class TableModel : public QAbstractTableModel {
 public:
     TableModel(TableView& table, QObject* parent) : QAbstractTableModel(parent), table_(table) {
@@ -48,6 +51,11 @@ public:
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::Alignment(
                 (table_.columns()[c].numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+        case Qt::DecorationRole:
+            // A row that went wrong carries the style's warning sign at its start.
+            if (row->flagged && c == 0)
+                return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+            return {};
         case Qt::FontRole:
             if (footer) {
                 QFont bold;

@@ -4,6 +4,8 @@
 #include <tuple>
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QMouseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -27,6 +29,8 @@
 #include "teams/team_list_view.h"
 #include "text.h"
 #include "windows/report_list_view.h"
+#include "windows/status_texts.h"
+#include "windows/window_memory.h"
 #include "windows/window_size.h"
 
 namespace velmora::gui {
@@ -112,13 +116,44 @@ QVBoxLayout* pair(QWidget* top, QWidget* bottom) {
     return box;
 }
 
+// Qt tells only an enabled item's status tip; a greyed one says, as it is
+// pointed at, why it is greyed.
+class GreyedItemTips : public QObject {
+public:
+    GreyedItemTips(QMenu* menu, QStatusBar* bar) : QObject(menu), menu_(menu), bar_(bar) {
+        menu->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove) {
+            const QAction* item = menu_->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            if (item && !item->isEnabled() && !item->statusTip().isEmpty()) {
+                bar_->showMessage(item->statusTip());
+                telling_ = true;
+            } else {
+                stop();
+            }
+        } else if (event->type() == QEvent::Leave || event->type() == QEvent::Hide) {
+            stop();
+        }
+        return false;
+    }
+
+private:
+    void stop() {
+        if (telling_) bar_->clearMessage();
+        telling_ = false;
+    }
+    QMenu* menu_;
+    QStatusBar* bar_;
+    bool telling_ = false;
+};
+
 } // namespace
 
 MainWindow::MainWindow(THomeForm& form) : form_(form) {
     bindCaption(this, form);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
     auto* central = new QWidget(this);
     setCentralWidget(central);
     auto* layout = new QVBoxLayout(central);
@@ -131,7 +166,12 @@ MainWindow::MainWindow(THomeForm& form) : form_(form) {
     layout->addWidget(label<FolderLabel>(central, form.TeamDirectoryLabel));
     layout->addWidget(bevel(central));
 
-    auto* row = new QHBoxLayout;
+    // The row keeps the places it has at the window's own size: a wider window
+    // gives its room to the list, not to the gaps between these.
+    auto* rowPlace = new QWidget(central);
+    rowPlace->setMaximumWidth(scaledClientSize(form.clientWidth(), 0).width() - 20);
+    auto* row = new QHBoxLayout(rowPlace);
+    row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     QLabel* count = label(central, form.TeamNumberLabel);
     // A scan sets the count after every entry, with no repaint in between.
@@ -157,7 +197,7 @@ MainWindow::MainWindow(THomeForm& form) : form_(form) {
         bind(button, *control);
         row->addWidget(button, 0, Qt::AlignVCenter);
     }
-    layout->addLayout(row);
+    layout->addWidget(rowPlace);
     layout->addWidget(bevel(central));
     layout->addWidget(label(central, form.Label1));
 
@@ -167,23 +207,33 @@ MainWindow::MainWindow(THomeForm& form) : form_(form) {
     layout->addWidget(teamList_, 1);
     bind(teamList_, form.TeamList);
     fitColumns(teamList_);
+    const std::optional<WindowMemory> remembered = recallWindow(static_cast<int>(TeamListColumnCount));
+    if (remembered)
+        for (int column = 0; column < remembered->columnWidths.size(); ++column)
+            teamList_->horizontalHeader()->resizeSection(column, remembered->columnWidths[column]);
     buildTeamListMenu();
     buildMenu();
 
-    auto* status = new QLabel(statusBar());
-    status->setObjectName(QString::fromStdString(form.StatusBar1.name()));
-    bind(status, form.StatusBar1);
-    statusBar()->addWidget(status, 1);
-    // The command line a run would run now, beside what the status bar tells; a
-    // long line ends in an ellipsis inside the window and its hint shows it whole.
-    statusBar()->addWidget(label<ElidedLabel>(statusBar(), form.CommandLineStatus), 2);
-    statusBar()->setSizeGripEnabled(false);
+    // What the status bar tells, and beside it the command line a run would run now.
+    statusBar()->addWidget(new StatusTexts(statusBar(), form.StatusBar1, form.CommandLineStatus), 1);
 
-    // A fixed single border: the form's client size in our font, under the menu
-    // bar and over the status bar, as far as the screen holds it.
+    // It opens at the form's client size in our font, under the menu bar and
+    // over the status bar, as far as the screen holds it, unless the person's
+    // own size and place from the last start are to be had; the list takes any
+    // room a person gives it.
     const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
-    setFixedSize(fitToScreen(this, scaledClientSize(form.clientWidth(), form.clientHeight()) + QSize(0, bars),
-                             nullptr));
+    resize(fitToScreen(this, scaledClientSize(form.clientWidth(), form.clientHeight()) + QSize(0, bars),
+                       nullptr));
+    if (remembered) {
+        setGeometry(remembered->geometry);
+        if (remembered->maximized) setWindowState(Qt::WindowMaximized);
+        setProperty(KeepsItsPlace, true);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted()) rememberWindow(this, teamList_->horizontalHeader());
 }
 
 void MainWindow::buildTeamListMenu() {
@@ -211,6 +261,9 @@ void MainWindow::buildMenu() {
     for (const MenuEntry& entry : form_.MainMenu1()) {
         QMenu* menu = menuBar()->addMenu(toQt(entry.menu->caption()));
         menu->setObjectName(QString::fromStdString(entry.menu->name()));
+        // A greyed item's hint says why it is greyed.
+        menu->setToolTipsVisible(true);
+        new GreyedItemTips(menu, statusBar());
         for (MenuItem* item : entry.items) {
             auto* action = new QAction(this);
             action->setObjectName(QString::fromStdString(item->name()));

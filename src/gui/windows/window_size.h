@@ -33,6 +33,10 @@ QRect availableRoom(const QWidget* over);
 // The largest client size not beyond the screen, within its frame.
 QSize fitToScreen(const QWidget* window, QSize client, const QWidget* over);
 
+// A window with a place of its own to open at (the main window's, kept from the
+// last start) has this property set, and is not centred when it is shown.
+inline constexpr char KeepsItsPlace[] = "velmoraKeepsItsPlace";
+
 // Centres the window over another (or on the screen), then moves it wholly onto
 // the screen: its title bar first, should it be larger.
 void placeWindow(QWidget* window, const QWidget* over);

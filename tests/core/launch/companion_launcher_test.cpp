@@ -154,6 +154,27 @@ TEST_F(CompanionPrograms_, ClearWritesTheKeyEmptyAndDisablesAtOnceWithTheStatist
     EXPECT_TRUE(optionsForm().ViewStatisticFilesButton.enabled());
 }
 
+// A greyed item tells where its folder is set, from start-up and after every
+// Change and Clear; an item that works says nothing.
+TEST_F(CompanionPrograms_, AGreyedItemSaysWhereItsFolderIsSet) {
+    startWith("Stat File Viewer=/opt/stats\r\n");
+    auto hints = [&] {
+        std::vector<std::string> shown;
+        for (const MenuItem& item : homeForm().launchItems())
+            shown.push_back(item.hint());
+        return shown;
+    };
+    const std::string why = "Set its folder with Edit > Launch Directories";
+    EXPECT_EQ(hints(), (std::vector<std::string>{"", why, why, why, why, why}));
+    directories().ProgramBox.userSelect(0);
+    directories().ClearButton.userClick();
+    EXPECT_EQ(hints(), std::vector<std::string>(6, why));
+    platform.folderAnswers = {"/opt/sched"};
+    directories().ProgramBox.userSelect(1);
+    directories().ChangeButton.userClick();
+    EXPECT_EQ(hints(), (std::vector<std::string>{why, "", why, why, why, why}));
+}
+
 TEST_F(CompanionPrograms_, ClearOfAnotherProgramLeavesTheStatisticsButton) {
     startWith("Stat File Viewer=/opt/stats\r\nAuto Schedule=/opt/auto\r\n");
     directories().ProgramBox.userSelect(4);

@@ -277,6 +277,7 @@ TEST(WindowsPaths, ANameWindowsCannotHoldIsFoundBelowTheDriveOnly) {
 
 // Each emulator is given ZMP's words after its own command option; only one
 // known to run the command itself is taken at its word when it ends early.
+// xterm always gets its readable font, before any options of the key.
 TEST(Terminal, EachEmulatorIsGivenZmpsWordsAfterItsOwnCommandOption) {
     TempFolder bin;
     struct Case {
@@ -287,7 +288,11 @@ TEST(Terminal, EachEmulatorIsGivenZmpsWordsAfterItsOwnCommandOption) {
         bool handsOver = true;
     };
     const Case cases[] = {
-        {"", "xterm", TerminalChoice::Kind::Window, {"BIN/xterm", "-e"}, false},
+        {"",
+         "xterm",
+         TerminalChoice::Kind::Window,
+         {"BIN/xterm", "-fa", "Monospace", "-fs", "11", "-e"},
+         false},
         {"", "gnome-terminal", TerminalChoice::Kind::Window, {"BIN/gnome-terminal", "--"}},
         {"", "xfce4-terminal", TerminalChoice::Kind::Window, {"BIN/xfce4-terminal", "-x"}},
         {"", "mate-terminal", TerminalChoice::Kind::Window, {"BIN/mate-terminal", "-x"}},
@@ -296,10 +301,14 @@ TEST(Terminal, EachEmulatorIsGivenZmpsWordsAfterItsOwnCommandOption) {
         {"", "x-terminal-emulator", TerminalChoice::Kind::Window, {"BIN/x-terminal-emulator", "-e"}},
         {"", "", TerminalChoice::Kind::NoneFound, {}},
         {"none", "xterm", TerminalChoice::Kind::OwnStreams, {}},
-        {"xterm -fa Mono", "xterm", TerminalChoice::Kind::Window, {"xterm", "-fa", "Mono", "-e"}, false},
+        {"xterm -fa Mono",
+         "xterm",
+         TerminalChoice::Kind::Window,
+         {"xterm", "-fa", "Monospace", "-fs", "11", "-fa", "Mono", "-e"},
+         false},
         // Never looked for, but known to run the command itself when named.
         {"", "uxterm", TerminalChoice::Kind::NoneFound, {}},
-        {"uxterm", "uxterm", TerminalChoice::Kind::Window, {"uxterm", "-e"}, false},
+        {"uxterm", "uxterm", TerminalChoice::Kind::Window, {"uxterm", "-fa", "Monospace", "-fs", "11", "-e"}, false},
         {"/opt/gnome-terminal --wait",
          "",
          TerminalChoice::Kind::Window,
@@ -331,6 +340,65 @@ TEST(Terminal, EachEmulatorIsGivenZmpsWordsAfterItsOwnCommandOption) {
     ASSERT_EQ(unlink((both / "x-terminal-emulator").c_str()), 0);
     ASSERT_EQ(symlink((both / "xterm").c_str(), (both / "x-terminal-emulator").c_str()), 0);
     EXPECT_FALSE(chooseTerminal("", both.path()).handsOver);
+}
+
+// A known emulator titles ZMP's window, each with its own option, and xterm
+// also takes a size that fits the screen; x-terminal-emulator is known by the
+// emulator it links to, else by the options every such alternative takes. One
+// Velmora does not know is given nothing it might not take.
+TEST(Terminal, AKnownEmulatorIsTitledAndXtermFitsTheScreen) {
+    const TerminalLook look{"ZMP - Native build", ScreenRoom{1024, 600, 96}};
+    const Words xterm{"-T", "ZMP - Native build", "-fa", "Monospace", "-fs", "11", "-geometry", "80x25"};
+    struct Case {
+        const char* name;    // made executable in bin
+        const char* linksTo; // x-terminal-emulator is made a link to it; empty for none
+        Words look;          // the words after the program
+    };
+    const Case cases[] = {
+        {"xterm", "", xterm},
+        {"uxterm", "", xterm},
+        {"gnome-terminal", "", {"--title", "ZMP - Native build"}},
+        {"konsole", "", {"-p", "tabtitle=ZMP - Native build"}},
+        {"xfce4-terminal", "", {"-T", "ZMP - Native build"}},
+        {"mate-terminal", "", {"-t", "ZMP - Native build"}},
+        {"lxterminal", "", {"-t", "ZMP - Native build"}},
+        {"x-terminal-emulator", "", {"-T", "ZMP - Native build"}},
+        {"x-terminal-emulator", "uxterm", xterm},
+        {"x-terminal-emulator", "gnome-terminal.wrapper", {"-T", "ZMP - Native build"}},
+        {"rxvt", "", {}},
+    };
+    for (const Case& c : cases) {
+        TempFolder bin;
+        if (*c.linksTo) {
+            makeFile(bin / c.linksTo, 0755);
+            ASSERT_EQ(symlink((bin / c.linksTo).c_str(), (bin / c.name).c_str()), 0);
+        } else {
+            makeFile(bin / c.name, 0755);
+        }
+        Words expected{c.name};
+        expected.insert(expected.end(), c.look.begin(), c.look.end());
+        expected.emplace_back(commandOptionOf(c.name));
+        EXPECT_EQ(chooseTerminal(c.name, bin.path(), look).words, expected) << c.name << " " << c.linksTo;
+    }
+    // Without a title or a screen, neither is given.
+    TempFolder bin;
+    makeFile(bin / "xterm", 0755);
+    EXPECT_EQ(chooseTerminal("xterm", bin.path(), {"", std::nullopt}).words,
+              (Words{"xterm", "-fa", "Monospace", "-fs", "11", "-e"}));
+    EXPECT_EQ(zmpWindowTitle(""), "ZMP");
+    EXPECT_EQ(zmpWindowTitle("Native build"), "ZMP - Native build");
+}
+
+// ZMP's 80 by 25 in the readable font, fewer columns or rows only where the
+// screen, in its own pixels and density, cannot hold them.
+TEST(Terminal, XtermsSizeFitsTheScreen) {
+    const std::pair<ScreenRoom, const char*> cases[] = {
+        {{1366, 768, 96}, "80x25"},   {{1024, 600, 96}, "80x25"}, {{640, 400, 96}, "69x17"},
+        {{2732, 1536, 192}, "80x25"}, {{800, 480, 192}, "43x11"}, {{10, 10, 96}, "1x1"},
+    };
+    for (const auto& [screen, geometry] : cases)
+        EXPECT_EQ(xtermGeometry(screen), geometry)
+            << screen.width << "x" << screen.height << "@" << screen.dotsPerInch;
 }
 
 // The launcher is a fixed script; every name reaches ZMP as a positional word.

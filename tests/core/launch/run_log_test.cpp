@@ -380,9 +380,9 @@ TEST_F(RunAgain, AnEmptyLogOrADamagedLastLineRunsNothing) {
     homeForm().RunHistory1.userClick();
     ASSERT_TRUE(history.visible());
     ASSERT_EQ(history.RunList.rows().size(), 2u);
-    EXPECT_EQ(history.RunList.rows()[0].cells, (Words{"unreadable", damaged, "", "", "3"}));
+    EXPECT_EQ(history.RunList.rows()[0].cells, (Words{"unreadable", damaged, "line 3 cannot be read", ""}));
     EXPECT_EQ(history.RunList.rows()[1].cells,
-              (Words{"2026-12-22 10:30:00", FakeZmp + " /n:2", "0", "1.000", "2"}));
+              (Words{"2026-12-22 10:30:00", FakeZmp + " /n:2", "finished", "1.000"}));
     EXPECT_EQ(history.RunList.selected(), 0);
     EXPECT_EQ(history.CommandLineBox.text(), damaged);
     EXPECT_FALSE(history.RunAgainButton.enabled());
@@ -398,13 +398,17 @@ TEST_F(RunAgain, AnEmptyLogOrADamagedLastLineRunsNothing) {
     EXPECT_EQ(platform.runs[0].words, (Words{FakeZmp, "/n:2"}));
     ASSERT_EQ(history.RunList.rows().size(), 3u);
     EXPECT_EQ(history.RunList.rows()[0].cells[1], FakeZmp + " /n:2");
-    EXPECT_EQ(history.RunList.rows()[0].cells[4], "4");
+    EXPECT_NE(history.RunList.rows()[0].cells[0], "2026-12-22 10:30:00");
+    // The fake ZMP's own exit status.
+    EXPECT_EQ(history.RunList.rows()[0].cells[2], "exit status 3");
 
     // Sorting by a column keeps each row's run.
-    history.RunList.userColumnClick(4);
-    EXPECT_EQ(history.RunList.rows()[0].cells[4], "4");
-    history.RunList.userColumnClick(4);
-    EXPECT_EQ(history.RunList.rows()[0].cells[4], "2");
+    history.RunList.userColumnClick(0);
+    EXPECT_EQ(history.RunList.rows()[0].cells[0], "2026-12-22 10:30:00");
+    history.RunList.userColumnClick(0);
+    EXPECT_EQ(history.RunList.rows()[2].cells[0], "2026-12-22 10:30:00");
+    history.RunList.userSelect(0);
+    EXPECT_EQ(history.CommandLineBox.text(), damaged);
     history.RunList.userSelect(2);
     EXPECT_EQ(history.CommandLineBox.text(), FakeZmp + " /n:2");
 }
@@ -430,6 +434,72 @@ TEST_F(RunAgain, AProgramThatCannotStartIsLoggedAsNotStarted) {
     ASSERT_EQ(log.size(), 1u);
     EXPECT_FALSE(log[0].record->started);
     EXPECT_EQ(platform.messageTexts().size(), 1u);
+}
+
+// However ZMP was run, the status bar tells how the run ended; a run that
+// never started takes that back, as its message tells why. The Run History
+// marks the runs that failed.
+TEST_F(RunAgain, TheStatusBarTellsHowEachRunEndedAndTheHistoryMarksFailures) {
+    struct Case {
+        const char* what;
+        RunResult result;
+        std::string told; // the status bar after the run; "" for a run that never started
+    };
+    const RunResult terminalGone{RunResult::Outcome::TerminalNotStarted};
+    const std::vector<Case> cases{
+        {"finished", {RunResult::Outcome::Ended, 0}, "ZMP finished after 0:00"},
+        {"failed", {RunResult::Outcome::Ended, 5}, "ZMP ended with exit status 5 after 0:00"},
+        {"window closed", {RunResult::Outcome::WindowClosed}, "ZMP's window was closed"},
+        {"not started", {}, ""},
+        {"no terminal", terminalGone, ""},
+    };
+    const Label& status = homeForm().StatusBar1;
+    TRunHistoryForm& history = *program->RunHistoryForm;
+    optionsForm().ClearAllOptionsCheck.setChecked(false);
+    const std::vector<std::pair<const char*, std::function<void()>>> commands{
+        {"Run ZMP", [&] { homeForm().RunZMP1.userClick(); }},
+        {"Run Again", [&] { homeForm().RunAgain1.userClick(); }},
+        {"Run Again in the Run History", [&] { history.RunAgainButton.userClick(); }},
+        {"Load ZMPB",
+         [&] {
+             platform.fileAnswers = {homeDir / "GAME1.zmpb"};
+             homeForm().LoadZMPB1.userClick();
+         }},
+    };
+    writeFile(homeDir / "GAME1.zmpb", " /n:2\r\n");
+    state().SimulatorProgram = FakeZmp;
+    for (const auto& [command, run] : commands) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(command) + ", " + c.what);
+            // A run that started first, so that Run Again has one, and the bar something to take back.
+            platform.onRun = [](const testing::FakePlatform::Run&) {
+                return RunResult{RunResult::Outcome::Ended, 0};
+            };
+            homeForm().RunZMP1.userClick();
+            homeForm().RunHistory1.userClick();
+            platform.onRun = [&c](const testing::FakePlatform::Run&) { return c.result; };
+            platform.messages.clear();
+            run();
+            EXPECT_EQ(status.caption(), c.told);
+            EXPECT_EQ(platform.messages.size(), c.told.empty() ? 1u : 0u);
+            history.Close();
+        }
+    }
+    homeForm().RunHistory1.userClick();
+    // Newest first: each command's cases after its run that started.
+    std::vector<std::pair<std::string, bool>> shown;
+    for (size_t i = 0; i < cases.size() * 2; ++i)
+        shown.emplace_back(history.RunList.rows()[i].cells[2], history.RunList.rows()[i].flagged);
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, bool>>{{"not started", true},
+                                                                {"finished", false},
+                                                                {"not started", true},
+                                                                {"finished", false},
+                                                                {"window closed", false},
+                                                                {"finished", false},
+                                                                {"exit status 5", true},
+                                                                {"finished", false},
+                                                                {"finished", false},
+                                                                {"finished", false}}));
 }
 
 // Attempts that never started are not runs to repeat: Run Again takes the last

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include "launch/command_preview.h"
+#include "launch/run_end.h"
+#include "launch/run_log.h"
 #include "launch/run_setup.h"
 #include "support/core_fixture.h"
 #include "support/fake_zmp_record.h"
@@ -55,6 +57,12 @@ protected:
     Record record() const { return readRecord(recordPath()); }
 
     void runZmp() { homeForm().RunZMP1.userClick(); }
+    // What the status bar says of the latest logged run's end.
+    std::string lastRunEnd() const {
+        const RunLog log = readRunLog(runLogPath(homeDir.path()));
+        return log.entries.empty() || !log.entries.back().record ? ""
+                                                                 : runEndText(*log.entries.back().record);
+    }
     void loadZmpb(std::optional<std::string> answer) {
         platform.fileAnswers = {std::move(answer)};
         homeForm().LoadZMPB1.userClick();
@@ -116,6 +124,51 @@ TEST_F(RunZmp, RunZmpRunsTheChosenVersionWithTheSwitchesFromTheHomeDirectory) {
     EXPECT_EQ(platform.folderChanges, Words{homeDir.path()});
     EXPECT_EQ(switchText(state().CommandSwitches), workedExampleSwitches());
     // ZMP's failing exit status is not looked at.
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+// ZMP's terminal is titled after the version slot that runs, whichever command
+// runs it, and an xterm fits the screen the platform gives.
+TEST_F(RunZmp, ZmpsWindowIsTitledAfterItsVersionSlot) {
+    writeFile(homeDir / "other-zmp", "#!/bin/sh\n");
+    ASSERT_EQ(chmod((homeDir / "other-zmp").c_str(), 0755), 0);
+    program.reset();
+    writeSettings("[Location]\r\nDAT Directory=" + dat() +
+                  "\r\n[Options]\r\nTerminal=xterm\r\n[ZMPVersions]\r\n" + "Last Used=0\r\nSlot1File=" +
+                  FakeZmp + "\r\nSlot1Description=Fake ZMP\r\nSlot2File=" + (homeDir / "other-zmp") + "\r\n");
+    start();
+    platform.screen = ScreenRoom{1024, 600, 96};
+    writeFile(homeDir / "GAME1.zmpb", " /n:2\r\n");
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        std::string title;
+    };
+    const std::vector<Case> cases{
+        {"Run ZMP", [&] { runZmp(); }, "ZMP - Fake ZMP"},
+        {"Run Again", [&] { homeForm().RunAgain1.userClick(); }, "ZMP - Fake ZMP"},
+        {"Load ZMPB", [&] { loadZmpb(homeDir / "GAME1.zmpb"); }, "ZMP - Fake ZMP"},
+        {"Run ZMP of a slot without a description",
+         [&] {
+             state().VersionIndex = 1;
+             runZmp();
+         },
+         "ZMP"},
+        {"Run Again of a program no slot holds",
+         [&] {
+             state().WriteSettingString("ZMPVersions", "Slot2File", "");
+             homeForm().RunAgain1.userClick();
+         },
+         "ZMP"},
+    };
+    for (const Case& c : cases) {
+        platform.runs.clear();
+        c.run();
+        ASSERT_EQ(platform.runs.size(), 1u) << c.what;
+        EXPECT_EQ(platform.runs[0].terminal, (Words{"xterm", "-T", c.title, "-fa", "Monospace", "-fs", "11",
+                                                    "-geometry", "80x25", "-e"}))
+            << c.what;
+    }
     EXPECT_TRUE(platform.messages.empty());
 }
 
@@ -357,7 +410,9 @@ TEST_F(RunZmp, ASideCheckedWithoutATeamIsToldBeforeAndAfterTheRun) {
         for (const std::string& word : record().args)
             if (word.starts_with("/v:") || word.starts_with("/h:")) teamWords.push_back(word);
         EXPECT_EQ(teamWords, c.teamWords);
-        EXPECT_EQ(homeForm().StatusBar1.caption(), c.told);
+        // How the run ended, then what it lacked.
+        EXPECT_EQ(homeForm().StatusBar1.caption(),
+                  c.told.empty() ? lastRunEnd() : lastRunEnd() + ". " + c.told);
         std::filesystem::remove(recordPath());
     }
 
@@ -368,7 +423,8 @@ TEST_F(RunZmp, ASideCheckedWithoutATeamIsToldBeforeAndAfterTheRun) {
     std::filesystem::remove(recordPath());
     runZmp();
     EXPECT_EQ(record().args, (Words{datSwitch(), "/v:", "/h:", "/n:1", "/dh:n", "/s:y", "/del:3"}));
-    EXPECT_EQ(homeForm().StatusBar1.caption(), "Visiting team not chosen; Home team not chosen");
+    EXPECT_EQ(homeForm().StatusBar1.caption(),
+              lastRunEnd() + ". Visiting team not chosen; Home team not chosen");
 }
 
 TEST_F(RunZmp, ShellCharactersInNamesReachZmpAsPlainArgumentsAndRunNothing) {
@@ -575,7 +631,8 @@ namespace velmora {
 namespace {
 
 // With no terminal emulator on PATH, ZMP runs with Velmora's own streams and
-// the status bar says so once; it and the scan's message never erase each other.
+// the status bar says so once, and still after the run, behind how it ended;
+// the run's messages and the scan's never erase each other.
 TEST_F(RunZmp, WithoutATerminalEmulatorTheStatusBarSaysSoOnceAndTheLatestMessageShows) {
     platform.onRun = [](const testing::FakePlatform::Run&) {
         return RunResult{RunResult::Outcome::Ended, 0};
@@ -595,21 +652,28 @@ TEST_F(RunZmp, WithoutATerminalEmulatorTheStatusBarSaysSoOnceAndTheLatestMessage
     // "none" asks for no window, so nothing is missing.
     state().WriteSettingString("Options", "Terminal", "none");
     runZmp();
-    EXPECT_EQ(home.StatusBar1.caption(), "");
+    EXPECT_EQ(home.StatusBar1.caption(), lastRunEnd());
 
     state().WriteSettingString("Options", "Terminal", "");
+    std::string toldDuringTheRun;
+    platform.onRun = [&](const testing::FakePlatform::Run&) {
+        toldDuringTheRun = home.StatusBar1.caption();
+        return RunResult{RunResult::Outcome::Ended, 0};
+    };
     runZmp();
-    EXPECT_EQ(home.StatusBar1.caption(), noTerminal);
+    EXPECT_EQ(toldDuringTheRun, noTerminal);
+    EXPECT_EQ(home.StatusBar1.caption(), lastRunEnd() + ". " + noTerminal);
     // A scan that finds its folder takes back only its own message.
     refreshWith(dat());
-    EXPECT_EQ(home.StatusBar1.caption(), noTerminal);
+    EXPECT_EQ(home.StatusBar1.caption(), lastRunEnd() + ". " + noTerminal);
     refreshWith(homeDir / "gone");
     EXPECT_EQ(home.StatusBar1.caption(), folderMissing);
-    // Told once a program run: the next run leaves the scan's message.
+    // Told once a program run: the next run tells only how it ended.
     runZmp();
-    EXPECT_EQ(home.StatusBar1.caption(), folderMissing);
+    EXPECT_EQ(toldDuringTheRun, folderMissing);
+    EXPECT_EQ(home.StatusBar1.caption(), lastRunEnd());
     refreshWith(dat());
-    EXPECT_EQ(home.StatusBar1.caption(), "");
+    EXPECT_EQ(home.StatusBar1.caption(), lastRunEnd());
     setenv("PATH", savedPath.c_str(), 1);
 
     ASSERT_EQ(platform.runs.size(), 3u);
