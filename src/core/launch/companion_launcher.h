@@ -26,8 +26,9 @@ void enableLaunchItems(const std::array<MenuItem*, 6>& items, const std::array<s
 
 // Starts the companion program at index from its folder, a Windows program
 // through the words of wineKey (the "Wine" key) or wine on PATH; a program that
-// cannot be started is told.
+// cannot be started is told. A file, when given, is handed to it as its one
+// argument: in Windows form to a Windows program, as it stands to another.
 void launchCompanion(size_t index, const std::string& folder, std::string_view wineKey, Platform& platform,
-                     const MessageSink& showMessage);
+                     const MessageSink& showMessage, const std::string& file = {});
 
 } // namespace velmora

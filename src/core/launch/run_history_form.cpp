@@ -11,7 +11,9 @@ TRunHistoryForm::TRunHistoryForm(FormApplication& app) : TForm(app, "RunHistoryF
     RunList.OnSelect = [this] { RunListSelect(); };
     RunAgainButton.OnClick = [this] { RunAgainButtonClick(); };
     CloseButton.OnClick = [this] { CloseButtonClick(); };
+    StatisticFilesButton.OnClick = [this] { StatisticFilesButtonClick(); };
     RunAgainButton.setEnabled(false);
+    StatisticFilesButton.setEnabled(false);
 }
 
 void TRunHistoryForm::FormShow() { showRunLog(); }
@@ -47,6 +49,7 @@ void TRunHistoryForm::RunListSelect() {
                                            : entry->text);
     // A line that cannot be read is shown, never run.
     RunAgainButton.setEnabled(entry && entry->record);
+    StatisticFilesButton.setEnabled(entry && entry->record && !entry->record->statisticFiles.empty());
 }
 
 void TRunHistoryForm::RunAgainButtonClick() {
@@ -55,8 +58,14 @@ void TRunHistoryForm::RunAgainButtonClick() {
     const RunRecord record = *entryOf(*row).record;
     const RunSinks sinks{[this](const std::string& text) { app().showMessage(text); },
                          [this](const std::string& text) { app().showRunStatus(text); }};
-    runRecordAgain(app().state(), app().platform(), sinks, record);
+    runRecordAgain(app().state(), app().platform(), sinks, record,
+                   namedStatisticFiles ? namedStatisticFiles() : std::vector<NamedStatisticFile>());
     showRunLog();
+}
+
+void TRunHistoryForm::StatisticFilesButtonClick() {
+    const TableRow* row = RunList.selectedRow();
+    if (row && entryOf(*row).record && showStatisticFiles) showStatisticFiles(*entryOf(*row).record);
 }
 
 void TRunHistoryForm::CloseButtonClick() { Close(); }

@@ -55,6 +55,9 @@ void EmptyExistingFile(const std::string& path) { truncateRegular(path, O_RDWR);
 
 void WriteEmptyFile(const std::string& path) { truncateRegular(path, O_WRONLY | O_CREAT); }
 
+// The Stat File Viewer, started as its Launch item starts it.
+void TOptionsForm::ViewStatisticFilesButtonClick() { app().startCompanionProgram(0); }
+
 void TOptionsForm::GetStatFilePathButtonClick() {
     const std::optional<std::string> folder =
         app().platform().browseForFolder("Select Your ZMP Stat File Backup Folder:");

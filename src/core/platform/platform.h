@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +62,12 @@ struct RunResult {
     bool started() const { return outcome == Outcome::Ended || outcome == Outcome::WindowClosed; }
 };
 
+// A watch on files and folders, kept for as long as this lives.
+class PathWatch {
+public:
+    virtual ~PathWatch() = default;
+};
+
 // Everything outside the process or in front of a person. The Qt front-end
 // implements it for the program; tests use a recording fake.
 class Platform {
@@ -100,6 +107,18 @@ public:
     // The short form of a path: Linux has no 8.3 names, so the path itself when it
     // exists, and empty when it does not.
     virtual std::string shortPath(const std::string& path) = 0;
+
+    // Runs changed, in the windows' own turn, when a file of paths is written,
+    // replaced or removed, or an entry of a folder of paths comes or goes, until
+    // the watch goes; changes close together are told once. Nothing is opened
+    // for writing or locked. With nobody in front of it nothing needs telling:
+    // the default watches nothing.
+    virtual std::unique_ptr<PathWatch> watchPaths(const std::vector<std::string>& paths,
+                                                  std::function<void()> changed) {
+        (void)paths;
+        (void)changed;
+        return nullptr;
+    }
 };
 
 } // namespace velmora

@@ -174,6 +174,13 @@ MainWindow::MainWindow(THomeForm& form) : form_(form) {
     status->setObjectName(QString::fromStdString(form.StatusBar1.name()));
     bind(status, form.StatusBar1);
     statusBar()->addWidget(status, 1);
+    // Shown after a run that wrote statistics files; a click shows them.
+    QLabel* written = label(statusBar(), form.StatisticFilesLink, true);
+    QPalette linkColour = written->palette();
+    linkColour.setColor(QPalette::WindowText, linkColour.color(QPalette::Link));
+    written->setPalette(linkColour);
+    written->setCursor(Qt::PointingHandCursor);
+    statusBar()->addWidget(written);
     // The command line a run would run now, beside what the status bar tells; a
     // long line ends in an ellipsis inside the window and its hint shows it whole.
     statusBar()->addWidget(label<ElidedLabel>(statusBar(), form.CommandLineStatus), 2);

@@ -133,7 +133,8 @@ TEST_F(StartUp, AnErrorInsideStartUpIsShownSkipsTheRestAndTheWindowStillOpens) {
     EXPECT_TRUE(homeForm().visible());
     EXPECT_EQ(windows.created,
               (std::vector<std::string>{"HomeForm", "DirectoriesForm", "LoadingScreen", "AboutForm",
-                                        "OptionsForm", "BallparksForm", "HelpForm", "RunHistoryForm"}));
+                                        "OptionsForm", "BallparksForm", "HelpForm", "RunHistoryForm",
+                                        "StatisticFilesForm"}));
 }
 
 TEST_F(StartUp, TheSettingsFileIsFoundWhateverTheCaseOfItsName) {
