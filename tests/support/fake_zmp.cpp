@@ -46,8 +46,8 @@ void writeStatistics(const std::string& folder, const std::string& set, const st
                           ? std::string("ROT\0\x01\x02\x03\0\0\xff\xfe", 11)
                           : "Player          AB   H  AVG\r\nJos\xc3\xa9 Cede\xc3\xb1o  412 131 .318\r\n");
     if (!boxScore.empty())
-        writeFile(at + boxScore, "\xda\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xbf\r\n\xb3 M\x81ller \xb3\r\n"
-                                 "\xc0\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xd9\r\n\x1a");
+        writeFile(at + boxScore, "\xda\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xbf\r\n\xb3 M\x81ller \xb3\r\n"
+                                 "\xc0\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xc4\xd9\r\n\x1a");
 }
 
 } // namespace
