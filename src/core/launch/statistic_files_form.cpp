@@ -12,7 +12,7 @@ namespace velmora {
 
 TStatisticFilesForm::TStatisticFilesForm(FormApplication& app)
     : TForm(app, "StatisticFilesForm", "Statistic Files") {
-    setClientSize(760, 520);
+    setClientSize(760, 600);
     FileList.OnSelect = [this] { FileListSelect(); };
     FindBox.OnChange = [this] { FindBoxChange(); };
     FindNextButton.OnClick = [this] { FindNextButtonClick(); };
@@ -56,8 +56,9 @@ void TStatisticFilesForm::refresh() {
         const std::optional<RunRecord> last = lastRunOf(readRunLog(runLogPath(app().state().HomeDirectory)));
         if (last) marks = last->statisticFiles;
         ListLabel.setCaption(files.empty() ? std::string("The options name no statistics files.")
-                                           : "Named by the options, in " + files.front().folder +
-                                                 (last ? "; marked as the run of " + last->time + " left them"
+                                           : "Named by the options, in " + files.front().folder + "." +
+                                                 (last ? " Marked: what the run of " + last->time +
+                                                             " made (new) or changed."
                                                        : std::string()));
     }
     const TableRow* chosen = FileList.selectedRow();

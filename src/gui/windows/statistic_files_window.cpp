@@ -36,6 +36,9 @@ StatisticFilesWindow::StatisticFilesWindow(TStatisticFilesForm& form, QWidget* p
     auto fit = [files] { files->resizeColumnsToContents(); };
     connect(files->model(), &QAbstractItemModel::modelReset, files, fit);
     fit();
+    // Room for the ten files the options can name, as the screen allows.
+    files->setMinimumHeight(files->horizontalHeader()->sizeHint().height() + 2 * files->frameWidth() +
+                            4 * files->verticalHeader()->defaultSectionSize());
     split->addWidget(files);
 
     auto* below = new QWidget(split);
@@ -52,7 +55,10 @@ StatisticFilesWindow::StatisticFilesWindow(TStatisticFilesForm& form, QWidget* p
     lower->addWidget(text, 1);
     split->addWidget(below);
     split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 3);
+    split->setStretchFactor(1, 2);
+    const int tenRows = files->horizontalHeader()->sizeHint().height() + 2 * files->frameWidth() +
+                        10 * files->verticalHeader()->defaultSectionSize();
+    split->setSizes({tenRows, 2 * tenRows});
     layout->addWidget(split, 1);
 
     auto* findRow = new QHBoxLayout;

@@ -195,8 +195,8 @@ TEST_F(StatisticFiles, ARunMarksWhatItMadeOrChangedAndTheWindowShowsEachFile) {
 
     homeForm().StatisticFiles1.userClick();
     ASSERT_TRUE(window().visible());
-    EXPECT_EQ(window().ListLabel.caption(), "Named by the options, in " + stats() + "; marked as the run of " +
-                                                log.entries[0].record->time + " left them");
+    EXPECT_EQ(window().ListLabel.caption(), "Named by the options, in " + stats() + ". Marked: what the run of " +
+                                                log.entries[0].record->time + " made (new) or changed.");
     EXPECT_EQ(column(0), (Words{"season.sts", "season.stb", "season.stp", "season.sth", "season.rot",
                                 "season.std", "season.res", "box1", "card1", "star1"}));
     EXPECT_EQ(column(1), (Words{"Statistics", "Statistics", "Statistics", "Statistics", "Statistics",
