@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -13,6 +14,7 @@
 
 #include "gui_fixture.h"
 #include "launch/run_log.h"
+#include "launch/statistic_files_form.h"
 #include "support/team_file_text.h"
 #include "windows/main_window.h"
 
@@ -136,6 +138,43 @@ TEST_F(TeamCardAndHistory, RunHistoryListsTheLogAndCopiesACommandLine) {
     QTest::keyClick(runs, Qt::Key_Escape);
     EXPECT_FALSE(history->isVisible());
     EXPECT_FALSE(program->RunHistoryForm->visible());
+}
+
+// The Statistic Files window shows a DOS box score in a fixed-pitch font, read
+// only; Ctrl+F goes to the find, whose match is selected in the text; coming
+// back to the window shows what was written meanwhile.
+TEST_F(TeamCardAndHistory, StatisticFilesShowTheChosenTextAndFindInIt) {
+    TOptionsForm& options = *program->OptionsForm;
+    options.UseBoxScoreCheck.setChecked(true);
+    options.BoxScoreBox.setText("box1");
+    testing::writeFile(home / "box1", "\xb3 M\x81ller \xb3\r\n\xb3 Dahl   \xb3\r\n");
+    window->findChild<QAction*>("StatisticFiles1")->trigger();
+    QWidget* files = windows.windowOf(*program->StatisticFilesForm);
+    ASSERT_TRUE(files && files->isVisible());
+    files->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(files));
+
+    auto* text = files->findChild<QPlainTextEdit*>("FileText");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->toPlainText(), "│ Müller │\n│ Dahl   │\n");
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_TRUE(QFontInfo(text->font()).fixedPitch());
+
+    QTest::keyClick(files, Qt::Key_F, Qt::ControlModifier);
+    auto* find = files->findChild<QLineEdit*>("FindBox");
+    EXPECT_EQ(QApplication::focusWidget(), find);
+    QTest::keyClicks(find, "dahl");
+    EXPECT_EQ(text->textCursor().selectedText(), "Dahl");
+    EXPECT_EQ(text->textCursor().selectionStart(), 13);
+
+    testing::writeFile(home / "box1", "\xb3 Dahl 2-4 \xb3\r\n");
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QApplication::processEvents();
+    files->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(files));
+    QApplication::processEvents();
+    EXPECT_EQ(text->toPlainText(), "│ Dahl 2-4 │\n");
 }
 
 } // namespace
