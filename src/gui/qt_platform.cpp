@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QImageReader>
 #include <QMessageBox>
@@ -244,9 +245,10 @@ public:
         const auto gather = [timer = timer_] { timer->start(); };
         QObject::connect(watcher_, &QFileSystemWatcher::fileChanged, timer_, gather);
         QObject::connect(watcher_, &QFileSystemWatcher::directoryChanged, timer_, gather);
+        // A path not there yet is left out, as the watcher would refuse it aloud.
         QStringList list;
         for (const std::string& path : paths)
-            list << toQt(path);
+            if (QFileInfo::exists(toQt(path))) list << toQt(path);
         if (!list.isEmpty()) watcher_->addPaths(list);
     }
     // The call it makes may end the watch: the watcher then goes once that call has returned.

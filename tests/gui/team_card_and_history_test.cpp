@@ -145,6 +145,7 @@ TEST_F(TeamCardAndHistory, RunHistoryListsTheLogAndCopiesACommandLine) {
 // back to the window shows what was written meanwhile.
 TEST_F(TeamCardAndHistory, StatisticFilesShowTheChosenTextAndFindInIt) {
     TOptionsForm& options = *program->OptionsForm;
+    options.openWithoutShowing();
     options.UseBoxScoreCheck.setChecked(true);
     options.BoxScoreBox.setText("box1");
     testing::writeFile(home / "box1", "\xb3 M\x81ller \xb3\r\n\xb3 Dahl   \xb3\r\n");

@@ -108,7 +108,11 @@ void TApplication::startCompanionProgram(size_t index) {
     HomeForm->StatFileViewer1Click(*HomeForm->launchItems()[index]);
 }
 
-void TApplication::showStatisticFiles() { StatisticFilesForm->showNamedFiles(); }
+// The files the saved options name, as the dialog would show them, before it was ever opened.
+void TApplication::showStatisticFiles() {
+    if (!OptionsForm->opened) OptionsForm->openWithoutShowing();
+    StatisticFilesForm->showNamedFiles();
+}
 
 void TApplication::showStatisticFilesOfRun(const RunRecord& run) { StatisticFilesForm->showRunFiles(run); }
 

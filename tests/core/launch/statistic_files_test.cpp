@@ -114,7 +114,12 @@ protected:
         ASSERT_EQ(mkdir(stats().c_str(), 0755), 0);
         writeSettings("[Location]\r\nDAT Directory=" + homeDir.path() + "\r\nStat File Viewer=" + homeDir.path() +
                       "\r\n[ZMPVersions]\r\nLast Used=0\r\nSlot1File=" + FakeZmp +
-                      "\r\n[Options]\r\nText Editor=kate\r\nWine=env WINEPREFIX=" + prefix() + " wine\r\n");
+                      "\r\n[Options]\r\nText Editor=kate\r\nWine=env WINEPREFIX=" + prefix() +
+                      " wine\r\nClear All After Run=0\r\nSave All Options=1\r\n[Stat File Options]\r\n"
+                      "Use Stats File Path=1\r\nStats File Path=" + stats() + "\r\nUse Stats File=1\r\n"
+                      "Stats File=season\r\nUse Box Score File=1\r\nBox Score File=box1\r\n"
+                      "Use Score Card File=1\r\nScore Card File=card1\r\nUse Star Box File=1\r\n"
+                      "Star Box File=star1\r\n");
         // A prefix whose drive Z: is the root, as Wine makes it.
         ASSERT_EQ(mkdir(prefix().c_str(), 0755), 0);
         ASSERT_EQ(mkdir((prefix() + "/dosdevices").c_str(), 0755), 0);
@@ -123,17 +128,12 @@ protected:
         writeFile(homeDir / "stats.exe", "#!/bin/sh\n");
         ASSERT_EQ(chmod((homeDir / "stats.exe").c_str(), 0755), 0);
         start();
-        TOptionsForm& o = optionsForm();
-        o.SaveOptionsCheck.setChecked(true);
-        o.UseStatFilePathCheck.setChecked(true);
-        o.StatFilePathBox.setText(stats());
-        for (auto [use, box, name] : {std::tuple{&o.UseStatFileCheck, &o.StatFileBox, "season"},
-                                      std::tuple{&o.UseBoxScoreCheck, &o.BoxScoreBox, "box1"},
-                                      std::tuple{&o.UseScoreCardCheck, &o.ScoreCardBox, "card1"},
-                                      std::tuple{&o.UseStarBoxCheck, &o.StarBoxBox, "star1"}}) {
-            use->setChecked(true);
-            box->setText(name);
-        }
+    }
+
+    // "Run ZMP" with the saved options, loaded as the dialog's opening loads them.
+    void runZmp() {
+        if (!optionsForm().opened) optionsForm().openWithoutShowing();
+        homeForm().RunZMP1.userClick();
     }
 
     std::string stats() const { return homeDir / "stats"; }
@@ -177,7 +177,7 @@ TEST_F(StatisticFiles, ARunMarksWhatItMadeOrChangedAndTheWindowShowsEachFile) {
     writeFile(stats() + "/season.sts", "old season\r\n");
     writeFile(stats() + "/star1", "stars\r\n");
     writeFile(stats() + "/season.bak", "kept\r\n");
-    homeForm().RunZMP1.userClick();
+    runZmp();
     ASSERT_TRUE(testing::fileExists(homeDir / testing::RecordName));
 
     // The log keeps the files the run wrote.
@@ -239,10 +239,10 @@ TEST_F(StatisticFiles, ARunMarksWhatItMadeOrChangedAndTheWindowShowsEachFile) {
 }
 
 TEST_F(StatisticFiles, AChosenRunShowsItsOwnFilesAndARunThatWritesNothingMarksNothing) {
-    homeForm().RunZMP1.userClick();
+    runZmp();
     // A second run writes nothing: the marks and the link follow it.
     ASSERT_EQ(unlink((homeDir / "fake-zmp-writes-statistics").c_str()), 0);
-    homeForm().RunZMP1.userClick();
+    runZmp();
     EXPECT_FALSE(homeForm().StatisticFilesLink.visible());
     homeForm().StatisticFiles1.userClick();
     EXPECT_EQ(column(4), (Words{"", "", "", "", "", "", "", "", "missing", "missing"}));
@@ -266,7 +266,7 @@ TEST_F(StatisticFiles, AChosenRunShowsItsOwnFilesAndARunThatWritesNothingMarksNo
 }
 
 TEST_F(StatisticFiles, TheWindowFollowsWritesAndKeepsTheChosenFileAndItsFind) {
-    homeForm().RunZMP1.userClick();
+    runZmp();
     homeForm().StatisticFiles1.userClick();
     // The folder and each file there are watched; nothing is written.
     const Words watched = platform.watchedPaths();
@@ -303,6 +303,11 @@ TEST_F(StatisticFiles, TheWindowFollowsWritesAndKeepsTheChosenFileAndItsFind) {
 }
 
 TEST_F(StatisticFiles, TheNamedFilesFollowTheOptions) {
+    // Before the dialog was ever opened, the window lists what the saved options name.
+    homeForm().StatisticFiles1.userClick();
+    EXPECT_EQ(column(0), (Words{"season.sts", "season.stb", "season.stp", "season.sth", "season.rot",
+                                "season.std", "season.res", "box1", "card1", "star1"}));
+    EXPECT_EQ(column(4), Words(10, "missing"));
     TOptionsForm& o = optionsForm();
     const auto names = [this] {
         Words out;
