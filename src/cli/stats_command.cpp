@@ -86,11 +86,14 @@ CLI::App* addStatsCommand(CLI::App& app, StatsOptions& options) {
         "stats", "List the statistics files the options name, with their state, or print one of them");
     command->add_option("HOME", options.home, "the Home Directory (default: this folder)")
         ->check(nonEmptyArgument());
-    command->add_option("--run", options.run,
-                        "the files that the run on line N of the run log wrote (the Line of velmora-cli history)")
+    command
+        ->add_option(
+            "--run", options.run,
+            "the files that the run on line N of the run log wrote (the Line of velmora-cli history)")
         ->check(CLI::PositiveNumber);
-    command->add_option("--show", options.show,
-                        "print this file of the list (a name or a path) in UTF-8, lines ending in LF")
+    command
+        ->add_option("--show", options.show,
+                     "print this file of the list (a name or a path) in UTF-8, lines ending in LF")
         ->check(nonEmptyArgument());
     return command;
 }

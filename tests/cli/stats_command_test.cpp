@@ -19,8 +19,8 @@ protected:
     void SetUp() override {
         ASSERT_EQ(mkdir((home / "stats").c_str(), 0755), 0);
         testing::writeFile(home / "velmora.ini",
-                           "[Location]\r\nDAT Directory=" + home.path() + "\r\n[ZMPVersions]\r\nSlot1File=" +
-                               FakeZmp +
+                           "[Location]\r\nDAT Directory=" + home.path() +
+                               "\r\n[ZMPVersions]\r\nSlot1File=" + FakeZmp +
                                "\r\n[Options]\r\nClear All After Run=0\r\nSave All Options=1\r\n"
                                "[Stat File Options]\r\nUse Stats File Path=1\r\nStats File Path=stats\r\n"
                                "Use Stats File=1\r\nStats File=season\r\nUse Box Score File=1\r\n"
@@ -87,24 +87,31 @@ TEST_F(StatsCommand, ShowPrintsAFileInUtf8AndTellsWhyItCannot) {
     const testing::ProgramOutput box = stats({"--show", "BOX1"});
     EXPECT_EQ(box.status, 0) << box.err;
     EXPECT_EQ(box.out, "┌────────┐\n│ Müller │\n└────────┘\n");
-    EXPECT_EQ(stats({"--show", "stats/season.stb"}).out, "Player          AB   H  AVG\nJosé Cedeño  412 131 .318\n");
+    EXPECT_EQ(stats({"--show", "stats/season.stb"}).out,
+              "Player          AB   H  AVG\nJosé Cedeño  412 131 .318\n");
 
     const struct {
         std::vector<std::string> arguments;
         int status;
         std::string message;
     } failures[] = {
-        {{"--show", "season.rot"}, 1,
-         home / "stats/season.rot is not a text file (11 bytes): open it in the Stat File Viewer or in an editor.\n"},
-        {{"--show", "card1"}, 1,
+        {{"--show", "season.rot"},
+         1,
+         home / "stats/season.rot is not a text file (11 bytes): open it in the Stat File Viewer or in an "
+                "editor.\n"},
+        {{"--show", "card1"},
+         1,
          home / "stats/card1 is not there: ZMP writes it in a run that is given its name.\n"},
-        {{"--show", "velmora.ini"}, 2,
+        {{"--show", "velmora.ini"},
+         2,
          "velmora-cli: velmora.ini is not one of the statistics files listed: season.sts, season.stb, "
          "season.stp, season.sth, season.rot, season.std, season.res, box1, card1\n"},
-        {{"--run", "3"}, 2,
+        {{"--run", "3"},
+         2,
          "velmora-cli: line 3 of " + (home / "velmora-runs.tsv") +
              " holds no run (velmora-cli history shows each run's line)\n"},
-        {{"--run", "1"}, 2,
+        {{"--run", "1"},
+         2,
          "velmora-cli: line 1 of " + (home / "velmora-runs.tsv") +
              " holds no run (velmora-cli history shows each run's line)\n"},
     };

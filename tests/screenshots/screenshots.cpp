@@ -103,7 +103,7 @@ std::string dosBoxScore() {
         "  Salt Marsh  0  1  0  0  2  0  0  1  0    4  9  1",
         "  Ash Grove   1  0  0  3  0  0  0  1  x    5 11  0",
         "",
-        "  W: D\x81rr (12-7)   L: Pe\xa4" "a (9-11)   S: \x8f" "berg (22)",
+        "  W: D\x81rr (12-7)  L: Mu\xa4oz (9-11)  S: \x8fngstr\x94m (22)",
         "  HR: Kowalczyk (31), Br\x84ndle 2 (18)",
     };
     const size_t width = 52;
@@ -129,10 +129,14 @@ public:
                                "Slot1Description=ZMP 7\r\n[Options]\r\nOption Type=Team\r\n"
                                "Save All Options=1\r\n[Team Options]\r\nUse Visiting Team=1\r\n"
                                "Visiting Team=87saltma\r\nUse Home Team=1\r\nHome Team=87ashgro\r\n"
-                               "Use Games=1\r\nNumber Of Games=3\r\n[Stat File Options]\r\n"
-                               "Use Stats File Path=1\r\nStats File Path=" + home_ / "stats" +
-                               "\r\nUse Stats File=1\r\nStats File=season87\r\nUse Box Score File=1\r\n"
-                               "Box Score File=box0922\r\nUse Score Card File=1\r\nScore Card File=card0922\r\n");
+                               "Use Games=1\r\nNumber Of Games=3\r\n");
+        // The statistics files the Statistic Files window lists.
+        testing::writeFile(
+            home_ / "velmora.ini",
+            testing::readFile(home_ / "velmora.ini") +
+                "[Stat File Options]\r\nUse Stats File Path=1\r\nStats File Path=" + home_ / "stats" +
+                "\r\nUse Stats File=1\r\nStats File=season87\r\nUse Box Score File=1\r\n"
+                "Box Score File=box0922\r\nUse Score Card File=1\r\nScore Card File=card0922\r\n");
         program_ = std::make_unique<Program>(platform_, host_);
         program_->createForms();
         program_->HomeForm->Show();
@@ -208,9 +212,10 @@ public:
         std::vector<WrittenFile> written;
         for (const char* extension : {".sts", ".stb", ".stp", ".sth", ".rot", ".std", ".res"}) {
             const std::string path = stats + "/season87" + extension;
-            testing::writeFile(path, std::string(extension) == ".rot"
-                                         ? std::string("ROT\0\0\x03\x01\x05\x02", 9)
-                                         : "Player            AB    H   HR  AVG\r\nKowalczyk        561  171   31 .305\r\n");
+            testing::writeFile(
+                path, std::string(extension) == ".rot"
+                          ? std::string("ROT\0\0\x03\x01\x05\x02", 9)
+                          : "Player            AB    H   HR  AVG\r\nKowalczyk        561  171   31 .305\r\n");
             written.push_back({path, "statistics", extension != std::string(".sts")});
         }
         testing::writeFile(stats + "/box0922", dosBoxScore());
@@ -240,7 +245,8 @@ public:
         home.StatisticFiles1.userClick();
         TStatisticFilesForm& files = *program_->StatisticFilesForm;
         for (size_t i = 0; i < files.FileList.rows().size(); ++i)
-            if (files.FileList.rows()[i].cells[0] == "box0922") files.FileList.userSelect(static_cast<int>(i));
+            if (files.FileList.rows()[i].cells[0] == "box0922")
+                files.FileList.userSelect(static_cast<int>(i));
         shoot(files, "statistic-files");
         files.Close();
 

@@ -306,10 +306,10 @@ void THomeForm::showLastRunFiles() {
     lastRun_ = lastRunOf(readRunLog(runLogPath(state_.HomeDirectory)));
     const size_t count = lastRun_ ? lastRun_->statisticFiles.size() : 0;
     StatisticFilesLink.setVisible(count > 0);
-    StatisticFilesLink.setCaption(count == 0 ? std::string()
-                                  : count == 1
-                                      ? std::string("The last run wrote 1 statistics file: show it")
-                                      : "The last run wrote " + std::to_string(count) + " statistics files: show them");
+    StatisticFilesLink.setCaption(count == 0   ? std::string()
+                                  : count == 1 ? std::string("The last run wrote 1 statistics file: show it")
+                                               : "The last run wrote " + std::to_string(count) +
+                                                     " statistics files: show them");
 }
 
 void THomeForm::About1Click() { app().showAbout(); }

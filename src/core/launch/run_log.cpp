@@ -107,7 +107,8 @@ template <class T> std::optional<T> number(std::string_view text) {
 bool isBreak(char c) { return c == '\n' || c == '\r'; }
 
 bool isHeader(std::string_view line) {
-    return line == RunLogHeader || line == RunLogHeaderWithoutStatisticFiles || line == RunLogHeaderWithoutFile;
+    return line == RunLogHeader || line == RunLogHeaderWithoutStatisticFiles ||
+           line == RunLogHeaderWithoutFile;
 }
 
 constexpr std::string_view CreatedMark = "new";
@@ -135,8 +136,8 @@ std::optional<WrittenFile> writtenFile(std::string_view word) {
     if (kind == std::string_view::npos || kind + 1 == word.size()) return std::nullopt;
     const std::string_view markText = word.substr(0, mark);
     if (markText != CreatedMark && markText != ChangedMark) return std::nullopt;
-    return WrittenFile{std::string(word.substr(kind + 1)), std::string(word.substr(mark + 1, kind - mark - 1)),
-                       markText == CreatedMark};
+    return WrittenFile{std::string(word.substr(kind + 1)),
+                       std::string(word.substr(mark + 1, kind - mark - 1)), markText == CreatedMark};
 }
 
 // Finds the line breaks of a text from its end back. Each of CR and LF is

@@ -30,8 +30,7 @@ struct RunSettings {
     RunEnvironment environment;
     std::vector<NamedStatisticFile> statisticFiles = {};
 };
-RunSettings runSettingsOf(const ProgramState& state,
-                          std::vector<NamedStatisticFile> statisticFiles = {});
+RunSettings runSettingsOf(const ProgramState& state, std::vector<NamedStatisticFile> statisticFiles = {});
 
 // The Wine prefix a runner sets for itself (env WINEPREFIX=/home/me/.zmp wine),
 // else the environment's.

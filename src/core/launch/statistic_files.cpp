@@ -34,10 +34,14 @@ std::string nameOf(const std::string& path) {
 std::optional<std::vector<int64_t>> stampOf(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-    return std::vector<int64_t>{static_cast<int64_t>(st.st_dev),     static_cast<int64_t>(st.st_ino),
-                                static_cast<int64_t>(st.st_size),    st.st_mtim.tv_sec,
-                                st.st_mtim.tv_nsec,                  st.st_ctim.tv_sec,
-                                st.st_ctim.tv_nsec,                  static_cast<int64_t>(st.st_mode)};
+    return std::vector<int64_t>{static_cast<int64_t>(st.st_dev),
+                                static_cast<int64_t>(st.st_ino),
+                                static_cast<int64_t>(st.st_size),
+                                st.st_mtim.tv_sec,
+                                st.st_mtim.tv_nsec,
+                                st.st_ctim.tv_sec,
+                                st.st_ctim.tv_nsec,
+                                static_cast<int64_t>(st.st_mode)};
 }
 
 // Bytes that no text holds: NUL, and the control characters other than tab,
@@ -97,8 +101,8 @@ std::string_view statisticFileKindCaption(std::string_view key) {
 std::string pathOf(const NamedStatisticFile& file) { return findEntryIgnoringCase(file.folder, file.name); }
 
 std::vector<NamedStatisticFile> statisticFilesNamed(const ProgramState& state, const TOptionsForm& options) {
-    std::string folder = options.UseStatFilePathCheck.checked() ? options.StatFilePathBox.text()
-                                                                : state.HomeDirectory;
+    std::string folder =
+        options.UseStatFilePathCheck.checked() ? options.StatFilePathBox.text() : state.HomeDirectory;
     if (folder.empty() || folder[0] != '/') folder = joinPath(state.HomeDirectory, folder);
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
@@ -106,11 +110,12 @@ std::vector<NamedStatisticFile> statisticFilesNamed(const ProgramState& state, c
     if (options.UseStatFileCheck.checked() && !options.StatFileBox.text().empty() &&
         options.StatFileBox.text().find('/') == std::string::npos)
         for (std::string_view extension : StatisticsFileExtensions)
-            files.push_back(
-                {options.StatFileBox.text() + std::string(extension), std::string(StatisticFileKinds[0].key), folder});
-    const std::pair<const CheckBox*, const EditBox*> singles[] = {{&options.UseBoxScoreCheck, &options.BoxScoreBox},
-                                                                  {&options.UseScoreCardCheck, &options.ScoreCardBox},
-                                                                  {&options.UseStarBoxCheck, &options.StarBoxBox}};
+            files.push_back({options.StatFileBox.text() + std::string(extension),
+                             std::string(StatisticFileKinds[0].key), folder});
+    const std::pair<const CheckBox*, const EditBox*> singles[] = {
+        {&options.UseBoxScoreCheck, &options.BoxScoreBox},
+        {&options.UseScoreCardCheck, &options.ScoreCardBox},
+        {&options.UseStarBoxCheck, &options.StarBoxBox}};
     for (size_t i = 0; i < std::size(singles); ++i)
         if (singles[i].first->checked() && isPlainName(singles[i].second->text()))
             files.push_back({singles[i].second->text(), std::string(StatisticFileKinds[i + 1].key), folder});
@@ -157,14 +162,14 @@ std::vector<StatisticFileEntry> listStatisticFiles(const std::vector<NamedStatis
         if (::stat(entry.path.c_str(), &st) != 0) {
             entry.presence = StatisticFileEntry::Presence::Missing;
         } else {
-            entry.presence =
-                S_ISREG(st.st_mode) ? StatisticFileEntry::Presence::File : StatisticFileEntry::Presence::NotAFile;
+            entry.presence = S_ISREG(st.st_mode) ? StatisticFileEntry::Presence::File
+                                                 : StatisticFileEntry::Presence::NotAFile;
             entry.size = static_cast<uint64_t>(st.st_size);
             const auto since = std::chrono::seconds(st.st_mtim.tv_sec);
             entry.written = localTimeText(std::chrono::system_clock::time_point(since));
         }
-        const auto marked =
-            std::find_if(marks.begin(), marks.end(), [&](const WrittenFile& mark) { return mark.path == entry.path; });
+        const auto marked = std::find_if(marks.begin(), marks.end(),
+                                         [&](const WrittenFile& mark) { return mark.path == entry.path; });
         if (marked != marks.end()) entry.mark = marked->created ? "new" : "changed";
     }
     return entries;
@@ -235,9 +240,10 @@ std::string statisticFileNotice(const std::string& path, const StatisticFileText
         break;
     }
     if (text.size == 0) return path + " is empty.";
-    std::string notice = path + ": " + (text.codePage437 ? "DOS text (code page 437)" : "text") + ", " +
-                         sizeText(text.size);
-    if (text.cut) notice += "; its first " + std::to_string(StatisticFileShownBytes / (1024 * 1024)) + " MB shown";
+    std::string notice =
+        path + ": " + (text.codePage437 ? "DOS text (code page 437)" : "text") + ", " + sizeText(text.size);
+    if (text.cut)
+        notice += "; its first " + std::to_string(StatisticFileShownBytes / (1024 * 1024)) + " MB shown";
     return notice + ".";
 }
 

@@ -55,11 +55,11 @@ void TStatisticFilesForm::refresh() {
         if (namedFiles) files = namedFiles();
         const std::optional<RunRecord> last = lastRunOf(readRunLog(runLogPath(app().state().HomeDirectory)));
         if (last) marks = last->statisticFiles;
-        ListLabel.setCaption(files.empty() ? std::string("The options name no statistics files.")
-                                           : "Named by the options, in " + files.front().folder + "." +
-                                                 (last ? " Marked: what the run of " + last->time +
-                                                             " made (new) or changed."
-                                                       : std::string()));
+        ListLabel.setCaption(
+            files.empty() ? std::string("The options name no statistics files.")
+                          : "Named by the options, in " + files.front().folder + "." +
+                                (last ? " Marked: what the run of " + last->time + " made (new) or changed."
+                                      : std::string()));
     }
     const TableRow* chosen = FileList.selectedRow();
     const std::string chosenPath = chosen ? entryOf(*chosen).path : std::string();
@@ -72,10 +72,10 @@ void TStatisticFilesForm::refresh() {
     // is, its scroll and sort with it.
     std::vector<TableRow> shown = FileList.rows();
     std::sort(shown.begin(), shown.end(), [](const TableRow& a, const TableRow& b) { return a.key < b.key; });
-    const bool same = shown.size() == rows.size() &&
-                      std::equal(rows.begin(), rows.end(), shown.begin(), [](const TableRow& a, const TableRow& b) {
-                          return a.cells == b.cells && a.key == b.key;
-                      });
+    const bool same =
+        shown.size() == rows.size() &&
+        std::equal(rows.begin(), rows.end(), shown.begin(),
+                   [](const TableRow& a, const TableRow& b) { return a.cells == b.cells && a.key == b.key; });
     if (!same) {
         const int column = FileList.sortColumn();
         const bool ascending = FileList.sortAscending();
@@ -152,8 +152,9 @@ void TStatisticFilesForm::OpenInViewerButtonClick() {
     const TableRow* row = FileList.selectedRow();
     if (!row) return;
     const ProgramState& state = app().state();
-    launchCompanion(0, state.CompanionFolders[0], state.ReadSettingString(settings::Options, settings::Wine, ""),
-                    app().platform(), messages(), entryOf(*row).path);
+    launchCompanion(0, state.CompanionFolders[0],
+                    state.ReadSettingString(settings::Options, settings::Wine, ""), app().platform(),
+                    messages(), entryOf(*row).path);
 }
 
 void TStatisticFilesForm::OpenInEditorButtonClick() {

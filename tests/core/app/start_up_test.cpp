@@ -131,10 +131,9 @@ TEST_F(StartUp, AnErrorInsideStartUpIsShownSkipsTheRestAndTheWindowStillOpens) {
     EXPECT_TRUE(platform.folderPrompts.empty());
     EXPECT_EQ(homeForm().HomeDirectoryLabel.caption(), "No Info");
     EXPECT_TRUE(homeForm().visible());
-    EXPECT_EQ(windows.created,
-              (std::vector<std::string>{"HomeForm", "DirectoriesForm", "LoadingScreen", "AboutForm",
-                                        "OptionsForm", "BallparksForm", "HelpForm", "RunHistoryForm",
-                                        "StatisticFilesForm"}));
+    EXPECT_EQ(windows.created, (std::vector<std::string>{
+                                   "HomeForm", "DirectoriesForm", "LoadingScreen", "AboutForm", "OptionsForm",
+                                   "BallparksForm", "HelpForm", "RunHistoryForm", "StatisticFilesForm"}));
 }
 
 TEST_F(StartUp, TheSettingsFileIsFoundWhateverTheCaseOfItsName) {

@@ -69,7 +69,8 @@ TEST(RunLog, LinesReadBackAsTheyWereWritten) {
     EXPECT_EQ(older->switches, Words{"/n:1"});
     EXPECT_EQ(older->file, "");
     // Nor, a little less old, its statistics files.
-    const std::optional<RunRecord> withFile = parseRunLogLine("2026-12-22 10:30:00\tzmp\t /n:1\t0\t1.000\t/zmp");
+    const std::optional<RunRecord> withFile =
+        parseRunLogLine("2026-12-22 10:30:00\tzmp\t /n:1\t0\t1.000\t/zmp");
     ASSERT_TRUE(withFile);
     EXPECT_EQ(withFile->file, "/zmp");
     EXPECT_TRUE(withFile->statisticFiles.empty());
@@ -82,9 +83,11 @@ TEST(RunLog, LinesReadBackAsTheyWereWritten) {
           "2026-12-22 10:30:00\tzmp\t /st:a\\x\t0\t1.0", "2026-12-22 10:30:00\tzmp\t\\\t0\t1.0",
           "2026-12-22 10:30:00\tzmp\t\tzero\t1.0", "2026-12-22 10:30:00\tzmp\t\t0\t-1",
           "2026-12-22 10:30:00\tzmp\t\t0\tnan", "2026-12-22 10:30:00\tzmp\t/n:1\t0\t1.0",
-          "2026-12-22 10:30:00\tzmp\t\t0\t1.0\t/z\\x", "2026-12-22 10:30:00\tzmp\t\t0\t1.0\t/zmp\tnew:box-score:/b",
+          "2026-12-22 10:30:00\tzmp\t\t0\t1.0\t/z\\x",
+          "2026-12-22 10:30:00\tzmp\t\t0\t1.0\t/zmp\tnew:box-score:/b",
           "2026-12-22 10:30:00\tzmp\t\t0\t1.0\t/zmp\t written:box-score:/b",
-          "2026-12-22 10:30:00\tzmp\t\t0\t1.0\t/zmp\t new:/b", "2026-12-22 10:30:00\tzmp\t\t0\t1.0\t/zmp\t new:box:",
+          "2026-12-22 10:30:00\tzmp\t\t0\t1.0\t/zmp\t new:/b",
+          "2026-12-22 10:30:00\tzmp\t\t0\t1.0\t/zmp\t new:box:",
           "2026-12-22 10:30:00\tzmp\t\t0\t1.0\t/zmp\t\textra"})
         EXPECT_FALSE(parseRunLogLine(damaged)) << damaged;
 }

@@ -50,10 +50,20 @@ TEST(StatisticFileText, IsReadAsUtf8OrCodePage437AndOtherBytesAreNoText) {
         bool codePage437;
     } cases[] = {
         {"UTF-8 with CR LF", "Jos\xc3\xa9\r\nB\r\n", Kind::Text, "José\nB\n", false},
-        {"a byte-order mark and lone CRs", "\xef\xbb\xbf" "a\rb", Kind::Text, "a\nb", false},
+        {"a byte-order mark and lone CRs",
+         "\xef\xbb\xbf"
+         "a\rb",
+         Kind::Text, "a\nb", false},
         {"code page 437", "\xb3 M\x81ller \xb3\r\n", Kind::Text, "│ Müller │\n", true},
         {"DOS's end-of-file marks", "box\r\n\x1a\x1a", Kind::Text, "box\n", false},
-        {"a printer's escape codes", "\x1b" "E" "Box score\r\n\f", Kind::Text, "\x1b" "EBox score\n\f", false},
+        {"a printer's escape codes",
+         "\x1b"
+         "E"
+         "Box score\r\n\f",
+         Kind::Text,
+         "\x1b"
+         "EBox score\n\f",
+         false},
         {"empty", "", Kind::Text, "", false},
         {"a NUL byte", std::string("ROT\0\x01", 5), Kind::NotText, "", false},
         {"control bytes throughout", "\x01\x02\x03\x04\x05\x06\x07\x08", Kind::NotText, "", false},
@@ -73,7 +83,8 @@ TEST(StatisticFileText, IsReadAsUtf8OrCodePage437AndOtherBytesAreNoText) {
 
     const StatisticFileText missing = readStatisticFile(folder / "gone");
     EXPECT_EQ(missing.kind, Kind::Missing);
-    EXPECT_EQ(statisticFileNotice("/s/gone", missing), "/s/gone is not there: ZMP writes it in a run that is given its name.");
+    EXPECT_EQ(statisticFileNotice("/s/gone", missing),
+              "/s/gone is not there: ZMP writes it in a run that is given its name.");
     const StatisticFileText aFolder = readStatisticFile(folder.path());
     EXPECT_EQ(aFolder.kind, Kind::Unreadable);
     EXPECT_EQ(statisticFileNotice("/s", aFolder), "Cannot read /s: is a folder.");
@@ -87,8 +98,8 @@ TEST(StatisticFileText, IsReadAsUtf8OrCodePage437AndOtherBytesAreNoText) {
     EXPECT_TRUE(cut.cut);
     EXPECT_FALSE(cut.codePage437);
     EXPECT_EQ(cut.text.size(), StatisticFileShownBytes - 1);
-    EXPECT_EQ(statisticFileNotice("/big", cut), "/big: text, " + std::to_string(big.size()) +
-                                                    " bytes; its first 4 MB shown.");
+    EXPECT_EQ(statisticFileNotice("/big", cut),
+              "/big: text, " + std::to_string(big.size()) + " bytes; its first 4 MB shown.");
 }
 
 TEST(StatisticFileText, FindIgnoresLetterCaseAndGoesRoundToTheStart) {
@@ -98,8 +109,14 @@ TEST(StatisticFileText, FindIgnoresLetterCaseAndGoesRoundToTheStart) {
         size_t from;
         size_t found;
     } cases[] = {
-        {"runs", 0, 3}, {"RUNS", 4, 13}, {"runs", 14, 18}, {"runs", 19, 3}, {"runs", 99, 3},
-        {"home r", 0, 8}, {"walks", 0, std::string::npos}, {"", 0, std::string::npos},
+        {"runs", 0, 3},
+        {"RUNS", 4, 13},
+        {"runs", 14, 18},
+        {"runs", 19, 3},
+        {"runs", 99, 3},
+        {"home r", 0, 8},
+        {"walks", 0, std::string::npos},
+        {"", 0, std::string::npos},
     };
     for (const auto& c : cases)
         EXPECT_EQ(findInText(text, c.what, c.from), c.found) << c.what << " from " << c.from;
@@ -112,11 +129,13 @@ class StatisticFiles : public testing::CoreFixture {
 protected:
     void SetUp() override {
         ASSERT_EQ(mkdir(stats().c_str(), 0755), 0);
-        writeSettings("[Location]\r\nDAT Directory=" + homeDir.path() + "\r\nStat File Viewer=" + homeDir.path() +
-                      "\r\n[ZMPVersions]\r\nLast Used=0\r\nSlot1File=" + FakeZmp +
+        writeSettings("[Location]\r\nDAT Directory=" + homeDir.path() + "\r\nStat File Viewer=" +
+                      homeDir.path() + "\r\n[ZMPVersions]\r\nLast Used=0\r\nSlot1File=" + FakeZmp +
                       "\r\n[Options]\r\nText Editor=kate\r\nWine=env WINEPREFIX=" + prefix() +
                       " wine\r\nClear All After Run=0\r\nSave All Options=1\r\n[Stat File Options]\r\n"
-                      "Use Stats File Path=1\r\nStats File Path=" + stats() + "\r\nUse Stats File=1\r\n"
+                      "Use Stats File Path=1\r\nStats File Path=" +
+                      stats() +
+                      "\r\nUse Stats File=1\r\n"
                       "Stats File=season\r\nUse Box Score File=1\r\nBox Score File=box1\r\n"
                       "Use Score Card File=1\r\nScore Card File=card1\r\nUse Star Box File=1\r\n"
                       "Star Box File=star1\r\n");
@@ -195,8 +214,9 @@ TEST_F(StatisticFiles, ARunMarksWhatItMadeOrChangedAndTheWindowShowsEachFile) {
 
     homeForm().StatisticFiles1.userClick();
     ASSERT_TRUE(window().visible());
-    EXPECT_EQ(window().ListLabel.caption(), "Named by the options, in " + stats() + ". Marked: what the run of " +
-                                                log.entries[0].record->time + " made (new) or changed.");
+    EXPECT_EQ(window().ListLabel.caption(), "Named by the options, in " + stats() +
+                                                ". Marked: what the run of " + log.entries[0].record->time +
+                                                " made (new) or changed.");
     EXPECT_EQ(column(0), (Words{"season.sts", "season.stb", "season.stp", "season.sth", "season.rot",
                                 "season.std", "season.res", "box1", "card1", "star1"}));
     EXPECT_EQ(column(1), (Words{"Statistics", "Statistics", "Statistics", "Statistics", "Statistics",
