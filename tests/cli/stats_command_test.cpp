@@ -83,6 +83,22 @@ TEST_F(StatsCommand, ListsTheNamedFilesWithTheLastRunsMarks) {
     EXPECT_EQ(ofRun.out.find("card1"), std::string::npos);
 }
 
+// "again" runs the logged words, and looks at the files the saved options name.
+TEST_F(StatsCommand, AgainRecordsTheFilesItsRunWroteAnew) {
+    ASSERT_EQ(testing::runProgram({Cli, "again", home.path()}).status, testing::FakeZmpStatus);
+    const testing::ProgramOutput listed = stats({});
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    const auto count = [&](const std::string& state) {
+        size_t n = 0;
+        for (size_t at = 0; (at = listed.out.find("\t" + state + "\t", at)) != std::string::npos; ++at)
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("changed"), 8u) << listed.out;
+    EXPECT_EQ(count("new"), 0u) << listed.out;
+    EXPECT_EQ(count("missing"), 1u) << listed.out;
+}
+
 TEST_F(StatsCommand, ShowPrintsAFileInUtf8AndTellsWhyItCannot) {
     const testing::ProgramOutput box = stats({"--show", "BOX1"});
     EXPECT_EQ(box.status, 0) << box.err;
