@@ -319,7 +319,8 @@ namespace velmora {
 namespace {
 
 // A burst of writes to a watched file, and a file made in a watched folder,
-// are each told once; the call may end its own watch, after which nothing is told.
+// are each told once, and a reading none; the call may end its own watch,
+// after which nothing is told.
 TEST(QtPlatformWatch, TellsABurstOfChangesOnceAndStopsWithItsHandle) {
     testing::qtApp();
     testing::TempFolder folder;
@@ -331,6 +332,8 @@ TEST(QtPlatformWatch, TellsABurstOfChangesOnceAndStopsWithItsHandle) {
     for (int i = 0; i < 5; ++i)
         testing::writeFile(folder / "box1", "write " + std::to_string(i) + "\r\n");
     QTRY_COMPARE_WITH_TIMEOUT(told, 1, 5000);
+    // Reading the file, as the window does after each call, is no change.
+    EXPECT_EQ(testing::readFile(folder / "box1"), "write 4\r\n");
     QTest::qWait(300);
     EXPECT_EQ(told, 1);
 
