@@ -255,6 +255,11 @@ TEST_F(StatisticFiles, ARunMarksWhatItMadeOrChangedAndTheWindowShowsEachFile) {
     EXPECT_EQ(window().FileInfoLabel.caption(),
               stats() + "/card1 is not there: ZMP writes it in a run that is given its name.");
     EXPECT_FALSE(window().OpenInViewerButton.visible());
+
+    // The status bar's link shows the run's own files.
+    homeForm().StatisticFilesLink.userClick();
+    EXPECT_EQ(window().ListLabel.caption(), "Written by the run of " + log.entries[0].record->time);
+    EXPECT_EQ(window().FileList.rows().size(), 8u);
     EXPECT_TRUE(platform.messages.empty()) << platform.messageTexts()[0];
 }
 
