@@ -3,6 +3,7 @@
 #include "arguments.h"
 #include "delimited_fields.h"
 #include "team_folder.h"
+#include "app/headless_run.h"
 #include "launch/logged_run.h"
 #include "launch/run_log.h"
 #include "launch/run_setup.h"
@@ -13,6 +14,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <ostream>
+#include <sstream>
 
 namespace velmora::cli {
 
@@ -83,13 +85,18 @@ int runAgainCommand(const HistoryOptions& options, std::ostream& out, std::ostre
     out << runCommandLine(*chosen.record) << '\n';
     out.flush();
     // Nothing but the Home Directory is needed: the run is the log's, not the options'.
+    // They only say which statistics files to look at, so what their loading
+    // would tell goes unsaid.
+    std::ostringstream unsaid;
+    ConsolePlatform quiet(unsaid);
+    const std::vector<NamedStatisticFile> statisticFiles = HeadlessRun(quiet, home).statisticFiles();
     ConsolePlatform platform(messages);
     ProgramState state;
     state.HomeDirectory = home;
     // The shell is ZMP's terminal: there is no status bar to tell.
     const RepeatOutcome outcome = runRecordAgain(
         state, platform, {[&messages](const std::string& text) { messages << text << '\n'; }, {}},
-        *chosen.record);
+        *chosen.record, statisticFiles);
     if (platform.failed() || outcome == RepeatOutcome::Refused) return 1;
     // As "command --run": ZMP's own status, 127 when it could not be started.
     return platform.exitStatus().value_or(127);

@@ -1,6 +1,7 @@
 #include "check_command.h"
 #include "command_command.h"
 #include "history_command.h"
+#include "stats_command.h"
 #include "team_command.h"
 #include "teams_command.h"
 
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     velmora::cli::HistoryOptions history;
     CLI::App* historyCommand = velmora::cli::addHistoryCommand(app, history);
     CLI::App* againCommand = velmora::cli::addAgainCommand(app, history);
+    velmora::cli::StatsOptions stats;
+    CLI::App* statsCommand = velmora::cli::addStatsCommand(app, stats);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -34,5 +37,6 @@ int main(int argc, char** argv) {
     if (teamCommand->parsed()) return velmora::cli::runTeamCommand(team, std::cout, std::cerr);
     if (historyCommand->parsed()) return velmora::cli::runHistoryCommand(history, std::cout, std::cerr);
     if (againCommand->parsed()) return velmora::cli::runAgainCommand(history, std::cout, std::cerr);
+    if (statsCommand->parsed()) return velmora::cli::runStatsCommand(stats, std::cout, std::cerr);
     return 0;
 }

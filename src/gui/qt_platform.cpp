@@ -5,12 +5,15 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 #include "platform/posix_services.h"
@@ -265,6 +268,47 @@ std::optional<ScreenRoom> QtPlatform::screenRoom() {
     const double ratio = screen->devicePixelRatio();
     const QSize room = screen->availableGeometry().size() * ratio;
     return ScreenRoom{room.width(), room.height(), screen->logicalDotsPerInchY() * ratio};
+}
+
+namespace {
+
+// Qt's watcher of files and folders, whose signals in a burst (a file written
+// in many pieces, a season's files at once) are gathered by a short timer into
+// one call.
+class QtPathWatch : public PathWatch {
+public:
+    QtPathWatch(const std::vector<std::string>& paths, std::function<void()> changed)
+        : watcher_(new QFileSystemWatcher), timer_(new QTimer(watcher_)) {
+        timer_->setSingleShot(true);
+        timer_->setInterval(150);
+        QObject::connect(timer_, &QTimer::timeout, watcher_, std::move(changed));
+        const auto gather = [timer = timer_] { timer->start(); };
+        QObject::connect(watcher_, &QFileSystemWatcher::fileChanged, timer_, gather);
+        QObject::connect(watcher_, &QFileSystemWatcher::directoryChanged, timer_, gather);
+        // A path not there yet is left out, as the watcher would refuse it aloud.
+        QStringList list;
+        for (const std::string& path : paths)
+            if (QFileInfo::exists(toQt(path))) list << toQt(path);
+        if (!list.isEmpty()) watcher_->addPaths(list);
+    }
+    // The call it makes may end the watch: the watcher then goes once that call has returned.
+    ~QtPathWatch() override {
+        timer_->stop();
+        QObject::disconnect(watcher_, nullptr, nullptr, nullptr);
+        QObject::disconnect(timer_, nullptr, nullptr, nullptr);
+        watcher_->deleteLater();
+    }
+
+private:
+    QFileSystemWatcher* watcher_;
+    QTimer* timer_;
+};
+
+} // namespace
+
+std::unique_ptr<PathWatch> QtPlatform::watchPaths(const std::vector<std::string>& paths,
+                                                  std::function<void()> changed) {
+    return std::make_unique<QtPathWatch>(paths, std::move(changed));
 }
 
 } // namespace velmora::gui

@@ -27,6 +27,8 @@ public:
     // The main window's screen, else the primary one.
     std::optional<ScreenRoom> screenRoom() override;
     std::optional<PictureSize> loadPicture(const std::string& path, std::string& error) override;
+    std::unique_ptr<PathWatch> watchPaths(const std::vector<std::string>& paths,
+                                          std::function<void()> changed) override;
 
 private:
     std::optional<std::string> runFileDialog(const FileDialogRequest& request);

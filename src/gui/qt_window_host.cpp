@@ -13,13 +13,19 @@ namespace velmora::gui {
 
 namespace {
 
-// Turns the window's close box into the form's own close, so the form decides.
+// Turns the window's close box into the form's own close, so the form decides;
+// and tells the form when its window becomes active.
 class CloseFilter : public QObject {
 public:
     CloseFilter(QWidget* window, TForm& form) : QObject(window), form_(form) {
         window->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* event) override {
+        // The form learns that its window became the active one, and decides.
+        if (event->type() == QEvent::WindowActivate) {
+            form_.userActivate();
+            return false;
+        }
         if (event->type() != QEvent::Close || !form_.visible()) return false;
         event->ignore();
         form_.userClose();

@@ -98,4 +98,38 @@ std::optional<std::string> FakePlatform::runForOutput(const std::vector<std::str
     return onRunForOutput(words);
 }
 
+namespace {
+
+class FakeWatch : public PathWatch {
+public:
+    explicit FakeWatch(std::shared_ptr<FakePlatform::Watch> watch) : watch_(std::move(watch)) {}
+    ~FakeWatch() override { watch_->live = false; }
+
+private:
+    std::shared_ptr<FakePlatform::Watch> watch_;
+};
+
+} // namespace
+
+std::unique_ptr<PathWatch> FakePlatform::watchPaths(const std::vector<std::string>& paths,
+                                                    std::function<void()> changed) {
+    auto watch = std::make_shared<Watch>(Watch{paths, std::move(changed)});
+    watches.push_back(watch);
+    return std::make_unique<FakeWatch>(watch);
+}
+
+std::vector<std::string> FakePlatform::watchedPaths() const {
+    std::vector<std::string> paths;
+    for (const auto& watch : watches)
+        if (watch->live) paths.insert(paths.end(), watch->paths.begin(), watch->paths.end());
+    return paths;
+}
+
+void FakePlatform::changeWatched() {
+    // A call may end its watch and start others: only those live now are told.
+    const std::vector<std::shared_ptr<Watch>> live = watches;
+    for (const auto& watch : live)
+        if (watch->live) watch->changed();
+}
+
 } // namespace velmora::testing

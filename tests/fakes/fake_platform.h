@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +72,18 @@ public:
     std::function<std::optional<std::string>(const std::vector<std::string>&)> onRunForOutput =
         [](const std::vector<std::string>&) { return std::nullopt; };
 
+    // The watches asked for; one whose handle went is no longer live.
+    struct Watch {
+        std::vector<std::string> paths;
+        std::function<void()> changed;
+        bool live = true;
+    };
+    std::vector<std::shared_ptr<Watch>> watches;
+    // The paths the live watches watch, in order.
+    std::vector<std::string> watchedPaths() const;
+    // Tells every live watch of a change, as the desktop would after a write.
+    void changeWatched();
+
     // The texts of the plain messages and of the error boxes, in order.
     std::vector<std::string> messageTexts() const;
     std::vector<std::string> errorTexts() const;
@@ -92,6 +105,8 @@ public:
 
     // The screen's room; none unless a test gives one.
     std::optional<ScreenRoom> screen;
+    std::unique_ptr<PathWatch> watchPaths(const std::vector<std::string>& paths,
+                                          std::function<void()> changed) override;
 };
 
 } // namespace velmora::testing

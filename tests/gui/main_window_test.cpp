@@ -58,7 +58,7 @@ TEST_F(MainWindowTest, EachMenuShowsItsItemsInOrder) {
         {"&File", "Load ZMPB", "-", "Restore Velmora.ini", "-", "E&xit"},
         {"&Edit", "Teams", "Baseball.cfg File", "velmora.ini file", "-", "Team File Directory",
          "Launch Directories"},
-        {"View", "Ballpark Pictures"},
+        {"View", "Ballpark Pictures", "Statistic Files"},
         {"&Options", "Set Options", "-", "Reset Options", "Reset && Save Options", "-",
          "Show Loading Screen"},
         {"Launch", "Stat File Viewer", "Schedule Editor", "Team Editor 1.4", "Team Editor 2", "Auto Schedule",

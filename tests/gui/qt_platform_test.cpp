@@ -343,3 +343,40 @@ TEST(QtPlatformChoosers, OneWithNoWindowShownStandsMidScreen) {
 
 } // namespace
 } // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A burst of writes to a watched file, and a file made in a watched folder,
+// are each told once, and a reading none; the call may end its own watch,
+// after which nothing is told.
+TEST(QtPlatformWatch, TellsABurstOfChangesOnceAndStopsWithItsHandle) {
+    testing::qtApp();
+    testing::TempFolder folder;
+    testing::writeFile(folder / "box1", "one\r\n");
+    gui::QtPlatform platform;
+    int told = 0;
+    std::unique_ptr<PathWatch> watch;
+    watch = platform.watchPaths({folder.path(), folder / "box1"}, [&] { ++told; });
+    for (int i = 0; i < 5; ++i)
+        testing::writeFile(folder / "box1", "write " + std::to_string(i) + "\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(told, 1, 5000);
+    // Reading the file, as the window does after each call, is no change.
+    EXPECT_EQ(testing::readFile(folder / "box1"), "write 4\r\n");
+    QTest::qWait(300);
+    EXPECT_EQ(told, 1);
+
+    watch = platform.watchPaths({folder.path()}, [&] {
+        ++told;
+        watch.reset();
+    });
+    testing::writeFile(folder / "card1", "card\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(told, 2, 5000);
+    EXPECT_EQ(watch, nullptr);
+    testing::writeFile(folder / "star1", "star\r\n");
+    QTest::qWait(300);
+    EXPECT_EQ(told, 2);
+}
+
+} // namespace
+} // namespace velmora

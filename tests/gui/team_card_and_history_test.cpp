@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -15,6 +16,7 @@
 
 #include "gui_fixture.h"
 #include "launch/run_log.h"
+#include "launch/statistic_files_form.h"
 #include "support/team_file_text.h"
 #include "windows/main_window.h"
 #include "windows/status_texts.h"
@@ -209,6 +211,44 @@ TEST_F(TeamCardAndHistory, RunHistoryMarksTheRunsThatFailed) {
         EXPECT_FALSE(runs->model()->index(r, 1).data(Qt::DecorationRole).isValid()) << r;
     }
     program->RunHistoryForm->Close();
+}
+
+// The Statistic Files window shows a DOS box score in a fixed-pitch font, read
+// only; Ctrl+F goes to the find, whose match is selected in the text; coming
+// back to the window shows what was written meanwhile.
+TEST_F(TeamCardAndHistory, StatisticFilesShowTheChosenTextAndFindInIt) {
+    TOptionsForm& options = *program->OptionsForm;
+    options.openWithoutShowing();
+    options.UseBoxScoreCheck.setChecked(true);
+    options.BoxScoreBox.setText("box1");
+    testing::writeFile(home / "box1", "\xb3 M\x81ller \xb3\r\n\xb3 Dahl   \xb3\r\n");
+    window->findChild<QAction*>("StatisticFiles1")->trigger();
+    QWidget* files = windows.windowOf(*program->StatisticFilesForm);
+    ASSERT_TRUE(files && files->isVisible());
+    files->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(files));
+
+    auto* text = files->findChild<QPlainTextEdit*>("FileText");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->toPlainText(), "│ Müller │\n│ Dahl   │\n");
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_TRUE(QFontInfo(text->font()).fixedPitch());
+
+    QTest::keyClick(files, Qt::Key_F, Qt::ControlModifier);
+    auto* find = files->findChild<QLineEdit*>("FindBox");
+    EXPECT_EQ(QApplication::focusWidget(), find);
+    QTest::keyClicks(find, "dahl");
+    EXPECT_EQ(text->textCursor().selectedText(), "Dahl");
+    EXPECT_EQ(text->textCursor().selectionStart(), 13);
+
+    testing::writeFile(home / "box1", "\xb3 Dahl 2-4 \xb3\r\n");
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QApplication::processEvents();
+    files->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(files));
+    QApplication::processEvents();
+    EXPECT_EQ(text->toPlainText(), "│ Dahl 2-4 │\n");
 }
 
 } // namespace

@@ -94,6 +94,29 @@ private:
     bool ok_ = false;
 };
 
+// A box score as a DOS-era ZMP writes it: code page 437, ruled with its
+// box-drawing characters, ended by DOS's end-of-file mark.
+std::string dosBoxScore() {
+    const std::string lines[] = {
+        "  87 Salt Marsh at 87 Ash Grove, game 3 of 3",
+        "",
+        "              1  2  3  4  5  6  7  8  9    R  H  E",
+        "  Salt Marsh  0  1  0  0  2  0  0  1  0    4  9  1",
+        "  Ash Grove   1  0  0  3  0  0  0  1  x    5 11  0",
+        "",
+        "  W: D\x81rr (12-7)  L: Mu\xa4oz (9-11)  S: \x8fngstr\x94m (22)",
+        "  HR: Kowalczyk (31), Br\x84ndle 2 (18)",
+    };
+    const size_t width = 52;
+    const std::string rule(width, '\xc4');
+    std::string text = "\xda" + rule + "\xbf\r\n";
+    for (const std::string& line : lines) {
+        text += "\xb3" + line + std::string(width - line.size(), ' ') + "\xb3\r\n";
+        if (&line == &lines[0]) text += "\xc3" + rule + "\xb4\r\n";
+    }
+    return text + "\xc0" + rule + "\xd9\r\n\x1a";
+}
+
 class Session {
 public:
     Session(const QString& out, const std::string& demo, bool small) : out_(out), home_(demo), small_(small) {
@@ -108,6 +131,13 @@ public:
                                "Save All Options=1\r\n[Team Options]\r\nUse Visiting Team=1\r\n"
                                "Visiting Team=87saltma\r\nUse Home Team=1\r\nHome Team=87ashgro\r\n"
                                "Use Games=1\r\nNumber Of Games=3\r\n");
+        // The statistics files the Statistic Files window lists.
+        testing::writeFile(
+            home_ / "velmora.ini",
+            testing::readFile(home_ / "velmora.ini") +
+                "[Stat File Options]\r\nUse Stats File Path=1\r\nStats File Path=" + home_ / "stats" +
+                "\r\nUse Stats File=1\r\nStats File=season87\r\nUse Box Score File=1\r\n"
+                "Box Score File=box0922\r\nUse Score Card File=1\r\nScore Card File=card0922\r\n");
         program_ = std::make_unique<Program>(platform_, host_);
         program_->createForms();
         program_->HomeForm->Show();
@@ -177,6 +207,21 @@ public:
         });
         home.BallparkPictures1.userClick();
 
+        // What the newer run wrote: the statistics set and a box score.
+        const std::string stats = home_ / "stats";
+        QDir().mkpath(QString::fromStdString(stats));
+        std::vector<WrittenFile> written;
+        for (const char* extension : {".sts", ".stb", ".stp", ".sth", ".rot", ".std", ".res"}) {
+            const std::string path = stats + "/season87" + extension;
+            testing::writeFile(
+                path, std::string(extension) == ".rot"
+                          ? std::string("ROT\0\0\x03\x01\x05\x02", 9)
+                          : "Player            AB    H   HR  AVG\r\nKowalczyk        561  171   31 .305\r\n");
+            written.push_back({path, "statistics", extension != std::string(".sts")});
+        }
+        testing::writeFile(stats + "/box0922", dosBoxScore());
+        written.push_back({stats + "/box0922", "box-score", true});
+
         // Three runs in the log, newest first in the history, one of them failed.
         appendRunRecord(runLogPath(home_.path()), {"2026-12-21 20:02:40",
                                                    "wine baseball.exe",
@@ -198,10 +243,20 @@ public:
                                                    true,
                                                    0,
                                                    97.25,
-                                                   "/usr/bin/wine"});
+                                                   "/usr/bin/wine",
+                                                   written});
         home.RunHistory1.userClick();
         shoot(*program_->RunHistoryForm, "run-history");
         program_->RunHistoryForm->Close();
+
+        // The files the options name, the box score chosen.
+        home.StatisticFiles1.userClick();
+        TStatisticFilesForm& files = *program_->StatisticFilesForm;
+        for (size_t i = 0; i < files.FileList.rows().size(); ++i)
+            if (files.FileList.rows()[i].cells[0] == "box0922")
+                files.FileList.userSelect(static_cast<int>(i));
+        shoot(files, "statistic-files");
+        files.Close();
 
         home.Contents1.userClick();
         shoot(*program_->HelpForm, "help");
@@ -235,6 +290,8 @@ public:
                                                "about",
                                                "ballpark-pictures",
                                                "help",
+                                               "run-history",
+                                               "statistic-files",
                                                "loading"};
 
     // A Home Directory without its team folder would draw every window empty.

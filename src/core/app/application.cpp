@@ -3,6 +3,8 @@
 #include "app/home_form.h"
 #include "launch/command_preview.h"
 #include "launch/run_history_form.h"
+#include "launch/statistic_files.h"
+#include "launch/statistic_files_form.h"
 #include "options/options_form.h"
 #include "options/run_options.h"
 #include "options/team_choice.h"
@@ -103,5 +105,21 @@ void TApplication::useTeamFromList(const std::string& fileName, bool home) {
 }
 
 void TApplication::showRunHistory() { RunHistoryForm->Show(); }
+
+void TApplication::startCompanionProgram(size_t index) {
+    HomeForm->StatFileViewer1Click(HomeForm->launchItems()[index]);
+}
+
+// The files the saved options name, as the dialog would show them, before it was ever opened.
+void TApplication::showStatisticFiles() {
+    if (!OptionsForm->opened) OptionsForm->openWithoutShowing();
+    StatisticFilesForm->showNamedFiles();
+}
+
+void TApplication::showStatisticFilesOfRun(const RunRecord& run) { StatisticFilesForm->showRunFiles(run); }
+
+std::vector<NamedStatisticFile> TApplication::statisticFilesNamed() {
+    return velmora::statisticFilesNamed(state_, *OptionsForm);
+}
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -17,6 +18,9 @@ class TOptionsForm;
 class TBallparksForm;
 class THelpForm;
 class TRunHistoryForm;
+class TStatisticFilesForm;
+struct NamedStatisticFile;
+struct RunRecord;
 class TeamCards;
 class CommandPreview;
 
@@ -80,6 +84,12 @@ public:
     // next run, as the Options dialog would.
     void useTeamFromList(const std::string& fileName, bool home);
     void showRunHistory();
+    void startCompanionProgram(size_t index) override;
+    // The Statistic Files window on the files the options name, or on those a run wrote.
+    void showStatisticFiles();
+    void showStatisticFilesOfRun(const RunRecord& run);
+    // The statistics files the Options dialog names now.
+    std::vector<NamedStatisticFile> statisticFilesNamed();
 
     // Set by the program entry as it creates them, in its order.
     THomeForm* HomeForm = nullptr;
@@ -90,6 +100,7 @@ public:
     // The user guide's window and Run History, made after those of the system.
     THelpForm* HelpForm = nullptr;
     TRunHistoryForm* RunHistoryForm = nullptr;
+    TStatisticFilesForm* StatisticFilesForm = nullptr;
     // The team cards shown so far, one window per team data file.
     TeamCards* TeamCardForms = nullptr;
     // The command line a run would run, as the main window and the Options dialog show it.

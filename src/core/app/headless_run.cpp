@@ -24,6 +24,8 @@ std::string HeadlessRun::commandLine() {
     return previewCommandLine(app_.state(), *options_, app_.platform(), true);
 }
 
+std::vector<NamedStatisticFile> HeadlessRun::statisticFiles() { return app_.statisticFilesNamed(); }
+
 void HeadlessRun::run(bool keepOptions) {
     if (keepOptions) options_->ClearAllOptionsCheck.setChecked(false);
     // No status bar here: what a window would tell there goes unsaid.

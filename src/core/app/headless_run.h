@@ -2,9 +2,11 @@
 
 #include "app/application.h"
 #include "app/no_windows.h"
+#include "launch/statistic_files.h"
 #include "options/options_form.h"
 
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -25,6 +27,8 @@ public:
     // Runs it as "Run ZMP" does; keepOptions leaves the options as they are
     // after the run, whatever "Clear All Options After Running ZMP" says.
     void run(bool keepOptions);
+    // The statistics files the options name, as the Statistic Files window lists them.
+    std::vector<NamedStatisticFile> statisticFiles();
 
 private:
     NoWindows windows_;

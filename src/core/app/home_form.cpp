@@ -6,6 +6,7 @@
 #include "launch/logged_run.h"
 #include "launch/run_setup.h"
 #include "launch/run_simulator.h"
+#include "launch/statistic_files.h"
 #include "platform/platform.h"
 #include "platform/paths.h"
 #include "options/run_options.h"
@@ -46,6 +47,9 @@ THomeForm::THomeForm(TApplication& app)
     TeamFileDirectory1.OnClick = [this] { TeamFileDirectory1Click(); };
     LaunchDirectories1.OnClick = [this] { LaunchDirectories1Click(); };
     BallparkPictures1.OnClick = [this] { BallparkPictures1Click(); };
+    StatisticFiles1.OnClick = [this] { StatisticFiles1Click(); };
+    StatisticFilesLink.OnClick = [this] { StatisticFilesLinkClick(); };
+    StatisticFilesLink.setVisible(false);
     SetOptions1.OnClick = [this] { SetOptions1Click(); };
     ResetOptions1.OnClick = [this] { ResetOptions1Click(); };
     ResetSaveOptions1.OnClick = [this] { ResetSaveOptions1Click(); };
@@ -76,7 +80,7 @@ std::vector<MenuEntry> THomeForm::MainMenu1() {
         {&File1, {&LoadZMPB1, &N11, &RestoreVelmoraini1, &N1, &Exit1}},
         {&Edit1,
          {&Teams1, &BaseballcfgFile1, &velmorainifile1, &N2, &TeamFileDirectory1, &LaunchDirectories1}},
-        {&View1, {&BallparkPictures1}},
+        {&View1, {&BallparkPictures1, &StatisticFiles1}},
         {&Options2, {&SetOptions1, &N10, &ResetOptions1, &ResetSaveOptions1, &N7, &ShowLoadingScreen1}},
         {&Launch1, std::move(launch)},
         {&Action1, {&RunZMP1, &RunAgain1, &RunHistory1}},
@@ -136,7 +140,12 @@ void THomeForm::FormCreate() {
     showFolder(TeamDirectoryLabel, state_.DatDirectory);
 }
 
-void THomeForm::FormShow() { app().loadVersionSlots(); }
+void THomeForm::FormShow() {
+    app().loadVersionSlots();
+    showLastRunFiles();
+}
+
+void THomeForm::FormActivate() { showLastRunFiles(); }
 
 void THomeForm::Exit1Click() { Close(); }
 
@@ -259,11 +268,18 @@ void THomeForm::RunSimulator() {
         showRunEnd(ended);
     } else
         statusLine_.show("team choice", ended.empty() ? unchosen : ended + ". " + unchosen);
+    showLastRunFiles();
 }
 
-void THomeForm::LoadZMPB1Click() { loadCommandFile(state_, app().platform(), OpenDialog1(), runSinks()); }
+void THomeForm::LoadZMPB1Click() {
+    loadCommandFile(state_, app().platform(), OpenDialog1(), runSinks(), app().statisticFilesNamed());
+    showLastRunFiles();
+}
 
-void THomeForm::RunAgain1Click() { runLastRunAgain(state_, app().platform(), runSinks()); }
+void THomeForm::RunAgain1Click() {
+    runLastRunAgain(state_, app().platform(), runSinks(), app().statisticFilesNamed());
+    showLastRunFiles();
+}
 
 void THomeForm::RunHistory1Click() { app().showRunHistory(); }
 
@@ -300,6 +316,22 @@ void THomeForm::velmorainifile1Click() { openSettingsFile(state_, app().platform
 void THomeForm::BallparkPictures1Click() {
     if (const std::optional<std::string> path = app().platform().openPicture(OpenPictureDialog1()))
         app().showBallparkPicture(*path);
+}
+
+void THomeForm::StatisticFiles1Click() { app().showStatisticFiles(); }
+
+void THomeForm::StatisticFilesLinkClick() {
+    if (lastRun_) app().showStatisticFilesOfRun(*lastRun_);
+}
+
+void THomeForm::showLastRunFiles() {
+    lastRun_ = lastRunOf(readRunLog(runLogPath(state_.HomeDirectory)));
+    const size_t count = lastRun_ ? lastRun_->statisticFiles.size() : 0;
+    StatisticFilesLink.setVisible(count > 0);
+    StatisticFilesLink.setCaption(count == 0   ? std::string()
+                                  : count == 1 ? std::string("The last run wrote 1 statistics file: show it")
+                                               : "The last run wrote " + std::to_string(count) +
+                                                     " statistics files: show them");
 }
 
 void THomeForm::About1Click() { app().showAbout(); }

@@ -7,12 +7,14 @@
 #include "controls/label.h"
 #include "controls/menu_item.h"
 #include "controls/status_line.h"
+#include "launch/run_log.h"
 #include "platform/platform.h"
 #include "settings/companion_program.h"
 #include "settings/program_state.h"
 #include "teams/team_list_view.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -64,6 +66,9 @@ public:
     // now, kept by the command-line preview.
     Label StatusBar1{this, "StatusBar1"};
     Label CommandLineStatus{this, "CommandLineStatus"};
+    // Shown while the last run that started wrote statistics files: a click
+    // shows them.
+    Label StatisticFilesLink{this, "StatisticFilesLink"};
 
     // The main menu.
     MenuItem File1{this, "File1", "&File"};
@@ -81,6 +86,7 @@ public:
     MenuItem LaunchDirectories1{this, "LaunchDirectories1", "Launch Directories", "Ctrl+D"};
     MenuItem View1{this, "View1", "View"};
     MenuItem BallparkPictures1{this, "BallparkPictures1", "Ballpark Pictures"};
+    MenuItem StatisticFiles1{this, "StatisticFiles1", "Statistic Files"};
     MenuItem Options2{this, "Options2", "&Options"};
     MenuItem SetOptions1{this, "SetOptions1", "Set Options", "Ctrl+F10"};
     MenuItem N10{this, "N10", "-"};
@@ -163,6 +169,10 @@ public:
     void BaseballcfgFile1Click();
     void velmorainifile1Click();
     void BallparkPictures1Click();
+    void StatisticFiles1Click();
+    void StatisticFilesLinkClick();
+    // The link follows the run log's last run that started.
+    void showLastRunFiles();
     void About1Click();
     void Contents1Click();
 
@@ -173,6 +183,8 @@ public:
 
 protected:
     void FormShow() override;
+    // A run from another window or another program shows once back here.
+    void FormActivate() override;
 
 private:
     MessageSink messages();
@@ -189,6 +201,8 @@ private:
     std::string runNotice_;
     // The folder the list's rows were scanned from.
     std::string listedFolder_;
+    // The run whose files the link shows.
+    std::optional<RunRecord> lastRun_;
 };
 
 } // namespace velmora

@@ -25,6 +25,11 @@ void Program::createForms(StartUp startUp) {
     app.HelpForm = HelpForm.get();
     RunHistoryForm = createForm<TRunHistoryForm>(app);
     app.RunHistoryForm = RunHistoryForm.get();
+    StatisticFilesForm = createForm<TStatisticFilesForm>(app);
+    app.StatisticFilesForm = StatisticFilesForm.get();
+    StatisticFilesForm->namedFiles = [this] { return app.statisticFilesNamed(); };
+    RunHistoryForm->namedStatisticFiles = [this] { return app.statisticFilesNamed(); };
+    RunHistoryForm->showStatisticFiles = [this](const RunRecord& run) { app.showStatisticFilesOfRun(run); };
     // The folders the main window shows are the state's own; the rest of the
     // state a line reads changes with the dialog's controls.
     CommandLinePreview = std::make_unique<CommandPreview>(

@@ -8,6 +8,7 @@
 #include "tools/ballparks_form.h"
 #include "tools/directories_form.h"
 #include "launch/run_history_form.h"
+#include "launch/statistic_files_form.h"
 #include "teams/team_card_form.h"
 #include "tools/help_form.h"
 #include "launch/command_preview.h"
@@ -42,6 +43,7 @@ public:
     FormPtr<TBallparksForm> BallparksForm;
     FormPtr<THelpForm> HelpForm;
     FormPtr<TRunHistoryForm> RunHistoryForm;
+    FormPtr<TStatisticFilesForm> StatisticFilesForm;
     // Made on request, and gone before the windows above.
     TeamCards TeamCardForms;
     // Watches the windows above, so it goes first.

@@ -43,6 +43,10 @@ void TForm::userClose() {
     });
 }
 
+void TForm::userActivate() {
+    if (visible_) dispatchUserEvent([this] { FormActivate(); });
+}
+
 void TForm::Repaint() { app_.windows().repaintForm(*this); }
 
 void TForm::dispatchUserEvent(const Event& action) { app_.guarded(action); }

@@ -42,6 +42,8 @@ public:
     virtual void clearOptions() = 0;
     virtual void chooseProgramFolder() = 0;
     virtual void clearProgramFolder() = 0;
+    // Starts a companion program as its Launch item does; index as in the companion table.
+    virtual void startCompanionProgram(size_t index) = 0;
 };
 
 // A window: the owner of its controls, with its caption, its shown state and
@@ -82,10 +84,14 @@ protected:
     virtual void FormShow() {}
     // Runs when the user closes the window with its close box.
     virtual void FormClose() {}
+    // Runs when the shown window becomes the active one.
+    virtual void FormActivate() {}
 
 public:
     // The window's close box.
     void userClose();
+    // The window became the active one, by a click or the window manager.
+    void userActivate();
 
 private:
     FormApplication& app_;

@@ -4,8 +4,10 @@
 #include "controls/menu_item.h"
 #include "launch/launch_plan.h"
 #include "launch/program_lookup.h"
+#include "launch/run_setup.h"
 #include "platform/paths.h"
 #include "platform/program_search.h"
+#include "platform/windows_paths.h"
 #include "settings/program_state.h"
 #include "settings/settings_keys.h"
 #include "settings/companion_program.h"
@@ -63,9 +65,12 @@ void enableLaunchItems(std::span<MenuItem> items, const CompanionFolderList& fol
 }
 
 void launchCompanion(size_t index, const std::string& folder, std::string_view wineKey, Platform& platform,
-                     const MessageSink& showMessage) {
+                     const MessageSink& showMessage, const std::string& argument) {
     const CompanionProgram& program = CompanionPrograms[index];
-    const std::string path = currentRunEnvironment().path;
+    const RunEnvironment environment = currentRunEnvironment();
+    const std::string& path = environment.path;
+    const std::vector<std::string> arguments =
+        argument.empty() ? std::vector<std::string>() : std::vector<std::string>{argument};
     // Found as ZMP is, with the tool's own folder in place of ZMP's.
     const ProgramLookup found = findProgramAsWindows(program.executableName, folder, path);
     const std::string& file = found.path;
@@ -82,8 +87,10 @@ void launchCompanion(size_t index, const std::string& folder, std::string_view w
         if (!runner.empty()) {
             const std::string wine = runner.front();
             const std::string wineWords = joinCommandWords(runner);
+            const std::vector<WineDrive> drives = readWineDrives(prefixOfRunner(runner, environment));
             runner.erase(runner.begin());
             runner.push_back(file);
+            if (!argument.empty()) runner.push_back(windowsPath(argument, drives));
             if (!platform.startProgram(wine, runner))
                 cannot(file + " could not be started with " + wineWords);
             return;
@@ -94,7 +101,7 @@ void launchCompanion(size_t index, const std::string& folder, std::string_view w
         cannot(found.lookedFor);
         break;
     case ProgramFile::Executable:
-        if (!platform.startProgram(file, {})) cannot(file + " could not be started");
+        if (!platform.startProgram(file, arguments)) cannot(file + " could not be started");
         break;
     case ProgramFile::Other:
         if (!platform.openWithDesktop(file)) cannot("the desktop could not open " + file);

@@ -31,8 +31,9 @@ void enableLaunchItems(std::span<MenuItem> items, const CompanionFolderList& fol
 
 // Starts the companion program at index from its folder, a Windows program
 // through the words of wineKey (the "Wine" key) or wine on PATH; a program that
-// cannot be started is told.
+// cannot be started is told. A file, when given, is handed to it as its one
+// argument: in Windows form to a Windows program, as it stands to another.
 void launchCompanion(size_t index, const std::string& folder, std::string_view wineKey, Platform& platform,
-                     const MessageSink& showMessage);
+                     const MessageSink& showMessage, const std::string& file = {});
 
 } // namespace velmora

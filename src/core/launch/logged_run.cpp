@@ -24,7 +24,7 @@ RunToRepeat runToRepeat(const RunLog& log, const std::string& path) {
 }
 
 RepeatOutcome runRecordAgain(const ProgramState& state, Platform& platform, const RunSinks& sinks,
-                             const RunRecord& record) {
+                             const RunRecord& record, const std::vector<NamedStatisticFile>& statisticFiles) {
     // A failed attempt holds no command that ran; setting it up again would only
     // tell why it failed, as if about the current options.
     if (!record.started) {
@@ -34,7 +34,7 @@ RepeatOutcome runRecordAgain(const ProgramState& state, Platform& platform, cons
     // As "Run ZMP", in the Home Directory whatever the current folder became.
     platform.setCurrentFolder(state.HomeDirectory);
     const std::string program = programOfRun(state, RunAgainCommand{record});
-    const RunSettings settings = runSettingsOf(state);
+    const RunSettings settings = runSettingsOf(state, statisticFiles);
     const RunSetup setup = setUpRun(program, state.HomeDirectory, settings, false);
     // The same words may name another file now (a script added beside the
     // program that ran): that one is not what ran, so it is not started.
@@ -50,14 +50,15 @@ RepeatOutcome runRecordAgain(const ProgramState& state, Platform& platform, cons
                : RepeatOutcome::NotStarted;
 }
 
-RepeatOutcome runLastRunAgain(const ProgramState& state, Platform& platform, const RunSinks& sinks) {
+RepeatOutcome runLastRunAgain(const ProgramState& state, Platform& platform, const RunSinks& sinks,
+                              const std::vector<NamedStatisticFile>& statisticFiles) {
     const std::string path = runLogPath(state.HomeDirectory);
     const RunToRepeat chosen = runToRepeat(readRunLog(path), path);
     if (!chosen.record) {
         sinks.showMessage(chosen.problem);
         return RepeatOutcome::Refused;
     }
-    return runRecordAgain(state, platform, sinks, *chosen.record);
+    return runRecordAgain(state, platform, sinks, *chosen.record, statisticFiles);
 }
 
 } // namespace velmora

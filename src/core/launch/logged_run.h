@@ -4,6 +4,7 @@
 #include <string>
 
 #include "launch/run_log.h"
+#include "launch/statistic_files.h"
 #include "platform/platform.h"
 
 namespace velmora {
@@ -31,10 +32,13 @@ enum class RepeatOutcome {
 // run, from the Home Directory as "Run ZMP" runs; the run is logged in turn.
 // A run that never started is refused, and so is one whose program text now
 // names another file than the one that ran.
+// The run log records which of statisticFiles (the files the options name) it wrote.
 RepeatOutcome runRecordAgain(const ProgramState& state, Platform& platform, const RunSinks& sinks,
-                             const RunRecord& record);
+                             const RunRecord& record,
+                             const std::vector<NamedStatisticFile>& statisticFiles = {});
 // Runs the run runToRepeat picks from the Home Directory's log, or tells why
 // nothing runs.
-RepeatOutcome runLastRunAgain(const ProgramState& state, Platform& platform, const RunSinks& sinks);
+RepeatOutcome runLastRunAgain(const ProgramState& state, Platform& platform, const RunSinks& sinks,
+                              const std::vector<NamedStatisticFile>& statisticFiles = {});
 
 } // namespace velmora

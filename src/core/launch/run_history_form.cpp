@@ -12,7 +12,9 @@ TRunHistoryForm::TRunHistoryForm(FormApplication& app) : TForm(app, "RunHistoryF
     RunList.OnSelect = [this] { RunListSelect(); };
     RunAgainButton.OnClick = [this] { RunAgainButtonClick(); };
     CloseButton.OnClick = [this] { CloseButtonClick(); };
+    StatisticFilesButton.OnClick = [this] { StatisticFilesButtonClick(); };
     RunAgainButton.setEnabled(false);
+    StatisticFilesButton.setEnabled(false);
 }
 
 void TRunHistoryForm::FormShow() { showRunLog(); }
@@ -52,6 +54,7 @@ void TRunHistoryForm::RunListSelect() {
                                            : entry->text);
     // A line that cannot be read is shown, never run.
     RunAgainButton.setEnabled(entry && entry->record);
+    StatisticFilesButton.setEnabled(entry && entry->record && !entry->record->statisticFiles.empty());
 }
 
 void TRunHistoryForm::RunAgainButtonClick() {
@@ -61,8 +64,14 @@ void TRunHistoryForm::RunAgainButtonClick() {
     const RunSinks sinks{[this](const std::string& text) { app().showMessage(text); },
                          [this](const std::string& text) { app().showRunStatus(text); },
                          [this](const std::string& text) { app().showRunEnd(text); }};
-    runRecordAgain(app().state(), app().platform(), sinks, record);
+    runRecordAgain(app().state(), app().platform(), sinks, record,
+                   namedStatisticFiles ? namedStatisticFiles() : std::vector<NamedStatisticFile>());
     showRunLog();
+}
+
+void TRunHistoryForm::StatisticFilesButtonClick() {
+    const TableRow* row = RunList.selectedRow();
+    if (row && entryOf(*row).record && showStatisticFiles) showStatisticFiles(*entryOf(*row).record);
 }
 
 void TRunHistoryForm::CloseButtonClick() { Close(); }

@@ -5,7 +5,9 @@
 #include "controls/edit_box.h"
 #include "controls/table_view.h"
 #include "launch/run_log.h"
+#include "launch/statistic_files.h"
 
+#include <functional>
 #include <vector>
 
 namespace velmora {
@@ -21,11 +23,19 @@ public:
     // The chosen run's command line, or the text of a line that cannot be read.
     EditBox CommandLineBox{this, "CommandLineBox"};
     Button RunAgainButton{this, "RunAgainButton", "Run Again"};
+    // The statistics files the chosen run wrote; enabled when it wrote any.
+    Button StatisticFilesButton{this, "StatisticFilesButton", "Statistic Files"};
     Button CloseButton{this, "CloseButton", "Close"};
+
+    // From the application: the files the options name now, which a run
+    // started here records, and the window that shows a run's files.
+    std::function<std::vector<NamedStatisticFile>()> namedStatisticFiles;
+    std::function<void(const RunRecord&)> showStatisticFiles;
 
     void showRunLog();
     void RunListSelect();
     void RunAgainButtonClick();
+    void StatisticFilesButtonClick();
     void CloseButtonClick();
 
     // The log's entry a row of RunList stands for.

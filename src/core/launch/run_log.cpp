@@ -107,7 +107,39 @@ template <class T> std::optional<T> number(std::string_view text) {
 
 bool isBreak(char c) { return c == '\n' || c == '\r'; }
 
-bool isHeader(std::string_view line) { return line == RunLogHeader || line == RunLogHeaderWithoutFile; }
+bool isHeader(std::string_view line) {
+    return line == RunLogHeader || line == RunLogHeaderWithoutStatisticFiles ||
+           line == RunLogHeaderWithoutFile;
+}
+
+constexpr std::string_view CreatedMark = "new";
+constexpr std::string_view ChangedMark = "changed";
+
+// The words of a column of words, each after a blank; nullopt when the column
+// does not begin with one or a word's escapes cannot be read.
+std::optional<std::vector<std::string>> columnWords(std::string_view words) {
+    std::vector<std::string> out;
+    if (!words.empty() && words[0] != ' ') return std::nullopt;
+    while (!words.empty()) {
+        words.remove_prefix(1);
+        const size_t blank = std::min(words.find(' '), words.size());
+        std::optional<std::string> word = unescaped(words.substr(0, blank));
+        if (!word) return std::nullopt;
+        out.push_back(std::move(*word));
+        words.remove_prefix(blank);
+    }
+    return out;
+}
+
+std::optional<WrittenFile> writtenFile(std::string_view word) {
+    const size_t mark = word.find(':');
+    const size_t kind = mark == std::string_view::npos ? mark : word.find(':', mark + 1);
+    if (kind == std::string_view::npos || kind + 1 == word.size()) return std::nullopt;
+    const std::string_view markText = word.substr(0, mark);
+    if (markText != CreatedMark && markText != ChangedMark) return std::nullopt;
+    return WrittenFile{std::string(word.substr(kind + 1)),
+                       std::string(word.substr(mark + 1, kind - mark - 1)), markText == CreatedMark};
+}
 
 // Finds the line breaks of a text from its end back. Each of CR and LF is
 // searched once back from where it was last found, so that finding every line
@@ -310,6 +342,15 @@ std::string runLogLine(const RunRecord& record) {
     line += runSecondsText(record);
     line += '\t';
     appendEscaped(line, record.file);
+    line += '\t';
+    for (const WrittenFile& written : record.statisticFiles) {
+        line += ' ';
+        line += written.created ? CreatedMark : ChangedMark;
+        line += ':';
+        appendEscaped(line, written.kind, true);
+        line += ':';
+        appendEscaped(line, written.path, true);
+    }
     return line;
 }
 
@@ -322,23 +363,16 @@ std::string runSecondsText(const RunRecord& record) {
 
 std::optional<RunRecord> parseRunLogLine(std::string_view line) {
     const std::vector<std::string_view> fields = splitTabs(line);
-    // Lines of older logs end at the seconds.
-    if ((fields.size() != 5 && fields.size() != 6) || !isTime(fields[0])) return std::nullopt;
+    // Lines of older logs end at the seconds or at the file.
+    if (fields.size() < 5 || fields.size() > 7 || !isTime(fields[0])) return std::nullopt;
     RunRecord record;
     record.time = std::string(fields[0]);
     const std::optional<std::string> program = unescaped(fields[1]);
     if (!program) return std::nullopt;
     // Each word after a blank: the column is empty or begins with one.
-    std::string_view words = fields[2];
-    if (!words.empty() && words[0] != ' ') return std::nullopt;
-    while (!words.empty()) {
-        words.remove_prefix(1);
-        const size_t blank = std::min(words.find(' '), words.size());
-        const std::optional<std::string> word = unescaped(words.substr(0, blank));
-        if (!word) return std::nullopt;
-        record.switches.push_back(*word);
-        words.remove_prefix(blank);
-    }
+    std::optional<std::vector<std::string>> switches = columnWords(fields[2]);
+    if (!switches) return std::nullopt;
+    record.switches = std::move(*switches);
     record.program = *program;
     if (fields[3] == "not started") {
         record.started = false;
@@ -349,10 +383,19 @@ std::optional<RunRecord> parseRunLogLine(std::string_view line) {
     const std::optional<double> seconds = number<double>(fields[4]);
     if (!seconds || !std::isfinite(*seconds) || *seconds < 0) return std::nullopt;
     record.seconds = *seconds;
-    if (fields.size() == 6) {
+    if (fields.size() >= 6) {
         std::optional<std::string> file = unescaped(fields[5]);
         if (!file) return std::nullopt;
         record.file = std::move(*file);
+    }
+    if (fields.size() == 7) {
+        const std::optional<std::vector<std::string>> words = columnWords(fields[6]);
+        if (!words) return std::nullopt;
+        for (const std::string& word : *words) {
+            std::optional<WrittenFile> written = writtenFile(word);
+            if (!written) return std::nullopt;
+            record.statisticFiles.push_back(std::move(*written));
+        }
     }
     return record;
 }

@@ -13,8 +13,11 @@ inline constexpr std::string_view RunLogName = "velmora-runs.tsv";
 // The oldest lines go once the log holds more runs than this.
 inline constexpr size_t RunLogMaxRuns = 1000;
 // The first line of a new log, naming its columns. Logs of earlier versions
-// have no "file" column, and their lines are read as they always were.
-inline constexpr std::string_view RunLogHeader = "time\tprogram\tswitches\texit status\tseconds\tfile";
+// end at "file" or before it, and their lines are read as they always were.
+inline constexpr std::string_view RunLogHeader =
+    "time\tprogram\tswitches\texit status\tseconds\tfile\tstatistics files";
+inline constexpr std::string_view RunLogHeaderWithoutStatisticFiles =
+    "time\tprogram\tswitches\texit status\tseconds\tfile";
 inline constexpr std::string_view RunLogHeaderWithoutFile = "time\tprogram\tswitches\texit status\tseconds";
 // A longer line is unreadable: far more than any run Velmora logs, and what
 // bounds the reading of a log that something else wrote.
@@ -22,6 +25,15 @@ inline constexpr size_t RunLogMaxLineBytes = 16 * 1024;
 // Only this much of a log's end is ever read: its header and its newest
 // RunLogMaxRuns lines at their longest, each with a CR LF.
 inline constexpr size_t RunLogTailBytes = (RunLogMaxRuns + 1) * (RunLogMaxLineBytes + 2);
+
+// A statistics file a run made or changed: its path in full, its kind (a key
+// of the kinds of statistic_files.h) and whether the run made it.
+struct WrittenFile {
+    std::string path;
+    std::string kind;
+    bool created = false;
+    bool operator==(const WrittenFile&) const = default;
+};
 
 // What one run was. Whatever runs ZMP hands this over when ZMP has ended.
 struct RunRecord {
@@ -38,6 +50,9 @@ struct RunRecord {
     // The file the program text's first word named when it ran, in full; empty
     // when none was found, and in the lines of older logs.
     std::string file;
+    // The statistics files the options named that the run made or changed, as
+    // their stamps before and after it tell; none in the lines of older logs.
+    std::vector<WrittenFile> statisticFiles = {};
     bool operator==(const RunRecord&) const = default;
 };
 
@@ -67,7 +82,8 @@ std::string localTimeText(std::chrono::system_clock::time_point when);
 // The record as its line, without the line break: tabs, line breaks and
 // backslashes in a field are written as \t, \n, \r and \\; each switch word
 // follows a blank, a blank inside one written as \s, so the words come back
-// as they were.
+// as they were. Each statistics file is such a word: "new:" or "changed:",
+// its kind, ":" and its path.
 std::string runLogLine(const RunRecord& record);
 std::optional<RunRecord> parseRunLogLine(std::string_view line);
 // The exit status column: the number, "?" when unknown, "not started".

@@ -15,14 +15,6 @@ namespace velmora {
 
 namespace {
 
-// The prefix a runner sets for itself (env WINEPREFIX=/home/me/.zmp wine), else the environment's.
-std::string prefixOfRunner(const std::vector<std::string>& runner, const RunEnvironment& environment) {
-    std::string prefix = environment.winePrefix;
-    for (const std::string& word : runner)
-        if (word.starts_with("WINEPREFIX=")) prefix = word.substr(11);
-    return winePrefix(prefix.c_str(), environment.home.c_str());
-}
-
 // What kept a run in a terminal from reaching ZMP.
 std::string terminalFaultText(const RunResult& result, const std::string& terminal, bool fromKey) {
     const std::string detail = result.faultDetail.empty() ? "" : " (" + result.faultDetail + ")";
@@ -51,6 +43,13 @@ std::string terminalFaultText(const RunResult& result, const std::string& termin
 
 } // namespace
 
+std::string prefixOfRunner(const std::vector<std::string>& runner, const RunEnvironment& environment) {
+    std::string prefix = environment.winePrefix;
+    for (const std::string& word : runner)
+        if (word.starts_with("WINEPREFIX=")) prefix = word.substr(11);
+    return winePrefix(prefix.c_str(), environment.home.c_str());
+}
+
 std::string programFileOf(std::string_view programText, const std::string& homeDirectory,
                           const RunSettings& settings) {
     const std::vector<std::string> words = splitCommandWords(programText);
@@ -61,9 +60,10 @@ std::string programFileOf(std::string_view programText, const std::string& homeD
     return file;
 }
 
-RunSettings runSettingsOf(const ProgramState& state) {
+RunSettings runSettingsOf(const ProgramState& state, std::vector<NamedStatisticFile> statisticFiles) {
     return {state.ReadSettingString(settings::Options, settings::Wine, ""),
-            state.ReadSettingString(settings::Options, settings::Terminal, ""), currentRunEnvironment()};
+            state.ReadSettingString(settings::Options, settings::Terminal, ""), currentRunEnvironment(),
+            std::move(statisticFiles)};
 }
 
 RunSetup setUpRun(std::string_view programText, const std::string& homeDirectory, const RunSettings& settings,
@@ -92,9 +92,9 @@ bool runZmp(Platform& platform, const RunSinks& sinks, const std::string& homeDi
     // housekeeping, so one that cannot be written costs no run.
     const RunTimer timer;
     const std::string file = programFileOf(programText, homeDirectory, settings);
-    auto logRun = [&](bool started, std::optional<int> exitStatus) {
-        const RunRecord record =
-            timer.finish(std::string(programText), switchWords, started, exitStatus, file);
+    auto logRun = [&](bool started, std::optional<int> exitStatus, std::vector<WrittenFile> written = {}) {
+        RunRecord record = timer.finish(std::string(programText), switchWords, started, exitStatus, file);
+        record.statisticFiles = std::move(written);
         appendRunRecord(runLogPath(homeDirectory), record);
         if (sinks.showEnd) sinks.showEnd(runEndText(record));
     };
@@ -114,10 +114,11 @@ bool runZmp(Platform& platform, const RunSinks& sinks, const std::string& homeDi
     if (terminal.kind == TerminalChoice::Kind::NoneFound && sinks.showStatus)
         sinks.showStatus(std::string(NoTerminalStatus));
     const RunRequest request{command.words, homeDirectory, terminal.words, terminal.handsOver};
+    const StatisticFilesWatch statisticFiles(settings.statisticFiles);
     const RunResult result = platform.runAndWait(request);
-    logRun(result.started(), result.outcome == RunResult::Outcome::Ended
-                                 ? std::optional<int>(result.exitStatus)
-                                 : std::nullopt);
+    logRun(result.started(),
+           result.outcome == RunResult::Outcome::Ended ? std::optional<int>(result.exitStatus) : std::nullopt,
+           statisticFiles.written());
     if (result.outcome == RunResult::Outcome::TerminalNotStarted) {
         showMessage(terminalFaultText(result, terminal.words.front(), !settings.terminalKey.empty()));
         return false;

@@ -6,6 +6,7 @@
 
 #include "launch/command_line.h"
 #include "launch/launch_plan.h"
+#include "launch/statistic_files.h"
 #include "launch/terminal.h"
 #include "platform/platform.h"
 
@@ -23,13 +24,19 @@ struct RunSinks {
 };
 
 // What a run reads besides the program text: the "Wine" and "Terminal" keys of
-// section "Options", and the environment.
+// section "Options", the environment, and the statistics files the options
+// name, whose writing the run log records.
 struct RunSettings {
     std::string wineKey;
     std::string terminalKey;
     RunEnvironment environment;
+    std::vector<NamedStatisticFile> statisticFiles = {};
 };
-RunSettings runSettingsOf(const ProgramState& state);
+RunSettings runSettingsOf(const ProgramState& state, std::vector<NamedStatisticFile> statisticFiles = {});
+
+// The Wine prefix a runner sets for itself (env WINEPREFIX=/home/me/.zmp wine),
+// else the environment's.
+std::string prefixOfRunner(const std::vector<std::string>& runner, const RunEnvironment& environment);
 
 // How a program text runs from the Home Directory, and how its paths go on the line.
 struct RunSetup {

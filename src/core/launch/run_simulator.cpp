@@ -29,7 +29,7 @@ void runSimulator(ProgramState& state, const TOptionsForm& options, Platform& pl
     platform.setCurrentFolder(state.HomeDirectory);
     const std::string program = programOfRun(state, RunZmpCommand{state.VersionIndex});
     // Found first, as where ZMP is decides how its paths are written.
-    const RunSettings settings = runSettingsOf(state);
+    const RunSettings settings = runSettingsOf(state, statisticFilesNamed(state, options));
     RunSetup setup = setUpRun(program, state.HomeDirectory, settings, true);
     ComposedSwitches composed = composeCommandLine(state, options, platform, setup.paths);
     state.CommandSwitches = std::move(composed.words);
@@ -52,7 +52,7 @@ void runSimulator(ProgramState& state, const TOptionsForm& options, Platform& pl
 }
 
 void loadCommandFile(ProgramState& state, Platform& platform, const FileDialogRequest& request,
-                     const RunSinks& sinks) {
+                     const RunSinks& sinks, const std::vector<NamedStatisticFile>& statisticFiles) {
     try {
         if (const std::optional<std::string> chosen = platform.openFile(request)) {
             // Read whole before writing, so a file chosen in the Home Directory is
@@ -62,7 +62,7 @@ void loadCommandFile(ProgramState& state, Platform& platform, const FileDialogRe
             const std::vector<std::string> lines(text.lines().begin(), text.lines().end());
             copyCommandFile(state.HomeDirectory, base, lines);
             platform.setCurrentFolder(state.HomeDirectory);
-            const RunSettings settings = runSettingsOf(state);
+            const RunSettings settings = runSettingsOf(state, statisticFiles);
             const std::string program = programOfRun(state, LoadZmpbCommand{});
             runZmp(platform, sinks, state.HomeDirectory, settings,
                    setUpRun(program, state.HomeDirectory, settings, false), program,

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "launch/statistic_files.h"
 #include "platform/platform.h"
 
 namespace velmora {
@@ -22,8 +24,9 @@ void runSimulator(ProgramState& state, const TOptionsForm& options, Platform& pl
                   const std::function<void()>& clearAll);
 
 // "Load ZMPB": a chosen command file is copied into the Home Directory as
-// <base>.bak and <base>.zmpb and the simulator program is run with it.
+// <base>.bak and <base>.zmpb and the simulator program is run with it; the run
+// log records which of statisticFiles it wrote.
 void loadCommandFile(ProgramState& state, Platform& platform, const FileDialogRequest& request,
-                     const RunSinks& sinks);
+                     const RunSinks& sinks, const std::vector<NamedStatisticFile>& statisticFiles);
 
 } // namespace velmora

@@ -57,6 +57,7 @@ TOptionsForm::TOptionsForm(FormApplication& app) : TForm(app, "OptionsForm", "Op
     HomePitcherClearLabel.OnClick = [this] { VisitingPitcherClearLabelClick(HomePitcherClearLabel); };
 
     GetStatFilePathButton.OnClick = [this] { GetStatFilePathButtonClick(); };
+    ViewStatisticFilesButton.OnClick = [this] { ViewStatisticFilesButtonClick(); };
     CreateNewStatFileDirectoryButton.OnClick = [this] { CreateNewStatFileDirectoryButtonClick(); };
     ChangeDATFileDirButton.OnClick = [this] { ChangeDATFileDirButtonClick(); };
 

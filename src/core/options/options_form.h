@@ -217,6 +217,7 @@ public:
     void ShowAutomationLetters();
 
     // Statistics files.
+    void ViewStatisticFilesButtonClick();
     void GetStatFilePathButtonClick();
     void CreateNewStatFileDirectoryButtonClick();
     void ClearStatisticFiles();

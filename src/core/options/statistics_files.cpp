@@ -4,6 +4,7 @@
 #include "platform/file_lookup.h"
 #include "platform/platform.h"
 #include "platform/paths.h"
+#include "settings/companion_program.h"
 #include "settings/program_state.h"
 
 #include <fcntl.h>
@@ -54,6 +55,9 @@ std::string statisticsFile(const std::string& folder, const std::string& name) {
 void EmptyExistingFile(const std::string& path) { truncateRegular(path, O_RDWR); }
 
 void WriteEmptyFile(const std::string& path) { truncateRegular(path, O_WRONLY | O_CREAT); }
+
+// The Stat File Viewer, started as its Launch item starts it.
+void TOptionsForm::ViewStatisticFilesButtonClick() { app().startCompanionProgram(StatFileViewer); }
 
 void TOptionsForm::GetStatFilePathButtonClick() {
     const std::optional<std::string> folder =

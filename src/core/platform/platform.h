@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,10 +71,17 @@ struct RunResult {
     bool started() const { return outcome == Outcome::Ended || outcome == Outcome::WindowClosed; }
 };
 
+// A watch on files and folders, kept for as long as this lives.
+class PathWatch {
+public:
+    virtual ~PathWatch() = default;
+};
+
 // What a test must stand in for: a person's answers and what a person is shown
 // (dialogs, message boxes, the desktop's opener, pictures decoded by the view),
-// the programs started and run, the current folder, and which of the desktop's
-// programs (the text editors, the opener) this machine has. Files and the
+// the programs started and run, the watch of files and folders, the current
+// folder, and which of the desktop's programs (the text editors, the opener)
+// this machine has. Files and the
 // environment are read directly, through the helpers beside this interface.
 // The Qt front-end implements it for the program and ConsolePlatform for the
 // command-line tool; tests use a recording fake.
@@ -113,6 +121,18 @@ public:
 
     // The room a window would have on the screen; nullopt with no screen.
     virtual std::optional<ScreenRoom> screenRoom() = 0;
+
+    // Runs changed, in the windows' own turn, when a file of paths is written,
+    // replaced or removed, or an entry of a folder of paths comes or goes, until
+    // the watch goes; changes close together are told once. Nothing is opened
+    // for writing or locked. With nobody in front of it nothing needs telling:
+    // the default watches nothing.
+    virtual std::unique_ptr<PathWatch> watchPaths(const std::vector<std::string>& paths,
+                                                  std::function<void()> changed) {
+        (void)paths;
+        (void)changed;
+        return nullptr;
+    }
 };
 
 } // namespace velmora

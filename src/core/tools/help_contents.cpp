@@ -29,7 +29,10 @@ visiting or home team of the next run, as choosing it in the Options dialog woul
 <b>Team File Directory</b> chooses another team folder and reads it.
 <b>Launch Directories</b> (Ctrl+D) tells Velmora where each companion program is installed.</li>
 <li><b>View</b>: <b>Ballpark Pictures</b> shows a picture file (JPEG, BMP, PNG or GIF) at its own
-size.</li>
+size. <b>Statistic Files</b> lists the statistics, box score, score card and star box files the
+options name, with their size, when they were written and which the last run made (new) or changed,
+and shows the chosen one's text (Ctrl+F finds in it; DOS-era text is read as code page 437). After
+a run that wrote any, the status bar offers them too, and <b>Run History</b> shows those of any run.</li>
 <li><b>Options</b>: <b>Set Options</b> (Ctrl+F10) opens the Options dialog.
 <b>Reset Options</b> (Ctrl+Alt+R) clears the run options; <b>Reset &amp; Save Options</b>
 (Ctrl+Alt+S) clears them and saves the cleared options at once.

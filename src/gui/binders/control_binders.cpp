@@ -15,6 +15,8 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QProgressBar>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -34,6 +36,7 @@
 #include "controls/panel.h"
 #include "controls/progress_bar.h"
 #include "controls/spin_edit.h"
+#include "controls/text_view.h"
 #include "controls/up_down.h"
 #include "text.h"
 
@@ -259,6 +262,53 @@ void bind(QLineEdit* widget, Label& control) {
         w->setText(text);
         w->setCursorPosition(0);
     });
+}
+
+namespace {
+
+// A long text is put in the view only when it changed, which its own copy tells
+// without reading the view's document back.
+class TextViewBinding : public Binding {
+public:
+    TextViewBinding(QPlainTextEdit* widget, TextView& control)
+        : Binding(widget, control), widget_(widget), control_(control) {
+        refresh();
+    }
+
+protected:
+    void sync() override {
+        syncCommon(widget_, control_);
+        if (shown_ != control_.text()) {
+            shown_ = control_.text();
+            widget_->setPlainText(QString::fromUtf8(shown_.data(), static_cast<qsizetype>(shown_.size())));
+        }
+        // The selection's byte offsets as the document's positions: one a UTF-16 unit.
+        const auto position = [this](size_t bytes) {
+            return static_cast<int>(QString::fromUtf8(shown_.data(), static_cast<qsizetype>(bytes)).size());
+        };
+        const int start = position(control_.selectionStart());
+        const int end = position(control_.selectionStart() + control_.selectionLength());
+        QTextCursor cursor = widget_->textCursor();
+        if (cursor.anchor() == start && cursor.position() == end) return;
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        widget_->setTextCursor(cursor);
+        widget_->ensureCursorVisible();
+    }
+
+private:
+    QPlainTextEdit* widget_;
+    TextView& control_;
+    std::string shown_;
+};
+
+} // namespace
+
+void bind(QPlainTextEdit* widget, TextView& control) {
+    widget->setReadOnly(true);
+    widget->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    widget->setLineWrapMode(QPlainTextEdit::NoWrap);
+    new TextViewBinding(widget, control);
 }
 
 void bind(QAction* action, MenuItem& control) {

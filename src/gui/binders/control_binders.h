@@ -7,6 +7,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QProgressBar;
 class QSpinBox;
 class QStackedWidget;
@@ -27,6 +28,7 @@ class Panel;
 class ProgressBar;
 class SpinEdit;
 class TableView;
+class TextView;
 class TForm;
 class UpDown;
 } // namespace velmora
@@ -51,6 +53,10 @@ void bind(QLabel* widget, Label& control);
 // A label shown in a read-only line, so that its text can be selected and
 // copied; a new text shows from its start.
 void bind(QLineEdit* widget, Label& control);
+// A read-only text of many lines, unwrapped, with its selection shown and
+// scrolled to; a person may select and copy in it.
+void bind(QPlainTextEdit* widget, TextView& control);
+
 // An item's hint is its tooltip and its status tip.
 void bind(QAction* action, MenuItem& control);
 // A panel follows its shown state; one that shows its caption, as a page's

@@ -216,6 +216,13 @@ MainWindow::MainWindow(THomeForm& form) : form_(form) {
 
     // What the status bar tells, and beside it the command line a run would run now.
     statusBar()->addWidget(new StatusTexts(statusBar(), form.StatusBar1, form.CommandLineStatus), 1);
+    // Shown after a run that wrote statistics files; a click shows them.
+    QLabel* written = label(statusBar(), form.StatisticFilesLink, true);
+    QPalette linkColour = written->palette();
+    linkColour.setColor(QPalette::WindowText, linkColour.color(QPalette::Link));
+    written->setPalette(linkColour);
+    written->setCursor(Qt::PointingHandCursor);
+    statusBar()->addWidget(written);
 
     // It opens at the form's client size in our font, under the menu bar and
     // over the status bar, as far as the screen holds it, unless the person's

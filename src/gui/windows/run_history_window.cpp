@@ -54,6 +54,7 @@ RunHistoryWindow::RunHistoryWindow(TRunHistoryForm& form, QWidget* parent) : QWi
     auto* bar = new QHBoxLayout;
     bar->addStretch(1);
     bar->addWidget(button(this, form.RunAgainButton));
+    bar->addWidget(button(this, form.StatisticFilesButton));
     bar->addWidget(button(this, form.CloseButton));
     layout->addLayout(bar);
     resize(fitToScreen(this, scaledClientSize(form.clientWidth(), form.clientHeight()), parent));

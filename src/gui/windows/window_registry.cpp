@@ -11,8 +11,10 @@
 #include "windows/directories_dialog.h"
 #include "windows/help_window.h"
 #include "windows/run_history_window.h"
+#include "windows/statistic_files_window.h"
 #include "windows/team_card_window.h"
 #include "launch/run_history_form.h"
+#include "launch/statistic_files_form.h"
 #include "teams/team_card_form.h"
 #include "tools/about_form.h"
 #include "tools/ballparks_form.h"
@@ -43,6 +45,9 @@ void registerWindows(QtWindowHost& host) {
     });
     host.registerWindow("RunHistoryForm", [](TForm& form, QWidget* main) -> QWidget* {
         return new RunHistoryWindow(static_cast<TRunHistoryForm&>(form), main);
+    });
+    host.registerWindow("StatisticFilesForm", [](TForm& form, QWidget* main) -> QWidget* {
+        return new StatisticFilesWindow(static_cast<TStatisticFilesForm&>(form), main);
     });
     // One window for each team's card, made with its form.
     host.registerWindow("TeamCardForm", [](TForm& form, QWidget* main) -> QWidget* {

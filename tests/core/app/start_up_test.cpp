@@ -130,7 +130,7 @@ TEST_F(StartUp, AnErrorInsideStartUpIsShownSkipsTheRestAndTheWindowStillOpens) {
     EXPECT_TRUE(homeForm().visible());
     EXPECT_EQ(windows.created,
               (std::vector<std::string>{"HomeForm", "DirectoriesForm", "AboutForm", "OptionsForm",
-                                        "BallparksForm", "HelpForm", "RunHistoryForm"}));
+                                        "BallparksForm", "HelpForm", "RunHistoryForm", "StatisticFilesForm"}));
 }
 
 TEST_F(StartUp, TheSettingsFileIsFoundWhateverTheCaseOfItsName) {

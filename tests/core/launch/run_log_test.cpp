@@ -41,22 +41,39 @@ TEST(RunLog, LinesReadBackAsTheyWereWritten) {
         {"2026-01-02 03:04:05", "", {"/cmd:GAME1"}, false, std::nullopt, 0, {}},
         // The file that ran may hold what a word may.
         {"2026-01-02 03:04:05", "zmp", {}, true, 0, 1, "/home/me/a\tb\\c d\n"},
+        // So may a statistics file's path, a colon and a blank among them.
+        {"2026-01-02 03:04:05",
+         "zmp",
+         {"/st:s"},
+         true,
+         0,
+         1,
+         "/zmp",
+         {{"/home/me/stats/s.sts", "statistics", true}, {"/home/me/my stats/b:1\t", "box-score", false}}},
     };
     for (const RunRecord& r : records) {
         const std::string line = runLogLine(r);
         EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
-        EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 5) << line;
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 6) << line;
         EXPECT_EQ(parseRunLogLine(line), r) << line;
     }
     EXPECT_EQ(runLogLine(records[0]), "2026-12-22 10:30:00\twine /opt/zmp/baseball.exe\t /v:TEAMA98 "
-                                      "/h:TEAMB98 /n:1\t0\t12.500\t/usr/bin/wine");
+                                      "/h:TEAMB98 /n:1\t0\t12.500\t/usr/bin/wine\t");
     EXPECT_EQ(runLogLine(records[1]).substr(46),
-              "\t /st:a\\tb\\\\c\\r\\nd /era:1;\\stouch\\sx  /n:2\t3\t12.500\t/usr/bin/wine");
+              "\t /st:a\\tb\\\\c\\r\\nd /era:1;\\stouch\\sx  /n:2\t3\t12.500\t/usr/bin/wine\t");
+    EXPECT_EQ(runLogLine(records[8]).substr(runLogLine(records[8]).rfind('\t')),
+              "\t new:statistics:/home/me/stats/s.sts changed:box-score:/home/me/my\\sstats/b:1\\t");
     // A line of an older log has no file, and reads as a run all the same.
     const std::optional<RunRecord> older = parseRunLogLine("2026-12-22 10:30:00\tzmp\t /n:1\t0\t1.000");
     ASSERT_TRUE(older);
     EXPECT_EQ(older->switches, Words{"/n:1"});
     EXPECT_EQ(older->file, "");
+    // Nor, a little less old, its statistics files.
+    const std::optional<RunRecord> withFile =
+        parseRunLogLine("2026-12-22 10:30:00\tzmp\t /n:1\t0\t1.000\t/zmp");
+    ASSERT_TRUE(withFile);
+    EXPECT_EQ(withFile->file, "/zmp");
+    EXPECT_TRUE(withFile->statisticFiles.empty());
     EXPECT_EQ(runCommandLine(records[0]), "wine /opt/zmp/baseball.exe /v:TEAMA98 /h:TEAMB98 /n:1");
     EXPECT_EQ(runStatusText(records[2]), "?");
     EXPECT_EQ(runStatusText(records[6]), "not started");
@@ -66,7 +83,12 @@ TEST(RunLog, LinesReadBackAsTheyWereWritten) {
           "2026-12-22 10:30:00\tzmp\t /st:a\\x\t0\t1.0", "2026-12-22 10:30:00\tzmp\t\\\t0\t1.0",
           "2026-12-22 10:30:00\tzmp\t\tzero\t1.0", "2026-12-22 10:30:00\tzmp\t\t0\t-1",
           "2026-12-22 10:30:00\tzmp\t\t0\tnan", "2026-12-22 10:30:00\tzmp\t/n:1\t0\t1.0",
-          "2026-12-22 10:30:00\tzmp\t\t0\t1.0\t/z\\x", "2026-12-22 10:30:00\tzmp\t\t0\t1.0\t/zmp\textra"})
+          "2026-12-22 10:30:00\tzmp\t\t0\t1.0\t/z\\x",
+          "2026-12-22 10:30:00\tzmp\t\t0\t1.0\t/zmp\tnew:box-score:/b",
+          "2026-12-22 10:30:00\tzmp\t\t0\t1.0\t/zmp\t written:box-score:/b",
+          "2026-12-22 10:30:00\tzmp\t\t0\t1.0\t/zmp\t new:/b",
+          "2026-12-22 10:30:00\tzmp\t\t0\t1.0\t/zmp\t new:box:",
+          "2026-12-22 10:30:00\tzmp\t\t0\t1.0\t/zmp\t\textra"})
         EXPECT_FALSE(parseRunLogLine(damaged)) << damaged;
 }
 
