@@ -60,8 +60,6 @@ void bind(QTableView* view, TeamListView& list) {
     view->setModel(model);
     view->setItemDelegate(new TeamListDelegate(view));
     setUpRowTable(view);
-    // Tab goes on to the next control; the arrow keys move in the list.
-    view->setTabKeyNavigation(false);
     // Rows of one height: a list of 100,000 is laid out again after a sort at no cost per row.
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     for (size_t i = 0; i < TeamListColumnCount; ++i)
