@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "platform/text_file.h"
+#include "teams/decode_failure.h"
 
 namespace velmora {
 
@@ -40,7 +41,7 @@ void TTeamCardForm::readTeamFile() {
     LgLabel.setCaption(card.Lg);
     DivLabel.setCaption(card.Div);
     IDLabel.setCaption(card.ID);
-    StopLabel.setCaption(card.stop ? "Reading stopped at line " + std::to_string(card.stop->line) + ": " +
+    StopLabel.setCaption(card.stop ? "Reading stopped at line " + std::to_string(shownLineNumber(card.stop->line)) + ": " +
                                          card.stop->message
                                    : std::string());
     StopLabel.setVisible(card.stop.has_value());
@@ -49,7 +50,7 @@ void TTeamCardForm::readTeamFile() {
     fill(BenchTable, card.tables[2]);
     ProblemsList.clear();
     for (const TeamFileProblem& problem : card.problems)
-        ProblemsList.addItem("line " + std::to_string(problem.line) + ": " + problem.text);
+        ProblemsList.addItem("line " + std::to_string(shownLineNumber(problem.line)) + ": " + problem.text);
     ProblemsList.setVisible(!card.problems.empty());
 }
 
