@@ -223,5 +223,37 @@ TEST_F(Keyboard, ExitClosesTheHelpWindowWithTheMainWindow) {
     EXPECT_FALSE(program->HelpForm->visible());
 }
 
+// An up-down with the focus is framed in the highlight's colour all round, as
+// plainly as a line edit shows its focus; without it, no frame.
+TEST_F(Keyboard, AnUpDownWithTheFocusIsFramed) {
+    startWithTeams(0);
+    TOptionsForm& options = *program->OptionsForm;
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = windows.windowOf(options);
+        QApplication::setActiveWindow(dialog);
+        options.NextButton.userClick();
+        auto* upDown = dialog->findChild<gui::UpDownWidget*>("UseVisitingAutoManage");
+        ASSERT_NE(upDown, nullptr);
+        const QColor highlight = upDown->palette().color(QPalette::Active, QPalette::Highlight);
+        auto framed = [&] {
+            const QImage shown = upDown->grab().toImage();
+            const int w = shown.width(), h = shown.height();
+            for (const QPoint& p : {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)})
+                if (shown.pixelColor(p) != highlight) return false;
+            return true;
+        };
+        EXPECT_FALSE(framed());
+        for (int i = 0; i < 40 && QApplication::focusWidget() != upDown; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(upDown->hasFocus());
+        EXPECT_TRUE(framed());
+        options.CancelButton.userClick();
+        ran = true;
+    });
+    program->HomeForm->SetOptions1.userClick();
+    EXPECT_TRUE(ran);
+}
+
 } // namespace
 } // namespace velmora
