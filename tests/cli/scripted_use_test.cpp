@@ -287,9 +287,10 @@ TEST(CheckOfABigFile, KeepsNoReportPerLine) {
     const std::vector<std::string> lines = split(checked.out, '\n');
     // Lines 12 to the last are pitcher lines too short; then the two missing markers.
     ASSERT_EQ(lines.size(), BlankLines - 10 + 2 + 1);
-    EXPECT_EQ(lines[0],
-              "blank.dat:12: pitcher line has 0 characters: the Options dialog reads GS in columns 77-78, so it "
-              "needs 78");
+    EXPECT_EQ(
+        lines[0],
+        "blank.dat:12: pitcher line has 0 characters: the Options dialog reads GS in columns 77-78, so it "
+        "needs 78");
     EXPECT_EQ(lines[BlankLines - 10], "blank.dat:200002: no \"*Bench\" line before the end");
     EXPECT_EQ(lines[BlankLines - 9], "blank.dat:200002: no \"###\" line");
 }

@@ -81,14 +81,13 @@ TEST(TeamCommand, EachFormatPrintsTheCardAndWhereReadingStopped) {
     const Printed table = print(file, cli::CardFormat::Table);
     EXPECT_EQ(table.status, 1);
     // Lines counted from 1, as an editor counts them; the field named, with what it holds.
-    const std::string stopped = "AB (columns 28-30) holds \"  x\", which is not a number" + std::string(Stopped);
+    const std::string stopped =
+        "AB (columns 28-30) holds \"  x\", which is not a number" + std::string(Stopped);
     EXPECT_EQ(table.err, "cafe.dat:14: " + stopped + "\n");
     EXPECT_NE(table.out.find("Team Caf\xe9 (cafe.dat)\n"), std::string::npos);
     EXPECT_NE(table.out.find("\nLineup\nLine Pos Name"), std::string::npos) << table.out;
     EXPECT_NE(table.out.find("   2 5   Abel Adams,Jr"), std::string::npos) << table.out;
-    EXPECT_NE(
-        table.out.find("Reading stopped at line 14: " + stopped + "\n"),
-        std::string::npos);
+    EXPECT_NE(table.out.find("Reading stopped at line 14: " + stopped + "\n"), std::string::npos);
 
     const Printed tsv = print(file, cli::CardFormat::Tabs);
     EXPECT_EQ(tsv.status, 1);

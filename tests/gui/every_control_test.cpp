@@ -77,7 +77,8 @@ bool readsAfter(const QRect& a, const QRect& b) {
 void expectReachedInOrderAndNamed(QWidget* window, const std::string& where) {
     std::vector<QWidget*> controls;
     for (QWidget* w : window->findChildren<QWidget*>())
-        if (w->window() == window && w->isVisibleTo(window) && controlOf(w, window) == w) controls.push_back(w);
+        if (w->window() == window && w->isVisibleTo(window) && controlOf(w, window) == w)
+            controls.push_back(w);
     ASSERT_FALSE(controls.empty()) << where;
     for (QWidget* c : controls)
         c->setEnabled(true);
@@ -173,7 +174,8 @@ TEST_F(EveryControl, EveryPageOfTheOptionsDialogOnBothPaths) {
         options.AddVersionButton.userClick();
         expectReachedInOrderAndNamed(dialog, "Option Types with the version slots");
         options.CancelSetVersionsButton.userClick();
-        for (const char* page : {"Team Options", "Misc Options", "Statistic File Options", "Program Options"}) {
+        for (const char* page :
+             {"Team Options", "Misc Options", "Statistic File Options", "Program Options"}) {
             options.NextButton.userClick();
             expectReachedInOrderAndNamed(dialog, page);
         }
@@ -198,8 +200,9 @@ TEST_F(EveryControl, TheBottomBarsAccessKeys) {
             const char* reads;
             Qt::Key key;
         };
-        for (const Key& k : {Key{"PreviousButton", "<< Back", Qt::Key_B}, Key{"NextButton", "Next >>", Qt::Key_N},
-                             Key{"DoneButton", "Done", Qt::Key_D}, Key{"CancelButton", "Cancel", Qt::Key_C}}) {
+        for (const Key& k :
+             {Key{"PreviousButton", "<< Back", Qt::Key_B}, Key{"NextButton", "Next >>", Qt::Key_N},
+              Key{"DoneButton", "Done", Qt::Key_D}, Key{"CancelButton", "Cancel", Qt::Key_C}}) {
             auto* button = dialog->findChild<QAbstractButton*>(k.button);
             ASSERT_NE(button, nullptr) << k.button;
             EXPECT_EQ(QString(button->text()).remove('&'), k.reads);

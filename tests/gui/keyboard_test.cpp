@@ -239,7 +239,8 @@ TEST_F(Keyboard, AnUpDownWithTheFocusIsFramed) {
         auto framed = [&] {
             const QImage shown = upDown->grab().toImage();
             const int w = shown.width(), h = shown.height();
-            for (const QPoint& p : {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)})
+            for (const QPoint& p :
+                 {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)})
                 if (shown.pixelColor(p) != highlight) return false;
             return true;
         };

@@ -30,8 +30,9 @@ TEST(ContrastRatio, MeasuresAsTheWebDoes) {
 class ReadableColours : public testing::GuiFixture<>, public ::testing::WithParamInterface<const char*> {
 protected:
     ReadableColours() : before_(QApplication::palette()) {
-        QApplication::setPalette(std::string(GetParam()) == "dark" ? gui::darkPalette()
-                                                                   : QApplication::style()->standardPalette());
+        QApplication::setPalette(std::string(GetParam()) == "dark"
+                                     ? gui::darkPalette()
+                                     : QApplication::style()->standardPalette());
         // A file whose reading stops, so that its card shows a note.
         testing::writeFile(home / "broken.dat",
                            testing::readFile(VELMORA_SOURCE_DIR "/tests/data/broken-teams/letter.dat"));
@@ -77,7 +78,8 @@ TEST_P(ReadableColours, TextStandsOutFromWhatItIsDrawnOn) {
     ASSERT_NE(main, nullptr);
     QStatusBar* bar = main->statusBar();
     for (QLabel* shown : bar->findChildren<QLabel*>())
-        expectReadable(shown->palette().color(shown->foregroundRole()), bar->palette().color(bar->backgroundRole()),
+        expectReadable(shown->palette().color(shown->foregroundRole()),
+                       bar->palette().color(bar->backgroundRole()),
                        "status bar " + shown->objectName().toStdString());
 
     // The selected row, with the focus in the list and elsewhere.
@@ -85,7 +87,8 @@ TEST_P(ReadableColours, TextStandsOutFromWhatItIsDrawnOn) {
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         expectReadable(list.color(group, QPalette::HighlightedText), list.color(group, QPalette::Highlight),
                        group == QPalette::Active ? "selected row" : "selected row without the focus");
-    EXPECT_NE(list.color(QPalette::Active, QPalette::Highlight), list.color(QPalette::Inactive, QPalette::Highlight));
+    EXPECT_NE(list.color(QPalette::Active, QPalette::Highlight),
+              list.color(QPalette::Inactive, QPalette::Highlight));
 }
 
 INSTANTIATE_TEST_SUITE_P(LightAndDark, ReadableColours, ::testing::Values("light", "dark"));

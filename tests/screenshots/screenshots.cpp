@@ -295,7 +295,8 @@ int main(int argc, char** argv) {
             argc = 0;
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: velmora_screenshots [--small] [--dark] OUTPUT_FOLDER [DEMO_TEAM_FOLDER]\n");
+        std::fprintf(stderr,
+                     "usage: velmora_screenshots [--small] [--dark] OUTPUT_FOLDER [DEMO_TEAM_FOLDER]\n");
         return 2;
     }
     // A screen of the most common laptop size, the same on every machine.

@@ -14,16 +14,16 @@ struct NamedColumns {
 
 // The fields the Options dialog reads of each kind of line, in the order of the line.
 constexpr std::array PitcherLineFields{
-    NamedColumns{"the name", PitcherName},     NamedColumns{"IP", pitcherField("IP")},
-    NamedColumns{"H", pitcherField("H")},      NamedColumns{"BB", pitcherField("BB")},
-    NamedColumns{"SO", pitcherField("SO")},    NamedColumns{"ERA", {EraWhole.first, EraHundredths.last}},
-    NamedColumns{"W", ShownWins},              NamedColumns{"L", ShownLosses},
+    NamedColumns{"the name", PitcherName},  NamedColumns{"IP", pitcherField("IP")},
+    NamedColumns{"H", pitcherField("H")},   NamedColumns{"BB", pitcherField("BB")},
+    NamedColumns{"SO", pitcherField("SO")}, NamedColumns{"ERA", {EraWhole.first, EraHundredths.last}},
+    NamedColumns{"W", ShownWins},           NamedColumns{"L", ShownLosses},
     NamedColumns{"GS", GamesStarted},
 };
 constexpr std::array BatterLineFields{
-    NamedColumns{"the name", BatterName}, NamedColumns{"AB", batterField("AB")},
-    NamedColumns{"H", batterField("H")},  NamedColumns{"2B", batterField("2B")},
-    NamedColumns{"3B", batterField("3B")}, NamedColumns{"HR", batterField("HR")},
+    NamedColumns{"the name", BatterName},    NamedColumns{"AB", batterField("AB")},
+    NamedColumns{"H", batterField("H")},     NamedColumns{"2B", batterField("2B")},
+    NamedColumns{"3B", batterField("3B")},   NamedColumns{"HR", batterField("HR")},
     NamedColumns{"RBI", batterField("RBI")},
 };
 
@@ -49,7 +49,8 @@ std::string decodeFailureMessage(const std::string& name, const DecodeFailure& f
 
 std::string decodeFailureCheckText(const DecodeFailure& failure, std::string_view line, bool pitcherLine) {
     const std::string outcome = ": the team list stops reading here and shows 0 for every figure of the team";
-    if (line.empty()) return "the pitchers' marker line is followed by an empty line or the end of the file" + outcome;
+    if (line.empty())
+        return "the pitchers' marker line is followed by an empty line or the end of the file" + outcome;
     if (line.size() < ScanMarkerLength)
         return "the pitchers' marker line is followed by a line of " + std::to_string(line.size()) +
                " characters, not a pitcher's line" + outcome;
@@ -59,7 +60,8 @@ std::string decodeFailureCheckText(const DecodeFailure& failure, std::string_vie
         if (line.size() < field.columns.last)
             return "the line ends at column " + std::to_string(line.size()) + ", before the end of " + what +
                    outcome;
-        return what + " holds " + quoted(columnField(line, field.columns)) + ", which is not a number" + outcome;
+        return what + " holds " + quoted(columnField(line, field.columns)) + ", which is not a number" +
+               outcome;
     }
     return "this line does not read as a player's line" + outcome;
 }
@@ -67,7 +69,8 @@ std::string decodeFailureCheckText(const DecodeFailure& failure, std::string_vie
 std::string rosterConversionText(std::string_view what, std::string_view name, std::string_view found) {
     const std::string_view field = what == "total hits" ? "H" : "AB";
     const size_t end = name.find_last_not_of(' ');
-    const std::string_view player = end == std::string_view::npos ? std::string_view() : name.substr(0, end + 1);
+    const std::string_view player =
+        end == std::string_view::npos ? std::string_view() : name.substr(0, end + 1);
     return fieldText(field, batterField(field)) + " of " + std::string(player) + " holds " + quoted(found) +
            ", which is not a number: the Options dialog counts it as 0";
 }
@@ -99,7 +102,8 @@ std::string notRightAlignedText(std::string_view name, Columns columns, std::str
 }
 
 std::string runsIntoText(std::string_view name, Columns columns, size_t column) {
-    return fieldText(name, columns) + " runs into column " + std::to_string(column) + ", which should be blank";
+    return fieldText(name, columns) + " runs into column " + std::to_string(column) +
+           ", which should be blank";
 }
 
 std::string shortPitcherLineText(size_t length) {

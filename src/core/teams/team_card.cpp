@@ -312,8 +312,8 @@ TeamCard readTeamCard(std::string fileName, std::string_view text) {
     CardVisitor visitor(card);
     walkTeamLines(lines, visitor);
     if (const std::optional<DecodeFailure>& failure = visitor.failure())
-        card.stop = CardStop{failure->line,
-                             decodeFailureCheckText(*failure, lines[failure->line], visitor.failedOnPitcherLine())};
+        card.stop = CardStop{failure->line, decodeFailureCheckText(*failure, lines[failure->line],
+                                                                   visitor.failedOnPitcherLine())};
     visitor.finish();
     return card;
 }

@@ -41,9 +41,10 @@ void TTeamCardForm::readTeamFile() {
     LgLabel.setCaption(card.Lg);
     DivLabel.setCaption(card.Div);
     IDLabel.setCaption(card.ID);
-    StopLabel.setCaption(card.stop ? "Reading stopped at line " + std::to_string(shownLineNumber(card.stop->line)) + ": " +
-                                         card.stop->message
-                                   : std::string());
+    StopLabel.setCaption(card.stop
+                             ? "Reading stopped at line " + std::to_string(shownLineNumber(card.stop->line)) +
+                                   ": " + card.stop->message
+                             : std::string());
     StopLabel.setVisible(card.stop.has_value());
     fill(LineupTable, card.tables[0]);
     fill(PitchersTable, card.tables[1]);

@@ -79,13 +79,16 @@ QStringList itemsOf(const std::vector<std::string>& items) {
 // its words unless the window gave it others, that its press action clicks.
 template <class C> class LinkAccessible : public QAccessibleWidget {
 public:
-    LinkAccessible(QLabel* label, C& control) : QAccessibleWidget(label, QAccessible::Link), control_(control) {}
+    LinkAccessible(QLabel* label, C& control)
+        : QAccessibleWidget(label, QAccessible::Link), control_(control) {}
     QString text(QAccessible::Text t) const override {
         const QString own = QAccessibleWidget::text(t);
         if (t != QAccessible::Name || !own.isEmpty()) return own;
         return static_cast<QLabel*>(widget())->text();
     }
-    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
     void doAction(const QString& name) override {
         if (name == pressAction()) {
             if (widget()->isEnabled()) control_.userClick();

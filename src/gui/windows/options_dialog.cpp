@@ -193,11 +193,11 @@ QWidget* OptionsDialog::optionTypesPage() {
     for (int n = 0; n < 10; ++n) {
         const QString slot = QString("Version Slot %1").arg(n + 1);
         slotGrid->addWidget(caption(panel, slot + ":"), n + 1, 0);
-        slotGrid->addWidget(named(lineEdit(panel, f.VersionSlot[static_cast<size_t>(n)]), slot + " ZMP File Name"),
-                            n + 1, 1);
         slotGrid->addWidget(
-            named(lineEdit(panel, f.VersionSlotDescription[static_cast<size_t>(n)]), slot + " File Description"),
-            n + 1, 2);
+            named(lineEdit(panel, f.VersionSlot[static_cast<size_t>(n)]), slot + " ZMP File Name"), n + 1, 1);
+        slotGrid->addWidget(named(lineEdit(panel, f.VersionSlotDescription[static_cast<size_t>(n)]),
+                                  slot + " File Description"),
+                            n + 1, 2);
     }
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -280,8 +280,8 @@ QWidget* OptionsDialog::teamOptionsPage() {
     manage->addLayout(adjust, 3, 3);
     manage->addWidget(caption(nullptr, "Spot Starters"), 4, 0);
     manage->addWidget(
-        automation(nullptr, f.VisitingSpotStartersLabel, f.UseVisitingSpotStarters, "Visitor Spot Starters"), 4,
-        1);
+        automation(nullptr, f.VisitingSpotStartersLabel, f.UseVisitingSpotStarters, "Visitor Spot Starters"),
+        4, 1);
     manage->addWidget(
         automation(nullptr, f.HomeSpotStartersLabel, f.UseHomeSpotStarters, "Home Spot Starters"), 4, 2);
     column->addLayout(manage);

@@ -349,9 +349,10 @@ TEST_F(TeamCardWindow, ADoubleClickShowsOneCardPerTeamReadAnewEachTime) {
     EXPECT_TRUE(card->LineupTable.rows().empty());
     EXPECT_TRUE(card->StopLabel.visible());
     // Counted from 1, as an editor counts lines: the first lineup line is line 2.
-    EXPECT_EQ(card->StopLabel.caption(),
-              "Reading stopped at line 2: AB (columns 28-30) holds \"  x\", which is not a number: the team list "
-              "stops reading here and shows 0 for every figure of the team");
+    EXPECT_EQ(
+        card->StopLabel.caption(),
+        "Reading stopped at line 2: AB (columns 28-30) holds \"  x\", which is not a number: the team list "
+        "stops reading here and shows 0 for every figure of the team");
     EXPECT_FALSE(card->ProblemsList.items().empty());
 
     homeForm().TeamList.userDoubleClick(row("Other.dat"));
