@@ -217,12 +217,11 @@ QWidget* OptionsDialog::teamOptionsPage() {
 
     auto* teams = new QGridLayout;
     teams->setVerticalSpacing(3);
-    // Each check box says which of the three it switches on; the caption
-    // beside it names the control it enables.
+    // Each check box says which of the three it switches on, and each team
+    // box which side it is; "Visitor" alone would leave that out.
     teams->addWidget(named(checkBox(nullptr, f.UseVisitorCheck), "Use Visiting Team"), 0, 0);
-    QComboBox* visitor = comboBox(nullptr, f.VisitingTeamBox);
-    teams->addWidget(nameBy(caption(nullptr, "Visitor"), visitor), 0, 1);
-    visitor->setAccessibleName("Visiting Team");
+    QComboBox* visitor = named(comboBox(nullptr, f.VisitingTeamBox), "Visiting Team");
+    teams->addWidget(caption(nullptr, "Visitor"), 0, 1);
     teams->addWidget(visitor, 0, 2);
     teams->addWidget(named(button(nullptr, f.EditVisitorButton), "Edit Visiting Team"), 0, 3);
     teams->addWidget(named(checkBox(nullptr, f.UseGamesCheck), "Use Games"), 1, 0);
@@ -230,9 +229,8 @@ QWidget* OptionsDialog::teamOptionsPage() {
     teams->addWidget(caption(nullptr, "Games", games), 1, 1);
     teams->addWidget(games, 1, 2, Qt::AlignLeft);
     teams->addWidget(named(checkBox(nullptr, f.UseHomeCheck), "Use Home Team"), 2, 0);
-    QComboBox* home = comboBox(nullptr, f.HomeTeamBox);
-    teams->addWidget(nameBy(caption(nullptr, "Home"), home), 2, 1);
-    home->setAccessibleName("Home Team");
+    QComboBox* home = named(comboBox(nullptr, f.HomeTeamBox), "Home Team");
+    teams->addWidget(caption(nullptr, "Home"), 2, 1);
     teams->addWidget(home, 2, 2);
     teams->addWidget(named(button(nullptr, f.EditHomeButton), "Edit Home Team"), 2, 3);
     teams->addWidget(button(nullptr, f.RefreshListsButton), 3, 2, Qt::AlignLeft);
