@@ -406,9 +406,8 @@ QWidget* OptionsDialog::statisticFileOptionsPage() {
     int r = 4;
     for (const Row& row : rows) {
         const QString title = row.title;
-        QLineEdit* name = lineEdit(nullptr, row.name);
-        grid->addWidget(nameBy(caption(nullptr, title), name), r, 0);
-        name->setAccessibleName(title + " Name");
+        QLineEdit* name = named(lineEdit(nullptr, row.name), title + " Name");
+        grid->addWidget(caption(nullptr, title), r, 0);
         grid->addWidget(name, r, 1);
         grid->addWidget(named(checkBox(nullptr, row.use), "Use " + title), r, 2, Qt::AlignHCenter);
         grid->addWidget(named(checkBox(nullptr, row.clear), "Clear " + title + "s"), r, 3, Qt::AlignHCenter);
