@@ -49,7 +49,8 @@ int runCheckCommand(const CheckOptions& options, std::ostream& out, std::ostream
         std::string row;
         checkTeamFile(*text, [&](TeamFileProblem&& problem) {
             char number[24];
-            const std::to_chars_result end = std::to_chars(number, number + sizeof number, problem.line);
+            const std::to_chars_result end =
+                std::to_chars(number, number + sizeof number, shownLineNumber(problem.line));
             row.assign(name);
             row += ':';
             row.append(number, end.ptr);

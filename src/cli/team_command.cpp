@@ -21,7 +21,8 @@ namespace velmora::cli {
 namespace {
 
 std::string stopText(const TeamCard& card) {
-    return "Reading stopped at line " + std::to_string(card.stop->line) + ": " + card.stop->message;
+    return "Reading stopped at line " + std::to_string(shownLineNumber(card.stop->line)) + ": " +
+           card.stop->message;
 }
 
 std::vector<const CardRow*> rowsWithTotals(const CardTable& table) {
@@ -103,7 +104,9 @@ void printJson(const TeamCard& card, std::ostream& out) {
             rows.push_back(object(table, row));
         json[std::string(table.title)] = {{"rows", rows}, {"totals", object(table, table.totals)}};
     }
-    json["stop"] = card.stop ? Json{{"line", card.stop->line}, {"message", card.stop->message}} : Json();
+    json["stop"] = card.stop
+                       ? Json{{"line", shownLineNumber(card.stop->line)}, {"message", card.stop->message}}
+                       : Json();
     // Names and IDs are bytes of the file; what is not UTF-8 is shown as U+FFFD,
     // as the team list's export shows it.
     out << json.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
@@ -160,7 +163,9 @@ int runTeamCommand(const TeamOptions& options, std::ostream& out, std::ostream& 
         break;
     }
     // Where reading stopped is told as a check tells it, for a script to see.
-    if (card.stop) messages << card.FileName << ':' << card.stop->line << ": " << card.stop->message << '\n';
+    if (card.stop)
+        messages << card.FileName << ':' << shownLineNumber(card.stop->line) << ": " << card.stop->message
+                 << '\n';
     out.flush();
     if (!out) {
         messages << "velmora-cli: cannot write the card\n";

@@ -2,6 +2,7 @@
 
 #include "controls/form.h"
 #include "binders/binding.h"
+#include "windows/accessible.h"
 #include "windows/plain_window.h"
 #include "windows/window_size.h"
 
@@ -53,6 +54,8 @@ void QtWindowHost::formCreated(TForm& form) {
         factory != factories_.end() ? factory->second(form, main_) : new PlainWindow(form, main_);
     window->setObjectName(QString::fromStdString(form.name()));
     if (!main_) main_ = window;
+    // Whatever controls a window was given, Tab reads them in order.
+    tabInReadingOrder(window);
     new CloseFilter(window, form);
     // Escape ends a dialog shown beside the main window without a close event:
     // it counts as the close box, as it does for a modal one.
@@ -89,7 +92,11 @@ void QtWindowHost::runModal(TForm& form) {
     auto* dialog = qobject_cast<QDialog*>(windowOf(form));
     if (!dialog) return;
     placeWindow(dialog, main_);
-    QTimer::singleShot(0, dialog, [this, dialog] { keepOnScreen(dialog, main_); });
+    QTimer::singleShot(0, dialog, [this, dialog] {
+        keepOnScreen(dialog, main_);
+        // Each opening starts at its first control, not where the last one ended.
+        if (QWidget* first = tabInReadingOrder(dialog)) first->setFocus(Qt::TabFocusReason);
+    });
     modal_.insert(&form);
     dialog->exec();
     modal_.erase(&form);

@@ -17,17 +17,24 @@ TEST(CheckCommand, ReportsEachProblemOfABrokenFolderOnce) {
         testing::runProgram({Cli, "check", VELMORA_SOURCE_DIR "/tests/data/broken-teams"});
     EXPECT_EQ(checked.status, 1);
     EXPECT_EQ(checked.err, "");
-    EXPECT_EQ(checked.out,
-              "cutpitch.dat:17: pitcher line has 74 characters: the roster reader needs 78\n"
-              "leftalgn.dat:3: field 28-30 (AB) \"52 \" is not right-aligned: the scan reads it as 520\n"
-              "letter.dat:12: the scan cannot decode this line: error code 3234\n"
-              "nobench.dat:22: no \"*Bench\" line before the end\n"
-              "noend.dat:23: no \"###\" line\n"
-              "notes.dat:0: not a team data file; the team list leaves it out\n"
-              "pitchnum.dat:11: the roster reader cannot decode this Pitcher line at position 77 \"x1\"\n"
-              "shortmark.dat:21: marker line has 31 characters: the scan reads only markers of 71 or more\n"
-              "shorttitle.dat:0: title line has 20 characters: Year, Lg, Div and ID need 30\n"
-              "spill.dat:5: field 32-34 (H) runs into column 31\n");
+    EXPECT_EQ(
+        checked.out,
+        "cutpitch.dat:18: pitcher line has 74 characters: the Options dialog reads GS in columns 77-78, "
+        "so it needs 78\n"
+        "leftalgn.dat:4: AB (columns 28-30) holds \"52 \", which is not right-aligned: the team list reads "
+        "it as 520\n"
+        "letter.dat:13: H (columns 32-34) holds \"1x3\", which is not a number: the team list stops "
+        "reading here and shows 0 for every figure of the team\n"
+        "nobench.dat:23: no \"*Bench\" line before the end\n"
+        "noend.dat:24: no \"###\" line\n"
+        "notes.dat:1: not a team data file; the team list leaves it out\n"
+        "pitchnum.dat:12: GS (columns 77-78) holds \"x1\", which the Options dialog cannot read on a "
+        "pitcher's line\n"
+        "shortmark.dat:22: marker line has 31 characters: the team list takes a marker only from a line of "
+        "71 or more, and passes over this one\n"
+        "shorttitle.dat:1: title line has 20 characters: the team list reads Year, Lg, Div and ID only "
+        "from a title line of 30 or more\n"
+        "spill.dat:6: H (columns 32-34) runs into column 31, which should be blank\n");
 }
 
 TEST(CheckCommand, TheSampleTeamsAreCleanAndAnUnreadableEntryIsAProblem) {

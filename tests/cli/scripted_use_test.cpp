@@ -199,7 +199,7 @@ TEST_F(ScriptedUse, WithoutAFolderTheCurrentFoldersSettingsNameTheTeamFolder) {
     EXPECT_EQ(teams.out.substr(teams.out.find('\n') + 1, 11), "HOMERS.DAT\t");
     const testing::ProgramOutput check = testing::runProgram({Cli, "check"}, home.path());
     EXPECT_EQ(check.status, 1);
-    EXPECT_EQ(check.out, "notes.dat:0: not a team data file; the team list leaves it out\n");
+    EXPECT_EQ(check.out, "notes.dat:1: not a team data file; the team list leaves it out\n");
 
     // Without velmora.ini, or without the key, the current folder is the team folder.
     testing::writeFile(home / "velmora.ini", "[Location]\r\nHome Directory=" + home.path() + "\r\n");
@@ -285,11 +285,14 @@ TEST(CheckOfABigFile, KeepsNoReportPerLine) {
     EXPECT_EQ(checked.status, 1);
     EXPECT_EQ(checked.err, "");
     const std::vector<std::string> lines = split(checked.out, '\n');
-    // Lines 11 to the last are pitcher lines too short; then the two missing markers.
+    // Lines 12 to the last are pitcher lines too short; then the two missing markers.
     ASSERT_EQ(lines.size(), BlankLines - 10 + 2 + 1);
-    EXPECT_EQ(lines[0], "blank.dat:11: pitcher line has 0 characters: the roster reader needs 78");
-    EXPECT_EQ(lines[BlankLines - 10], "blank.dat:200001: no \"*Bench\" line before the end");
-    EXPECT_EQ(lines[BlankLines - 9], "blank.dat:200001: no \"###\" line");
+    EXPECT_EQ(
+        lines[0],
+        "blank.dat:12: pitcher line has 0 characters: the Options dialog reads GS in columns 77-78, so it "
+        "needs 78");
+    EXPECT_EQ(lines[BlankLines - 10], "blank.dat:200002: no \"*Bench\" line before the end");
+    EXPECT_EQ(lines[BlankLines - 9], "blank.dat:200002: no \"###\" line");
 }
 
 } // namespace

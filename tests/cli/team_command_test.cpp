@@ -71,6 +71,8 @@ Printed print(const std::string& file, cli::CardFormat format) {
     return {status, out.str(), err.str()};
 }
 
+constexpr const char* Stopped = ": the team list stops reading here and shows 0 for every figure of the team";
+
 TEST(TeamCommand, EachFormatPrintsTheCardAndWhereReadingStopped) {
     testing::TempFolder folder;
     const std::string file = folder / "cafe.dat";
@@ -78,28 +80,29 @@ TEST(TeamCommand, EachFormatPrintsTheCardAndWhereReadingStopped) {
 
     const Printed table = print(file, cli::CardFormat::Table);
     EXPECT_EQ(table.status, 1);
-    EXPECT_EQ(table.err, "cafe.dat:13: the scan cannot decode this line: error code 2830\n");
+    // Lines counted from 1, as an editor counts them; the field named, with what it holds.
+    const std::string stopped =
+        "AB (columns 28-30) holds \"  x\", which is not a number" + std::string(Stopped);
+    EXPECT_EQ(table.err, "cafe.dat:14: " + stopped + "\n");
     EXPECT_NE(table.out.find("Team Caf\xe9 (cafe.dat)\n"), std::string::npos);
     EXPECT_NE(table.out.find("\nLineup\nLine Pos Name"), std::string::npos) << table.out;
-    EXPECT_NE(table.out.find("   1 5   Abel Adams,Jr"), std::string::npos) << table.out;
-    EXPECT_NE(
-        table.out.find("Reading stopped at line 13: the scan cannot decode this line: error code 2830\n"),
-        std::string::npos);
+    EXPECT_NE(table.out.find("   2 5   Abel Adams,Jr"), std::string::npos) << table.out;
+    EXPECT_NE(table.out.find("Reading stopped at line 14: " + stopped + "\n"), std::string::npos);
 
     const Printed tsv = print(file, cli::CardFormat::Tabs);
     EXPECT_EQ(tsv.status, 1);
     EXPECT_NE(tsv.out.find("Table\tLine\tPos\tName\tAB\tH\t2B"), std::string::npos);
     EXPECT_NE(
         tsv.out.find(
-            "\nLineup\t1\t5\tAbel "
+            "\nLineup\t2\t5\tAbel "
             "Adams,Jr\t100\t30\t10\t5\t10\t20\t15\t44\t3\t1\t.300\t.416\t.100\t80\t.800\t.500\t.750\t\n"),
         std::string::npos)
         << tsv.out;
     EXPECT_NE(tsv.out.find("\nPitchers\t\tTotals\t100\t90\t"), std::string::npos) << tsv.out;
 
     const Printed csv = print(file, cli::CardFormat::Csv);
-    EXPECT_NE(csv.out.find("\r\nLineup,1,5,\"Abel Adams,Jr\",100,"), std::string::npos) << csv.out;
-    EXPECT_NE(csv.out.find("\r\nLineup,2,1,\"Cy \"\"Arm\"\" Young\",60,9,"), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find("\r\nLineup,2,5,\"Abel Adams,Jr\",100,"), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find("\r\nLineup,3,1,\"Cy \"\"Arm\"\" Young\",60,9,"), std::string::npos) << csv.out;
 
     const Printed json = print(file, cli::CardFormat::Json);
     EXPECT_EQ(json.status, 1);
@@ -112,8 +115,8 @@ TEST(TeamCommand, EachFormatPrintsTheCardAndWhereReadingStopped) {
     EXPECT_EQ(card["Pitchers"]["rows"][0]["ERA"], "3.45");
     EXPECT_EQ(card["Pitchers"]["rows"][0]["WHIP"], "1.200");
     EXPECT_TRUE(card["Bench"]["rows"].empty());
-    EXPECT_EQ(card["stop"]["line"], 13);
-    EXPECT_EQ(card["stop"]["message"], "the scan cannot decode this line: error code 2830");
+    EXPECT_EQ(card["stop"]["line"], 14);
+    EXPECT_EQ(card["stop"]["message"], stopped);
 }
 
 TEST(TeamCommand, ACleanCardExitsWithZeroAndBadInputIsTold) {

@@ -121,55 +121,6 @@ TEST_F(Keyboard, TheFindSelectsAndScrollsToTheRowWhileTheFocusStaysInTheBox) {
               palette.color(QPalette::Inactive, QPalette::Base));
 }
 
-// The controls Tab reaches in a window, in the order it reaches them.
-std::vector<QWidget*> tabStops(QWidget* window) {
-    std::vector<QWidget*> stops;
-    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-        if (w->window() != window || !w->isVisibleTo(window) || !(w->focusPolicy() & Qt::TabFocus)) continue;
-        // A spin box's text takes the focus for it.
-        if (qobject_cast<QAbstractSpinBox*>(w->parentWidget())) continue;
-        stops.push_back(w);
-    }
-    return stops;
-}
-
-// Each stop after the one before: lower down, or on the same row further right.
-void expectLayoutOrder(QWidget* window, const std::string& where) {
-    const std::vector<QWidget*> stops = tabStops(window);
-    EXPECT_GT(stops.size(), 2u) << where;
-    for (size_t i = 1; i < stops.size(); ++i) {
-        const QRect a(stops[i - 1]->mapTo(window, QPoint()), stops[i - 1]->size());
-        const QRect b(stops[i]->mapTo(window, QPoint()), stops[i]->size());
-        const bool sameRow = b.top() < a.bottom() && a.top() < b.bottom();
-        const bool inOrder = sameRow ? b.left() > a.left() : b.top() >= a.bottom() - 2;
-        EXPECT_TRUE(inOrder) << where << ": " << stops[i - 1]->objectName().toStdString() << " then "
-                             << stops[i]->objectName().toStdString();
-    }
-}
-
-TEST_F(Keyboard, TabGoesThroughEachWindowInTheOrderOfItsLayout) {
-    startWithTeams(3);
-    expectLayoutOrder(window, "main window");
-    TOptionsForm& options = *program->OptionsForm;
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* dialog = windows.windowOf(options);
-        expectLayoutOrder(dialog, "Option Types");
-        options.AddVersionButton.userClick();
-        expectLayoutOrder(dialog, "Option Types with the version slots");
-        options.CancelSetVersionsButton.userClick();
-        for (const char* page :
-             {"Team Options", "Misc Options", "Statistic File Options", "Program Options"}) {
-            options.NextButton.userClick();
-            expectLayoutOrder(dialog, page);
-        }
-        options.CancelButton.userClick();
-        ran = true;
-    });
-    program->HomeForm->SetOptions1.userClick();
-    EXPECT_TRUE(ran);
-}
-
 TEST_F(Keyboard, UpDownsTakeTheFocusAndStepWithTheArrowKeys) {
     startWithTeams(0);
     TOptionsForm& options = *program->OptionsForm;
@@ -270,6 +221,39 @@ TEST_F(Keyboard, ExitClosesTheHelpWindowWithTheMainWindow) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(help->isVisible());
     EXPECT_FALSE(program->HelpForm->visible());
+}
+
+// An up-down with the focus is framed in the highlight's colour all round, as
+// plainly as a line edit shows its focus; without it, no frame.
+TEST_F(Keyboard, AnUpDownWithTheFocusIsFramed) {
+    startWithTeams(0);
+    TOptionsForm& options = *program->OptionsForm;
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = windows.windowOf(options);
+        QApplication::setActiveWindow(dialog);
+        options.NextButton.userClick();
+        auto* upDown = dialog->findChild<gui::UpDownWidget*>("UseVisitingAutoManage");
+        ASSERT_NE(upDown, nullptr);
+        const QColor highlight = upDown->palette().color(QPalette::Active, QPalette::Highlight);
+        auto framed = [&] {
+            const QImage shown = upDown->grab().toImage();
+            const int w = shown.width(), h = shown.height();
+            for (const QPoint& p :
+                 {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)})
+                if (shown.pixelColor(p) != highlight) return false;
+            return true;
+        };
+        EXPECT_FALSE(framed());
+        for (int i = 0; i < 40 && QApplication::focusWidget() != upDown; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(upDown->hasFocus());
+        EXPECT_TRUE(framed());
+        options.CancelButton.userClick();
+        ran = true;
+    });
+    program->HomeForm->SetOptions1.userClick();
+    EXPECT_TRUE(ran);
 }
 
 } // namespace

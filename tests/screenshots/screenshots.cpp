@@ -1,9 +1,11 @@
 // Draws every window of the program offscreen, as a person sees it on a
 // 1366x768 screen with a fixed font and the sample teams, into PNG files:
-//   velmora_screenshots [--small] OUTPUT_FOLDER [DEMO_TEAM_FOLDER]
-// --small writes each picture in 256 colours, which windows need no more of.
+//   velmora_screenshots [--small] [--dark] OUTPUT_FOLDER [DEMO_TEAM_FOLDER]
+// --small writes each picture in 256 colours, which windows need no more of;
+// --dark draws them under a dark palette, as on a dark desktop.
 #include "app/program.h"
 #include "app_icon.h"
+#include "binders/readable_colours.h"
 #include "binders/binding.h"
 #include "fakes/fake_platform.h"
 #include "launch/run_log.h"
@@ -346,13 +348,20 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool small = argc > 1 && std::string(argv[1]) == "--small";
-    if (small) {
-        --argc;
-        ++argv;
+    bool small = false;
+    bool dark = false;
+    for (; argc > 1 && argv[1][0] == '-' && argv[1][1] == '-'; --argc, ++argv) {
+        const std::string option = argv[1];
+        if (option == "--small")
+            small = true;
+        else if (option == "--dark")
+            dark = true;
+        else
+            argc = 0;
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: velmora_screenshots [--small] OUTPUT_FOLDER [DEMO_TEAM_FOLDER]\n");
+        std::fprintf(stderr,
+                     "usage: velmora_screenshots [--small] [--dark] OUTPUT_FOLDER [DEMO_TEAM_FOLDER]\n");
         return 2;
     }
     // A screen of the most common laptop size, the same on every machine.
@@ -368,6 +377,7 @@ int main(int argc, char** argv) {
     QFont font("DejaVu Sans");
     font.setPixelSize(12);
     QApplication::setFont(font);
+    if (dark) QApplication::setPalette(velmora::gui::darkPalette());
     // As the program does: the About window shows this icon.
     QApplication::setWindowIcon(velmora::gui::applicationIcon());
 

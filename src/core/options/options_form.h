@@ -49,10 +49,10 @@ public:
     Panel HeaderPanel6{this, "HeaderPanel6", "Program Options"};
 
     // Bottom bar.
-    Button PreviousButton{this, "PreviousButton", "<< Back"};
-    Button NextButton{this, "NextButton", "Next >>"};
-    Button DoneButton{this, "DoneButton", "Done"};
-    Button CancelButton{this, "CancelButton", "Cancel"};
+    Button PreviousButton{this, "PreviousButton", "<< &Back"};
+    Button NextButton{this, "NextButton", "&Next >>"};
+    Button DoneButton{this, "DoneButton", "&Done"};
+    Button CancelButton{this, "CancelButton", "&Cancel"};
     Button ClearButton{this, "ClearButton", "Clear"};
 
     // Page 1, "Option Types", with the version slots.

@@ -397,10 +397,8 @@ RosterReport RosterFinding::report() const {
 }
 
 std::string RosterFinding::summary() const {
-    if (kind == Kind::Conversion)
-        return "the roster reader cannot convert the " + std::string(what) + " \"" + std::string(text) + "\"";
-    return "the roster reader cannot decode this " + std::string(what) + " line at position " +
-           std::to_string(position) + " \"" + std::string(text) + "\"";
+    if (kind == Kind::Conversion) return rosterConversionText(what, name, text);
+    return rosterDecodingText(what, position, text);
 }
 
 Roster readRoster(std::string_view text, const std::string& path) {

@@ -176,10 +176,7 @@ std::string eraText(std::string_view line) {
 // Games started, each blank read as "0", as the pitcher lists read it.
 std::optional<double> gamesStarted(std::string_view line) { return readNumber(line, GamesStarted); }
 
-std::string shortLineNote(std::string_view line) {
-    return std::to_string(line.size()) + " characters: the team's sums take lines of " +
-           std::to_string(SummedLineMinLength) + " or more";
-}
+std::string shortLineNote(std::string_view line) { return shortPlayerLineText(line.size()); }
 
 class CardBuilder {
 public:
@@ -188,7 +185,7 @@ public:
     void addBatter(CardTable& table, size_t t, std::string_view line, bool counted, std::string note) {
         const Values v = readValues(line, false);
         CardRow row{t,
-                    {std::to_string(t), std::string(columnField(line, BatterPosition)),
+                    {std::to_string(shownLineNumber(t)), std::string(columnField(line, BatterPosition)),
                      trimmedRight(columnField(line, BatterName))}};
         for (std::string& cell : batterCells(v))
             row.cells.push_back(std::move(cell));
@@ -200,7 +197,7 @@ public:
     void addPitcher(size_t t, std::string_view line, bool counted, std::string note) {
         const Values v = readValues(line, true);
         const std::optional<double> gs = gamesStarted(line);
-        CardRow row{t, {std::to_string(t), trimmedRight(columnField(line, PitcherName))}};
+        CardRow row{t, {std::to_string(shownLineNumber(t)), trimmedRight(columnField(line, PitcherName))}};
         for (std::string& cell : pitcherCells(v, eraText(line), gs))
             row.cells.push_back(std::move(cell));
         row.cells.push_back(std::move(note));
@@ -288,6 +285,7 @@ public:
     }
 
     const std::optional<DecodeFailure>& failure() const { return sums_.failure(); }
+    bool failedOnPitcherLine() const { return sums_.failedOnPitcherLine(); }
     void finish() { builder_.finish(); }
 
 private:
@@ -314,7 +312,8 @@ TeamCard readTeamCard(std::string fileName, std::string_view text) {
     CardVisitor visitor(card);
     walkTeamLines(lines, visitor);
     if (const std::optional<DecodeFailure>& failure = visitor.failure())
-        card.stop = CardStop{failure->line, decodeFailureCheckText(*failure)};
+        card.stop = CardStop{failure->line, decodeFailureCheckText(*failure, lines[failure->line],
+                                                                   visitor.failedOnPitcherLine())};
     visitor.finish();
     return card;
 }

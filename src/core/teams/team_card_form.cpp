@@ -3,6 +3,7 @@
 #include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "teams/decode_failure.h"
 
 namespace velmora {
 
@@ -36,16 +37,17 @@ void TTeamCardForm::readTeamFile() {
     LgLabel.setCaption(card.Lg);
     DivLabel.setCaption(card.Div);
     IDLabel.setCaption(card.ID);
-    StopLabel.setCaption(card.stop ? "Reading stopped at line " + std::to_string(card.stop->line) + ": " +
-                                         card.stop->message
-                                   : std::string());
+    StopLabel.setCaption(card.stop
+                             ? "Reading stopped at line " + std::to_string(shownLineNumber(card.stop->line)) +
+                                   ": " + card.stop->message
+                             : std::string());
     StopLabel.setVisible(card.stop.has_value());
     fill(LineupTable, card.tables[0]);
     fill(PitchersTable, card.tables[1]);
     fill(BenchTable, card.tables[2]);
     ProblemsList.clear();
     for (const TeamFileProblem& problem : card.problems)
-        ProblemsList.addItem("line " + std::to_string(problem.line) + ": " + problem.text);
+        ProblemsList.addItem("line " + std::to_string(shownLineNumber(problem.line)) + ": " + problem.text);
     ProblemsList.setVisible(!card.problems.empty());
 }
 

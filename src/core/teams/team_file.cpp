@@ -175,6 +175,7 @@ template <bool Pitcher> inline bool TeamLineSums::add(size_t t, std::string_view
     constexpr auto fields = std::make_index_sequence<PlayerFields.size()>();
     if (addFields<Pitcher>(u, Pitcher ? pitching_ : batting_, code_, fields)) return true;
     failure_ = DecodeFailure{t, code_};
+    failedOnPitcher_ = Pitcher;
     return false;
 }
 

@@ -66,6 +66,8 @@ public:
         if (!failure_) failure_ = DecodeFailure{t, code_};
     }
     const std::optional<DecodeFailure>& failure() const { return failure_; }
+    // Whether the failure came on a pitcher's line, whose fields have names of their own.
+    bool failedOnPitcherLine() const { return failedOnPitcher_; }
     // Adds what was summed to the summary's sums.
     void addInto(TeamSummary& summary) const;
 
@@ -101,6 +103,7 @@ private:
     FieldSums pitching_{};
     int code_ = NoFieldCode;
     std::optional<DecodeFailure> failure_;
+    bool failedOnPitcher_ = false;
 };
 
 // Reads the title fields and adds the player lines of a team data file into the

@@ -17,11 +17,6 @@ namespace {
 
 using Found = std::function<void(TeamFileProblem&&)>;
 
-std::string fieldName(const PlayerField& field, std::string_view name) {
-    return std::to_string(field.columns.first) + "-" + std::to_string(field.columns.last) + " (" +
-           std::string(name) + ")";
-}
-
 // The number fields of one summed line that do not fit their columns.
 void checkFit(std::string_view line, size_t t, bool pitcher, const Found& found) {
     for (size_t i = 0; i < PlayerFields.size(); ++i) {
@@ -35,15 +30,14 @@ void checkFit(std::string_view line, size_t t, bool pitcher, const Found& found)
         if (digit != std::string_view::npos && raw.find(' ', digit) != std::string_view::npos) {
             std::string read(raw);
             std::replace(read.begin(), read.end(), ' ', '0');
-            found({t, "field " + fieldName(field, name) + " \"" + std::string(raw) +
-                          "\" is not right-aligned: the scan reads it as " + read});
+            found({t, notRightAlignedText(name, field.columns, raw, read)});
         }
         const size_t before = field.columns.first - 1;
         const bool separator =
             pitcher ? std::count(PitcherSeparators.begin(), PitcherSeparators.end(), before) > 0
                     : std::count(BatterSeparators.begin(), BatterSeparators.end(), before) > 0;
         if (separator && line.size() >= before && line[before - 1] >= '0' && line[before - 1] <= '9')
-            found({t, "field " + fieldName(field, name) + " runs into column " + std::to_string(before)});
+            found({t, runsIntoText(name, field.columns, before)});
     }
 }
 
@@ -58,9 +52,9 @@ public:
 
     // The scan's decoding failed at a line of the walk: it is told when the line
     // opens, or now, after what opening it told, when it is open already.
-    void failedAt(const DecodeFailure& failure) {
+    void failedAt(const DecodeFailure& failure, bool pitcherLine) {
         failureLine_ = failure.line;
-        failureText_ = decodeFailureCheckText(failure);
+        failureText_ = decodeFailureCheckText(failure, lines_[failure.line], pitcherLine);
         if (opened_ > failure.line) found_({failure.line, failureText_});
     }
 
@@ -84,8 +78,8 @@ public:
         const size_t count = closed_;
         openThrough(count);
         if (!firstBench_ || (firstEnd_ && *firstBench_ > *firstEnd_))
-            found_({count, "no \"*Bench\" line before the end"});
-        if (!firstEnd_) found_({count, "no \"###\" line"});
+            found_({count, std::string(NoBenchLineText)});
+        if (!firstEnd_) found_({count, std::string(NoEndLineText)});
         if (failureLine_) openThrough(*failureLine_);
     }
 
@@ -93,9 +87,7 @@ private:
     void openThrough(size_t t) {
         for (; opened_ <= t; ++opened_) {
             if (opened_ == TitleLine && lines_[TitleLine].size() < TitleLineMinLength)
-                found_({TitleLine, "title line has " + std::to_string(lines_[TitleLine].size()) +
-                                       " characters: Year, Lg, Div and ID need " +
-                                       std::to_string(TitleLineMinLength)});
+                found_({TitleLine, shortTitleLineText(lines_[TitleLine].size())});
             if (failureLine_ == opened_)
                 found_({opened_, failureText_});
         }
@@ -127,13 +119,7 @@ private:
             return;
         }
         if (line.size() < RosterPitcherLineMinLength) {
-            // Built in one piece: a damaged file has this on every line.
-            std::string text = "pitcher line has ";
-            text.reserve(64);
-            text += std::to_string(line.size());
-            text += " characters: the roster reader needs ";
-            text += std::to_string(RosterPitcherLineMinLength);
-            found_({t, std::move(text)});
+            found_({t, shortPitcherLineText(line.size())});
             shortPitcherLine_ = t;
         }
         // Past the last line there is an empty one, no marker.
@@ -166,9 +152,7 @@ public:
     void passedOver(size_t t, std::string_view line, TeamSection section, PassedOver why) {
         if (why == PassedOver::Short && section != TeamSection::Lineup && line.size() >= ScanMarkerLength &&
             (isPitcherMarker(line) || isBenchMarker(line)))
-            found_({t, "marker line has " + std::to_string(line.size()) +
-                           " characters: the scan reads only markers of " +
-                           std::to_string(SummedLineMinLength) + " or more"});
+            found_({t, shortMarkerLineText(line.size())});
     }
     bool batter(size_t t, std::string_view line, TeamSection) {
         summed(t, sums_.failure() || sums_.addBatter(t, line));
@@ -189,7 +173,7 @@ public:
 private:
     // The checks reach line t once the scan's sums have taken it up.
     void summed(size_t t, bool read) {
-        if (!read) checks_.failedAt(*sums_.failure());
+        if (!read) checks_.failedAt(*sums_.failure(), sums_.failedOnPitcherLine());
         checks_.reach(t);
     }
 

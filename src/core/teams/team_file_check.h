@@ -8,7 +8,8 @@
 namespace velmora {
 
 // One thing in a team data file that the scan or the roster reader would
-// stumble on, at its line (numbered from 0, as Velmora's messages number them).
+// stumble on, at its line (numbered from 0, as the file's layout numbers them;
+// shownLineNumber gives the number a person reads), in the words of decode_failure.h.
 struct TeamFileProblem {
     size_t line;
     std::string text;

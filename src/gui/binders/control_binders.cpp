@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractListModel>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,6 +78,32 @@ QStringList itemsOf(const std::vector<std::string>& items) {
     return list;
 }
 
+// What a screen reader is told of a label that takes a click: a link, named by
+// its words unless the window gave it others, that its press action clicks.
+template <class C> class LinkAccessible : public QAccessibleWidget {
+public:
+    LinkAccessible(QLabel* label, C& control)
+        : QAccessibleWidget(label, QAccessible::Link), control_(control) {}
+    QString text(QAccessible::Text t) const override {
+        const QString own = QAccessibleWidget::text(t);
+        if (t != QAccessible::Name || !own.isEmpty()) return own;
+        return static_cast<QLabel*>(widget())->text();
+    }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction()) {
+            if (widget()->isEnabled()) control_.userClick();
+        } else {
+            QAccessibleWidget::doAction(name);
+        }
+    }
+
+private:
+    C& control_;
+};
+
 // Lets a label or an image take a click like a link, and Space or Enter when
 // it has the keyboard focus, which Tab gives it.
 template <class C> class ClickFilter : public QObject {
@@ -85,6 +112,7 @@ public:
         label->installEventFilter(this);
         label->setFocusPolicy(Qt::StrongFocus);
         label->setStyleSheet("QLabel:focus { border: 1px dotted palette(highlight); }");
+        QAccessible::registerAccessibleInterface(new LinkAccessible<C>(label, control));
     }
     // The click is the control's alone: it does not go on to the window under it.
     bool eventFilter(QObject*, QEvent* event) override {

@@ -8,6 +8,8 @@ void setUpRowTable(QTableView* view) {
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSortingEnabled(false);
     view->setWordWrap(false);
+    // Tab goes on to the next control; the arrow keys move in the table.
+    view->setTabKeyNavigation(false);
     view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
     view->horizontalHeader()->setSectionsClickable(true);

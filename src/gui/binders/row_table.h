@@ -12,7 +12,8 @@ namespace velmora::gui {
 
 // What every table of rows bound to a core control shares: whole rows chosen one
 // at a time, nothing edited in place, no sorting of the view's own (the control
-// sorts), one line a row with no row numbers, and captions that take a click.
+// sorts), one line a row with no row numbers, captions that take a click, and
+// Tab that leaves the table.
 void setUpRowTable(QTableView* view);
 
 // The person's actions on such a table that reach its control: a click on a

@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <memory>
 
+#include "binders/readable_colours.h"
 #include "binders/team_list_delegate.h"
 #include "binders/team_list_model.h"
 #include "binders/row_table.h"
@@ -59,20 +60,13 @@ void bind(QTableView* view, TeamListView& list) {
     view->setModel(model);
     view->setItemDelegate(new TeamListDelegate(view));
     setUpRowTable(view);
-    // Tab goes on to the next control; the arrow keys move in the list.
-    view->setTabKeyNavigation(false);
     // Rows of one height: a list of 100,000 is laid out again after a sort at no cost per row.
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     for (size_t i = 0; i < TeamListColumnCount; ++i)
         view->horizontalHeader()->resizeSection(static_cast<int>(i), TeamListColumns[i].width);
     // The selection stays visible while the focus is elsewhere (a found row
-    // while typing in the find box): a lighter shade of the active highlight.
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Inactive, QPalette::Highlight,
-                     palette.color(QPalette::Active, QPalette::Highlight).lighter(150));
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     palette.color(QPalette::Active, QPalette::HighlightedText));
-    view->setPalette(palette);
+    // while typing in the find box), in a paler shade; both read under any palette.
+    view->setPalette(withReadableSelection(view->palette()));
 
     // While the core's selection is shown, the view's own changes are not the user's.
     auto showing = std::make_shared<bool>(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLabel>
+#include <QPointer>
 #include <QWidget>
 
 class QToolButton;
@@ -14,6 +16,11 @@ public:
 
     QToolButton* upButton() const { return up_; }
     QToolButton* downButton() const { return down_; }
+    // The label that shows the up-down's position: a screen reader reads its
+    // text as the up-down's value.
+    void setShownBy(QLabel* label) { shownBy_ = label; }
+    QString shownValue() const { return shownBy_ ? shownBy_->text() : QString(); }
+    void step(bool up) { emit stepped(up); }
 
 signals:
     void stepped(bool up);
@@ -25,6 +32,7 @@ protected:
 private:
     QToolButton* up_;
     QToolButton* down_;
+    QPointer<QLabel> shownBy_;
 };
 
 } // namespace velmora::gui

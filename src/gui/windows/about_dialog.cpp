@@ -35,6 +35,7 @@ AboutDialog::AboutDialog(TAboutForm& form, QWidget* parent) : QDialog(parent), f
 
     auto* icon = new QLabel(this);
     icon->setObjectName("Image1");
+    icon->setAccessibleName("Velmora icon");
     icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
     icon->setGeometry(32, 16, 32, 32);
     bind(icon, form.Image1);

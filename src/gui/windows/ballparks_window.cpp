@@ -21,6 +21,7 @@ BallparksWindow::BallparksWindow(TBallparksForm& form, QWidget* parent) : QDialo
     scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture_ = new QLabel(scroll_);
     picture_->setObjectName("Image1");
+    picture_->setAccessibleName("Ballpark picture");
     scroll_->setWidget(picture_);
     bind(picture_, form.Image1);
     layout->addWidget(scroll_);

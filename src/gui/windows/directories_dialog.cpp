@@ -2,6 +2,7 @@
 
 #include "binders/control_binders.h"
 #include "tools/directories_form.h"
+#include "windows/accessible.h"
 #include "windows/form_widgets.h"
 #include "windows/window_size.h"
 
@@ -19,8 +20,9 @@ DirectoriesDialog::DirectoriesDialog(TDirectoriesForm& form, QWidget* parent) : 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(8, 6, 8, 8);
     grid->setVerticalSpacing(4);
-    grid->addWidget(label(this, form.Label1), 0, 0, 1, 4);
-    grid->addWidget(comboBox(this, form.ProgramBox), 1, 0, 1, 4);
+    QComboBox* program = comboBox(this, form.ProgramBox);
+    grid->addWidget(nameBy(label(this, form.Label1), program), 0, 0, 1, 4);
+    grid->addWidget(program, 1, 0, 1, 4);
     grid->addWidget(label(this, form.Label2), 2, 0, 1, 4);
     // The folder takes the room the dialog leaves, two lines at the least.
     QLabel* folder = label(this, form.DirectoryLabel);

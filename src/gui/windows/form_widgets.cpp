@@ -23,6 +23,7 @@
 #include "controls/panel.h"
 #include "controls/spin_edit.h"
 #include "controls/up_down.h"
+#include "windows/accessible.h"
 
 namespace velmora::gui {
 
@@ -65,14 +66,16 @@ QLabel* caption(QWidget* parent, const QString& text) {
     return l;
 }
 
+QLabel* caption(QWidget* parent, const QString& text, QWidget* names) {
+    return nameBy(caption(parent, text), names);
+}
+
 QLabel* headerPanel(QWidget* parent, Panel& control) {
     auto* panel = new QLabel(parent);
     panel->setObjectName(QString::fromStdString(control.name()));
     panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    panel->setPalette(palette);
+    panel->setBackgroundRole(QPalette::Base);
+    panel->setForegroundRole(QPalette::Text);
     QFont font = panel->font();
     font.setBold(true);
     if (font.pointSizeF() > 0)

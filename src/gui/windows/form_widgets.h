@@ -39,7 +39,10 @@ QPushButton* button(QWidget* parent, Button& control);
 QLabel* label(QWidget* parent, Label& control);
 // A label of the layout only, with no state of its own.
 QLabel* caption(QWidget* parent, const QString& text);
-// The white header panel at the top of a page, showing its caption.
+// A label that names a control: a screen reader reads its words for the control.
+QLabel* caption(QWidget* parent, const QString& text, QWidget* names);
+// The header panel at the top of a page, showing its caption in the colours of
+// an edit box: white under a light palette, and as readable under a dark one.
 QLabel* headerPanel(QWidget* parent, Panel& control);
 // The fixed-pitch font of the pitcher and batter columns.
 QFont fixedPitchFont();

@@ -28,6 +28,7 @@
 #include "binders/team_list_binder.h"
 #include "teams/team_list_view.h"
 #include "text.h"
+#include "windows/accessible.h"
 #include "windows/report_list_view.h"
 #include "windows/status_texts.h"
 #include "windows/window_memory.h"
@@ -182,7 +183,7 @@ MainWindow::MainWindow(THomeForm& form) : form_(form) {
     find->setObjectName("FindTeamBox");
     find->setFixedWidth(scaledClientSize(81, 21).width());
     bind(find, form.FindTeamBox);
-    row->addLayout(pair(label(central, form.Label9), find));
+    row->addLayout(pair(nameBy(label(central, form.Label9), find), find));
     for (auto [caption, team, bold] : {std::tuple{&form.Label12, &form.PreviousTeamLabel, false},
                                        std::tuple{&form.Label10, &form.CurrentTeamLabel, true},
                                        std::tuple{&form.Label14, &form.NextTeamLabel, false}}) {
@@ -199,10 +200,12 @@ MainWindow::MainWindow(THomeForm& form) : form_(form) {
     }
     layout->addWidget(rowPlace);
     layout->addWidget(bevel(central));
-    layout->addWidget(label(central, form.Label1));
+    QLabel* listCaption = label(central, form.Label1);
+    layout->addWidget(listCaption);
 
     teamList_ = new ReportListView(central);
     teamList_->setObjectName("TeamList");
+    nameBy(listCaption, teamList_);
     teamList_->setMinimumHeight(4 * teamList_->fontMetrics().height());
     layout->addWidget(teamList_, 1);
     bind(teamList_, form.TeamList);

@@ -26,6 +26,7 @@ RunHistoryWindow::RunHistoryWindow(TRunHistoryForm& form, QWidget* parent) : QWi
 
     auto* runs = new QTableView(this);
     runs->setObjectName("RunList");
+    runs->setAccessibleName("Runs, newest first");
     bind(runs, form.RunList);
     runs->horizontalHeader()->setStretchLastSection(false);
     auto fit = [runs] {
@@ -39,13 +40,14 @@ RunHistoryWindow::RunHistoryWindow(TRunHistoryForm& form, QWidget* parent) : QWi
     layout->addWidget(runs, 1);
 
     auto* row = new QHBoxLayout;
-    row->addWidget(caption(this, "Command line:"));
     QLineEdit* line = lineEdit(this, form.CommandLineBox);
+    row->addWidget(caption(this, "Command line:", line));
     line->setReadOnly(true);
     line->setFont(fixedPitchFont());
     row->addWidget(line, 1);
     auto* copy = new QPushButton("Copy", this);
     copy->setObjectName("CopyButton");
+    copy->setAccessibleName("Copy the command line");
     copy->setAutoDefault(false);
     connect(copy, &QPushButton::clicked, this, [line] { QApplication::clipboard()->setText(line->text()); });
     row->addWidget(copy);

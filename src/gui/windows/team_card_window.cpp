@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "binders/control_binders.h"
+#include "binders/readable_colours.h"
 #include "teams/team_card_form.h"
 #include "windows/form_widgets.h"
 #include "windows/window_size.h"
@@ -76,18 +77,25 @@ TeamCardWindow::TeamCardWindow(TTeamCardForm& form, QWidget* parent) : QWidget(p
     layout->addLayout(title);
 
     QLabel* stop = label(content, form.StopLabel);
-    stop->setStyleSheet("color: #b00000; font-weight: bold;");
+    QPalette notes = stop->palette();
+    notes.setColor(QPalette::WindowText, warningColour(notes));
+    stop->setPalette(notes);
+    QFont boldNotes = stop->font();
+    boldNotes.setBold(true);
+    stop->setFont(boldNotes);
     stop->setWordWrap(true);
     layout->addWidget(stop);
 
     for (const auto& [text, control] : {std::pair<const char*, TableView*>{"Lineup", &form.LineupTable},
                                         {"Pitchers", &form.PitchersTable},
                                         {"Bench", &form.BenchTable}}) {
-        layout->addWidget(caption(content, text));
-        layout->addWidget(table(content, *control));
+        QTableView* view = table(content, *control);
+        layout->addWidget(caption(content, text, view));
+        layout->addWidget(view);
     }
 
     QListWidget* problems = listWidget(content, form.ProblemsList);
+    problems->setAccessibleName("Problems of the file");
     problems->setMaximumHeight(fontMetrics().height() * 5);
     layout->addWidget(problems);
     layout->addStretch(1);

@@ -109,7 +109,7 @@ TEST(TeamCard, BatterFiguresAgainstHandWorkedLines) {
           {"SB", "0"},
           {"CS", ""},
           {"SBP", ""},
-          {"Note", "66 characters: the team's sums take lines of 71 or more"}}},
+          {"Note", "66 characters: the team list counts only lines of 71 or more"}}},
         {"a line cut before the doubles",
          named(playerLine({{2830, "50"}, {3234, "10"}}, 34), "Hal"),
          {{"AB", "50"}, {"2B", ""}, {"BA", ".200"}, {"OBP", ""}, {"TB", ""}, {"SLG", ""}, {"ISO", ""}}},
@@ -186,7 +186,7 @@ TEST(TeamCard, PitcherFiguresAgainstHandWorkedLines) {
     EXPECT_EQ(cell(pitchers, lou, "BA"), ".210");
     EXPECT_EQ(cell(pitchers, lou, "BB"), "");
     EXPECT_EQ(cell(pitchers, lou, "WHIP"), "");
-    EXPECT_EQ(cell(pitchers, lou, "Note"), "40 characters: the team's sums take lines of 71 or more");
+    EXPECT_EQ(cell(pitchers, lou, "Note"), "40 characters: the team list counts only lines of 71 or more");
     // Only the counted line is in the totals.
     EXPECT_EQ(cell(pitchers, pitchers.totals, "IP"), "100");
     EXPECT_EQ(cell(pitchers, pitchers.totals, "ERA"), "");
@@ -251,27 +251,25 @@ TEST(TeamCard, ADamagedFileStopsWhereTheTeamFiguresStop) {
     std::vector<std::string> lastMarker = team({good}, {good}, {});
     lastMarker.resize(11);
     lastMarker[10] = markerLine("*Pitchers");
+    // The field by its name and columns and what it holds, or what follows the marker.
+    const std::string stops = ": the team list stops reading here and shows 0 for every figure of the team";
+    const std::string letterInAtBats = "AB (columns 28-30) holds \" x2\", which is not a number" + stops;
     const std::vector<Case> cases{
         {"a letter in a bench line's at-bats",
          team({good, good}, {good}, {good, letter, good}),
          14,
-         "the scan cannot decode this line: error code 2830",
+         letterInAtBats,
          {2, 1, 1}},
-        {"a letter in the lineup",
-         team({good, letter, good}, {good}, {good}),
-         2,
-         "the scan cannot decode this line: error code 2830",
-         {1, 0, 0}},
+        {"a letter in the lineup", team({good, letter, good}, {good}, {good}), 2, letterInAtBats, {1, 0, 0}},
         {"a pitcher line cut in its saves, after the marker",
          team({good}, {playerLine({{2830, "5"}}, 66)}, {}),
          11,
-         "the scan cannot decode this line: error code 6870",
+         "the line ends at column 66, before the end of S (columns 68-70)" + stops,
          {1, 0, 0}},
-        // The code of the last field read: the lineup line's CS.
         {"a pitcher marker as the last line",
          lastMarker,
          11,
-         "the scan cannot decode this line: error code 6870",
+         "the pitchers' marker line is followed by an empty line or the end of the file" + stops,
          {1, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -350,8 +348,11 @@ TEST_F(TeamCardWindow, ADoubleClickShowsOneCardPerTeamReadAnewEachTime) {
     EXPECT_TRUE(card->visible());
     EXPECT_TRUE(card->LineupTable.rows().empty());
     EXPECT_TRUE(card->StopLabel.visible());
-    EXPECT_EQ(card->StopLabel.caption(),
-              "Reading stopped at line 1: the scan cannot decode this line: error code 2830");
+    // Counted from 1, as an editor counts lines: the first lineup line is line 2.
+    EXPECT_EQ(
+        card->StopLabel.caption(),
+        "Reading stopped at line 2: AB (columns 28-30) holds \"  x\", which is not a number: the team list "
+        "stops reading here and shows 0 for every figure of the team");
     EXPECT_FALSE(card->ProblemsList.items().empty());
 
     homeForm().TeamList.userDoubleClick(row("Other.dat"));
@@ -367,6 +368,50 @@ TEST_F(TeamCardWindow, ADoubleClickShowsOneCardPerTeamReadAnewEachTime) {
               std::vector<std::string>{"Cannot open file " + (homeDir / "Other.dat") + "."});
     homeForm().TeamList.userDoubleClick(-1);
     EXPECT_EQ(cards().size(), 2u);
+}
+
+} // namespace
+} // namespace velmora
+namespace velmora {
+namespace {
+
+// What the Options dialog's reading of a lineup line stumbles on is told by the
+// field's name and columns and what the field holds. The lines are too short
+// for the team list's sums, so that only that reading reads them.
+TEST(TeamCard, TheOptionsDialogsReadingIsToldByFieldAndWhatItHolds) {
+    struct Case {
+        const char* what;
+        int code;
+        const char* value;
+        std::vector<std::string> problems;
+    };
+    // Each lineup line is followed by a line the reading looks at for a marker.
+    const std::string lookAhead =
+        "the next line ends before column 1, which the Options dialog reads to tell a marker line";
+    const Case cases[] = {
+        {"a letter in the hits",
+         3234,
+         "1x",
+         {"H (columns 32-34) of Bad holds \"1x\", which is not a number: the Options dialog counts it as 0",
+          lookAhead}},
+        {"a letter in the doubles",
+         3638,
+         "x",
+         {"2B (columns 36-38) holds \"x\", which the Options dialog cannot read on a batter's line"}},
+    };
+    const std::string pitcher = named(playerLine({{2830, "12"}}, 78), "Ok");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bad = named(playerLine({{2830, "10"}, {3234, "3"}}, 60), "Bad");
+        const std::string value(c.value);
+        bad.replace(static_cast<size_t>(c.code % 100) - value.size(), value.size(), value);
+        std::vector<std::string> told;
+        for (const TeamFileProblem& problem : checkTeamFile(fileText(team({bad}, {pitcher}, {pitcher})))) {
+            EXPECT_EQ(problem.line, 1u) << problem.text;
+            told.push_back(problem.text);
+        }
+        EXPECT_EQ(told, c.problems);
+    }
 }
 
 } // namespace
