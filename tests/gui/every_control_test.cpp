@@ -144,6 +144,8 @@ TEST_F(EveryControl, TheMainWindowAndTheWindowsBesideIt) {
     expectReachedInOrderAndNamed(windows.windowOf(*card), "team card");
     homeForm().RunHistory1.userClick();
     expectReachedInOrderAndNamed(windows.windowOf(*program->RunHistoryForm), "Run History");
+    homeForm().StatisticFiles1.userClick();
+    expectReachedInOrderAndNamed(windows.windowOf(*program->StatisticFilesForm), "Statistic Files");
 }
 
 TEST_F(EveryControl, TheDialogs) {

@@ -31,6 +31,7 @@ StatisticFilesWindow::StatisticFilesWindow(TStatisticFilesForm& form, QWidget* p
     auto* split = new QSplitter(Qt::Vertical, this);
     auto* files = new QTableView(split);
     files->setObjectName("FileList");
+    files->setAccessibleName("Statistics files");
     bind(files, form.FileList);
     files->horizontalHeader()->setStretchLastSection(true);
     auto fit = [files] { files->resizeColumnsToContents(); };
@@ -50,6 +51,7 @@ StatisticFilesWindow::StatisticFilesWindow(TStatisticFilesForm& form, QWidget* p
     lower->addWidget(info);
     auto* text = new QPlainTextEdit(below);
     text->setObjectName("FileText");
+    text->setAccessibleName("Text of the chosen file");
     text->setFont(fixedPitchFont());
     bind(text, form.FileText);
     lower->addWidget(text, 1);
