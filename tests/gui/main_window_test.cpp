@@ -279,9 +279,12 @@ TEST_F(MainWindowTest, CaptionsShowWholeBesideLongTeamNames) {
     THomeForm& form = *program->HomeForm;
     for (Label* value : {&form.PreviousTeamLabel, &form.CurrentTeamLabel, &form.NextTeamLabel})
         value->setCaption(name);
+    // The count as a filter shows it at its longest.
+    form.TeamNumberLabel.setCaption("100000 of 100000");
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 
-    for (const char* caption : {"Label7", "Label9", "Label12", "Label10", "Label14"}) {
+    for (const char* caption : {"Label7", "TeamNumberLabel", "Label9", "Label12", "Label10", "Label14", "Label15"}) {
         auto* label = window->findChild<QLabel*>(caption);
         ASSERT_NE(label, nullptr) << caption;
         EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << caption;

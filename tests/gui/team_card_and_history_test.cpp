@@ -32,7 +32,7 @@ protected:
         list = window->teamList();
     }
     int row(const std::string& caption) const {
-        const std::vector<TeamRow>& rows = program->HomeForm->TeamList.rows();
+        const ShownRows rows = program->HomeForm->TeamList.rows();
         for (size_t i = 0; i < rows.size(); ++i)
             if (rows[i].caption == caption) return static_cast<int>(i);
         return -1;

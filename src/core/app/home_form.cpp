@@ -11,6 +11,7 @@
 #include "app/start_up.h"
 #include "teams/loading_screen.h"
 #include "teams/team_data_files.h"
+#include "teams/team_filter.h"
 #include "teams/team_folder_scan.h"
 #include "teams/team_selection.h"
 #include "launch/companion_launcher.h"
@@ -50,6 +51,8 @@ THomeForm::THomeForm(TApplication& app)
     About1.OnClick = [this] { About1Click(); };
 
     FindTeamBox.OnChange = [this] { FindTeamBoxChange(); };
+    FilterBox.OnChange = [this] { FilterBoxChange(); };
+    ClearFilter1.OnClick = [this] { ClearFilter1Click(); };
     RefreshButton.OnClick = [this] { RefreshButtonClick(); };
     SelectNoneButton.OnClick = [this] { SelectNoneButtonClick(); };
     TeamList.OnClick = [this] { TeamListClick(); };
@@ -115,6 +118,8 @@ void THomeForm::FormCreate() {
     settleStoredState(state_, app().platform().currentFolder());
     enableLaunchItems(launchItems(), state_.CompanionFolders);
     ShowLoadingScreen1.setChecked(state_.ShowLoadingScreen == 1);
+    // The rows are filtered as the scan adds them.
+    FilterBox.setText(state_.TeamFilter);
     settleDatDirectory(state_, app().platform());
     ScanTeamFolder();
     sortTeamList();
@@ -165,6 +170,7 @@ void THomeForm::ScanTeamFolder() {
             state_, {TeamList, TeamNumberLabel}, [this] { return createForm<TLoadingScreen>(app()); },
             messages());
     });
+    if (TeamList.filtering()) TeamNumberLabel.setCaption(teamCountText(TeamList));
 }
 
 void THomeForm::sortTeamList() { TeamList.sort(state_.SortBy, state_.SortOrder); }
@@ -201,6 +207,12 @@ void THomeForm::TeamListColumnClick(int column) {
 void THomeForm::FindTeamBoxChange() {
     findTeam({TeamList, FindTeamBox, PreviousTeamLabel, CurrentTeamLabel, NextTeamLabel});
 }
+
+void THomeForm::FilterBoxChange() {
+    filterTeamList(state_, FilterBox.text(), TeamList, TeamNumberLabel);
+}
+
+void THomeForm::ClearFilter1Click() { FilterBox.setText(""); }
 
 void THomeForm::TeamListClick() {
     showSelectedTeam({TeamList, FindTeamBox, PreviousTeamLabel, CurrentTeamLabel, NextTeamLabel});

@@ -46,6 +46,8 @@ public:
     Label TeamNumberLabel{this, "TeamNumberLabel", "0"};
     Label Label9{this, "Label9", "Find Team"};
     EditBox FindTeamBox{this, "FindTeamBox"};
+    Label Label15{this, "Label15", "Filter"};
+    EditBox FilterBox{this, "FilterBox"};
     Label Label12{this, "Label12", "Previous Team:"};
     Label PreviousTeamLabel{this, "PreviousTeamLabel"};
     Label Label10{this, "Label10", "Current Selection:"};
@@ -109,6 +111,8 @@ public:
     MenuItem N12{this, "N12", "-"};
     MenuItem UseasVisitingTeam1{this, "UseasVisitingTeam1", "Use as &Visiting Team", "V"};
     MenuItem UseasHomeTeam1{this, "UseasHomeTeam1", "Use as &Home Team", "H"};
+    // Escape in the filter box, where alone its shortcut works.
+    MenuItem ClearFilter1{this, "ClearFilter1", "Clear Filter", "Esc"};
 
     // The menu bar in order, for the view.
     std::vector<MenuEntry> MainMenu1();
@@ -143,6 +147,8 @@ public:
     void ShowLoadingScreen1Click();
     void TeamListColumnClick(int column);
     void FindTeamBoxChange();
+    void FilterBoxChange();
+    void ClearFilter1Click();
     void TeamListClick();
     void TeamListSelectItem();
     void SelectNoneButtonClick();

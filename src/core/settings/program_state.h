@@ -30,6 +30,8 @@ struct ProgramState {
     int VersionIndex = 0;
     int SortBy = 0;
     int SortOrder = 0;
+    // The team list's filter as stored, so that a box set to it writes nothing.
+    std::string TeamFilter;
     int ShowLoadingScreen = 0;
     // The folders of the six companion programs, in the order of their table.
     std::array<std::string, 6> CompanionFolders;
