@@ -1,5 +1,7 @@
 #include "qt_platform.h"
 
+#include <algorithm>
+#include <memory>
 #include <sys/wait.h>
 #include <QApplication>
 #include <QDesktopServices>
@@ -10,9 +12,12 @@
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <QThread>
 #include <QUrl>
 
+#include "platform/folder_events.h"
 #include "platform/posix_services.h"
 #include "text.h"
 
@@ -265,6 +270,81 @@ std::optional<PictureSize> QtPlatform::loadPicture(const std::string& path, std:
         return std::nullopt;
     }
     return PictureSize{image.width(), image.height()};
+}
+
+namespace {
+
+// A folder's changes gathered as they come: told once none came for a moment,
+// or soon after the first at the latest, so that a burst of writes is one
+// telling, well within a second of its start.
+class FolderChangeGatherer : public QObject {
+public:
+    static constexpr int QuietMs = 150;
+    static constexpr int LatestMs = 600;
+
+    FolderChangeGatherer(const std::string& folder, FolderChangeSink changed)
+        : events_(folder), changed_(std::move(changed)) {}
+
+    bool start() {
+        if (events_.fd() < 0) return false;
+        notifier_ = std::make_unique<QSocketNotifier>(events_.fd(), QSocketNotifier::Read);
+        connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { read(); });
+        timer_.setSingleShot(true);
+        connect(&timer_, &QTimer::timeout, this, [this] { tell(); });
+        return true;
+    }
+    // The watch went: nothing more is told, even from a telling under way.
+    void stop() {
+        changed_ = {};
+        timer_.stop();
+        if (notifier_) notifier_->setEnabled(false);
+    }
+
+private:
+    void read() {
+        if (!events_.readInto(pending_)) notifier_->setEnabled(false);
+        if (pending_.empty()) return;
+        if (!first_.isValid()) first_.start();
+        timer_.start(static_cast<int>(std::clamp<qint64>(LatestMs - first_.elapsed(), 0, QuietMs)));
+    }
+    void tell() {
+        first_.invalidate();
+        const FolderChanges changes = std::exchange(pending_, {});
+        // A copy: the telling may end the watch, and so this sink.
+        if (const FolderChangeSink changed = changed_) changed(changes);
+    }
+
+    FolderEvents events_;
+    // Made after the reports' descriptor, and so gone before it closes.
+    std::unique_ptr<QSocketNotifier> notifier_;
+    QTimer timer_;
+    QElapsedTimer first_;
+    FolderChanges pending_;
+    FolderChangeSink changed_;
+};
+
+class QtFolderWatch : public FolderWatch {
+public:
+    explicit QtFolderWatch(FolderChangeGatherer* gatherer) : gatherer_(gatherer) {}
+    // Let go at the next turn of the loop: the watch may end inside its own telling.
+    ~QtFolderWatch() override {
+        gatherer_->stop();
+        gatherer_->deleteLater();
+    }
+
+private:
+    FolderChangeGatherer* gatherer_;
+};
+
+} // namespace
+
+std::unique_ptr<FolderWatch> QtPlatform::watchFolder(const std::string& folder, FolderChangeSink changed) {
+    auto* gatherer = new FolderChangeGatherer(folder, std::move(changed));
+    if (!gatherer->start()) {
+        delete gatherer;
+        return nullptr;
+    }
+    return std::make_unique<QtFolderWatch>(gatherer);
 }
 
 } // namespace velmora::gui

@@ -26,6 +26,7 @@ public:
     std::optional<std::string> runForOutput(const std::vector<std::string>& words) override;
     std::string shortPath(const std::string& path) override;
     std::optional<PictureSize> loadPicture(const std::string& path, std::string& error) override;
+    std::unique_ptr<FolderWatch> watchFolder(const std::string& folder, FolderChangeSink changed) override;
 
 private:
     std::optional<std::string> runFileDialog(const FileDialogRequest& request);

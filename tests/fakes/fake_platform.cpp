@@ -100,4 +100,40 @@ std::optional<std::string> FakePlatform::runForOutput(const std::vector<std::str
 
 std::string FakePlatform::shortPath(const std::string& path) { return posix::shortPath(path); }
 
+namespace {
+
+class FakeWatch : public FolderWatch {
+public:
+    FakeWatch(std::map<std::string, FakePlatform::Watch>& watches, std::string folder, int id)
+        : watches_(watches), folder_(std::move(folder)), id_(id) {}
+    // A later watch of the same folder stays.
+    ~FakeWatch() override {
+        const auto found = watches_.find(folder_);
+        if (found != watches_.end() && found->second.id == id_) watches_.erase(found);
+    }
+
+private:
+    std::map<std::string, FakePlatform::Watch>& watches_;
+    std::string folder_;
+    int id_;
+};
+
+} // namespace
+
+std::unique_ptr<FolderWatch> FakePlatform::watchFolder(const std::string& folder, FolderChangeSink changed) {
+    watchesAsked.push_back(folder);
+    const int id = static_cast<int>(watchesAsked.size());
+    watches[folder] = {id, std::move(changed)};
+    return std::make_unique<FakeWatch>(watches, folder, id);
+}
+
+bool FakePlatform::tellChanges(const std::string& folder, const FolderChanges& changes) {
+    const auto found = watches.find(folder);
+    if (found == watches.end()) return false;
+    // A copy: the telling may end the watch.
+    const FolderChangeSink sink = found->second.sink;
+    sink(changes);
+    return true;
+}
+
 } // namespace velmora::testing

@@ -71,6 +71,18 @@ public:
     std::function<std::optional<std::string>(const std::vector<std::string>&)> onRunForOutput =
         [](const std::vector<std::string>&) { return std::nullopt; };
 
+    // The folders watched now, each with where its changes go, and every folder
+    // a watch was asked for, in order.
+    struct Watch {
+        int id;
+        FolderChangeSink sink;
+    };
+    std::map<std::string, Watch> watches;
+    std::vector<std::string> watchesAsked;
+    // Tells a watched folder's changes as the platform would, gathered into one
+    // telling; false when the folder is not watched.
+    bool tellChanges(const std::string& folder, const FolderChanges& changes);
+
     // The texts of the plain messages and of the error boxes, in order.
     std::vector<std::string> messageTexts() const;
     std::vector<std::string> errorTexts() const;
@@ -89,6 +101,7 @@ public:
     RunResult runAndWait(const RunRequest& request) override;
     std::optional<std::string> runForOutput(const std::vector<std::string>& words) override;
     std::string shortPath(const std::string& path) override;
+    std::unique_ptr<FolderWatch> watchFolder(const std::string& folder, FolderChangeSink changed) override;
 };
 
 } // namespace velmora::testing

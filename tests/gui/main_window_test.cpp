@@ -143,6 +143,31 @@ TEST_F(MainWindowTest, TeamListHasItsColumns) {
               "Pitching: hits allowed");
 }
 
+// Rows changed in place, above the view and in it, leave the same row at its top
+// and the selection where it is, with no scrolling to it.
+TEST_F(MainWindowTest, RowsReplacedInPlaceKeepTheViewWhereItWas) {
+    TeamListView& list = program->HomeForm->TeamList;
+    auto name = [](int i) { return QString("t%1.dat").arg(i, 3, 10, QChar('0')).toStdString(); };
+    list.beginUpdate();
+    for (int i = 0; i < 300; i += 2)
+        list.addRow({name(i), std::vector<std::string>(32, "0")});
+    list.endUpdate();
+    list.sort(0, 0);
+    list.setSelected(10);
+    QTableView* view = window->teamList();
+    view->scrollTo(view->model()->index(100, 0), QAbstractItemView::PositionAtTop);
+    QCoreApplication::processEvents();
+    const QString top = view->model()->index(view->rowAt(0), 0).data().toString();
+    ASSERT_EQ(top.toStdString(), name(200));
+
+    list.replaceRows({name(1), name(3), name(4), name(202)}, {{name(1), std::vector<std::string>(32, "1")},
+                                                               {name(3), std::vector<std::string>(32, "1")},
+                                                               {name(202), std::vector<std::string>(32, "1")}});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->model()->index(view->rowAt(0), 0).data().toString(), top);
+    EXPECT_EQ(view->selectionModel()->selectedRows().value(0).data().toString().toStdString(), name(20));
+}
+
 TEST_F(MainWindowTest, RowsAndSelectionFollowTheCore) {
     TeamListView& list = program->HomeForm->TeamList;
     list.beginUpdate();

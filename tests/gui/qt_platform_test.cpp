@@ -44,6 +44,36 @@ struct WaitCursorWatch {
 
 // While ZMP runs the window keeps repainting (timers and paint events run) under
 // a busy cursor, and the run returns only when the program has ended.
+// A burst of writes is told once, well within a second of its start; the
+// watch gone, nothing more is told.
+TEST(QtPlatformWatch, GathersABurstOfChangesIntoOneTelling) {
+    testing::qtApp();
+    testing::TempFolder dat;
+    gui::QtPlatform platform;
+    std::vector<FolderChanges> told;
+    std::unique_ptr<FolderWatch> watch =
+        platform.watchFolder(dat.path(), [&](const FolderChanges& changes) { told.push_back(changes); });
+    ASSERT_NE(watch, nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 40; ++i)
+        testing::writeFile(dat / ("t" + std::to_string(i) + ".dat"), "*x\r\n");
+    while (told.empty() && clock.elapsed() < 5000)
+        QTest::qWait(10);
+    EXPECT_LT(clock.elapsed(), 1000);
+    QTest::qWait(300);
+    ASSERT_EQ(told.size(), 1u);
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = "t" + std::to_string(i) + ".dat";
+        EXPECT_NE(std::find(told[0].names.begin(), told[0].names.end(), name), told[0].names.end()) << name;
+    }
+    watch.reset();
+    testing::writeFile(dat / "late.dat", "*x\r\n");
+    QTest::qWait(300);
+    EXPECT_EQ(told.size(), 1u);
+    EXPECT_EQ(platform.watchFolder(dat / "none", [](const FolderChanges&) {}), nullptr);
+}
+
 TEST(QtPlatformRun, WaitsForTheProgramUnderABusyCursorAndKeepsTheLoopTurning) {
     testing::qtApp();
     testing::TempFolder folder;

@@ -9,6 +9,7 @@
 #include "options/run_options.h"
 #include "settings/settings_keys.h"
 #include "app/start_up.h"
+#include "teams/folder_watch.h"
 #include "teams/loading_screen.h"
 #include "teams/team_data_files.h"
 #include "teams/team_filter.h"
@@ -162,15 +163,54 @@ void THomeForm::ClearOptions() { app().clearOptions(); }
 
 void THomeForm::ScanTeamFolder() {
     statusLine_.show("team folder", teamFolderStatus(state_.DatDirectory));
+    statusLine_.show("team files", "");
     // A file of the same name in another folder is another team.
     const bool sameFolder = listedFolder_ == state_.DatDirectory;
     listedFolder_ = state_.DatDirectory;
-    rescanKeepingSelection(TeamList, sameFolder, [this] {
-        scanTeamFolder(
-            state_, {TeamList, TeamNumberLabel}, [this] { return createForm<TLoadingScreen>(app()); },
-            messages());
-    });
+    // Watched from before its listing, so that no change during the scan is missed.
+    watchTeamFolder();
+    scanning_ = true;
+    try {
+        rescanKeepingSelection(TeamList, sameFolder, [this] {
+            scanTeamFolder(
+                state_, {TeamList, TeamNumberLabel}, [this] { return createForm<TLoadingScreen>(app()); },
+                messages());
+        });
+    } catch (...) {
+        scanning_ = false;
+        throw;
+    }
+    scanning_ = false;
     if (TeamList.filtering()) TeamNumberLabel.setCaption(teamCountText(TeamList));
+    // What changed while the scan read is read again.
+    if (!folderChanges_.empty()) teamFolderChanged({});
+}
+
+void THomeForm::watchTeamFolder() {
+    folderWatch_.reset();
+    folderChanges_ = {};
+    folderWatch_ = app().platform().watchFolder(
+        state_.DatDirectory, [this](const FolderChanges& changes) { teamFolderChanged(changes); });
+}
+
+void THomeForm::teamFolderChanged(const FolderChanges& changes) {
+    folderChanges_.names.insert(folderChanges_.names.end(), changes.names.begin(), changes.names.end());
+    folderChanges_.lostCount = folderChanges_.lostCount || changes.lostCount;
+    folderChanges_.folderGone = folderChanges_.folderGone || changes.folderGone;
+    if (followQueued_ || folderChanges_.empty()) return;
+    followQueued_ = true;
+    app().whenIdle([this] { followTeamFolder(); });
+}
+
+void THomeForm::followTeamFolder() {
+    followQueued_ = false;
+    // A scan under way takes them up when it ends.
+    if (scanning_) return;
+    const FolderChanges changes = std::exchange(folderChanges_, {});
+    const TeamFolderStatus status = velmora::followTeamFolder(listedFolder_, changes, TeamList, TeamNumberLabel);
+    if (!status.folder.empty()) statusLine_.show("team folder", status.folder);
+    statusLine_.show("team files", status.files);
+    if (changes.folderGone) folderWatch_.reset();
 }
 
 void THomeForm::sortTeamList() { TeamList.sort(state_.SortBy, state_.SortOrder); }

@@ -12,6 +12,7 @@
 #include "teams/team_list_view.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,9 @@ public:
 
     // A run's notice in the status bar, once a program run.
     void showRunStatus(const std::string& text);
+    // The watch of the team folder told changes: the list follows them once no
+    // handler and no scan is under way.
+    void teamFolderChanged(const FolderChanges& changes);
 
 protected:
     void FormShow() override;
@@ -183,10 +187,18 @@ protected:
 private:
     MessageSink messages();
     RunSinks runSinks();
+    void watchTeamFolder();
+    void followTeamFolder();
 
     StatusLine statusLine_{StatusBar1};
     // The folder the list's rows were scanned from.
     std::string listedFolder_;
+    // The watch of that folder, the changes it told that the list has not yet
+    // followed, and whether following them waits for a turn's end.
+    std::unique_ptr<FolderWatch> folderWatch_;
+    FolderChanges folderChanges_;
+    bool followQueued_ = false;
+    bool scanning_ = false;
 };
 
 } // namespace velmora

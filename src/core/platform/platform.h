@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +62,25 @@ struct RunResult {
     bool started() const { return outcome == Outcome::Ended || outcome == Outcome::WindowClosed; }
 };
 
+// What changed in a watched folder since it was last told: the names of the
+// entries added, written, removed or renamed (a rename both its names), in the
+// order told, a name as often as it was; whether the system lost count, so that any
+// entry may have changed; and whether the folder itself went (removed, renamed
+// or unmounted), after which nothing more is told.
+struct FolderChanges {
+    std::vector<std::string> names;
+    bool lostCount = false;
+    bool folderGone = false;
+    bool empty() const { return names.empty() && !lostCount && !folderGone; }
+};
+using FolderChangeSink = std::function<void(const FolderChanges& changes)>;
+
+// A watch of a folder: it tells its changes for as long as it lives.
+class FolderWatch {
+public:
+    virtual ~FolderWatch() = default;
+};
+
 // Everything outside the process or in front of a person. The Qt front-end
 // implements it for the program; tests use a recording fake.
 class Platform {
@@ -100,6 +120,12 @@ public:
     // The short form of a path: Linux has no 8.3 names, so the path itself when it
     // exists, and empty when it does not.
     virtual std::string shortPath(const std::string& path) = 0;
+
+    // Tells changed the changes of folder's entries, on the thread of the
+    // windows, a burst of them gathered into one telling, until the watch
+    // returned goes; nullptr where the folder cannot be watched (or nobody
+    // would see the changes).
+    virtual std::unique_ptr<FolderWatch> watchFolder(const std::string& folder, FolderChangeSink changed) = 0;
 };
 
 } // namespace velmora
