@@ -6,6 +6,7 @@
 #include "teams/team_list_view.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace velmora {
@@ -16,23 +17,43 @@ char foldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// The row's texts folded, each ended by a NUL, which no typed word holds, so
-// that no word is found across two texts. One buffer a thread, kept from row to row.
-std::string_view foldedTexts(const TeamRow& row) {
-    thread_local std::string folded;
-    folded.clear();
-    auto add = [](std::string_view text) {
-        const size_t at = folded.size();
-        folded.resize(at + text.size() + 1);
-        char* out = folded.data() + at;
-        for (size_t i = 0; i < text.size(); ++i)
-            out[i] = foldAscii(text[i]);
-        out[text.size()] = '\0';
-    };
-    add(row.caption);
-    for (std::string_view text : row.subItems)
-        add(text);
-    return folded;
+// Copies text with A to Z made small, eight bytes at a time: a filter looks
+// through every text of 100,000 rows at a keystroke.
+void foldInto(char* out, std::string_view text) {
+    constexpr uint64_t ones = 0x0101010101010101ULL;
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t x;
+        std::memcpy(&x, text.data() + i, 8);
+        const uint64_t low = x & (0x7f * ones);
+        // The high bit of each byte from 'A' to 'Z' that is not above 127.
+        const uint64_t upper = ((low + (0x80 - 'A') * ones) ^ (low + (0x80 - 'Z' - 1) * ones)) & ~x & (0x80 * ones);
+        x |= upper >> 2;
+        std::memcpy(out + i, &x, 8);
+    }
+    for (; i < text.size(); ++i)
+        out[i] = foldAscii(text[i]);
+}
+
+// Whether word lies within texts; with the ends of the texts joined there,
+// within one of them: a match across the end of one and the start of the next is none.
+bool findWithin(std::string_view texts, const std::string& word, const RowTexts* ends) {
+    const char first = word[0];
+    size_t at = 0;
+    size_t text = 0;
+    while (at + word.size() <= texts.size()) {
+        const void* found = std::memchr(texts.data() + at, first, texts.size() - word.size() + 1 - at);
+        if (!found) return false;
+        at = static_cast<size_t>(static_cast<const char*>(found) - texts.data());
+        if (std::memcmp(texts.data() + at + 1, word.data() + 1, word.size() - 1) == 0) {
+            if (!ends) return true;
+            while (ends->endOf(text) <= at)
+                ++text;
+            if (at + word.size() <= ends->endOf(text)) return true;
+        }
+        ++at;
+    }
+    return false;
 }
 
 } // namespace
@@ -56,9 +77,16 @@ TeamFilter::TeamFilter(std::string_view text) {
 
 bool TeamFilter::keeps(const TeamRow& row) const {
     if (words_.empty()) return true;
-    const std::string_view texts = foldedTexts(row);
+    // One buffer a thread, kept from row to row.
+    thread_local std::string folded;
+    const std::string_view texts = row.subItems.joined();
+    if (folded.size() < row.caption.size() + texts.size()) folded.resize(row.caption.size() + texts.size());
+    foldInto(folded.data(), row.caption);
+    foldInto(folded.data() + row.caption.size(), texts);
+    const std::string_view caption(folded.data(), row.caption.size());
+    const std::string_view subTexts(folded.data() + row.caption.size(), texts.size());
     for (const std::string& word : words_)
-        if (!memmem(texts.data(), texts.size(), word.data(), word.size())) return false;
+        if (!findWithin(caption, word, nullptr) && !findWithin(subTexts, word, &row.subItems)) return false;
     return true;
 }
 

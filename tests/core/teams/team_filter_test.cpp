@@ -32,6 +32,20 @@ TEST(TeamFilter, KeepsARowWhenEveryWordLiesWithinOneOfItsTexts) {
         EXPECT_EQ(TeamFilter(c.filter).keeps(row), c.kept) << '"' << c.filter << '"';
 }
 
+// Texts are folded eight bytes at a time: every byte of a long text must fold
+// as A to Z alone fold, and no other.
+TEST(TeamFilter, FoldsOnlyAToZInLongTexts) {
+    const auto fold = [](int c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
+    for (int c = 1; c < 256; ++c) {
+        const TeamRow row{std::string(9, static_cast<char>(c)) + ".dat", {std::string(11, static_cast<char>(c))}};
+        for (int d = 1; d < 256; ++d) {
+            if (d == ' ' || d == '\t' || d == '\r' || d == '\n') continue;
+            ASSERT_EQ(TeamFilter(std::string(2, static_cast<char>(d))).keeps(row), fold(c) == fold(d))
+                << c << " " << d;
+        }
+    }
+}
+
 TEST(TeamFilter, NarrowsWhenEachEarlierWordLiesWithinALaterOne) {
     struct Case {
         const char* before;
