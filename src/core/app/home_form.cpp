@@ -18,6 +18,8 @@
 #include "launch/companion_launcher.h"
 #include "tools/file_editing.h"
 
+#include <utility>
+
 namespace velmora {
 
 THomeForm::THomeForm(TApplication& app)
@@ -194,20 +196,18 @@ void THomeForm::watchTeamFolder() {
 }
 
 void THomeForm::teamFolderChanged(const FolderChanges& changes) {
-    folderChanges_.names.insert(folderChanges_.names.end(), changes.names.begin(), changes.names.end());
-    folderChanges_.lostCount = folderChanges_.lostCount || changes.lostCount;
-    folderChanges_.folderGone = folderChanges_.folderGone || changes.folderGone;
+    addFolderChanges(folderChanges_, changes);
     if (followQueued_ || folderChanges_.empty()) return;
     followQueued_ = true;
-    app().whenIdle([this] { followTeamFolder(); });
+    app().whenIdle([this] { followFolderChanges(); });
 }
 
-void THomeForm::followTeamFolder() {
+void THomeForm::followFolderChanges() {
     followQueued_ = false;
     // A scan under way takes them up when it ends.
     if (scanning_) return;
     const FolderChanges changes = std::exchange(folderChanges_, {});
-    const TeamFolderStatus status = velmora::followTeamFolder(listedFolder_, changes, TeamList, TeamNumberLabel);
+    const TeamFolderStatus status = followTeamFolder(listedFolder_, changes, TeamList, TeamNumberLabel);
     if (!status.folder.empty()) statusLine_.show("team folder", status.folder);
     statusLine_.show("team files", status.files);
     if (changes.folderGone) folderWatch_.reset();

@@ -188,7 +188,7 @@ private:
     MessageSink messages();
     RunSinks runSinks();
     void watchTeamFolder();
-    void followTeamFolder();
+    void followFolderChanges();
 
     StatusLine statusLine_{StatusBar1};
     // The folder the list's rows were scanned from.

@@ -59,6 +59,12 @@ WatchedTeamFile readWatchedTeamFile(const std::string& folder, const std::string
     return watched;
 }
 
+void addFolderChanges(FolderChanges& into, const FolderChanges& more) {
+    into.names.insert(into.names.end(), more.names.begin(), more.names.end());
+    into.lostCount = into.lostCount || more.lostCount;
+    into.folderGone = into.folderGone || more.folderGone;
+}
+
 std::vector<std::string> changedTeamFiles(const std::string& folder, const FolderChanges& changes,
                                           const TeamListView& list) {
     std::vector<std::string> names;

@@ -30,6 +30,9 @@ WatchedTeamFile readWatchedTeamFile(const std::string& folder, const std::string
 std::vector<std::string> updateChangedTeams(const std::string& folder, const std::vector<std::string>& names,
                                             TeamListView& list, Label& teamNumber);
 
+// Changes told later added to those not yet followed.
+void addFolderChanges(FolderChanges& into, const FolderChanges& more);
+
 // The names worth reading again after changes: the ".dat" entries named, each
 // once, or when the system lost count, every row's file and every ".dat" entry.
 std::vector<std::string> changedTeamFiles(const std::string& folder, const FolderChanges& changes,

@@ -1,8 +1,10 @@
 #include "teams/folder_watch.h"
 
+#include "options/options_form.h"
 #include "support/core_fixture.h"
 #include "support/team_lines.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -85,6 +87,11 @@ TEST_F(WatchedFolder, EachFileToldUpdatesItsOwnRowInTheSortKeepingTheSelection) 
     EXPECT_EQ(home.TeamNumberLabel.caption(), "3");
     EXPECT_EQ(labels(), (Names{"e.dat", "b.dat", ""}));
     EXPECT_TRUE(platform.messages.empty());
+    // The Options dialog's team lists, filled as it opens, follow too.
+    optionsForm().RefreshFileLists();
+    Names teams = optionsForm().VisitingTeamBox.items();
+    std::sort(teams.begin(), teams.end());
+    EXPECT_EQ(teams, (Names{"a", "b", "e"}));
 
     // The selected file removed takes the selection and the labels with it.
     std::filesystem::remove(dat / "b.dat");
