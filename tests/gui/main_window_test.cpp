@@ -160,9 +160,10 @@ TEST_F(MainWindowTest, RowsReplacedInPlaceKeepTheViewWhereItWas) {
     const QString top = view->model()->index(view->rowAt(0), 0).data().toString();
     ASSERT_EQ(top.toStdString(), name(200));
 
-    list.replaceRows({name(1), name(3), name(4), name(202)}, {{name(1), std::vector<std::string>(32, "1")},
-                                                               {name(3), std::vector<std::string>(32, "1")},
-                                                               {name(202), std::vector<std::string>(32, "1")}});
+    list.replaceRows({name(1), name(3), name(4), name(202)},
+                     {{name(1), std::vector<std::string>(32, "1")},
+                      {name(3), std::vector<std::string>(32, "1")},
+                      {name(202), std::vector<std::string>(32, "1")}});
     QCoreApplication::processEvents();
     EXPECT_EQ(view->model()->index(view->rowAt(0), 0).data().toString(), top);
     EXPECT_EQ(view->selectionModel()->selectedRows().value(0).data().toString().toStdString(), name(20));
@@ -309,7 +310,8 @@ TEST_F(MainWindowTest, CaptionsShowWholeBesideLongTeamNames) {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 
-    for (const char* caption : {"Label7", "TeamNumberLabel", "Label9", "Label12", "Label10", "Label14", "Label15"}) {
+    for (const char* caption :
+         {"Label7", "TeamNumberLabel", "Label9", "Label12", "Label10", "Label14", "Label15"}) {
         auto* label = window->findChild<QLabel*>(caption);
         ASSERT_NE(label, nullptr) << caption;
         EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << caption;

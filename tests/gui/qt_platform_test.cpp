@@ -185,7 +185,8 @@ TEST(QtPlatformRun, DropsInputWhileTheProgramRunsAndTakesItAgainAfterwards) {
         platform
             .runAndWait({{"/bin/sh", "-c",
                           "i=0; while [ ! -e go ] && [ $i -lt 500 ]; do sleep 0.01; i=$((i+1)); done"},
-                         folder.path(), {}})
+                         folder.path(),
+                         {}})
             .started());
     EXPECT_TRUE(repainted);
     EXPECT_EQ(effective, std::vector<std::string>{});

@@ -118,7 +118,8 @@ TEST_F(TeamCardAndHistory, VAndHOnTheListChooseTheTeamsAndTheStatusBarShowsTheLi
 
 TEST_F(TeamCardAndHistory, RunHistoryListsTheLogAndCopiesACommandLine) {
     appendRunRecord(runLogPath(home.path()), {"2026-12-22 10:30:00", "zmp", {"/n:2"}, true, 0, 1.5, {}});
-    appendRunRecord(runLogPath(home.path()), {"2026-12-22 10:40:00", "zmp", {"/n:3"}, true, std::nullopt, 2, {}});
+    appendRunRecord(runLogPath(home.path()),
+                    {"2026-12-22 10:40:00", "zmp", {"/n:3"}, true, std::nullopt, 2, {}});
     window->findChild<QAction*>("RunHistory1")->trigger();
     QWidget* history = windows.windowOf(*program->RunHistoryForm);
     ASSERT_TRUE(history->isVisible());

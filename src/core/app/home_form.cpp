@@ -248,9 +248,7 @@ void THomeForm::FindTeamBoxChange() {
     findTeam({TeamList, FindTeamBox, PreviousTeamLabel, CurrentTeamLabel, NextTeamLabel});
 }
 
-void THomeForm::FilterBoxChange() {
-    filterTeamList(state_, FilterBox.text(), TeamList, TeamNumberLabel);
-}
+void THomeForm::FilterBoxChange() { filterTeamList(state_, FilterBox.text(), TeamList, TeamNumberLabel); }
 
 void THomeForm::ClearFilter1Click() { FilterBox.setText(""); }
 

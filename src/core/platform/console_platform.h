@@ -35,7 +35,9 @@ public:
     std::string shortPath(const std::string& path) override;
     std::optional<PictureSize> loadPicture(const std::string& path, std::string& error) override;
     // A tool that reads a folder once has no use for its changes.
-    std::unique_ptr<FolderWatch> watchFolder(const std::string&, FolderChangeSink) override { return nullptr; }
+    std::unique_ptr<FolderWatch> watchFolder(const std::string&, FolderChangeSink) override {
+        return nullptr;
+    }
 
 private:
     std::ostream& messages_;

@@ -50,8 +50,8 @@ WatchedTeamFile readWatchedTeamFile(const std::string& folder, const std::string
     TeamSummary summary;
     summary.FileName = name;
     if (const std::optional<DecodeFailure> failure = SumTeamFile(lines, summary))
-        return {std::nullopt, name + " is left out of the list: line " + std::to_string(failure->line) + ": " +
-                                  decodeFailureCheckText(*failure) + "."};
+        return {std::nullopt, name + " is left out of the list: line " + std::to_string(failure->line) +
+                                  ": " + decodeFailureCheckText(*failure) + "."};
     WatchedTeamFile watched;
     if (const std::optional<MathError> error = ComputeTeamStatistics(summary))
         if (!error->message.empty()) watched.problem = name + ": " + oneLine(error->message);

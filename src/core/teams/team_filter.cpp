@@ -27,7 +27,8 @@ void foldInto(char* out, std::string_view text) {
         std::memcpy(&x, text.data() + i, 8);
         const uint64_t low = x & (0x7f * ones);
         // The high bit of each byte from 'A' to 'Z' that is not above 127.
-        const uint64_t upper = ((low + (0x80 - 'A') * ones) ^ (low + (0x80 - 'Z' - 1) * ones)) & ~x & (0x80 * ones);
+        const uint64_t upper =
+            ((low + (0x80 - 'A') * ones) ^ (low + (0x80 - 'Z' - 1) * ones)) & ~x & (0x80 * ones);
         x |= upper >> 2;
         std::memcpy(out + i, &x, 8);
     }

@@ -134,7 +134,8 @@ void TeamListView::replaceLastRow(TeamRow row) {
         selected_ = -1;
         selectionView_.notify();
     }
-    const bool neighbour = selected_ >= 0 && static_cast<size_t>(selected_) + 2 >= std::max(countBefore, count());
+    const bool neighbour =
+        selected_ >= 0 && static_cast<size_t>(selected_) + 2 >= std::max(countBefore, count());
     if (selectedWent || neighbour) raise(OnSelectItem);
 }
 
@@ -239,7 +240,8 @@ void TeamListView::replaceRows(const std::vector<std::string>& names, std::vecto
             stoodAt.emplace(rows_[i].caption, staying.size());
             continue;
         }
-        if (i >= topPlace && topStaying == SIZE_MAX && (!filtering() || kept_[i])) topStaying = staying.size();
+        if (i >= topPlace && topStaying == SIZE_MAX && (!filtering() || kept_[i]))
+            topStaying = staying.size();
         if (filtering()) stayingKept.push_back(kept_[i]);
         staying.push_back(std::move(rows_[i]));
     }
@@ -303,7 +305,8 @@ void TeamListView::replaceRows(const std::vector<std::string>& names, std::vecto
                 break;
             }
     }
-    topRow_ = topPlaceNow == SIZE_MAX ? std::max(0, static_cast<int>(count()) - 1) : shownIndexOf(topPlaceNow);
+    topRow_ =
+        topPlaceNow == SIZE_MAX ? std::max(0, static_cast<int>(count()) - 1) : shownIndexOf(topPlaceNow);
     rowsChanged(true);
     if (selectedBefore >= 0 || selected_ >= 0) raise(OnSelectItem);
 }

@@ -35,8 +35,12 @@ public:
         const_iterator& operator++() { return ++i_, *this; }
         const_iterator operator++(int) { return {rows_, i_++}; }
         const_iterator& operator--() { return --i_, *this; }
+        const_iterator operator--(int) { return {rows_, i_--}; }
         const_iterator& operator+=(difference_type n) { return i_ += static_cast<size_t>(n), *this; }
         const_iterator operator+(difference_type n) const { return {rows_, i_ + static_cast<size_t>(n)}; }
+        const_iterator& operator-=(difference_type n) { return i_ -= static_cast<size_t>(n), *this; }
+        const_iterator operator-(difference_type n) const { return {rows_, i_ - static_cast<size_t>(n)}; }
+        const TeamRow& operator[](difference_type n) const { return (*rows_)[i_ + static_cast<size_t>(n)]; }
         difference_type operator-(const const_iterator& other) const {
             return static_cast<difference_type>(i_) - static_cast<difference_type>(other.i_);
         }

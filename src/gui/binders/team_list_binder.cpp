@@ -90,7 +90,8 @@ void bind(QTableView* view, TeamListView& list) {
     // place leave the view where it was; what a reset of the rows does to the
     // scroll bar on its way is not the person's.
     auto resetting = std::make_shared<bool>(false);
-    QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, view, [resetting] { *resetting = true; });
+    QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, view,
+                     [resetting] { *resetting = true; });
     QObject::connect(model, &QAbstractItemModel::modelReset, view, [resetting] { *resetting = false; });
     QObject::connect(view->verticalScrollBar(), &QScrollBar::valueChanged, view, [view, &list, resetting] {
         if (!*resetting) list.viewScrolled(std::max(0, view->rowAt(0)));

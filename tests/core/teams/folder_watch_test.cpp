@@ -21,7 +21,8 @@ using Names = std::vector<std::string>;
 
 // A team whose one lineup line has ab at-bats.
 std::string team(const std::string& id, int ab) {
-    return fileText({titleLine("A", "E", "1927", id), playerLine({{2830, std::to_string(ab)}, {3234, "1"}}), "###"});
+    return fileText(
+        {titleLine("A", "E", "1927", id), playerLine({{2830, std::to_string(ab)}, {3234, "1"}}), "###"});
 }
 
 // The list on a folder of three teams, its changes told as the platform tells them.
@@ -109,8 +110,8 @@ TEST_F(WatchedFolder, AFileChangedInPlaceKeepsItsPlaceAmongEquals) {
 }
 
 TEST_F(WatchedFolder, ADamagedFileLeavesTheListWithItsReasonInTheStatusBarAndNoBox) {
-    writeFile(dat / "b.dat",
-              fileText({titleLine("A", "E", "1927", "Bravos"), playerLine({{2830, "20"}, {3234, " x"}}), "###"}));
+    writeFile(dat / "b.dat", fileText({titleLine("A", "E", "1927", "Bravos"),
+                                       playerLine({{2830, "20"}, {3234, " x"}}), "###"}));
     std::filesystem::create_directory(dat / "x.dat");
     told({"b.dat", "x.dat"});
     EXPECT_EQ(captions(), (Names{"a.dat", "c.dat"}));
@@ -167,8 +168,8 @@ TEST_F(WatchedFolder, WithAFilterOnARowComesAndGoesAsTheFilterKeepsIt) {
 // A message box of a scan runs the window's loop: what is told meanwhile waits
 // for the scan to end, and is then read again.
 TEST_F(WatchedFolder, ChangesToldDuringAScanAreFollowedOnceItEnds) {
-    writeFile(dat / "c.dat",
-              fileText({titleLine("A", "E", "1927", "Cobras"), playerLine({{2830, "30"}, {3234, " x"}}), "###"}));
+    writeFile(dat / "c.dat", fileText({titleLine("A", "E", "1927", "Cobras"),
+                                       playerLine({{2830, "30"}, {3234, " x"}}), "###"}));
     size_t rowsWhileShown = 0;
     platform.whileMessageShown = [&](const testing::FakePlatform::Message&) {
         writeFile(dat / "d.dat", team("Deltas", 25));

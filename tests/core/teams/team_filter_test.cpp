@@ -22,12 +22,13 @@ TEST(TeamFilter, KeepsARowWhenEveryWordLiesWithinOneOfItsTexts) {
         const char* filter;
         bool kept;
     };
-    const Case cases[] = {
-        {"", true},           {" \t ", true},          {"cedar", true},        {"CEDAR 1985", true},
-        {"1985   cedar", true}, {"p w", true},          {"85c", true},          {".275", true},
-        {"hill cedar", true}, {"dar hi", true},         {"cedar 1986", false},  {"dat1985", false},
-        {"w5500", false},     {"275\xe9", false},       {"\xe9t\xe9", true},    {"\xc9T\xc9", false},
-        {"ill   ", true},     {"cedar cedar", true},    {"zzz", false}};
+    const Case cases[] = {{"", true},           {" \t ", true},         {"cedar", true},
+                          {"CEDAR 1985", true}, {"1985   cedar", true}, {"p w", true},
+                          {"85c", true},        {".275", true},         {"hill cedar", true},
+                          {"dar hi", true},     {"cedar 1986", false},  {"dat1985", false},
+                          {"w5500", false},     {"275\xe9", false},     {"\xe9t\xe9", true},
+                          {"\xc9T\xc9", false}, {"ill   ", true},       {"cedar cedar", true},
+                          {"zzz", false}};
     for (const Case& c : cases)
         EXPECT_EQ(TeamFilter(c.filter).keeps(row), c.kept) << '"' << c.filter << '"';
 }
@@ -37,7 +38,8 @@ TEST(TeamFilter, KeepsARowWhenEveryWordLiesWithinOneOfItsTexts) {
 TEST(TeamFilter, FoldsOnlyAToZInLongTexts) {
     const auto fold = [](int c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
     for (int c = 1; c < 256; ++c) {
-        const TeamRow row{std::string(9, static_cast<char>(c)) + ".dat", {std::string(11, static_cast<char>(c))}};
+        const TeamRow row{std::string(9, static_cast<char>(c)) + ".dat",
+                          {std::string(11, static_cast<char>(c))}};
         for (int d = 1; d < 256; ++d) {
             if (d == ' ' || d == '\t' || d == '\r' || d == '\n') continue;
             ASSERT_EQ(TeamFilter(std::string(2, static_cast<char>(d))).keeps(row), fold(c) == fold(d))
@@ -52,12 +54,13 @@ TEST(TeamFilter, NarrowsWhenEachEarlierWordLiesWithinALaterOne) {
         const char* after;
         bool narrows;
     };
-    const Case cases[] = {{"", "a", true},       {"", "", true},         {"a", "", false},
-                          {"a", "ab", true},     {"ab", "a", false},     {"p", "p w", true},
-                          {"p w", "p", false},   {"ced", "CEDAR", true}, {"a b", "ab", true},
-                          {"ab", "a b", false},  {"x", "y", false}};
+    const Case cases[] = {{"", "a", true},      {"", "", true},         {"a", "", false},
+                          {"a", "ab", true},    {"ab", "a", false},     {"p", "p w", true},
+                          {"p w", "p", false},  {"ced", "CEDAR", true}, {"a b", "ab", true},
+                          {"ab", "a b", false}, {"x", "y", false}};
     for (const Case& c : cases)
-        EXPECT_EQ(TeamFilter(c.after).narrows(TeamFilter(c.before)), c.narrows) << c.before << " -> " << c.after;
+        EXPECT_EQ(TeamFilter(c.after).narrows(TeamFilter(c.before)), c.narrows)
+            << c.before << " -> " << c.after;
 }
 
 // The window on the sample teams: 24 files, eight clubs in three seasons.
@@ -68,7 +71,9 @@ protected:
                       "\r\n[Options]\r\n" + options);
         start();
     }
-    void startOnSamples(const std::string& options = "") { startOn(VELMORA_SOURCE_DIR "/data/demo", options); }
+    void startOnSamples(const std::string& options = "") {
+        startOn(VELMORA_SOURCE_DIR "/data/demo", options);
+    }
 
     std::vector<std::string> captions() {
         std::vector<std::string> names;
