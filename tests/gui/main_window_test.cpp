@@ -166,6 +166,10 @@ TEST_F(MainWindowTest, RowsReplacedInPlaceKeepTheViewWhereItWas) {
                       {name(202), std::vector<std::string>(32, "1")}});
     QCoreApplication::processEvents();
     EXPECT_EQ(view->model()->index(view->rowAt(0), 0).data().toString(), top);
+    // The top row itself changed where it stands.
+    list.replaceRows({name(200)}, {{name(200), std::vector<std::string>(32, "2")}});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->model()->index(view->rowAt(0), 0).data().toString(), top);
     EXPECT_EQ(view->selectionModel()->selectedRows().value(0).data().toString().toStdString(), name(20));
 }
 

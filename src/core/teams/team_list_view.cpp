@@ -227,6 +227,7 @@ void TeamListView::replaceRows(const std::vector<std::string>& names, std::vecto
     const size_t topPlace = topRow_ >= 0 && static_cast<size_t>(topRow_) < count()
                                 ? placeOf(static_cast<size_t>(topRow_))
                                 : rows_.size();
+    const std::string topName = topPlace < rows_.size() ? rows_[topPlace].caption : std::string();
 
     // The rows that stay, in their order, with whether the filter keeps them,
     // and where each named one stood among them.
@@ -251,6 +252,9 @@ void TeamListView::replaceRows(const std::vector<std::string>& names, std::vecto
     struct Placed {
         size_t at;
         TeamRow row;
+        bool kept;
+        // The row at the top of the view, changed where it stood: it stays at the top.
+        bool keepsTop;
     };
     std::vector<Placed> placed;
     placed.reserve(fresh.size());
@@ -259,16 +263,19 @@ void TeamListView::replaceRows(const std::vector<std::string>& names, std::vecto
     };
     for (TeamRow& row : fresh) {
         size_t at = staying.size();
+        bool fits = false;
         if (appliedSort_) {
             const auto stood = stoodAt.find(row.caption);
-            const bool fits = stood != stoodAt.end() &&
-                              (stood->second == 0 || !before(row, staying[stood->second - 1])) &&
-                              (stood->second == staying.size() || !before(staying[stood->second], row));
+            fits = stood != stoodAt.end() &&
+                   (stood->second == 0 || !before(row, staying[stood->second - 1])) &&
+                   (stood->second == staying.size() || !before(staying[stood->second], row));
             at = fits ? stood->second
                       : static_cast<size_t>(std::upper_bound(staying.begin(), staying.end(), row, before) -
                                             staying.begin());
         }
-        placed.push_back({at, std::move(row)});
+        const bool kept = !filtering() || filter_.keeps(row);
+        const bool keepsTop = fits && kept && row.caption == topName;
+        placed.push_back({at, std::move(row), kept, keepsTop});
     }
     std::stable_sort(placed.begin(), placed.end(), [&](const Placed& a, const Placed& b) {
         if (a.at != b.at) return a.at < b.at;
@@ -281,14 +288,15 @@ void TeamListView::replaceRows(const std::vector<std::string>& names, std::vecto
     size_t topPlaceNow = SIZE_MAX;
     auto take = [&](size_t upTo) {
         for (; next < upTo; ++next) {
-            if (next == topStaying) topPlaceNow = rows_.size();
+            if (next == topStaying && topPlaceNow == SIZE_MAX) topPlaceNow = rows_.size();
             if (filtering()) kept_.push_back(stayingKept[next]);
             rows_.push_back(std::move(staying[next]));
         }
     };
     for (Placed& p : placed) {
         take(p.at);
-        if (filtering()) kept_.push_back(filter_.keeps(p.row));
+        if (p.keepsTop) topPlaceNow = rows_.size();
+        if (filtering()) kept_.push_back(p.kept);
         rows_.push_back(std::move(p.row));
     }
     take(staying.size());
