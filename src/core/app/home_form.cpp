@@ -166,6 +166,7 @@ void THomeForm::ClearOptions() { app().clearOptions(); }
 void THomeForm::ScanTeamFolder() {
     statusLine_.show("team folder", teamFolderStatus(state_.DatDirectory));
     statusLine_.show("team files", "");
+    toldOfTeamFile_.clear();
     // A file of the same name in another folder is another team.
     const bool sameFolder = listedFolder_ == state_.DatDirectory;
     listedFolder_ = state_.DatDirectory;
@@ -207,9 +208,10 @@ void THomeForm::followFolderChanges() {
     // A scan under way takes them up when it ends.
     if (scanning_) return;
     const FolderChanges changes = std::exchange(folderChanges_, {});
-    const TeamFolderStatus status = followTeamFolder(listedFolder_, changes, TeamList, TeamNumberLabel);
+    const TeamFolderStatus status =
+        followTeamFolder(listedFolder_, changes, TeamList, TeamNumberLabel, toldOfTeamFile_);
     if (!status.folder.empty()) statusLine_.show("team folder", status.folder);
-    statusLine_.show("team files", status.files);
+    if (status.files) statusLine_.show("team files", *status.files);
     if (changes.folderGone) folderWatch_.reset();
 }
 

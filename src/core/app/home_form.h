@@ -199,6 +199,8 @@ private:
     FolderChanges folderChanges_;
     bool followQueued_ = false;
     bool scanning_ = false;
+    // The file whose problem the status bar told last.
+    std::string toldOfTeamFile_;
 };
 
 } // namespace velmora

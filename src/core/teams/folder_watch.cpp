@@ -11,6 +11,7 @@
 #include "teams/team_list_view.h"
 #include "teams/team_summary.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -84,27 +85,36 @@ std::vector<std::string> changedTeamFiles(const std::string& folder, const Folde
 }
 
 TeamFolderStatus followTeamFolder(const std::string& folder, const FolderChanges& changes, TeamListView& list,
-                                  Label& teamNumber) {
+                                  Label& teamNumber, std::string& toldOf) {
     if (changes.folderGone) {
         list.clear();
         teamNumber.setCaption(teamCountText(list));
-        return {"Team folder not found: " + folder, ""};
+        toldOf.clear();
+        return {"Team folder not found: " + folder, std::string()};
     }
-    const std::vector<std::string> problems =
-        updateChangedTeams(folder, changedTeamFiles(folder, changes, list), list, teamNumber);
-    if (problems.empty()) return {};
-    std::string latest = problems.back();
-    if (problems.size() > 1) latest += " (and " + std::to_string(problems.size() - 1) + " more)";
-    return {"", latest};
+    const std::vector<std::string> names = changedTeamFiles(folder, changes, list);
+    const std::vector<WatchedProblem> problems = updateChangedTeams(folder, names, list, teamNumber);
+    if (!problems.empty()) {
+        toldOf = problems.back().name;
+        std::string latest = problems.back().text;
+        if (problems.size() > 1) latest += " (and " + std::to_string(problems.size() - 1) + " more)";
+        return {"", latest};
+    }
+    if (!toldOf.empty() && std::find(names.begin(), names.end(), toldOf) != names.end()) {
+        toldOf.clear();
+        return {"", std::string()};
+    }
+    return {};
 }
 
-std::vector<std::string> updateChangedTeams(const std::string& folder, const std::vector<std::string>& names,
-                                            TeamListView& list, Label& teamNumber) {
+std::vector<WatchedProblem> updateChangedTeams(const std::string& folder,
+                                               const std::vector<std::string>& names, TeamListView& list,
+                                               Label& teamNumber) {
     std::vector<TeamRow> fresh;
-    std::vector<std::string> problems;
+    std::vector<WatchedProblem> problems;
     for (const std::string& name : names) {
         WatchedTeamFile watched = readWatchedTeamFile(folder, name);
-        if (!watched.problem.empty()) problems.push_back(std::move(watched.problem));
+        if (!watched.problem.empty()) problems.push_back({name, std::move(watched.problem)});
         if (watched.row) fresh.push_back(std::move(*watched.row));
     }
     if (names.empty()) return problems;

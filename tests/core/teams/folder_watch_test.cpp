@@ -119,8 +119,13 @@ TEST_F(WatchedFolder, ADamagedFileLeavesTheListWithItsReasonInTheStatusBarAndNoB
               "x.dat is left out of the list: Cannot open file " + (dat / "x.dat") + ". (and 1 more)");
     EXPECT_TRUE(platform.messages.empty());
     told({"b.dat"});
-    EXPECT_EQ(homeForm().StatusBar1.caption(),
-              "b.dat is left out of the list: line 1: the scan cannot decode this line: error code 3234.");
+    const std::string damaged =
+        "b.dat is left out of the list: line 1: the scan cannot decode this line: error code 3234.";
+    EXPECT_EQ(homeForm().StatusBar1.caption(), damaged);
+    // News of other files leaves it told.
+    writeFile(dat / "a.dat", team("Alphas", 15));
+    told({"a.dat", "notes.txt"});
+    EXPECT_EQ(homeForm().StatusBar1.caption(), damaged);
     // Mended, it is back, and the bar says no more of it.
     writeFile(dat / "b.dat", team("Bravos", 20));
     told({"b.dat"});
