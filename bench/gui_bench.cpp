@@ -7,14 +7,20 @@
 
 #include "app/program.h"
 #include "platform/console_platform.h"
+#include "platform/folder_listing.h"
 #include "qt_window_host.h"
+#include "platform/text_file.h"
 #include "teams/team_data_scan.h"
+#include "teams/team_file.h"
+#include "teams/team_summary.h"
 #include "windows/window_registry.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -189,6 +195,103 @@ void FindTeamKeystroke(benchmark::State& state) {
     }
 }
 BENCHMARK(FindTeamKeystroke)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The words typed into "Filter": a season's year, then the year and the first
+// letter of a club, in turn; so every other keystroke narrows the rows shown
+// and every other widens them again to all the list's rows.
+std::array<std::string, 2> filterWords(const THomeForm& home) {
+    const std::string last = home.TeamList.rows().back().caption;
+    return {last.substr(0, 4), last.substr(0, 4) + " " + last.substr(4, 1)};
+}
+
+// A keystroke in "Filter": the rows kept found among all, the count set, the list drawn.
+void FilterKeystroke(benchmark::State& state) {
+    Started started(static_cast<int>(state.range(0)));
+    THomeForm& home = started.form();
+    const std::array<std::string, 2> words = filterWords(home);
+    int k = 0;
+    for (auto _ : state) {
+        home.FilterBox.userType(words[k++ % 2]);
+        drawn();
+    }
+    state.counters["shown"] = static_cast<double>(home.TeamList.count());
+}
+BENCHMARK(FilterKeystroke)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Its floor: the plainest search of the same texts, each row's 33 texts looked
+// through for each word in any letter case, the same words in turn.
+void FilterFloorSearchEveryText(benchmark::State& state) {
+    Started started(static_cast<int>(state.range(0)));
+    const std::vector<TeamRow>& rows = started.form().TeamList.allRows();
+    const std::array<std::string, 2> typed = filterWords(started.form());
+    const auto sameLetter = [](char a, char b) { return std::tolower(a) == std::tolower(b); };
+    int k = 0;
+    for (auto _ : state) {
+        std::vector<std::string> words;
+        std::istringstream split(typed[k++ % 2]);
+        for (std::string word; split >> word;)
+            words.push_back(word);
+        size_t kept = 0;
+        for (const TeamRow& row : rows) {
+            bool all = true;
+            for (const std::string& word : words) {
+                bool found = false;
+                for (size_t column = 0; column < TeamListColumnCount && !found; ++column) {
+                    const std::string_view text = row.text(column);
+                    found = std::search(text.begin(), text.end(), word.begin(), word.end(), sameLetter) !=
+                            text.end();
+                }
+                all = all && found;
+            }
+            kept += all;
+        }
+        benchmark::DoNotOptimize(kept);
+    }
+}
+BENCHMARK(FilterFloorSearchEveryText)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The team file of the list's middle row, written with its at-bats changed and
+// back in turn, as the Team Editor writes it: the watch's update of its one row,
+// read alone, placed again in a sort by at-bats, and the list drawn. The file
+// is written outside the timing; the watch itself is the platform's.
+void WatchedFileChanged(benchmark::State& state) {
+    Started started(static_cast<int>(state.range(0)));
+    THomeForm& home = started.form();
+    home.TeamList.userColumnClick(5);
+    drawn();
+    const std::string name = home.TeamList.rows()[home.TeamList.count() / 2].caption;
+    const std::string path = teamFolder(static_cast<int>(state.range(0))) + "/" + name;
+    const std::string original = readFileText(path);
+    // Its first lineup line's at-bats (columns 28 to 30) doubled in one version.
+    std::string changed = original;
+    const size_t lineup = changed.find('\n') + 1;
+    changed[lineup + 28] = changed[lineup + 28] == '9' ? '1' : '9';
+    int k = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << (k++ % 2 ? original : changed);
+        state.ResumeTiming();
+        home.teamFolderChanged({{name}});
+        drawn();
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << original;
+}
+BENCHMARK(WatchedFileChanged)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Its floor: that one file opened, read and summed, its figures worked out.
+void ReadAndSumOneFile(benchmark::State& state) {
+    const std::string folder = teamFolder(static_cast<int>(state.range(0)));
+    const auto teamFile = [](std::string_view n) { return n.size() > 4 && n.substr(n.size() - 4) == ".dat"; };
+    const std::string name = listFolder(folder, teamFile).at(static_cast<size_t>(state.range(0)) / 2).name;
+    for (auto _ : state) {
+        const std::string text = readFileText(folder + "/" + name);
+        TeamFileLines lines(text);
+        TeamSummary summary;
+        benchmark::DoNotOptimize(SumTeamFile(lines, summary));
+        benchmark::DoNotOptimize(ComputeTeamStatistics(summary));
+    }
+}
+BENCHMARK(ReadAndSumOneFile)->Arg(20000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // Clicks on column headers, the k-th on column columnOfClick(k).
 void sortClicks(benchmark::State& state, int (*columnOfClick)(int k)) {

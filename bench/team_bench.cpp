@@ -115,7 +115,7 @@ void SortRows(benchmark::State& state) {
         for (const TeamRow& row : rows)
             list.addRow(row);
         state.ResumeTiming();
-        list.reorder(teamRowOrder(list.rows(), column, 0));
+        list.reorder(teamRowOrder(list.allRows(), column, 0));
     }
 }
 BENCHMARK(SortRows)->DenseRange(0, 4)->Arg(7)->ArgName("column")->Unit(benchmark::kMillisecond);

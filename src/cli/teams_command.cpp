@@ -4,6 +4,7 @@
 #include "platform/posix_services.h"
 #include "platform/paths.h"
 #include "teams/team_data_scan.h"
+#include "teams/team_filter.h"
 #include "teams/team_list_columns.h"
 #include "teams/team_list_sort.h"
 #include "arguments.h"
@@ -115,6 +116,9 @@ CLI::App* addTeamsCommand(CLI::App& app, TeamsOptions& options) {
         "--json", [&options] { options.format = TeamsFormat::Json; },
         "A JSON array of objects keyed by caption");
     csv->excludes(json);
+    command->add_option("--filter", options.filter,
+                        "Only the teams in which every word appears, in any letter case, in the file name, "
+                        "a title field or a figure, as the window's Filter box keeps them");
     return command;
 }
 
@@ -124,6 +128,7 @@ int runTeamsCommand(const TeamsOptions& options, std::ostream& out, std::ostream
     if (!isFolderOrSay(given, err)) return 1;
     const std::string folder = teamFolder(given);
     const ListFormat format(options.format);
+    const TeamFilter filter(options.filter);
     // Only the captions are kept as rows, for the list's own order.
     std::vector<TeamRow> captions;
     std::vector<std::string> lines;
@@ -131,6 +136,7 @@ int runTeamsCommand(const TeamsOptions& options, std::ostream& out, std::ostream
     TeamScanEvents events;
     events.messageShown = [&messages](const std::string& text) { messages.push_back(text); };
     events.rowAdded = [&](TeamRow row) {
+        if (!filter.keeps(row)) return;
         lines.push_back(format.team(row));
         captions.push_back({std::move(row.caption), {}});
     };

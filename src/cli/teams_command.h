@@ -12,9 +12,12 @@ struct TeamsOptions {
     // Empty: the DAT Directory of this folder's velmora.ini, else this folder.
     std::string folder;
     TeamsFormat format = TeamsFormat::Tabs;
+    // The words of the window's filter box: only the rows it keeps.
+    std::string filter;
 };
 
-// "teams [DIR] [--csv | --json]": the team list of a folder as the main window shows it.
+// "teams [DIR] [--csv | --json] [--filter WORDS]": the team list of a folder as
+// the main window shows it.
 CLI::App* addTeamsCommand(CLI::App& app, TeamsOptions& options);
 
 // Prints the list to out and the window's messages to err; 0 when the scan

@@ -1,21 +1,23 @@
 #include "qt_platform.h"
 
+#include <algorithm>
+#include <memory>
 #include <sys/wait.h>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
-#include <QThread>
+#include <QSocketNotifier>
 #include <QTimer>
+#include <QThread>
 #include <QUrl>
 
+#include "platform/folder_events.h"
 #include "platform/posix_services.h"
 #include "platform/program_search.h"
 #include "text.h"
@@ -270,47 +272,6 @@ std::optional<ScreenRoom> QtPlatform::screenRoom() {
     return ScreenRoom{room.width(), room.height(), screen->logicalDotsPerInchY() * ratio};
 }
 
-namespace {
-
-// Qt's watcher of files and folders, whose signals in a burst (a file written
-// in many pieces, a season's files at once) are gathered by a short timer into
-// one call.
-class QtPathWatch : public PathWatch {
-public:
-    QtPathWatch(const std::vector<std::string>& paths, std::function<void()> changed)
-        : watcher_(new QFileSystemWatcher), timer_(new QTimer(watcher_)) {
-        timer_->setSingleShot(true);
-        timer_->setInterval(150);
-        QObject::connect(timer_, &QTimer::timeout, watcher_, std::move(changed));
-        const auto gather = [timer = timer_] { timer->start(); };
-        QObject::connect(watcher_, &QFileSystemWatcher::fileChanged, timer_, gather);
-        QObject::connect(watcher_, &QFileSystemWatcher::directoryChanged, timer_, gather);
-        // A path not there yet is left out, as the watcher would refuse it aloud.
-        QStringList list;
-        for (const std::string& path : paths)
-            if (QFileInfo::exists(toQt(path))) list << toQt(path);
-        if (!list.isEmpty()) watcher_->addPaths(list);
-    }
-    // The call it makes may end the watch: the watcher then goes once that call has returned.
-    ~QtPathWatch() override {
-        timer_->stop();
-        QObject::disconnect(watcher_, nullptr, nullptr, nullptr);
-        QObject::disconnect(timer_, nullptr, nullptr, nullptr);
-        watcher_->deleteLater();
-    }
-
-private:
-    QFileSystemWatcher* watcher_;
-    QTimer* timer_;
-};
-
-} // namespace
-
-std::unique_ptr<PathWatch> QtPlatform::watchPaths(const std::vector<std::string>& paths,
-                                                  std::function<void()> changed) {
-    return std::make_unique<QtPathWatch>(paths, std::move(changed));
-}
-
 } // namespace velmora::gui
 
 namespace velmora::gui {
@@ -349,6 +310,81 @@ std::optional<PictureSize> QtPlatform::loadPicture(const std::string& path, std:
         return std::nullopt;
     }
     return PictureSize{image.width(), image.height()};
+}
+
+namespace {
+
+// A folder's changes gathered as they come: told once none came for a moment,
+// or soon after the first at the latest, so that a burst of writes is one
+// telling, well within a second of its start.
+class FolderChangeGatherer : public QObject {
+public:
+    static constexpr int QuietMs = 150;
+    static constexpr int LatestMs = 600;
+
+    FolderChangeGatherer(const std::string& folder, FolderChangeSink changed)
+        : events_(folder), changed_(std::move(changed)) {}
+
+    bool start() {
+        if (events_.fd() < 0) return false;
+        notifier_ = std::make_unique<QSocketNotifier>(events_.fd(), QSocketNotifier::Read);
+        connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { read(); });
+        timer_.setSingleShot(true);
+        connect(&timer_, &QTimer::timeout, this, [this] { tell(); });
+        return true;
+    }
+    // The watch went: nothing more is told, even from a telling under way.
+    void stop() {
+        changed_ = {};
+        timer_.stop();
+        if (notifier_) notifier_->setEnabled(false);
+    }
+
+private:
+    void read() {
+        if (!events_.readInto(pending_)) notifier_->setEnabled(false);
+        if (pending_.empty()) return;
+        if (!first_.isValid()) first_.start();
+        timer_.start(static_cast<int>(std::clamp<qint64>(LatestMs - first_.elapsed(), 0, QuietMs)));
+    }
+    void tell() {
+        first_.invalidate();
+        const FolderChanges changes = std::exchange(pending_, {});
+        // A copy: the telling may end the watch, and so this sink.
+        if (const FolderChangeSink changed = changed_) changed(changes);
+    }
+
+    FolderEvents events_;
+    // Made after the reports' descriptor, and so gone before it closes.
+    std::unique_ptr<QSocketNotifier> notifier_;
+    QTimer timer_;
+    QElapsedTimer first_;
+    FolderChanges pending_;
+    FolderChangeSink changed_;
+};
+
+class QtFolderWatch : public FolderWatch {
+public:
+    explicit QtFolderWatch(FolderChangeGatherer* gatherer) : gatherer_(gatherer) {}
+    // Let go at the next turn of the loop: the watch may end inside its own telling.
+    ~QtFolderWatch() override {
+        gatherer_->stop();
+        gatherer_->deleteLater();
+    }
+
+private:
+    FolderChangeGatherer* gatherer_;
+};
+
+} // namespace
+
+std::unique_ptr<FolderWatch> QtPlatform::watchFolder(const std::string& folder, FolderChangeSink changed) {
+    auto* gatherer = new FolderChangeGatherer(folder, std::move(changed));
+    if (!gatherer->start()) {
+        delete gatherer;
+        return nullptr;
+    }
+    return std::make_unique<QtFolderWatch>(gatherer);
 }
 
 } // namespace velmora::gui

@@ -27,8 +27,7 @@ public:
     // The main window's screen, else the primary one.
     std::optional<ScreenRoom> screenRoom() override;
     std::optional<PictureSize> loadPicture(const std::string& path, std::string& error) override;
-    std::unique_ptr<PathWatch> watchPaths(const std::vector<std::string>& paths,
-                                          std::function<void()> changed) override;
+    std::unique_ptr<FolderWatch> watchFolder(const std::string& folder, FolderChangeSink changed) override;
 
 private:
     std::optional<std::string> runFileDialog(const FileDialogRequest& request);

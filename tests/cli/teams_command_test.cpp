@@ -95,6 +95,25 @@ TEST_F(TeamsInTheWindow, TheToolPrintsTheTextsTheWindowShowsInItsDefaultOrder) {
     }
 }
 
+// One filtering serves both: the tool's rows are those the window's box keeps.
+TEST_F(TeamsInTheWindow, TheFilterKeepsTheRowsTheWindowsFilterKeeps) {
+    writeSettings("[Location]\r\nHome Directory=" + homeDir.path() + "\r\nDAT Directory=" + demo + "\r\n");
+    start();
+    for (const char* words : {"1985 cedar", "P W", "85", "zzz"}) {
+        homeForm().FilterBox.userType(words);
+        std::string window = header() + "\n";
+        for (const TeamRow& row : homeForm().TeamList.rows()) {
+            window += row.caption;
+            for (std::string_view text : row.subItems)
+                window += "\t" + std::string(text);
+            window += "\n";
+        }
+        const Output binary = runBinary("teams --filter '" + std::string(words) + "' '" + demo + "'");
+        EXPECT_EQ(binary.status, 0) << words;
+        EXPECT_EQ(binary.out, window) << words;
+    }
+}
+
 TEST(TeamsCommand, TheDefaultOrderIsFilenameAToZWithOnlyAsciiLettersFolded) {
     TempFolder folder;
     for (const char* name : {"b.dat", "A.dat", "_c.dat", "a_.DAT", "Z.dat"})

@@ -100,36 +100,38 @@ std::optional<std::string> FakePlatform::runForOutput(const std::vector<std::str
 
 namespace {
 
-class FakeWatch : public PathWatch {
+class FakeWatch : public FolderWatch {
 public:
-    explicit FakeWatch(std::shared_ptr<FakePlatform::Watch> watch) : watch_(std::move(watch)) {}
-    ~FakeWatch() override { watch_->live = false; }
+    FakeWatch(std::map<std::string, FakePlatform::Watch>& watches, std::string folder, int id)
+        : watches_(watches), folder_(std::move(folder)), id_(id) {}
+    // A later watch of the same folder stays.
+    ~FakeWatch() override {
+        const auto found = watches_.find(folder_);
+        if (found != watches_.end() && found->second.id == id_) watches_.erase(found);
+    }
 
 private:
-    std::shared_ptr<FakePlatform::Watch> watch_;
+    std::map<std::string, FakePlatform::Watch>& watches_;
+    std::string folder_;
+    int id_;
 };
 
 } // namespace
 
-std::unique_ptr<PathWatch> FakePlatform::watchPaths(const std::vector<std::string>& paths,
-                                                    std::function<void()> changed) {
-    auto watch = std::make_shared<Watch>(Watch{paths, std::move(changed)});
-    watches.push_back(watch);
-    return std::make_unique<FakeWatch>(watch);
+std::unique_ptr<FolderWatch> FakePlatform::watchFolder(const std::string& folder, FolderChangeSink changed) {
+    watchesAsked.push_back(folder);
+    const int id = static_cast<int>(watchesAsked.size());
+    watches[folder] = {id, std::move(changed)};
+    return std::make_unique<FakeWatch>(watches, folder, id);
 }
 
-std::vector<std::string> FakePlatform::watchedPaths() const {
-    std::vector<std::string> paths;
-    for (const auto& watch : watches)
-        if (watch->live) paths.insert(paths.end(), watch->paths.begin(), watch->paths.end());
-    return paths;
-}
-
-void FakePlatform::changeWatched() {
-    // A call may end its watch and start others: only those live now are told.
-    const std::vector<std::shared_ptr<Watch>> live = watches;
-    for (const auto& watch : live)
-        if (watch->live) watch->changed();
+bool FakePlatform::tellChanges(const std::string& folder, const FolderChanges& changes) {
+    const auto found = watches.find(folder);
+    if (found == watches.end()) return false;
+    // A copy: the telling may end the watch.
+    const FolderChangeSink sink = found->second.sink;
+    sink(changes);
+    return true;
 }
 
 } // namespace velmora::testing

@@ -72,17 +72,17 @@ public:
     std::function<std::optional<std::string>(const std::vector<std::string>&)> onRunForOutput =
         [](const std::vector<std::string>&) { return std::nullopt; };
 
-    // The watches asked for; one whose handle went is no longer live.
+    // The folders watched now, each with where its changes go, and every folder
+    // a watch was asked for, in order.
     struct Watch {
-        std::vector<std::string> paths;
-        std::function<void()> changed;
-        bool live = true;
+        int id;
+        FolderChangeSink sink;
     };
-    std::vector<std::shared_ptr<Watch>> watches;
-    // The paths the live watches watch, in order.
-    std::vector<std::string> watchedPaths() const;
-    // Tells every live watch of a change, as the desktop would after a write.
-    void changeWatched();
+    std::map<std::string, Watch> watches;
+    std::vector<std::string> watchesAsked;
+    // Tells a watched folder's changes as the platform would, gathered into one
+    // telling; false when the folder is not watched.
+    bool tellChanges(const std::string& folder, const FolderChanges& changes);
 
     // The texts of the plain messages and of the error boxes, in order.
     std::vector<std::string> messageTexts() const;
@@ -105,8 +105,7 @@ public:
 
     // The screen's room; none unless a test gives one.
     std::optional<ScreenRoom> screen;
-    std::unique_ptr<PathWatch> watchPaths(const std::vector<std::string>& paths,
-                                          std::function<void()> changed) override;
+    std::unique_ptr<FolderWatch> watchFolder(const std::string& folder, FolderChangeSink changed) override;
 };
 
 } // namespace velmora::testing

@@ -147,6 +147,21 @@ TEST_F(Keyboard, UpDownsTakeTheFocusAndStepWithTheArrowKeys) {
     EXPECT_TRUE(ran);
 }
 
+// Typed into the filter box, the list shows the rows kept; Escape there empties it.
+TEST_F(Keyboard, EscapeInTheFilterBoxClearsIt) {
+    startWithTeams(12);
+    auto* filter = window->findChild<QLineEdit*>("FilterBox");
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->accessibleName(), "Filter");
+    filter->setFocus();
+    QTest::keyClicks(filter, "team01");
+    EXPECT_EQ(window->teamList()->model()->rowCount(), 2);
+    QTest::keyClick(filter, Qt::Key_Escape);
+    EXPECT_EQ(filter->text(), "");
+    EXPECT_EQ(program->HomeForm->FilterBox.text(), "");
+    EXPECT_EQ(window->teamList()->model()->rowCount(), 12);
+}
+
 TEST_F(Keyboard, EscapeClosesTheHelpWindowAndTheFormKnows) {
     startWithTeams(0);
     program->HomeForm->Contents1.userClick();

@@ -148,6 +148,36 @@ TEST_F(MainWindowTest, TeamListHasItsColumns) {
               "Pitching: hits allowed");
 }
 
+// Rows changed in place, above the view and in it, leave the same row at its top
+// and the selection where it is, with no scrolling to it.
+TEST_F(MainWindowTest, RowsReplacedInPlaceKeepTheViewWhereItWas) {
+    TeamListView& list = program->HomeForm->TeamList;
+    auto name = [](int i) { return QString("t%1.dat").arg(i, 3, 10, QChar('0')).toStdString(); };
+    list.beginUpdate();
+    for (int i = 0; i < 300; i += 2)
+        list.addRow({name(i), std::vector<std::string>(32, "0")});
+    list.endUpdate();
+    list.sort(0, 0);
+    list.setSelected(10);
+    QTableView* view = window->teamList();
+    view->scrollTo(view->model()->index(100, 0), QAbstractItemView::PositionAtTop);
+    QCoreApplication::processEvents();
+    const QString top = view->model()->index(view->rowAt(0), 0).data().toString();
+    ASSERT_EQ(top.toStdString(), name(200));
+
+    list.replaceRows({name(1), name(3), name(4), name(202)},
+                     {{name(1), std::vector<std::string>(32, "1")},
+                      {name(3), std::vector<std::string>(32, "1")},
+                      {name(202), std::vector<std::string>(32, "1")}});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->model()->index(view->rowAt(0), 0).data().toString(), top);
+    // The top row itself changed where it stands.
+    list.replaceRows({name(200)}, {{name(200), std::vector<std::string>(32, "2")}});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->model()->index(view->rowAt(0), 0).data().toString(), top);
+    EXPECT_EQ(view->selectionModel()->selectedRows().value(0).data().toString().toStdString(), name(20));
+}
+
 TEST_F(MainWindowTest, RowsAndSelectionFollowTheCore) {
     TeamListView& list = program->HomeForm->TeamList;
     list.beginUpdate();
@@ -284,9 +314,13 @@ TEST_F(MainWindowTest, CaptionsShowWholeBesideLongTeamNames) {
     THomeForm& form = *program->HomeForm;
     for (Label* value : {&form.PreviousTeamLabel, &form.CurrentTeamLabel, &form.NextTeamLabel})
         value->setCaption(name);
+    // The count as a filter shows it at its longest.
+    form.TeamNumberLabel.setCaption("100000 of 100000");
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 
-    for (const char* caption : {"Label7", "Label9", "Label12", "Label10", "Label14"}) {
+    for (const char* caption :
+         {"Label7", "TeamNumberLabel", "Label9", "Label12", "Label10", "Label14", "Label15"}) {
         auto* label = window->findChild<QLabel*>(caption);
         ASSERT_NE(label, nullptr) << caption;
         EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << caption;

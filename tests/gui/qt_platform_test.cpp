@@ -44,6 +44,36 @@ struct WaitCursorWatch {
 
 // While ZMP runs the window keeps repainting (timers and paint events run) under
 // a busy cursor, and the run returns only when the program has ended.
+// A burst of writes is told once, well within a second of its start; the
+// watch gone, nothing more is told.
+TEST(QtPlatformWatch, GathersABurstOfChangesIntoOneTelling) {
+    testing::qtApp();
+    testing::TempFolder dat;
+    gui::QtPlatform platform;
+    std::vector<FolderChanges> told;
+    std::unique_ptr<FolderWatch> watch =
+        platform.watchFolder(dat.path(), [&](const FolderChanges& changes) { told.push_back(changes); });
+    ASSERT_NE(watch, nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 40; ++i)
+        testing::writeFile(dat / ("t" + std::to_string(i) + ".dat"), "*x\r\n");
+    while (told.empty() && clock.elapsed() < 5000)
+        QTest::qWait(10);
+    EXPECT_LT(clock.elapsed(), 1000);
+    QTest::qWait(300);
+    ASSERT_EQ(told.size(), 1u);
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = "t" + std::to_string(i) + ".dat";
+        EXPECT_NE(std::find(told[0].names.begin(), told[0].names.end(), name), told[0].names.end()) << name;
+    }
+    watch.reset();
+    testing::writeFile(dat / "late.dat", "*x\r\n");
+    QTest::qWait(300);
+    EXPECT_EQ(told.size(), 1u);
+    EXPECT_EQ(platform.watchFolder(dat / "none", [](const FolderChanges&) {}), nullptr);
+}
+
 TEST(QtPlatformRun, WaitsForTheProgramUnderABusyCursorAndKeepsTheLoopTurning) {
     testing::qtApp();
     testing::TempFolder folder;
@@ -155,7 +185,8 @@ TEST(QtPlatformRun, DropsInputWhileTheProgramRunsAndTakesItAgainAfterwards) {
         platform
             .runAndWait({{"/bin/sh", "-c",
                           "i=0; while [ ! -e go ] && [ $i -lt 500 ]; do sleep 0.01; i=$((i+1)); done"},
-                         folder.path(), {}})
+                         folder.path(),
+                         {}})
             .started());
     EXPECT_TRUE(repainted);
     EXPECT_EQ(effective, std::vector<std::string>{});
@@ -341,32 +372,24 @@ TEST(QtPlatformChoosers, OneWithNoWindowShownStandsMidScreen) {
     }
 }
 
-} // namespace
-} // namespace velmora
-
-namespace velmora {
-namespace {
-
-// A burst of writes to a watched file, and a file made in a watched folder,
-// are each told once, and a reading none; the call may end its own watch,
-// after which nothing is told.
-TEST(QtPlatformWatch, TellsABurstOfChangesOnceAndStopsWithItsHandle) {
+// Reading a watched folder's file is no change; a telling may end its own
+// watch, after which nothing is told.
+TEST(QtPlatformWatch, AReadingIsNoChangeAndATellingMayEndItsWatch) {
     testing::qtApp();
     testing::TempFolder folder;
     testing::writeFile(folder / "box1", "one\r\n");
     gui::QtPlatform platform;
     int told = 0;
-    std::unique_ptr<PathWatch> watch;
-    watch = platform.watchPaths({folder.path(), folder / "box1"}, [&] { ++told; });
-    for (int i = 0; i < 5; ++i)
-        testing::writeFile(folder / "box1", "write " + std::to_string(i) + "\r\n");
+    std::unique_ptr<FolderWatch> watch;
+    watch = platform.watchFolder(folder.path(), [&](const FolderChanges&) { ++told; });
+    ASSERT_NE(watch, nullptr);
+    testing::writeFile(folder / "box1", "two\r\n");
     QTRY_COMPARE_WITH_TIMEOUT(told, 1, 5000);
-    // Reading the file, as the window does after each call, is no change.
-    EXPECT_EQ(testing::readFile(folder / "box1"), "write 4\r\n");
+    EXPECT_EQ(testing::readFile(folder / "box1"), "two\r\n");
     QTest::qWait(300);
     EXPECT_EQ(told, 1);
 
-    watch = platform.watchPaths({folder.path()}, [&] {
+    watch = platform.watchFolder(folder.path(), [&](const FolderChanges&) {
         ++told;
         watch.reset();
     });

@@ -37,7 +37,7 @@ protected:
         list = window->teamList();
     }
     int row(const std::string& caption) const {
-        const std::vector<TeamRow>& rows = program->HomeForm->TeamList.rows();
+        const ShownRows rows = program->HomeForm->TeamList.rows();
         for (size_t i = 0; i < rows.size(); ++i)
             if (rows[i].caption == caption) return static_cast<int>(i);
         return -1;
@@ -168,7 +168,8 @@ TEST_F(TeamCardAndHistory, TheStatusBarShowsItsTextsFromTheLeftAndALongLineWhole
 
 TEST_F(TeamCardAndHistory, RunHistoryListsTheLogAndCopiesACommandLine) {
     appendRunRecord(runLogPath(home.path()), {"2026-12-22 10:30:00", "zmp", {"/n:2"}, true, 0, 1.5, {}});
-    appendRunRecord(runLogPath(home.path()), {"2026-12-22 10:40:00", "zmp", {"/n:3"}, true, std::nullopt, 2, {}});
+    appendRunRecord(runLogPath(home.path()),
+                    {"2026-12-22 10:40:00", "zmp", {"/n:3"}, true, std::nullopt, 2, {}});
     window->findChild<QAction*>("RunHistory1")->trigger();
     QWidget* history = windows.windowOf(*program->RunHistoryForm);
     ASSERT_TRUE(history->isVisible());
@@ -232,7 +233,10 @@ TEST_F(TeamCardAndHistory, StatisticFilesShowTheChosenTextAndFindInIt) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->toPlainText(), "│ Müller │\n│ Dahl   │\n");
     EXPECT_TRUE(text->isReadOnly());
-    EXPECT_TRUE(QFontInfo(text->font()).fixedPitch());
+    // Fixed pitch as a person sees it: Qt tells some monospace faces (Noto Sans
+    // Mono) as not fixed-pitch, so the letters' widths are compared instead.
+    const QFontMetrics letters(text->font());
+    EXPECT_EQ(letters.horizontalAdvance('i'), letters.horizontalAdvance('W'));
 
     QTest::keyClick(files, Qt::Key_F, Qt::ControlModifier);
     auto* find = files->findChild<QLineEdit*>("FindBox");

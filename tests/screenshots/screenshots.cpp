@@ -84,8 +84,10 @@ class ShotHome {
 public:
     explicit ShotHome(const std::string& demo) : root_(QDir::tempPath() + "/velmora-screenshots-XXXXXX") {
         const QString target = QFileInfo(QString::fromStdString(demo)).absoluteFilePath();
-        ok_ = root_.isValid() && QDir().mkpath(root_.path() + "/zmp") && QFileInfo(target).isDir() &&
-              QFile::link(target, root_.path() + "/zmp/dat");
+        ok_ = root_.isValid() && QDir().mkpath(root_.path() + "/zmp/dat") && QFileInfo(target).isDir();
+        // A copy, which the pictures of the watched list may change.
+        for (const QFileInfo& file : QDir(target).entryInfoList(QDir::Files))
+            ok_ = ok_ && QFile::copy(file.absoluteFilePath(), root_.path() + "/zmp/dat/" + file.fileName());
     }
     bool ok() const { return ok_; }
     std::string path() const { return (root_.path() + "/zmp").toStdString(); }
@@ -151,6 +153,21 @@ public:
         // A team chosen with the mouse names itself and its neighbours.
         home.TeamList.userClick(3);
         shoot(*program_->HomeForm, "main-window");
+
+        home.FilterBox.userType("1985");
+        shoot(home, "main-window-filtered");
+        home.FilterBox.userType("");
+
+        // The Team Editor leaves a team file damaged: it leaves the list, and the status bar says why.
+        const std::string damaged = home_ / "dat/86portal.dat";
+        const std::string kept = testing::readFile(damaged);
+        std::string broken = kept;
+        broken[broken.find('\n') + 30] = 'x';
+        testing::writeFile(damaged, broken);
+        platform_.tellChanges(home_ / "dat", {{"86portal.dat"}});
+        shoot(home, "main-window-watched");
+        testing::writeFile(damaged, kept);
+        platform_.tellChanges(home_ / "dat", {{"86portal.dat"}});
 
         // The card of that team, player by player.
         const std::string cardPath =
@@ -281,6 +298,8 @@ public:
 
     // Every picture the run was to make, so a window left out is a failure too.
     static constexpr const char* expected[] = {"main-window",
+                                               "main-window-filtered",
+                                               "main-window-watched",
                                                "options-1-option-types",
                                                "options-1-edit-versions",
                                                "options-2-team-options",

@@ -49,7 +49,18 @@ void TApplication::runModal(TForm& form) {
     handlersRunning_ = outer;
 }
 
+void TApplication::whenIdle(Event action) {
+    if (handlersRunning_ > 0) {
+        whenIdle_.push_back(std::move(action));
+        return;
+    }
+    guarded(action);
+}
+
 void TApplication::endTurn() {
+    // Each runs as a turn of its own, whose end comes here again.
+    for (const Event& action : std::exchange(whenIdle_, {}))
+        guarded(action);
     if (!CommandLinePreview) return;
     try {
         CommandLinePreview->update();

@@ -46,6 +46,10 @@ public:
     // shown and the program goes on. The turn ends with its outermost handler,
     // and the texts that its changes put out of date are then composed once.
     void guarded(const Event& action) override;
+    // Runs an action as a turn of its own once no handler is under way: at once
+    // when none is, else when the turn under way ends (a nested loop, as a
+    // message box or a run of ZMP keeps, runs nothing halfway through a handler).
+    void whenIdle(Event action);
     // A modal window's loop runs turns of its own, each of which ends so.
     void runModal(TForm& form) override;
     // A plain message box titled with the application title.
@@ -115,6 +119,8 @@ private:
     ProgramState state_;
     // The handlers of the turn under way that have not yet returned.
     int handlersRunning_ = 0;
+    // What waits for the turn under way to end.
+    std::vector<Event> whenIdle_;
 };
 
 } // namespace velmora

@@ -12,12 +12,16 @@
 #include "options/run_options.h"
 #include "settings/settings_keys.h"
 #include "app/start_up.h"
+#include "teams/folder_watch.h"
 #include "teams/loading_screen.h"
 #include "teams/team_data_files.h"
+#include "teams/team_filter.h"
 #include "teams/team_folder_scan.h"
 #include "teams/team_selection.h"
 #include "launch/companion_launcher.h"
 #include "tools/file_editing.h"
+
+#include <utility>
 
 namespace velmora {
 
@@ -61,6 +65,8 @@ THomeForm::THomeForm(TApplication& app)
     About1.OnClick = [this] { About1Click(); };
 
     FindTeamBox.OnChange = [this] { FindTeamBoxChange(); };
+    FilterBox.OnChange = [this] { FilterBoxChange(); };
+    ClearFilter1.OnClick = [this] { ClearFilter1Click(); };
     RefreshButton.OnClick = [this] { RefreshButtonClick(); };
     SelectNoneButton.OnClick = [this] { SelectNoneButtonClick(); };
     TeamList.OnClick = [this] { TeamListClick(); };
@@ -133,6 +139,8 @@ void THomeForm::FormCreate() {
     settleStoredState(state_, app().platform().currentFolder());
     enableLaunchItems(launchItems(), state_.CompanionFolders);
     ShowLoadingScreen1.setChecked(state_.ShowLoadingScreen == 1);
+    // The rows are filtered as the scan adds them.
+    FilterBox.setText(state_.TeamFilter);
     settleDatDirectory(state_, app().platform());
     ScanTeamFolder();
     sortTeamList();
@@ -180,14 +188,54 @@ void THomeForm::ClearOptions() { app().clearOptions(); }
 
 void THomeForm::ScanTeamFolder() {
     statusLine_.show("team folder", teamFolderStatus(state_.DatDirectory));
+    statusLine_.show("team files", "");
+    toldOfTeamFile_.clear();
     // A file of the same name in another folder is another team.
     const bool sameFolder = listedFolder_ == state_.DatDirectory;
     listedFolder_ = state_.DatDirectory;
-    rescanKeepingSelection(TeamList, sameFolder, [this] {
-        scanTeamFolder(
-            state_, {TeamList, TeamNumberLabel}, [this] { return createForm<TLoadingScreen>(app()); },
-            messages());
-    });
+    // Watched from before its listing, so that no change during the scan is missed.
+    watchTeamFolder();
+    scanning_ = true;
+    try {
+        rescanKeepingSelection(TeamList, sameFolder, [this] {
+            scanTeamFolder(
+                state_, {TeamList, TeamNumberLabel}, [this] { return createForm<TLoadingScreen>(app()); },
+                messages());
+        });
+    } catch (...) {
+        scanning_ = false;
+        throw;
+    }
+    scanning_ = false;
+    if (TeamList.filtering()) TeamNumberLabel.setCaption(teamCountText(TeamList));
+    // What changed while the scan read is read again.
+    if (!folderChanges_.empty()) teamFolderChanged({});
+}
+
+void THomeForm::watchTeamFolder() {
+    folderWatch_.reset();
+    folderChanges_ = {};
+    folderWatch_ = app().platform().watchFolder(
+        state_.DatDirectory, [this](const FolderChanges& changes) { teamFolderChanged(changes); });
+}
+
+void THomeForm::teamFolderChanged(const FolderChanges& changes) {
+    addFolderChanges(folderChanges_, changes);
+    if (followQueued_ || folderChanges_.empty()) return;
+    followQueued_ = true;
+    app().whenIdle([this] { followFolderChanges(); });
+}
+
+void THomeForm::followFolderChanges() {
+    followQueued_ = false;
+    // A scan under way takes them up when it ends.
+    if (scanning_) return;
+    const FolderChanges changes = std::exchange(folderChanges_, {});
+    const TeamFolderStatus status =
+        followTeamFolder(listedFolder_, changes, TeamList, TeamNumberLabel, toldOfTeamFile_);
+    if (!status.folder.empty()) statusLine_.show("team folder", status.folder);
+    if (status.files) statusLine_.show("team files", *status.files);
+    if (changes.folderGone) folderWatch_.reset();
 }
 
 void THomeForm::sortTeamList() { TeamList.sort(state_.SortBy, state_.SortOrder); }
@@ -224,6 +272,10 @@ void THomeForm::TeamListColumnClick(int column) {
 void THomeForm::FindTeamBoxChange() {
     findTeam({TeamList, FindTeamBox, PreviousTeamLabel, CurrentTeamLabel, NextTeamLabel});
 }
+
+void THomeForm::FilterBoxChange() { filterTeamList(state_, FilterBox.text(), TeamList, TeamNumberLabel); }
+
+void THomeForm::ClearFilter1Click() { FilterBox.setText(""); }
 
 void THomeForm::TeamListClick() {
     showSelectedTeam({TeamList, FindTeamBox, PreviousTeamLabel, CurrentTeamLabel, NextTeamLabel});

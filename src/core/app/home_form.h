@@ -14,6 +14,7 @@
 #include "teams/team_list_view.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -51,6 +52,8 @@ public:
     Label TeamNumberLabel{this, "TeamNumberLabel", "0"};
     Label Label9{this, "Label9", "Find Team"};
     EditBox FindTeamBox{this, "FindTeamBox"};
+    Label Label15{this, "Label15", "Filter"};
+    EditBox FilterBox{this, "FilterBox"};
     Label Label12{this, "Label12", "Previous Team:"};
     Label PreviousTeamLabel{this, "PreviousTeamLabel"};
     Label Label10{this, "Label10", "Current Selection:"};
@@ -113,6 +116,8 @@ public:
     MenuItem N12{this, "N12", "-"};
     MenuItem UseasVisitingTeam1{this, "UseasVisitingTeam1", "Use as &Visiting Team", "V"};
     MenuItem UseasHomeTeam1{this, "UseasHomeTeam1", "Use as &Home Team", "H"};
+    // Escape in the filter box, where alone its shortcut works.
+    MenuItem ClearFilter1{this, "ClearFilter1", "Clear Filter", "Esc"};
 
     // The menu bar in order, for the view.
     std::vector<MenuEntry> MainMenu1();
@@ -147,6 +152,8 @@ public:
     void ShowLoadingScreen1Click();
     void TeamListColumnClick(int column);
     void FindTeamBoxChange();
+    void FilterBoxChange();
+    void ClearFilter1Click();
     void TeamListClick();
     void TeamListSelectItem();
     void SelectNoneButtonClick();
@@ -181,6 +188,10 @@ public:
     // How the latest run ended, in the status bar; an empty text takes it back.
     void showRunEnd(const std::string& text);
 
+    // The watch of the team folder told changes: the list follows them once no
+    // handler and no scan is under way.
+    void teamFolderChanged(const FolderChanges& changes);
+
 protected:
     void FormShow() override;
     // A run from another window or another program shows once back here.
@@ -189,6 +200,8 @@ protected:
 private:
     MessageSink messages();
     RunSinks runSinks();
+    void watchTeamFolder();
+    void followFolderChanges();
 
     using LaunchItemList = std::array<MenuItem, CompanionPrograms.size()>;
     template <size_t... Index> LaunchItemList launchItemsOf(std::index_sequence<Index...>);
@@ -203,6 +216,15 @@ private:
     std::string listedFolder_;
     // The run whose files the link shows.
     std::optional<RunRecord> lastRun_;
+
+    // The watch of that folder, the changes it told that the list has not yet
+    // followed, and whether following them waits for a turn's end.
+    std::unique_ptr<FolderWatch> folderWatch_;
+    FolderChanges folderChanges_;
+    bool followQueued_ = false;
+    bool scanning_ = false;
+    // The file whose problem the status bar told last.
+    std::string toldOfTeamFile_;
 };
 
 } // namespace velmora

@@ -36,6 +36,7 @@ void settleStoredState(ProgramState& state, const std::string& homeDirectory, St
     state.DatDirectory = storedDatDirectory(state);
     state.SortBy = state.ReadSettingInteger(settings::Options, settings::SortBy, 0);
     state.SortOrder = state.ReadSettingInteger(settings::Options, settings::SortOrder, 0);
+    state.TeamFilter = state.ReadSettingString(settings::Options, settings::TeamFilter, "");
     state.VersionIndex = state.ReadSettingInteger(settings::Versions, settings::LastUsed, 0);
     if (std::optional<std::string> program = slotProgramText(state, state.VersionIndex))
         state.SimulatorProgram = std::move(*program);

@@ -43,7 +43,7 @@ void TStatisticFilesForm::FormShow() { refresh(); }
 // Back from ZMP's window or an editor: what was written meanwhile shows.
 void TStatisticFilesForm::FormActivate() { refresh(); }
 
-void TStatisticFilesForm::FormClose() { watch_.reset(); }
+void TStatisticFilesForm::FormClose() { watches_.clear(); }
 
 void TStatisticFilesForm::refresh() {
     std::vector<NamedStatisticFile> files;
@@ -92,19 +92,19 @@ void TStatisticFilesForm::refresh() {
     }
     showChosenFile();
 
-    // Watched anew each time: a file replaced by a rename is another file.
-    std::vector<std::string> paths;
-    for (const StatisticFileEntry& entry : entries_) {
-        if (std::find(paths.begin(), paths.end(), entry.named.folder) == paths.end())
-            paths.push_back(entry.named.folder);
-        if (entry.presence == StatisticFileEntry::Presence::File) paths.push_back(entry.path);
-    }
-    watch_.reset();
-    watch_ = app().platform().watchPaths(paths, [this] {
-        dispatchUserEvent([this] {
-            if (visible()) refresh();
-        });
-    });
+    // Watched anew each time: the options may name files in another folder now.
+    std::vector<std::string> folders;
+    for (const StatisticFileEntry& entry : entries_)
+        if (std::find(folders.begin(), folders.end(), entry.named.folder) == folders.end())
+            folders.push_back(entry.named.folder);
+    watches_.clear();
+    for (const std::string& folder : folders)
+        if (auto watch = app().platform().watchFolder(folder, [this](const FolderChanges&) {
+                dispatchUserEvent([this] {
+                    if (visible()) refresh();
+                });
+            }))
+            watches_.push_back(std::move(watch));
 }
 
 void TStatisticFilesForm::showChosenFile() {
@@ -166,7 +166,7 @@ void TStatisticFilesForm::OpenInEditorButtonClick() {
 }
 
 void TStatisticFilesForm::CloseButtonClick() {
-    watch_.reset();
+    watches_.clear();
     Close();
 }
 

@@ -74,7 +74,8 @@ private:
     // The run shown, or none for the files the options name.
     std::optional<RunRecord> run_;
     std::vector<StatisticFileEntry> entries_;
-    std::unique_ptr<PathWatch> watch_;
+    // One watch a folder of the files.
+    std::vector<std::unique_ptr<FolderWatch>> watches_;
 };
 
 } // namespace velmora

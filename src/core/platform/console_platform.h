@@ -35,6 +35,10 @@ public:
     // No screen: nobody is in front of this tool's windows.
     std::optional<ScreenRoom> screenRoom() override { return std::nullopt; }
     std::optional<PictureSize> loadPicture(const std::string& path, std::string& error) override;
+    // A tool that reads a folder once has no use for its changes.
+    std::unique_ptr<FolderWatch> watchFolder(const std::string&, FolderChangeSink) override {
+        return nullptr;
+    }
 
 private:
     std::ostream& messages_;

@@ -71,18 +71,31 @@ struct RunResult {
     bool started() const { return outcome == Outcome::Ended || outcome == Outcome::WindowClosed; }
 };
 
-// A watch on files and folders, kept for as long as this lives.
-class PathWatch {
+// What changed in a watched folder since it was last told: the names of the
+// entries added, written, removed or renamed (a rename both its names), in the
+// order told, a name as often as it was; whether the system lost count, so that any
+// entry may have changed; and whether the folder itself went (removed, renamed
+// or unmounted), after which nothing more is told.
+struct FolderChanges {
+    std::vector<std::string> names;
+    bool lostCount = false;
+    bool folderGone = false;
+    bool empty() const { return names.empty() && !lostCount && !folderGone; }
+};
+using FolderChangeSink = std::function<void(const FolderChanges& changes)>;
+
+// A watch of a folder: it tells its changes for as long as it lives.
+class FolderWatch {
 public:
-    virtual ~PathWatch() = default;
+    virtual ~FolderWatch() = default;
 };
 
 // What a test must stand in for: a person's answers and what a person is shown
 // (dialogs, message boxes, the desktop's opener, pictures decoded by the view),
-// the programs started and run, the watch of files and folders, the current
+// the programs started and run, the watch of a folder's changes, the current
 // folder, and which of the desktop's programs (the text editors, the opener)
-// this machine has. Files and the
-// environment are read directly, through the helpers beside this interface.
+// this machine has. Files and the environment are read directly, through the
+// helpers beside this interface.
 // The Qt front-end implements it for the program and ConsolePlatform for the
 // command-line tool; tests use a recording fake.
 class Platform {
@@ -122,17 +135,11 @@ public:
     // The room a window would have on the screen; nullopt with no screen.
     virtual std::optional<ScreenRoom> screenRoom() = 0;
 
-    // Runs changed, in the windows' own turn, when a file of paths is written,
-    // replaced or removed, or an entry of a folder of paths comes or goes, until
-    // the watch goes; changes close together are told once. Nothing is opened
-    // for writing or locked. With nobody in front of it nothing needs telling:
-    // the default watches nothing.
-    virtual std::unique_ptr<PathWatch> watchPaths(const std::vector<std::string>& paths,
-                                                  std::function<void()> changed) {
-        (void)paths;
-        (void)changed;
-        return nullptr;
-    }
+    // Tells changed the changes of folder's entries, on the thread of the
+    // windows, a burst of them gathered into one telling, until the watch
+    // returned goes; nullptr where the folder cannot be watched (or nobody
+    // would see the changes).
+    virtual std::unique_ptr<FolderWatch> watchFolder(const std::string& folder, FolderChangeSink changed) = 0;
 };
 
 } // namespace velmora

@@ -31,6 +31,8 @@ struct ProgramState {
     int VersionIndex = 0;
     int SortBy = 0;
     int SortOrder = 0;
+    // The team list's filter as stored, so that a box set to it writes nothing.
+    std::string TeamFilter;
     int ShowLoadingScreen = 0;
     CompanionFolderList CompanionFolders;
     // Team data files counted at the start of the current scan.

@@ -23,6 +23,8 @@ inline constexpr std::string_view DatDirectory = "DAT Directory";
 // In Options.
 inline constexpr std::string_view SortBy = "Sort By";
 inline constexpr std::string_view SortOrder = "Sort Order";
+// The words of the team list's filter box.
+inline constexpr std::string_view TeamFilter = "Filter";
 inline constexpr std::string_view LoadingScreen = "Loading Screen";
 inline constexpr std::string_view OptionType = "Option Type";
 inline constexpr std::string_view TextEditor = "Text Editor";

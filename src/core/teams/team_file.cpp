@@ -208,24 +208,26 @@ template <class Lines> struct SummingVisitor : TeamLineVisitor {
 };
 
 template <class Lines>
-std::optional<DecodeFailure> sumLines(Lines& lines, TeamSummary& summary, const LineProgress& progress) {
+TeamFileSumming sumLines(Lines& lines, TeamSummary& summary, const LineProgress& progress) {
     SummingVisitor<Lines> visitor{{}, lines, summary, progress, {}};
     walkTeamLines(lines, visitor);
     // A failure keeps what was added before it.
     visitor.sums.addInto(summary);
-    return visitor.sums.failure();
+    return {visitor.sums.failure(), visitor.sums.failedOnPitcherLine()};
 }
 
 } // namespace
 
 std::optional<DecodeFailure> SumTeamFile(std::span<const std::string_view> lines, TeamSummary& summary,
                                          const LineProgress& progress) {
-    return sumLines(lines, summary, progress);
+    return sumLines(lines, summary, progress).failure;
 }
 
 std::optional<DecodeFailure> SumTeamFile(TeamFileLines& lines, TeamSummary& summary,
                                          const LineProgress& progress) {
-    return sumLines(lines, summary, progress);
+    return sumLines(lines, summary, progress).failure;
 }
+
+TeamFileSumming sumTeamFileLines(TeamFileLines& lines, TeamSummary& summary) { return sumLines(lines, summary, {}); }
 
 } // namespace velmora

@@ -113,4 +113,12 @@ std::optional<DecodeFailure> SumTeamFile(std::span<const std::string_view> lines
 std::optional<DecodeFailure> SumTeamFile(TeamFileLines& lines, TeamSummary& summary,
                                          const LineProgress& progress = {});
 
+// As SumTeamFile, telling too whether a failure stopped on a pitcher's line,
+// which names its fields otherwise than a batter's.
+struct TeamFileSumming {
+    std::optional<DecodeFailure> failure;
+    bool pitcherLine = false;
+};
+TeamFileSumming sumTeamFileLines(TeamFileLines& lines, TeamSummary& summary);
+
 } // namespace velmora

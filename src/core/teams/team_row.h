@@ -64,6 +64,11 @@ public:
     }
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
+    // Every text back to back, and where the i-th ends among them.
+    std::string_view joined() const {
+        return block_.empty() ? std::string_view() : std::string_view(block_).substr(4 + 4 * size());
+    }
+    size_t endOf(size_t i) const { return word(4 + 4 * i); }
 
     void reserve(size_t count, size_t bytes);
     void push_back(std::string_view text);

@@ -13,7 +13,7 @@ namespace velmora {
 void findTeam(const TeamSelectionControls& controls) {
     const std::string& wanted = controls.findBox.text();
     if (wanted.empty()) return;
-    const std::vector<TeamRow>& rows = controls.list.rows();
+    const ShownRows rows = controls.list.rows();
     for (size_t i = 0; i < rows.size(); ++i) {
         if (!startsWithIgnoringAsciiCase(rows[i].caption, wanted)) continue;
         controls.list.setSelected(static_cast<int>(i));
@@ -34,7 +34,7 @@ void showTeamNeighbours(const TeamSelectionControls& controls) {
             label->setCaption("");
         return;
     }
-    const std::vector<TeamRow>& rows = controls.list.rows();
+    const ShownRows rows = controls.list.rows();
     const size_t i = static_cast<size_t>(selected);
     controls.current.setCaption(rows[i].caption);
     controls.previous.setCaption(i > 0 ? rows[i - 1].caption : std::string());
@@ -55,7 +55,7 @@ void rescanKeepingSelection(TeamListView& list, bool sameFolder, const std::func
         sameFolder && selected >= 0 ? list.rows()[static_cast<size_t>(selected)].caption : std::string();
     scan();
     if (kept.empty()) return;
-    const std::vector<TeamRow>& rows = list.rows();
+    const ShownRows rows = list.rows();
     for (size_t i = 0; i < rows.size(); ++i)
         if (rows[i].caption == kept) return list.setSelected(static_cast<int>(i));
 }

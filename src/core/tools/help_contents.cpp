@@ -11,7 +11,13 @@ seasons. It reads ZMP's team files but never changes them.</p>
 ZMP runs, and the <b>Team Directory</b>, the folder of ZMP's team files (<b>*.dat</b>). The list
 below has one row per team file with its summed batting and pitching figures. Click a column's
 heading to sort by it, click again to reverse the order. Click a row to select a team; <b>Select
-None</b> clears the selection and <b>Refresh List</b> reads the team folder again.</p>
+None</b> clears the selection and <b>Refresh List</b> reads the team folder again. The list follows
+the team folder by itself: a team file added, changed, renamed or removed there changes its own row
+within a second, and a file that can no longer be read is left out, the status bar saying why.</p>
+<p>Type words into <b>Filter</b>, above the list, to see only the teams in which every word appears,
+in any letter case, in the file name, a title field or a figure (<b>1985 cedar</b>). <b># of
+Teams</b> then says how many of all are shown; Escape empties the box. The filter is kept for the
+next start.</p>
 <p>Double-click a team, or press Enter on it, for its <b>Team Card</b>: the lineup, the pitchers and
 the bench player by player, every field of the team file with each player's figures, the team's
 totals in the last row and, for a damaged file, the line where reading stopped. The card reads the

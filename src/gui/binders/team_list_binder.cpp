@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTableView>
 #include <memory>
 
@@ -79,8 +80,19 @@ void bind(QTableView* view, TeamListView& list) {
     new ListClickFilter(view, list);
     bindRowTableActions(view, list, view);
 
+    // The list keeps the row at the top of the view, so that rows changed in
+    // place leave the view where it was; what a reset of the rows does to the
+    // scroll bar on its way is not the person's.
+    auto resetting = std::make_shared<bool>(false);
+    QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, view,
+                     [resetting] { *resetting = true; });
+    QObject::connect(model, &QAbstractItemModel::modelReset, view, [resetting] { *resetting = false; });
+    QObject::connect(view->verticalScrollBar(), &QScrollBar::valueChanged, view, [view, &list, resetting] {
+        if (!*resetting) list.viewScrolled(std::max(0, view->rowAt(0)));
+    });
+
     // The view redraws only the rows whose selection changed.
-    auto showSelection = [view, &list, showing] {
+    auto showSelection = [view, &list, showing](bool intoSight = true) {
         QItemSelectionModel* selection = view->selectionModel();
         const QScopedValueRollback shown(*showing, true);
         if (list.selected() < 0) {
@@ -91,7 +103,7 @@ void bind(QTableView* view, TeamListView& list) {
             selection->setCurrentIndex(index,
                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             // A row chosen by code (the find) comes into sight; the focus stays where it is.
-            view->scrollTo(index);
+            if (intoSight) view->scrollTo(index);
         }
     };
     // The header marks the column and direction of the list's last sort.
@@ -102,9 +114,19 @@ void bind(QTableView* view, TeamListView& list) {
                                                    !sort || sort->ascending ? Qt::AscendingOrder
                                                                             : Qt::DescendingOrder);
     };
-    const int id = list.selectionObservers().subscribe(showSelection);
-    const int rowsId = list.rowObservers().subscribe([showSelection, showSort] {
-        showSelection();
+    const int id = list.selectionObservers().subscribe([showSelection] { showSelection(); });
+    const int rowsId = list.rowObservers().subscribe([view, &list, showSelection, showSort] {
+        const bool keep = list.keepsView();
+        // Read before the selection is shown, which scrolls nothing then but tells the list.
+        const int top = list.topRow();
+        showSelection(!keep);
+        // Only up and down: a view scrolled sideways stays so.
+        if (keep && list.count() > 0) {
+            const int row = std::min(top, static_cast<int>(list.count()) - 1);
+            view->verticalScrollBar()->setValue(view->verticalScrollMode() == QAbstractItemView::ScrollPerItem
+                                                    ? row
+                                                    : view->verticalHeader()->sectionPosition(row));
+        }
         showSort();
     });
     showSort();

@@ -200,8 +200,24 @@ MainWindow::MainWindow(THomeForm& form) : form_(form) {
     }
     layout->addWidget(rowPlace);
     layout->addWidget(bevel(central));
+    // The filter stands over the list it narrows, beside its heading: the row
+    // of the find box has no room to spare.
+    auto* heading = new QHBoxLayout;
     QLabel* listCaption = label(central, form.Label1);
-    layout->addWidget(listCaption);
+    heading->addWidget(listCaption, 1);
+    auto* filter = new QLineEdit(central);
+    filter->setObjectName("FilterBox");
+    filter->setAccessibleName(toQt(form.Label15.caption()));
+    filter->setFixedWidth(scaledClientSize(160, 21).width());
+    bind(filter, form.FilterBox);
+    auto* clear = new QAction(filter);
+    clear->setObjectName(QString::fromStdString(form.ClearFilter1.name()));
+    clear->setShortcutContext(Qt::WidgetShortcut);
+    bind(clear, form.ClearFilter1);
+    filter->addAction(clear);
+    heading->addWidget(label(central, form.Label15));
+    heading->addWidget(filter);
+    layout->addLayout(heading);
 
     teamList_ = new ReportListView(central);
     teamList_->setObjectName("TeamList");

@@ -1,5 +1,6 @@
 #include "platform/error.h"
 #include "platform/file_lookup.h"
+#include "platform/folder_events.h"
 #include "platform/paths.h"
 #include "platform/posix_services.h"
 #include "platform/program_search.h"
@@ -7,6 +8,7 @@
 #include "support/files.h"
 #include "support/temp_folder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <gtest/gtest.h>
@@ -19,6 +21,29 @@ namespace {
 using testing::readFile;
 using testing::TempFolder;
 using testing::writeFile;
+
+// The system's reports name each entry written, removed or renamed, and the
+// folder's own going ends them.
+TEST(FolderEvents, NameTheEntriesChangedAndTellTheFolderGone) {
+    TempFolder parent;
+    const std::string folder = parent / "dat";
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    writeFile(folder + "/old.dat", "x");
+    FolderEvents events(folder);
+    ASSERT_GE(events.fd(), 0);
+    writeFile(folder + "/new.dat", "x");
+    ASSERT_EQ(rename((folder + "/old.dat").c_str(), (folder + "/moved.dat").c_str()), 0);
+    FolderChanges changes;
+    EXPECT_TRUE(events.readInto(changes));
+    for (const char* name : {"new.dat", "old.dat", "moved.dat"})
+        EXPECT_NE(std::find(changes.names.begin(), changes.names.end(), name), changes.names.end()) << name;
+    EXPECT_FALSE(changes.folderGone);
+    ASSERT_EQ(rename(folder.c_str(), (parent / "elsewhere").c_str()), 0);
+    FolderChanges after;
+    EXPECT_FALSE(events.readInto(after));
+    EXPECT_TRUE(after.folderGone);
+    EXPECT_LT(FolderEvents(parent / "none").fd(), 0);
+}
 
 TEST(TextLines, SplitAtCrLfLoneCrAndLoneLf) {
     struct Case {

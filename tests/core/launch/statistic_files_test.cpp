@@ -286,17 +286,15 @@ TEST_F(StatisticFiles, AChosenRunShowsItsOwnFilesAndARunThatWritesNothingMarksNo
 
     // A file of it removed since shows as missing.
     ASSERT_EQ(unlink((stats() + "/box1").c_str()), 0);
-    platform.changeWatched();
+    EXPECT_TRUE(platform.tellChanges(stats(), {{"box1"}}));
     EXPECT_EQ(rows()[7][4], "missing");
 }
 
 TEST_F(StatisticFiles, TheWindowFollowsWritesAndKeepsTheChosenFileAndItsFind) {
     runZmp();
     homeForm().StatisticFiles1.userClick();
-    // The folder and each file there are watched; nothing is written.
-    const Words watched = platform.watchedPaths();
-    EXPECT_EQ(watched.front(), stats());
-    EXPECT_EQ(watched.size(), 1u + 8u);
+    // The files' folder is watched; nothing is written.
+    EXPECT_EQ(platform.watches.count(stats()), 1u);
 
     window().FileList.userColumnClick(0);
     choose("box1");
@@ -306,7 +304,7 @@ TEST_F(StatisticFiles, TheWindowFollowsWritesAndKeepsTheChosenFileAndItsFind) {
 
     // ZMP writes the box score again while the window is up.
     writeFile(stats() + "/box1", "Box score\r\nMüller 2 for 4, müller again\r\n");
-    platform.changeWatched();
+    EXPECT_TRUE(platform.tellChanges(stats(), {{"box1"}}));
     EXPECT_EQ(window().FileList.selectedRow()->cells[0], "box1");
     EXPECT_EQ(window().FileText.text(), "Box score\nMüller 2 for 4, müller again\n");
     window().FindNextButton.userClick();
@@ -324,7 +322,7 @@ TEST_F(StatisticFiles, TheWindowFollowsWritesAndKeepsTheChosenFileAndItsFind) {
     EXPECT_EQ(window().FileList.rows()[1].cells[0], "card1");
     EXPECT_EQ(window().FileList.rows()[1].cells[4], "");
     window().CloseButton.userClick();
-    EXPECT_TRUE(platform.watchedPaths().empty());
+    EXPECT_EQ(platform.watches.count(stats()), 0u);
 }
 
 TEST_F(StatisticFiles, TheNamedFilesFollowTheOptions) {

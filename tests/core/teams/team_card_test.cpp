@@ -315,7 +315,7 @@ protected:
         start();
     }
     int row(const std::string& caption) {
-        const std::vector<TeamRow>& rows = homeForm().TeamList.rows();
+        const ShownRows rows = homeForm().TeamList.rows();
         for (size_t i = 0; i < rows.size(); ++i)
             if (rows[i].caption == caption) return static_cast<int>(i);
         return -1;

@@ -438,7 +438,7 @@ TEST_F(TeamScan, WhileADecodingMessageIsUpTheListShowsTheRowsSoFar) {
     writeFile(dat / "b.dat", teamText("Second", 20));
     writeFile(dat / "c.dat", teamText("Third", 30));
     std::vector<TeamRow> shown;
-    homeForm().TeamList.rowObservers().subscribe([&] { shown = homeForm().TeamList.rows(); });
+    homeForm().TeamList.rowObservers().subscribe([&] { shown = homeForm().TeamList.allRows(); });
     std::vector<std::vector<TeamRow>> shownAtMessage;
     platform.whileMessageShown = [&](const testing::FakePlatform::Message&) {
         shownAtMessage.push_back(shown);
@@ -463,7 +463,7 @@ TEST_F(TeamScan, WhileADecodingMessageIsUpTheListShowsTheRowsSoFar) {
     EXPECT_EQ(atMessage[2].text(4), "Broken       ");
     EXPECT_EQ(atMessage[2].text(5), "");
     // Once the box is closed the row gets its zeros.
-    const std::vector<TeamRow>& rows = homeForm().TeamList.rows();
+    const ShownRows rows = homeForm().TeamList.rows();
     const auto failed =
         std::find_if(rows.begin(), rows.end(), [&](const TeamRow& r) { return r.caption == listed[2]; });
     ASSERT_NE(failed, rows.end());

@@ -242,7 +242,7 @@ TEST_F(TeamList, SortingOrdersByTheComparisonAndKeepsEqualRowsInTheirOrder) {
             state().SortBy = sortBy;
             state().SortOrder = sortOrder;
             home.sortTeamList();
-            const std::vector<TeamRow>& sorted = home.TeamList.rows();
+            const ShownRows sorted = home.TeamList.rows();
             for (size_t i = 1; i < sorted.size(); ++i) {
                 const int c = compareTeamRows(sorted[i - 1], sorted[i], state().SortBy, state().SortOrder);
                 ASSERT_LE(c, 0) << sortBy << "/" << sortOrder << " at " << i;
@@ -266,7 +266,7 @@ TEST_F(TeamList, SortsByNumbersKeptFromEarlierSortsAsByTheRowsTextsAfterRowsChan
     THomeForm& home = homeForm();
     TeamListView& list = home.TeamList;
     const auto sortedAsTexts = [&](int sortBy, int sortOrder) {
-        std::vector<TeamRow> expected = list.rows();
+        std::vector<TeamRow> expected = list.allRows();
         std::stable_sort(expected.begin(), expected.end(), [&](const TeamRow& a, const TeamRow& b) {
             return compareTeamRows(a, b, sortBy, sortOrder) < 0;
         });
