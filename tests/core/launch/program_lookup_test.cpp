@@ -6,6 +6,7 @@
 #include "support/files.h"
 #include "support/temp_folder.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -425,11 +426,20 @@ TEST(Terminal, TheLauncherRunsZmpsWordsUnparsedAndReportsItsStatus) {
             command += c == '\'' ? std::string("'\\''") : std::string(1, c);
         command += "'";
     }
-    // The launcher waits for Enter after a failing ZMP; none comes.
-    const std::string shell =
-        "cat " + report + " > " + (folder / "got") + " & " + command + " < /dev/null; wait";
-    ASSERT_EQ(system(shell.c_str()), 0);
-    EXPECT_EQ(testing::readFile(folder / "got"), "started\n4\n");
+    // The reports are read from a reader open before the launcher starts, as
+    // Velmora's is: a reader started beside it may come after it has gone, and
+    // then wait for ever. The launcher waits for Enter after a failing ZMP;
+    // none comes.
+    const int reader = open(report.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    // Its own status is no concern here: what it reports is.
+    ASSERT_NE(system((command + " < /dev/null").c_str()), -1);
+    std::string got;
+    char buffer[256];
+    for (ssize_t n; (n = read(reader, buffer, sizeof buffer)) > 0;)
+        got.append(buffer, static_cast<size_t>(n));
+    close(reader);
+    EXPECT_EQ(got, "started\n4\n");
     EXPECT_EQ(testing::readFile(home + "/where"), home + "\n");
     EXPECT_EQ(testing::readFile(home + "/args"), "/p:C:\\ZMP Teams\\\n$(touch pwned)\na;b\n");
     EXPECT_FALSE(testing::fileExists(home + "/pwned"));
