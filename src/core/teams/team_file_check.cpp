@@ -30,7 +30,10 @@ void checkFit(std::string_view line, size_t t, bool pitcher, const Found& found)
         if (name.empty()) continue;
         const std::string_view raw = columnField(line, field.columns);
         // Letters and the like are the scan's decoding failures, reported as such.
-        if (raw.empty() || raw.find_first_not_of(" 0123456789-+") != std::string_view::npos) continue;
+        if (raw.empty() || !std::all_of(raw.begin(), raw.end(), [](char c) {
+                return c == ' ' || (c >= '0' && c <= '9') || c == '-' || c == '+';
+            }))
+            continue;
         const size_t digit = raw.find_first_not_of(' ');
         if (digit != std::string_view::npos && raw.find(' ', digit) != std::string_view::npos) {
             std::string read(raw);
