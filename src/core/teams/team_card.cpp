@@ -183,9 +183,11 @@ std::string shortLineNote(std::string_view line) {
 
 class CardBuilder {
 public:
-    explicit CardBuilder(TeamCard& card) : card_(card) {}
+    // Rows of only one table are made, when only is given; each goes to sink.
+    CardBuilder(std::optional<CardTableKind> only, const CardRowSink& sink) : only_(only), sink_(sink) {}
 
-    void addBatter(CardTable& table, size_t t, std::string_view line, bool counted, std::string note) {
+    void addBatter(CardTableKind kind, size_t t, std::string_view line, bool counted, std::string note) {
+        if (!wants(kind)) return;
         const Values v = readValues(line, false);
         CardRow row{t,
                     {std::to_string(t), std::string(columnField(line, BatterPosition)),
@@ -193,24 +195,26 @@ public:
         for (std::string& cell : batterCells(v))
             row.cells.push_back(std::move(cell));
         row.cells.push_back(std::move(note));
-        table.rows.push_back(std::move(row));
-        if (counted) add(table.kind == CardTableKind::Lineup ? lineup_ : bench_, v);
+        sink_(kind, std::move(row));
+        if (counted) add(kind == CardTableKind::Lineup ? lineup_ : bench_, v);
     }
 
     void addPitcher(size_t t, std::string_view line, bool counted, std::string note) {
+        if (!wants(CardTableKind::Pitchers)) return;
         const Values v = readValues(line, true);
         const std::optional<double> gs = gamesStarted(line);
         CardRow row{t, {std::to_string(t), trimmedRight(columnField(line, PitcherName))}};
         for (std::string& cell : pitcherCells(v, eraText(line), gs))
             row.cells.push_back(std::move(cell));
         row.cells.push_back(std::move(note));
-        card_.tables[1].rows.push_back(std::move(row));
+        sink_(CardTableKind::Pitchers, std::move(row));
         if (counted) {
             add(pitching_, v);
             if (gs) games_ += *gs;
         }
     }
 
+    // The totals of each table made, after its rows.
     void finish() {
         // Line and position stay empty; the name column says what the row is.
         auto totals = [](std::vector<std::string> cells, size_t leading) {
@@ -221,19 +225,23 @@ public:
             row.cells.emplace_back();
             return row;
         };
-        card_.tables[0].totals = totals(batterCells(lineup_), 3);
-        card_.tables[1].totals = totals(pitcherCells(pitching_, "", games_), 2);
-        card_.tables[2].totals = totals(batterCells(bench_), 3);
+        if (wants(CardTableKind::Lineup)) sink_(CardTableKind::Lineup, totals(batterCells(lineup_), 3));
+        if (wants(CardTableKind::Pitchers))
+            sink_(CardTableKind::Pitchers, totals(pitcherCells(pitching_, "", games_), 2));
+        if (wants(CardTableKind::Bench)) sink_(CardTableKind::Bench, totals(batterCells(bench_), 3));
     }
 
 private:
+    bool wants(CardTableKind kind) const { return !only_ || *only_ == kind; }
+
     // Summed in the file's order, as the team's own sums are.
     static void add(Values& sums, const Values& v) {
         for (size_t i = 0; i < v.size(); ++i)
             sums[i] = sums[i].value_or(0) + v[i].value_or(0);
     }
 
-    TeamCard& card_;
+    std::optional<CardTableKind> only_;
+    const CardRowSink& sink_;
     static constexpr Values Zeros = [] {
         Values zeros;
         zeros.fill(0.0);
@@ -255,7 +263,8 @@ bool looksLikePlayer(std::string_view line) { return !line.empty() && line[0] !=
 // fails.
 class CardVisitor : public TeamLineVisitor {
 public:
-    explicit CardVisitor(TeamCard& card) : card_(card), builder_(card) {}
+    CardVisitor(TeamCard& card, std::optional<CardTableKind> only, const CardRowSink& sink)
+        : card_(card), builder_(only, sink) {}
 
     void title(std::string_view line) {
         TeamSummary title;
@@ -291,7 +300,9 @@ public:
     void finish() { builder_.finish(); }
 
 private:
-    CardTable& table(TeamSection section) { return card_.tables[section == TeamSection::Bench ? 2 : 0]; }
+    static CardTableKind table(TeamSection section) {
+        return section == TeamSection::Bench ? CardTableKind::Bench : CardTableKind::Lineup;
+    }
 
     TeamCard& card_;
     CardBuilder builder_;
@@ -303,19 +314,55 @@ private:
 std::span<const CardColumn> batterCardColumns() { return BatterColumns; }
 std::span<const CardColumn> pitcherCardColumns() { return PitcherColumns; }
 
-TeamCard readTeamCard(std::string fileName, std::string_view text) {
+namespace {
+
+TeamCard emptyCard(std::string fileName) {
     TeamCard card;
     card.FileName = std::move(fileName);
     card.tables = {CardTable{CardTableKind::Lineup, "Lineup", BatterColumns, {}, {}},
                    CardTable{CardTableKind::Pitchers, "Pitchers", PitcherColumns, {}, {}},
                    CardTable{CardTableKind::Bench, "Bench", BatterColumns, {}, {}}};
-    card.problems = checkTeamFile(text);
+    return card;
+}
+
+// One walk of the lines, making the rows of only one table or of all.
+void walkCard(TeamCard& card, std::string_view text, std::optional<CardTableKind> only,
+              const CardRowSink& sink) {
     TeamFileLines lines(text);
-    CardVisitor visitor(card);
+    CardVisitor visitor(card, only, sink);
     walkTeamLines(lines, visitor);
     if (const std::optional<DecodeFailure>& failure = visitor.failure())
         card.stop = CardStop{failure->line, decodeFailureCheckText(*failure)};
     visitor.finish();
+}
+
+} // namespace
+
+TeamCard readTeamCard(std::string fileName, std::string_view text) {
+    TeamCard card = emptyCard(std::move(fileName));
+    card.problems = checkTeamFile(text);
+    const CardRowSink keep = [&card](CardTableKind kind, CardRow&& row) {
+        CardTable& table = card.tables[static_cast<size_t>(kind)];
+        if (row.line)
+            table.rows.push_back(std::move(row));
+        else
+            table.totals = std::move(row);
+    };
+    walkCard(card, text, std::nullopt, keep);
+    return card;
+}
+
+TeamCard readTeamCardHead(std::string fileName, std::string_view text) {
+    TeamCard card = emptyCard(std::move(fileName));
+    // The lineup's few rows are made and dropped: the walk is what tells the stop.
+    walkCard(card, text, CardTableKind::Lineup, [](CardTableKind, CardRow&&) {});
+    return card;
+}
+
+TeamCard readTeamCardRows(std::string fileName, std::string_view text, const CardRowSink& row) {
+    TeamCard card = emptyCard(std::move(fileName));
+    for (const CardTableKind kind : {CardTableKind::Lineup, CardTableKind::Pitchers, CardTableKind::Bench})
+        walkCard(card, text, kind, row);
     return card;
 }
 
