@@ -5,6 +5,7 @@
 #include "teams/team_line_walk.h"
 #include "teams/team_summary.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -78,8 +79,19 @@ constexpr auto PitcherColumns = [] {
 // A field as the team figures read it: blanks as "0", then a decimal number;
 // none when the line ends before it or it is not a number.
 std::optional<double> readNumber(std::string_view line, Columns columns) {
-    std::string text(columnField(line, columns));
-    if (text.empty()) return std::nullopt;
+    const std::string_view field = columnField(line, columns);
+    if (field.empty()) return std::nullopt;
+    // Digits and blanks, as nearly every field holds, read as the decimal
+    // reader would read them with the blanks as zeros.
+    if (field.size() <= 15 && std::all_of(field.begin(), field.end(), [](char c) {
+            return c == ' ' || (c >= '0' && c <= '9');
+        })) {
+        long long whole = 0;
+        for (char c : field)
+            whole = whole * 10 + (c == ' ' ? 0 : c - '0');
+        return static_cast<double>(whole);
+    }
+    std::string text(field);
     for (char& c : text)
         if (c == ' ') c = '0';
     return readDecimal(text);
