@@ -49,7 +49,11 @@ struct FileBatchReader::Ring {
     char end[FileBatchReader::MaxBatch]{};
     int results[FileBatchReader::MaxBatch][OpsPerFile]{};
 
-    ~Ring() { io_uring_queue_exit(&ring); }
+    bool open = false;
+
+    ~Ring() {
+        if (open) io_uring_queue_exit(&ring);
+    }
 
     // Nullptr where the kernel has no io_uring, a sandbox filters it, or it
     // lacks direct descriptors.
@@ -64,6 +68,7 @@ struct FileBatchReader::Ring {
             failed = io_uring_queue_init_params(256, &made->ring, &params);
         }
         if (failed < 0) return nullptr;
+        made->open = true;
         // A table of direct descriptors, one a slot; kernels without it refuse.
         if (io_uring_register_files_sparse(&made->ring, FileBatchReader::MaxBatch) < 0) return nullptr;
         return made;

@@ -5,10 +5,13 @@
 #include "support/files.h"
 #include "support/temp_folder.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +33,34 @@ TEST(FileBatchReader, TheVariableForcesThePlainWay) {
     const ReadingWay plain(true);
     EXPECT_FALSE(FileBatchReader().usesRing());
     EXPECT_FALSE(fileBatchesUseRing());
+}
+
+// A kernel that refuses a ring (here: no descriptor left for it) leaves the
+// plain way, and the descriptors the process holds, as they were.
+TEST(FileBatchReader, ARefusedRingLeavesThePlainWay) {
+    // The lowest descriptor not in use becomes the limit: no new one can be had.
+    std::vector<int> held;
+    int free = 0;
+    for (; fcntl(free, F_GETFD) != -1; ++free)
+        held.push_back(free);
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit none{static_cast<rlim_t>(free), limit.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    std::optional<FileBatchReader> reader;
+    reader.emplace();
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    EXPECT_FALSE(reader->usesRing());
+    for (int fd : held)
+        EXPECT_NE(fcntl(fd, F_GETFD), -1) << fd;
+
+    TempFolder folder;
+    testing::writeFile(folder / "one.dat", "*A\r\n");
+    const int dir = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const BatchFile files[] = {{"one.dat", true}};
+    reader->read(dir, files, false);
+    EXPECT_EQ(reader->text(0), std::optional<std::string_view>("*A\r\n"));
+    ::close(dir);
 }
 
 TEST(FileBatchReader, ReadsEachFileWholeOrRefusesItAsOneOpenAndReadWould) {
