@@ -50,6 +50,9 @@ struct FileBatchReader::Ring {
     int results[FileBatchReader::MaxBatch][OpsPerFile]{};
 
     bool open = false;
+    // A submission or a wait the kernel failed: the ring is used no more, and
+    // its buffers are kept until it is torn down, for what may still be in flight.
+    bool broken = false;
 
     ~Ring() {
         if (open) io_uring_queue_exit(&ring);
@@ -111,10 +114,20 @@ struct FileBatchReader::Ring {
             ops += 4;
         }
         if (ops == 0) return;
-        io_uring_submit_and_wait(&ring, ops);
+        const int submitted = io_uring_submit_and_wait(&ring, ops);
+        // Interrupted while it waited: what was submitted is waited for below.
+        if (submitted < 0 && submitted != -EINTR) {
+            broken = true;
+            return;
+        }
         for (unsigned reaped = 0; reaped < ops;) {
             io_uring_cqe* cqe = nullptr;
-            if (io_uring_wait_cqe(&ring, &cqe) < 0) break;
+            const int waited = io_uring_wait_cqe(&ring, &cqe);
+            if (waited == -EINTR) continue;
+            if (waited < 0) {
+                broken = true;
+                return;
+            }
             unsigned head = 0;
             unsigned seen = 0;
             io_uring_for_each_cqe(&ring, head, cqe) {
@@ -130,6 +143,7 @@ struct FileBatchReader::Ring {
     // Whether the ring read file k whole: opened, read short of its slot, and
     // met its end; what it is, when asked, a regular file.
     bool readWhole(size_t k, bool withStats) const {
+        if (broken) return false;
         const int* r = results[k];
         if (withStats && (r[Stat] < 0 || !S_ISREG(stats[k].stx_mode))) return false;
         return r[Open] >= 0 && r[Read] >= 0 && static_cast<size_t>(r[Read]) < SlotBytes && r[End] == 0;
@@ -150,7 +164,7 @@ void FileBatchReader::read(int dir, std::span<const BatchFile> files, bool stats
     if (plainBuffer_.size() > 1024 * 1024) std::string().swap(plainBuffer_);
     for (Slot& slot : slots_)
         slot.done = false;
-    if (!ring_) return;
+    if (!ring_ || ring_->broken) return;
     ring_->submit(dir, files, stats);
     for (size_t k = 0; k < files.size(); ++k) {
         Slot& slot = slots_[k];
