@@ -65,6 +65,10 @@ public:
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
 
+    // The texts of a row laid out at once, in a block of their exact size: the
+    // texts one after another, and where each ends.
+    static RowTexts fromParts(const std::vector<uint32_t>& ends, std::string_view texts);
+
     void reserve(size_t count, size_t bytes);
     void push_back(std::string_view text);
     void resize(size_t count, std::string_view fill);
