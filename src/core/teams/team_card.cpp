@@ -275,8 +275,10 @@ bool looksLikePlayer(std::string_view line) { return !line.empty() && line[0] !=
 // fails.
 class CardVisitor : public TeamLineVisitor {
 public:
-    CardVisitor(TeamCard& card, std::optional<CardTableKind> only, const CardRowSink& sink)
-        : card_(card), builder_(only, sink) {}
+    // With endsAfterLineup, the walk ends at the first line past the lineup
+    // that the sums take: no later line is a row of the lineup's table.
+    CardVisitor(TeamCard& card, std::optional<CardTableKind> only, const CardRowSink& sink, bool endsAfterLineup)
+        : card_(card), builder_(only, sink), endsAfterLineup_(endsAfterLineup) {}
 
     void title(std::string_view line) {
         TeamSummary title;
@@ -287,11 +289,13 @@ public:
         card_.ID = title.ID;
     }
     bool batter(size_t t, std::string_view line, TeamSection section) {
+        if (endsAfterLineup_ && t > LastLineupLine) return false;
         if (!sums_.addBatter(t, line)) return false;
         builder_.addBatter(table(section), t, line, true, "");
         return true;
     }
     bool pitcher(size_t t, std::string_view line) {
+        if (endsAfterLineup_ && t > LastLineupLine) return false;
         if (!sums_.addPitcher(t, line)) return false;
         builder_.addPitcher(t, line, true, "");
         return true;
@@ -318,6 +322,7 @@ private:
 
     TeamCard& card_;
     CardBuilder builder_;
+    bool endsAfterLineup_;
     TeamLineSums sums_;
 };
 
@@ -337,11 +342,12 @@ TeamCard emptyCard(std::string fileName) {
     return card;
 }
 
-// One walk of the lines, making the rows of only one table or of all.
+// One walk of the lines, making the rows of only one table or of all; a walk
+// for the lineup alone, unless it must find the stop, ends after the lineup.
 void walkCard(TeamCard& card, std::string_view text, std::optional<CardTableKind> only,
-              const CardRowSink& sink) {
+              const CardRowSink& sink, bool findsStop = true) {
     TeamFileLines lines(text);
-    CardVisitor visitor(card, only, sink);
+    CardVisitor visitor(card, only, sink, !findsStop && only == CardTableKind::Lineup);
     walkTeamLines(lines, visitor);
     if (const std::optional<DecodeFailure>& failure = visitor.failure())
         card.stop = CardStop{failure->line, decodeFailureCheckText(*failure)};
@@ -373,8 +379,9 @@ TeamCard readTeamCardHead(std::string fileName, std::string_view text) {
 
 TeamCard readTeamCardRows(std::string fileName, std::string_view text, const CardRowSink& row) {
     TeamCard card = emptyCard(std::move(fileName));
+    // The later walks read the file to its end, and find the stop.
     for (const CardTableKind kind : {CardTableKind::Lineup, CardTableKind::Pitchers, CardTableKind::Bench})
-        walkCard(card, text, kind, row);
+        walkCard(card, text, kind, row, kind != CardTableKind::Lineup);
     return card;
 }
 
