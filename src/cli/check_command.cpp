@@ -1,11 +1,15 @@
 #include "check_command.h"
 
-#include "arguments.h"
+#include "platform/file_batch.h"
+#include "platform/folder_listing.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "teams/decode_failure.h"
+#include "teams/ordered_work.h"
 #include "teams/team_file.h"
 #include "teams/team_file_check.h"
-#include "teams/team_data_files.h"
+#include "teams/team_folder.h"
+#include "arguments.h"
 #include "team_folder.h"
 
 #include <CLI/CLI.hpp>
@@ -25,40 +29,113 @@ CLI::App* addCheckCommand(CLI::App& app, CheckOptions& options) {
     return command;
 }
 
+namespace {
+
+// A file's problems as check prints them, each line put together once.
+class ProblemLines {
+public:
+    explicit ProblemLines(const std::string& name) : name_(name) {}
+    void add(const TeamFileProblem& problem, std::string& out) {
+        char number[24];
+        const std::to_chars_result end =
+            std::to_chars(number, number + sizeof number, shownLineNumber(problem.line));
+        out += name_;
+        out += ':';
+        out.append(number, end.ptr);
+        out += ": ";
+        out += problem.text;
+        out += '\n';
+    }
+
+private:
+    const std::string& name_;
+};
+
+// What the pool gives of one file: its problems' lines, unless there are too
+// many to hold, in which case the file is checked again in its turn and its
+// lines told as found.
+struct CheckedFile {
+    bool opened = false;
+    bool clean = true;
+    bool held = true;
+    std::string lines;
+};
+constexpr size_t HeldBytes = 64 * 1024;
+
+// Each worker reads its share of the files in one batch.
+struct WorkerBatch {
+    FileBatchReader reader;
+    size_t begin = 0;
+};
+thread_local WorkerBatch batch;
+
+CheckedFile checkedFile(const TeamFolder& files, size_t i) {
+    CheckedFile checked;
+    const std::optional<std::string_view> text = batch.reader.text(i - batch.begin);
+    if (!text) return checked;
+    checked.opened = true;
+    ProblemLines lines(files.name(i));
+    checkTeamFile(*text, [&](TeamFileProblem&& problem) {
+        checked.clean = false;
+        if (!checked.held) return;
+        lines.add(problem, checked.lines);
+        if (checked.lines.size() > HeldBytes) {
+            checked.held = false;
+            std::string().swap(checked.lines);
+        }
+    });
+    return checked;
+}
+
+} // namespace
+
 int runCheckCommand(const CheckOptions& options, std::ostream& out, std::ostream& messages) {
     const std::string folder = options.folder.empty() ? defaultTeamFolder() : options.folder;
     // A mistyped folder, or one without team files, must not pass as a clean one.
     if (!isFolderOrSay(folder, messages)) return 1;
-    std::vector<std::string> names = listTeamFileEntries(folder);
-    if (names.empty()) {
+    std::vector<FolderEntry> entries = listFolder(folder, hasTeamFileExtension);
+    if (entries.empty()) {
         messages << "no team data files in " << folder << '\n';
         return 1;
     }
     // Listed by name, so that two checks of one folder read alike.
-    std::sort(names.begin(), names.end());
+    std::sort(entries.begin(), entries.end(),
+              [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+    const TeamFolder files(folder, std::move(entries));
+    // Checked on every core, ahead of their turn, and told in it: the checking,
+    // not the reading, sets the pace.
+    WorkAhead<CheckedFile> ahead(
+        files.size(), coreWorkThreads(), [&files](size_t i) { return checkedFile(files, i); }, {},
+        [&files](size_t begin, size_t end) {
+            batch.begin = begin;
+            files.readBatch(batch.reader, begin, end, false);
+        });
     bool clean = true;
-    for (const std::string& name : names) {
-        const std::optional<std::string> text = readFileBytes(joinPath(folder, name));
-        if (!text) {
+    for (size_t i = 0; i < files.size(); ++i) {
+        CheckedFile& checked = ahead.take(i);
+        const std::string& name = files.name(i);
+        if (!checked.opened) {
             out << name << ": cannot be opened\n";
             clean = false;
             continue;
         }
-        // Told as found, each line put together once: a file of millions of bad
-        // lines is never held as problems.
+        clean = clean && checked.clean;
+        if (checked.held) {
+            out.write(checked.lines.data(), static_cast<std::streamsize>(checked.lines.size()));
+            continue;
+        }
+        // A file of millions of bad lines is never held as problems: told as found.
+        const std::optional<std::string> text = readFileBytes(files.path(i));
+        if (!text) {
+            out << name << ": cannot be opened\n";
+            continue;
+        }
+        ProblemLines lines(name);
         std::string row;
         checkTeamFile(*text, [&](TeamFileProblem&& problem) {
-            char number[24];
-            const std::to_chars_result end =
-                std::to_chars(number, number + sizeof number, shownLineNumber(problem.line));
-            row.assign(name);
-            row += ':';
-            row.append(number, end.ptr);
-            row += ": ";
-            row += problem.text;
-            row += '\n';
+            row.clear();
+            lines.add(problem, row);
             out.write(row.data(), static_cast<std::streamsize>(row.size()));
-            clean = false;
         });
     }
     out.flush();

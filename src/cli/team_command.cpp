@@ -25,91 +25,149 @@ std::string stopText(const TeamCard& card) {
            card.stop->message;
 }
 
-std::vector<const CardRow*> rowsWithTotals(const CardTable& table) {
-    std::vector<const CardRow*> rows;
-    for (const CardRow& row : table.rows)
-        rows.push_back(&row);
-    rows.push_back(&table.totals);
-    return rows;
+const CardTable& tableOf(const TeamCard& card, CardTableKind kind) {
+    return card.tables[static_cast<size_t>(kind)];
 }
 
-// Columns padded to their widest text, numbers right-aligned, as a person reads them.
-void printTable(const TeamCard& card, std::ostream& out) {
+// The rows of a card as they are read, with the table each belongs to told
+// before its first row (a table has at least its totals).
+CardRowSink tableByTable(const TeamCard& shape, const std::function<void(const CardTable&)>& begins,
+                         const std::function<void(const CardTable&, const CardRow&)>& row) {
+    return [&shape, begins, row, current = std::optional<CardTableKind>()](CardTableKind kind,
+                                                                          CardRow&& cells) mutable {
+        const CardTable& table = tableOf(shape, kind);
+        if (current != kind) {
+            current = kind;
+            begins(table);
+        }
+        row(table, cells);
+    };
+}
+
+// Columns padded to their widest text, numbers right-aligned, as a person reads
+// them: one reading of the rows finds the widths, a second prints them.
+TeamCard printTable(const std::string& name, std::string_view text, std::ostream& out) {
+    const TeamCard shape = readTeamCardHead(name, "");
+    std::array<std::vector<size_t>, 3> widths;
+    for (const CardTable& table : shape.tables)
+        for (const CardColumn& column : table.columns)
+            widths[static_cast<size_t>(table.kind)].push_back(column.caption.size());
+    const TeamCard card = readTeamCardRows(name, text, [&widths](CardTableKind kind, CardRow&& row) {
+        std::vector<size_t>& of = widths[static_cast<size_t>(kind)];
+        for (size_t c = 0; c < of.size(); ++c)
+            of[c] = std::max(of[c], row.cells[c].size());
+    });
     out << teamCardCaption(card) << "\n";
     out << "Year " << card.Year << "  Lg " << card.Lg << "  Div " << card.Div << "  ID " << card.ID << "\n";
-    for (const CardTable& table : card.tables) {
-        out << '\n' << table.title << '\n';
-        const std::vector<const CardRow*> rows = rowsWithTotals(table);
-        std::vector<size_t> widths;
+    std::string l;
+    auto line = [&](const CardTable& table, auto text) {
+        const std::vector<size_t>& of = widths[static_cast<size_t>(table.kind)];
+        l.clear();
         for (size_t c = 0; c < table.columns.size(); ++c) {
-            size_t width = table.columns[c].caption.size();
-            for (const CardRow* row : rows)
-                width = std::max(width, row->cells[c].size());
-            widths.push_back(width);
+            const std::string_view cell = text(c);
+            if (c > 0) l += ' ';
+            if (table.columns[c].numeric) l.append(of[c] - cell.size(), ' ');
+            l += cell;
+            if (!table.columns[c].numeric) l.append(of[c] - cell.size(), ' ');
         }
-        auto line = [&](auto text) {
-            std::string l;
-            for (size_t c = 0; c < table.columns.size(); ++c) {
-                const std::string cell(text(c));
-                const std::string pad(widths[c] - cell.size(), ' ');
-                if (c > 0) l += ' ';
-                l += table.columns[c].numeric ? pad + cell : cell + pad;
-            }
-            l.erase(l.find_last_not_of(' ') + 1);
-            out << l << '\n';
-        };
-        line([&](size_t c) { return table.columns[c].caption; });
-        for (const CardRow* row : rows)
-            line([&](size_t c) { return std::string_view(row->cells[c]); });
-    }
+        l.erase(l.find_last_not_of(' ') + 1);
+        l += '\n';
+        out.write(l.data(), static_cast<std::streamsize>(l.size()));
+    };
+    readTeamCardRows(name, text,
+                     tableByTable(
+                         shape,
+                         [&](const CardTable& table) {
+                             out << '\n' << table.title << '\n';
+                             line(table, [&](size_t c) { return table.columns[c].caption; });
+                         },
+                         [&](const CardTable& table, const CardRow& row) {
+                             line(table, [&](size_t c) { return std::string_view(row.cells[c]); });
+                         }));
     if (card.stop) out << '\n' << stopText(card) << '\n';
+    return card;
 }
 
 // Each table as its title, its header and its rows, the totals last, with the
 // table's name in a first column so that a filter can pick one out.
-void printDelimited(const TeamCard& card, bool csv, std::ostream& out) {
+TeamCard printDelimited(const std::string& name, std::string_view text, bool csv, std::ostream& out) {
+    std::string l;
     auto line = [&](std::string_view first, size_t count, auto text) {
-        std::string l;
+        l.clear();
         csv ? appendCsvField(l, first) : appendTsvField(l, first);
         for (size_t c = 0; c < count; ++c) {
             l += csv ? ',' : '\t';
             csv ? appendCsvField(l, text(c)) : appendTsvField(l, text(c));
         }
-        out << l << (csv ? "\r\n" : "\n");
+        l += csv ? "\r\n" : "\n";
+        out.write(l.data(), static_cast<std::streamsize>(l.size()));
     };
-    for (const CardTable& table : card.tables) {
-        line("Table", table.columns.size(), [&](size_t c) { return table.columns[c].caption; });
-        for (const CardRow* row : rowsWithTotals(table))
-            line(table.title, table.columns.size(),
-                 [&](size_t c) { return std::string_view(row->cells[c]); });
-    }
+    const TeamCard shape = readTeamCardHead(name, "");
+    return readTeamCardRows(
+        name, text,
+        tableByTable(
+            shape,
+            [&](const CardTable& table) {
+                line("Table", table.columns.size(), [&](size_t c) { return table.columns[c].caption; });
+            },
+            [&](const CardTable& table, const CardRow& row) {
+                line(table.title, table.columns.size(), [&](size_t c) { return std::string_view(row.cells[c]); });
+            }));
 }
 
-void printJson(const TeamCard& card, std::ostream& out) {
-    using Json = nlohmann::ordered_json;
+using Json = nlohmann::ordered_json;
+
+// A value as the whole card's dump would write it at depth levels in.
+std::string jsonText(const Json& value, size_t depth) {
+    // Names and IDs are bytes of the file; what is not UTF-8 is shown as U+FFFD,
+    // as the team list's export shows it.
+    std::string text = value.dump(2, ' ', false, Json::error_handler_t::replace);
+    const std::string indent(2 * depth, ' ');
+    std::string out;
+    out.reserve(text.size() + 64);
+    for (char c : text) {
+        out += c;
+        if (c == '\n') out += indent;
+    }
+    return out;
+}
+
+// One object of the card's fields, its tables' rows written as they are read,
+// laid out as the whole object's dump would lay it out.
+TeamCard printJson(const std::string& name, std::string_view text, std::ostream& out) {
     auto object = [](const CardTable& table, const CardRow& row) {
         Json o = Json::object();
         for (size_t c = 0; c < table.columns.size(); ++c)
             o[std::string(table.columns[c].caption)] = row.cells[c];
         return o;
     };
-    Json json = {{"Filename", card.FileName},
-                 {"Year", card.Year},
-                 {"Lg", card.Lg},
-                 {"Div", card.Div},
-                 {"ID", card.ID}};
-    for (const CardTable& table : card.tables) {
-        Json rows = Json::array();
-        for (const CardRow& row : table.rows)
-            rows.push_back(object(table, row));
-        json[std::string(table.title)] = {{"rows", rows}, {"totals", object(table, table.totals)}};
-    }
-    json["stop"] = card.stop
-                       ? Json{{"line", shownLineNumber(card.stop->line)}, {"message", card.stop->message}}
-                       : Json();
-    // Names and IDs are bytes of the file; what is not UTF-8 is shown as U+FFFD,
-    // as the team list's export shows it.
-    out << json.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+    const TeamCard card = readTeamCardHead(name, text);
+    out << "{\n";
+    const std::pair<const char*, const std::string*> fields[] = {
+        {"Filename", &card.FileName}, {"Year", &card.Year}, {"Lg", &card.Lg}, {"Div", &card.Div}, {"ID", &card.ID}};
+    for (const auto& [key, value] : fields)
+        out << "  " << jsonText(key, 1) << ": " << jsonText(*value, 1) << ",\n";
+    bool first = true;
+    readTeamCardRows(name, text,
+                     tableByTable(
+                         card,
+                         [&](const CardTable& table) {
+                             first = true;
+                             out << "  " << jsonText(std::string(table.title), 1) << ": {\n    \"rows\": [";
+                         },
+                         [&](const CardTable& table, const CardRow& row) {
+                             if (row.line) {
+                                 out << (first ? "\n" : ",\n") << "      " << jsonText(object(table, row), 3);
+                                 first = false;
+                                 return;
+                             }
+                             // The totals end the table.
+                             out << (first ? "]" : "\n    ]") << ",\n    \"totals\": "
+                                 << jsonText(object(table, row), 2) << "\n  },\n";
+                         }));
+    const Json stop = card.stop ? Json{{"line", shownLineNumber(card.stop->line)}, {"message", card.stop->message}} : Json();
+    out << "  \"stop\": " << jsonText(stop, 1) << "\n}\n";
+    return card;
 }
 
 } // namespace
@@ -144,22 +202,24 @@ int runTeamCommand(const TeamOptions& options, std::ostream& out, std::ostream& 
                  << (file.isOpen() ? std::string(std::strerror(errno)) : file.problem()) << '\n';
         return 1;
     }
-    const std::vector<std::string_view> lines = splitLines(text);
-    if (lines.empty() || !isTeamDataFile(lines[0])) {
+    TeamFileLines lines(text);
+    if (!lines.has(0) || !isTeamDataFile(lines[0])) {
         messages << options.file << " is not a team data file: its first line does not begin with \"*\"\n";
         return 1;
     }
-    const TeamCard card = readTeamCard(std::string(baseName(options.file)), text);
+    // The rows are written as they are read, none held.
+    const std::string name(baseName(options.file));
+    TeamCard card;
     switch (options.format) {
     case CardFormat::Table:
-        printTable(card, out);
+        card = printTable(name, text, out);
         break;
     case CardFormat::Tabs:
     case CardFormat::Csv:
-        printDelimited(card, options.format == CardFormat::Csv, out);
+        card = printDelimited(name, text, options.format == CardFormat::Csv, out);
         break;
     case CardFormat::Json:
-        printJson(card, out);
+        card = printJson(name, text, out);
         break;
     }
     // Where reading stopped is told as a check tells it, for a script to see.

@@ -6,7 +6,6 @@
 #include "teams/team_data_scan.h"
 #include "teams/team_filter.h"
 #include "teams/team_list_columns.h"
-#include "teams/team_list_sort.h"
 #include "arguments.h"
 #include "delimited_fields.h"
 #include "team_folder.h"
@@ -44,8 +43,8 @@ std::vector<std::string> jsonKeys() {
     return keys;
 }
 
-// Writes each team as its line when it is read, so that only the lines are kept
-// until the list is sorted, not the rows of 33 texts.
+// Writes each team as its line where it is read, so that only the lines are kept
+// until the scan ends, not the rows of 33 texts; safe on several threads at once.
 class ListFormat {
 public:
     explicit ListFormat(TeamsFormat format) : format_(format) {
@@ -129,16 +128,23 @@ int runTeamsCommand(const TeamsOptions& options, std::ostream& out, std::ostream
     const std::string folder = teamFolder(given);
     const ListFormat format(options.format);
     const TeamFilter filter(options.filter);
-    // Only the captions are kept as rows, for the list's own order.
-    std::vector<TeamRow> captions;
-    std::vector<std::string> lines;
+    // Each team's line is made on the scan's threads, as its row is read; the
+    // rows come in the folder's listing order, which is the list's order by
+    // Filename (A to Z, only ASCII letters folded; names alike so ordered by
+    // their bytes, as the list's stable sort keeps them), so the lines are
+    // only joined here. A row the filter leaves out has no line.
+    std::string lines;
+    size_t teams = 0;
     std::vector<std::string> messages;
     TeamScanEvents events;
     events.messageShown = [&messages](const std::string& text) { messages.push_back(text); };
-    events.rowAdded = [&](TeamRow row) {
-        if (!filter.keeps(row)) return;
-        lines.push_back(format.team(row));
-        captions.push_back({std::move(row.caption), {}});
+    events.rowText = [&format, &filter](const TeamRow& row) {
+        return filter.keeps(row) ? format.team(row) : std::string();
+    };
+    events.rowTextAdded = [&](std::string line) {
+        if (line.empty()) return;
+        if (teams++ > 0) lines += format.separator();
+        lines += line;
     };
     // The window counts the team files first, for its progress, and so an entry
     // that cannot be opened ends its scan before any row or message. With no
@@ -153,13 +159,8 @@ int runTeamsCommand(const TeamsOptions& options, std::ostream& out, std::ostream
     for (const std::string& message : messages)
         err << message << '\n';
     out << format.header();
-    bool first = true;
-    for (size_t index : teamRowOrder(captions, 0, 0)) {
-        if (!first) out << format.separator();
-        out << lines[index];
-        first = false;
-    }
-    out << format.footer(lines.empty());
+    out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
+    out << format.footer(teams == 0);
     out.flush();
     if (!out) {
         err << "velmora-cli: cannot write the team list\n";

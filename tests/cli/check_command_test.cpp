@@ -1,7 +1,12 @@
+#include "teams/decode_failure.h"
+#include "teams/team_file_check.h"
+
 #include "support/files.h"
 #include "support/run_program.h"
 #include "support/temp_folder.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -50,6 +55,49 @@ TEST(CheckCommand, TheSampleTeamsAreCleanAndAnUnreadableEntryIsAProblem) {
     const testing::ProgramOutput missing = testing::runProgram({Cli, "check", folder / "missing"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, "No such folder: " + (folder / "missing") + "\n");
+}
+
+// Files checked on many threads are told in name order, each file's problems
+// whole and in line order, also those of a file with too many to hold, which
+// is checked again in its turn; an entry that cannot be opened is told in its
+// place and the check goes on.
+TEST(CheckCommand, ManyFilesAreToldInNameOrderEachWhole) {
+    testing::TempFolder folder;
+    const std::string data = VELMORA_SOURCE_DIR "/tests/data/broken-teams/";
+    std::vector<std::string> names;
+    for (int i = 0; i < 150; ++i) {
+        const std::string name = "t" + std::to_string(i * 7 % 150) + ".dat";
+        std::filesystem::copy_file(data + (i % 3 == 0 ? "letter.dat" : i % 3 == 1 ? "cutpitch.dat" : "clean.dat"),
+                                   folder / name);
+        names.push_back(name);
+    }
+    // Thousands of short pitcher lines, each a problem: far more than is held.
+    std::string many = testing::readFile(data + "clean.dat");
+    const size_t pitchers = many.find("*Pitchers");
+    const size_t after = many.find('\n', pitchers) + 1;
+    std::string shortLines;
+    for (int i = 0; i < 3000; ++i)
+        shortLines += "x\r\n";
+    many.insert(after, shortLines);
+    testing::writeFile(folder / "t5many.dat", many);
+    names.push_back("t5many.dat");
+    ASSERT_EQ(mkdir((folder / "t77locked.dat").c_str(), 0755), 0);
+    names.push_back("t77locked.dat");
+    std::sort(names.begin(), names.end());
+
+    std::string expected;
+    for (const std::string& name : names) {
+        if (name == "t77locked.dat") {
+            expected += name + ": cannot be opened\n";
+            continue;
+        }
+        for (const TeamFileProblem& problem : checkTeamFile(testing::readFile(folder / name)))
+            expected += name + ":" + std::to_string(shownLineNumber(problem.line)) + ": " + problem.text + "\n";
+    }
+    ASSERT_GT(expected.size(), 100000u);
+    const testing::ProgramOutput checked = testing::runProgram({Cli, "check", folder.path()});
+    EXPECT_EQ(checked.status, 1);
+    EXPECT_EQ(checked.out, expected);
 }
 
 } // namespace

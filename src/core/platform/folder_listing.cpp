@@ -1,6 +1,7 @@
 #include "platform/folder_listing.h"
 
 #include "platform/file_lookup.h"
+#include "platform/folded_text_order.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -37,29 +38,27 @@ std::vector<FolderEntry> listFolder(const std::string& folder,
         if (matches(name)) entries.push_back({std::string(name), entry->d_type});
     }
     closedir(dir);
-    // Sorted by the first eight upper-cased bytes, packed into one number whose
-    // order is theirs, and by the whole names only where those are the same:
-    // most comparisons of a big folder's names then cost one compare.
-    struct Key {
-        uint64_t prefix;
-        FolderEntry* entry;
-    };
-    std::vector<Key> keys;
-    keys.reserve(entries.size());
-    for (FolderEntry& entry : entries) {
-        uint64_t prefix = 0;
-        for (size_t i = 0; i < 8; ++i)
-            prefix = prefix << 8 | (i < entry.name.size() ? upper(entry.name[i]) : 0);
-        keys.push_back({prefix, &entry});
+    // In the listing's order by a radix sort of the folded names, which long
+    // shared beginnings do not slow as they would comparisons; names alike so
+    // (differing in letter case alone) are then ordered by their bytes.
+    std::vector<std::string_view> names;
+    names.reserve(entries.size());
+    for (const FolderEntry& entry : entries)
+        names.push_back(entry.name);
+    std::vector<size_t> order = foldedTextOrder(names);
+    for (size_t run = 0; run < order.size();) {
+        size_t next = run + 1;
+        while (next < order.size() && compareFoldedText(names[order[run]], names[order[next]]) == 0)
+            ++next;
+        if (next - run > 1)
+            std::sort(order.begin() + static_cast<std::ptrdiff_t>(run), order.begin() + static_cast<std::ptrdiff_t>(next),
+                      [&names](size_t a, size_t b) { return names[a] < names[b]; });
+        run = next;
     }
-    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-        if (a.prefix != b.prefix) return a.prefix < b.prefix;
-        return listsBefore(a.entry->name, b.entry->name);
-    });
     std::vector<FolderEntry> sorted;
     sorted.reserve(entries.size());
-    for (const Key& key : keys)
-        sorted.push_back(std::move(*key.entry));
+    for (size_t i : order)
+        sorted.push_back(std::move(entries[i]));
     return sorted;
 }
 

@@ -21,40 +21,52 @@ std::string numberText(double value) {
         const auto end = std::to_chars(whole, whole + sizeof whole, static_cast<long long>(value)).ptr;
         return std::string(whole, end);
     }
-    // The 15 significant digits and the decimal exponent, then laid out plainly.
+    // The 15 significant digits and the decimal exponent, then laid out plainly,
+    // in buffers of the stack: the team card writes millions of these.
     char buffer[64];
     *std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value), std::chars_format::scientific, 14)
          .ptr = 0;
-    std::string digits;
-    digits += buffer[0];
-    digits.append(buffer + 2, 14);
+    char digits[15];
+    digits[0] = buffer[0];
+    std::memcpy(digits + 1, buffer + 2, 14);
+    size_t count = 15;
     const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
-    while (!digits.empty() && digits.back() == '0')
-        digits.pop_back();
+    while (count > 0 && digits[count - 1] == '0')
+        --count;
 
-    std::string text = value < 0 ? "-" : "";
+    // At most a sign, "0." and 15 digits after 15 leading zeros, or 15 digits
+    // and the zeros of an exponent below 15 (larger ones are whole numbers).
+    char text[400];
+    size_t n = 0;
+    if (value < 0) text[n++] = '-';
     const int intDigits = exponent + 1;
+    const auto put = [&](const char* from, size_t size) {
+        std::memcpy(text + n, from, size);
+        n += size;
+    };
     if (intDigits <= 0) {
-        text += "0.";
-        text.append(static_cast<size_t>(-intDigits), '0');
-        text += digits;
-    } else if (static_cast<size_t>(intDigits) >= digits.size()) {
-        text += digits;
-        text.append(static_cast<size_t>(intDigits) - digits.size(), '0');
+        put("0.", 2);
+        std::memset(text + n, '0', static_cast<size_t>(-intDigits));
+        n += static_cast<size_t>(-intDigits);
+        put(digits, count);
+    } else if (static_cast<size_t>(intDigits) >= count) {
+        put(digits, count);
+        std::memset(text + n, '0', static_cast<size_t>(intDigits) - count);
+        n += static_cast<size_t>(intDigits) - count;
     } else {
-        text.append(digits, 0, static_cast<size_t>(intDigits));
-        text += '.';
-        text.append(digits, static_cast<size_t>(intDigits));
+        put(digits, static_cast<size_t>(intDigits));
+        text[n++] = '.';
+        put(digits + intDigits, count - static_cast<size_t>(intDigits));
     }
-    return text;
+    return std::string(text, n);
 }
 
 std::string FormatThousandths(long long n) {
     if (n == 1000) return "1.000";
-    // Appended rather than prefixed: GCC 12 warns falsely on "." + a temporary.
-    std::string text = n >= 10 && n <= 99 ? ".0" : n <= 9 ? ".00" : ".";
-    text += std::to_string(n);
-    return text;
+    char text[32] = {'.', '0', '0'};
+    const size_t zeros = n >= 10 && n <= 99 ? 1 : n <= 9 ? 2 : 0;
+    const char* end = std::to_chars(text + 1 + zeros, text + sizeof text, n).ptr;
+    return std::string(text, static_cast<size_t>(end - text));
 }
 
 std::string FormatRatio(double q) {
@@ -65,10 +77,12 @@ std::string FormatRatio(double q) {
                                                : static_cast<long long>(truncated);
     if (n > 1000) {
         const std::string s = numberText(q);
-        const size_t whole = n >= 10000 ? 2 : 1;
-        std::string text = s.substr(0, whole);
+        const size_t whole = std::min<size_t>(n >= 10000 ? 2 : 1, s.size());
+        std::string text;
+        text.reserve(whole + 4);
+        text.append(s, 0, whole);
         text += '.';
-        text += s.substr(std::min(whole, s.size()), 3);
+        text.append(s, whole, 3);
         return text;
     }
     return FormatThousandths(n);

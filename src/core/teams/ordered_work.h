@@ -16,17 +16,26 @@ namespace velmora {
 // Threads for work on the files of a folder: one per core the process may use,
 // at most 8 (past that the file system, not the cores, sets the pace).
 unsigned folderWorkThreads();
+// Threads for work whose pace the cores set (checking files, say): one per
+// core the process may use.
+unsigned coreWorkThreads();
 
 // Runs work(i) for every i below count on a pool of threads, as far ahead of
 // the calling thread as it gets, and keeps each result until the calling
 // thread takes it, in the order of i. Results cost memory only while they wait.
 // A result for which last is true is the last one needed: work past its chunk
-// is left undone, and no result after it may be taken.
+// is left undone, and no result after it may be taken. The work is taken in
+// chunks of consecutive i, each on one thread: startChunk(begin, end), when
+// given, comes first on that thread, so that a chunk's input can be fetched at
+// once (at most ChunkSize of i).
 template <class Result> class WorkAhead {
 public:
+    static constexpr size_t ChunkSize = 32;
+
     WorkAhead(size_t count, unsigned threads, std::function<Result(size_t)> work,
-              std::function<bool(const Result&)> last = {})
-        : count_(count), work_(std::move(work)), last_(std::move(last)),
+              std::function<bool(const Result&)> last = {},
+              std::function<void(size_t begin, size_t end)> startChunk = {})
+        : count_(count), work_(std::move(work)), last_(std::move(last)), startChunk_(std::move(startChunk)),
           chunks_((count + ChunkSize - 1) / ChunkSize), limit_(count) {
         threads = static_cast<unsigned>(std::min<size_t>(threads, chunks_.size()));
         pool_.reserve(threads);
@@ -69,7 +78,6 @@ public:
     }
 
 private:
-    static constexpr size_t ChunkSize = 32;
     struct Chunk {
         std::atomic<bool> done{false};
         std::vector<Result> results;
@@ -97,6 +105,8 @@ private:
             const size_t end = std::min(count_, (c + 1) * ChunkSize);
             try {
                 chunk.results.reserve(end - c * ChunkSize);
+                if (startChunk_ && c * ChunkSize < limit_.load(std::memory_order_relaxed))
+                    startChunk_(c * ChunkSize, end);
                 for (size_t i = c * ChunkSize; i < end && i < limit_.load(std::memory_order_relaxed); ++i) {
                     chunk.results.push_back(work_(i));
                     if (last_ && last_(chunk.results.back())) stopAfter(i);
@@ -112,6 +122,7 @@ private:
     const size_t count_;
     const std::function<Result(size_t)> work_;
     const std::function<bool(const Result&)> last_;
+    const std::function<void(size_t, size_t)> startChunk_;
     std::vector<Chunk> chunks_;
     std::atomic<size_t> next_{0};
     std::atomic<size_t> limit_;

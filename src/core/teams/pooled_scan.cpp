@@ -1,6 +1,7 @@
 #include "teams/scan_engines.h"
 
 #include "platform/error.h"
+#include "platform/file_batch.h"
 #include "teams/ordered_work.h"
 #include "teams/scan_reports.h"
 #include "teams/team_file.h"
@@ -17,15 +18,13 @@ namespace velmora {
 
 namespace {
 
-// A buffer of each thread, kept from file to file; one that a big file grew is
-// let go of afterwards.
-struct ReadBuffer {
-    std::string text;
-    void release() {
-        if (text.size() > 1024 * 1024) std::string().swap(text);
-    }
+// Each worker reads its chunk of entries in one batch, through a reader of its
+// own; the entries are then summed one by one from what it read.
+struct WorkerBatch {
+    FileBatchReader reader;
+    size_t begin = 0;
 };
-thread_local ReadBuffer readBuffer;
+thread_local WorkerBatch batch;
 
 // What one entry of the scan gives, read on a worker thread and reported in
 // its turn on the scan's own.
@@ -36,6 +35,8 @@ struct EntryScan {
     size_t lineCount = 0;
     std::vector<std::string> messages;
     TeamRow row;
+    // The row as the caller writes it out, when it asks for texts.
+    std::string text;
     SeenEntry seen;
 };
 
@@ -58,18 +59,22 @@ EntryScan summedEntry(const std::string& name, std::string_view text, const stru
     return scan;
 }
 
-// The work of the pool for one entry: its bytes, read here and nowhere else,
-// then their row.
-EntryScan scanEntry(const TeamFolder& entries, size_t i, bool wantsSeen) {
-    struct stat file {};
-    const std::optional<std::string_view> text =
-        entries.read(i, readBuffer.text, wantsSeen ? &file : nullptr);
+// The work of the pool for one entry: its bytes, read in its chunk's batch and
+// nowhere else, then their row.
+EntryScan scanEntry(const TeamFolder& entries, size_t i, const ScanReports& reports) {
+    const size_t k = i - batch.begin;
+    const std::optional<std::string_view> text = batch.reader.text(k);
     EntryScan scan;
-    if (text)
-        scan = summedEntry(entries.name(i), *text, wantsSeen ? &file : nullptr);
-    else
+    if (!text) {
         scan.kind = EntryScan::Kind::Unreadable;
-    readBuffer.release();
+        return scan;
+    }
+    scan = summedEntry(entries.name(i), *text, reports.recordsSeen() ? &batch.reader.stat(k) : nullptr);
+    if (scan.kind == EntryScan::Kind::Team && reports.takesRowTexts()) {
+        scan.text = reports.rowText(scan.row);
+        // Let go of here, where it was made, unless its title is still told.
+        if (!reports.wantsTitleRows()) scan.row = {};
+    }
     return scan;
 }
 
@@ -94,9 +99,14 @@ TeamRow titleRowOf(const TeamRow& row) {
 // A count asked for comes from the same reading: rows are reported as they
 // come, while the progress and any message wait until every entry is read.
 void scanOnThreads(const TeamFolder& entries, ScanReports& reports, unsigned threads) {
+    const bool wantsSeen = reports.recordsSeen();
     WorkAhead<EntryScan> ahead(
-        entries.size(), threads, [&](size_t i) { return scanEntry(entries, i, reports.recordsSeen()); },
-        [](const EntryScan& scan) { return scan.kind == EntryScan::Kind::Unreadable; });
+        entries.size(), threads, [&](size_t i) { return scanEntry(entries, i, reports); },
+        [](const EntryScan& scan) { return scan.kind == EntryScan::Kind::Unreadable; },
+        [&](size_t begin, size_t end) {
+            batch.begin = begin;
+            entries.readBatch(batch.reader, begin, end, wantsSeen);
+        });
     // The count of the rest from entry i on, which a count of its own would
     // have met first: an entry that cannot be read ends the scan here, and so
     // does a reading that failed, since no count is known past it.
@@ -125,7 +135,10 @@ void scanOnThreads(const TeamFolder& entries, ScanReports& reports, unsigned thr
             reports.lineBeforeProgress();
             for (const std::string& text : scan.messages)
                 reports.message(text);
-            reports.rowEnds(std::move(scan.row), whole);
+            if (reports.takesRowTexts())
+                reports.rowTextEnds(std::move(scan.text));
+            else
+                reports.rowEnds(std::move(scan.row), whole);
         }
         reports.entryDone();
     }

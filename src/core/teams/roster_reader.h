@@ -87,6 +87,8 @@ public:
     void readThrough(size_t last, const RosterReported& reported);
     // Whether a "###" line ended the reading, so that the lineup is not read.
     bool endedAtEndLine() const { return endLine_; }
+    // Whether the pitcher part is read to its end.
+    bool over() const { return over_; }
 
 private:
     TeamFileLines lines_;

@@ -22,10 +22,21 @@ void ScanReports::message(const std::string& text) {
 }
 
 void ScanReports::rowEnds(TeamRow row, bool whole) {
-    if (whole)
+    if (takesRowTexts())
+        events_.rowTextAdded(rowText(row));
+    else if (whole)
         events_.rowRead(std::move(row));
     else if (events_.rowAdded)
         events_.rowAdded(std::move(row));
+    fileDone();
+}
+
+void ScanReports::rowTextEnds(std::string text) {
+    events_.rowTextAdded(std::move(text));
+    fileDone();
+}
+
+void ScanReports::fileDone() {
     ++processed_;
     if (events_.teamFileDone && !counting_) events_.teamFileDone(processed_);
 }

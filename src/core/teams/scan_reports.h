@@ -25,6 +25,10 @@ public:
     bool wantsLines() const { return static_cast<bool>(events_.lineStarted); }
     bool takesWholeRows() const { return static_cast<bool>(events_.rowRead); }
     bool recordsSeen() const { return seen_ != nullptr; }
+    // Rows go out as texts, made where they are read.
+    bool takesRowTexts() const { return static_cast<bool>(events_.rowText); }
+    bool wantsTitleRows() const { return static_cast<bool>(events_.rowStarted); }
+    std::string rowText(const TeamRow& row) const { return events_.rowText(row); }
     // A count is asked for and not yet known.
     bool counting() const { return counting_; }
     int processed() const { return processed_; }
@@ -52,6 +56,8 @@ public:
     void message(const std::string& text);
     // The row with its figures: whole, in place of the title row, or after it.
     void rowEnds(TeamRow row, bool whole);
+    // The same row as its text (takesRowTexts()).
+    void rowTextEnds(std::string text);
     void entryDone() {
         if (events_.entryDone) events_.entryDone(teamCount_);
     }
@@ -60,6 +66,7 @@ private:
     struct Line {
         size_t entry, line, lineCount;
     };
+    void fileDone();
 
     const TeamFolder& entries_;
     const TeamScanEvents& events_;

@@ -5,6 +5,7 @@
 #include "teams/team_line_walk.h"
 #include "teams/team_summary.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -78,8 +79,19 @@ constexpr auto PitcherColumns = [] {
 // A field as the team figures read it: blanks as "0", then a decimal number;
 // none when the line ends before it or it is not a number.
 std::optional<double> readNumber(std::string_view line, Columns columns) {
-    std::string text(columnField(line, columns));
-    if (text.empty()) return std::nullopt;
+    const std::string_view field = columnField(line, columns);
+    if (field.empty()) return std::nullopt;
+    // Digits and blanks, as nearly every field holds, read as the decimal
+    // reader would read them with the blanks as zeros.
+    if (field.size() <= 15 && std::all_of(field.begin(), field.end(), [](char c) {
+            return c == ' ' || (c >= '0' && c <= '9');
+        })) {
+        long long whole = 0;
+        for (char c : field)
+            whole = whole * 10 + (c == ' ' ? 0 : c - '0');
+        return static_cast<double>(whole);
+    }
+    std::string text(field);
     for (char& c : text)
         if (c == ' ') c = '0';
     return readDecimal(text);
@@ -180,9 +192,11 @@ std::string shortLineNote(std::string_view line) { return shortPlayerLineText(li
 
 class CardBuilder {
 public:
-    explicit CardBuilder(TeamCard& card) : card_(card) {}
+    // Rows of only one table are made, when only is given; each goes to sink.
+    CardBuilder(std::optional<CardTableKind> only, const CardRowSink& sink) : only_(only), sink_(sink) {}
 
-    void addBatter(CardTable& table, size_t t, std::string_view line, bool counted, std::string note) {
+    void addBatter(CardTableKind kind, size_t t, std::string_view line, bool counted, std::string note) {
+        if (!wants(kind)) return;
         const Values v = readValues(line, false);
         CardRow row{t,
                     {std::to_string(shownLineNumber(t)), std::string(columnField(line, BatterPosition)),
@@ -190,24 +204,26 @@ public:
         for (std::string& cell : batterCells(v))
             row.cells.push_back(std::move(cell));
         row.cells.push_back(std::move(note));
-        table.rows.push_back(std::move(row));
-        if (counted) add(table.kind == CardTableKind::Lineup ? lineup_ : bench_, v);
+        sink_(kind, std::move(row));
+        if (counted) add(kind == CardTableKind::Lineup ? lineup_ : bench_, v);
     }
 
     void addPitcher(size_t t, std::string_view line, bool counted, std::string note) {
+        if (!wants(CardTableKind::Pitchers)) return;
         const Values v = readValues(line, true);
         const std::optional<double> gs = gamesStarted(line);
         CardRow row{t, {std::to_string(shownLineNumber(t)), trimmedRight(columnField(line, PitcherName))}};
         for (std::string& cell : pitcherCells(v, eraText(line), gs))
             row.cells.push_back(std::move(cell));
         row.cells.push_back(std::move(note));
-        card_.tables[1].rows.push_back(std::move(row));
+        sink_(CardTableKind::Pitchers, std::move(row));
         if (counted) {
             add(pitching_, v);
             if (gs) games_ += *gs;
         }
     }
 
+    // The totals of each table made, after its rows.
     void finish() {
         // Line and position stay empty; the name column says what the row is.
         auto totals = [](std::vector<std::string> cells, size_t leading) {
@@ -218,19 +234,23 @@ public:
             row.cells.emplace_back();
             return row;
         };
-        card_.tables[0].totals = totals(batterCells(lineup_), 3);
-        card_.tables[1].totals = totals(pitcherCells(pitching_, "", games_), 2);
-        card_.tables[2].totals = totals(batterCells(bench_), 3);
+        if (wants(CardTableKind::Lineup)) sink_(CardTableKind::Lineup, totals(batterCells(lineup_), 3));
+        if (wants(CardTableKind::Pitchers))
+            sink_(CardTableKind::Pitchers, totals(pitcherCells(pitching_, "", games_), 2));
+        if (wants(CardTableKind::Bench)) sink_(CardTableKind::Bench, totals(batterCells(bench_), 3));
     }
 
 private:
+    bool wants(CardTableKind kind) const { return !only_ || *only_ == kind; }
+
     // Summed in the file's order, as the team's own sums are.
     static void add(Values& sums, const Values& v) {
         for (size_t i = 0; i < v.size(); ++i)
             sums[i] = sums[i].value_or(0) + v[i].value_or(0);
     }
 
-    TeamCard& card_;
+    std::optional<CardTableKind> only_;
+    const CardRowSink& sink_;
     static constexpr Values Zeros = [] {
         Values zeros;
         zeros.fill(0.0);
@@ -252,7 +272,10 @@ bool looksLikePlayer(std::string_view line) { return !line.empty() && line[0] !=
 // fails.
 class CardVisitor : public TeamLineVisitor {
 public:
-    explicit CardVisitor(TeamCard& card) : card_(card), builder_(card) {}
+    // With endsAfterLineup, the walk ends at the first line past the lineup
+    // that the sums take: no later line is a row of the lineup's table.
+    CardVisitor(TeamCard& card, std::optional<CardTableKind> only, const CardRowSink& sink, bool endsAfterLineup)
+        : card_(card), builder_(only, sink), endsAfterLineup_(endsAfterLineup) {}
 
     void title(std::string_view line) {
         TeamSummary title;
@@ -263,11 +286,13 @@ public:
         card_.ID = title.ID;
     }
     bool batter(size_t t, std::string_view line, TeamSection section) {
+        if (endsAfterLineup_ && t > LastLineupLine) return false;
         if (!sums_.addBatter(t, line)) return false;
         builder_.addBatter(table(section), t, line, true, "");
         return true;
     }
     bool pitcher(size_t t, std::string_view line) {
+        if (endsAfterLineup_ && t > LastLineupLine) return false;
         if (!sums_.addPitcher(t, line)) return false;
         builder_.addPitcher(t, line, true, "");
         return true;
@@ -289,10 +314,13 @@ public:
     void finish() { builder_.finish(); }
 
 private:
-    CardTable& table(TeamSection section) { return card_.tables[section == TeamSection::Bench ? 2 : 0]; }
+    static CardTableKind table(TeamSection section) {
+        return section == TeamSection::Bench ? CardTableKind::Bench : CardTableKind::Lineup;
+    }
 
     TeamCard& card_;
     CardBuilder builder_;
+    bool endsAfterLineup_;
     TeamLineSums sums_;
 };
 
@@ -301,20 +329,58 @@ private:
 std::span<const CardColumn> batterCardColumns() { return BatterColumns; }
 std::span<const CardColumn> pitcherCardColumns() { return PitcherColumns; }
 
-TeamCard readTeamCard(std::string fileName, std::string_view text) {
+namespace {
+
+TeamCard emptyCard(std::string fileName) {
     TeamCard card;
     card.FileName = std::move(fileName);
     card.tables = {CardTable{CardTableKind::Lineup, "Lineup", BatterColumns, {}, {}},
                    CardTable{CardTableKind::Pitchers, "Pitchers", PitcherColumns, {}, {}},
                    CardTable{CardTableKind::Bench, "Bench", BatterColumns, {}, {}}};
-    card.problems = checkTeamFile(text);
+    return card;
+}
+
+// One walk of the lines, making the rows of only one table or of all; a walk
+// for the lineup alone, unless it must find the stop, ends after the lineup.
+void walkCard(TeamCard& card, std::string_view text, std::optional<CardTableKind> only,
+              const CardRowSink& sink, bool findsStop = true) {
     TeamFileLines lines(text);
-    CardVisitor visitor(card);
+    CardVisitor visitor(card, only, sink, !findsStop && only == CardTableKind::Lineup);
     walkTeamLines(lines, visitor);
     if (const std::optional<DecodeFailure>& failure = visitor.failure())
         card.stop = CardStop{failure->line, decodeFailureCheckText(*failure, lines[failure->line],
                                                                    visitor.failedOnPitcherLine())};
     visitor.finish();
+}
+
+} // namespace
+
+TeamCard readTeamCard(std::string fileName, std::string_view text) {
+    TeamCard card = emptyCard(std::move(fileName));
+    card.problems = checkTeamFile(text);
+    const CardRowSink keep = [&card](CardTableKind kind, CardRow&& row) {
+        CardTable& table = card.tables[static_cast<size_t>(kind)];
+        if (row.line)
+            table.rows.push_back(std::move(row));
+        else
+            table.totals = std::move(row);
+    };
+    walkCard(card, text, std::nullopt, keep);
+    return card;
+}
+
+TeamCard readTeamCardHead(std::string fileName, std::string_view text) {
+    TeamCard card = emptyCard(std::move(fileName));
+    // The lineup's few rows are made and dropped: the walk is what tells the stop.
+    walkCard(card, text, CardTableKind::Lineup, [](CardTableKind, CardRow&&) {});
+    return card;
+}
+
+TeamCard readTeamCardRows(std::string fileName, std::string_view text, const CardRowSink& row) {
+    TeamCard card = emptyCard(std::move(fileName));
+    // The later walks read the file to its end, and find the stop.
+    for (const CardTableKind kind : {CardTableKind::Lineup, CardTableKind::Pitchers, CardTableKind::Bench})
+        walkCard(card, text, kind, row, kind != CardTableKind::Lineup);
     return card;
 }
 

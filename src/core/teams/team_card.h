@@ -3,6 +3,7 @@
 #include "teams/team_file_check.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -65,6 +66,17 @@ struct TeamCard {
 // and left out of the totals. A decoding failure ends the tables at its line.
 // Nothing of the file is written.
 TeamCard readTeamCard(std::string fileName, std::string_view text);
+
+// Where the rows of a card go as they are read: a player's row, or a table's
+// totals (which have no line) after the table's last row.
+using CardRowSink = std::function<void(CardTableKind table, CardRow&& row)>;
+// The same card, its rows handed to row as they are read, table by table (the
+// lineup's rows and totals, then the pitchers', then the bench's), each table
+// by a walk of its own over the lines, so that none is held; the card given
+// back has its title fields and its stop, but no rows, totals or problems.
+TeamCard readTeamCardRows(std::string fileName, std::string_view text, const CardRowSink& row);
+// Only the card's title fields, its stop and its empty tables, by one walk.
+TeamCard readTeamCardHead(std::string fileName, std::string_view text);
 
 // "Team <ID>", the ID without its trailing blanks; the file name when it has none.
 std::string teamCardCaption(const TeamCard& card);

@@ -4,19 +4,26 @@
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "teams/decode_failure.h"
+#include "teams/team_file_check.h"
+
+#include <array>
 
 namespace velmora {
 
 namespace {
 
-void fill(TableView& view, const CardTable& table) {
+// A table's rows as they are read, moved into the view's rows: the card's
+// rows are never held beside them.
+struct TableFill {
+    std::vector<TableRow> rows;
+    TableRow totals;
+};
+
+void fill(TableView& view, const CardTable& table, TableFill& filled) {
     std::vector<TableColumn> columns;
     for (const CardColumn& column : table.columns)
         columns.push_back({std::string(column.caption), column.numeric});
-    std::vector<TableRow> rows;
-    for (const CardRow& row : table.rows)
-        rows.push_back({row.cells, *row.line});
-    view.setContents(std::move(columns), std::move(rows), TableRow{table.totals.cells, 0});
+    view.setContents(std::move(columns), std::move(filled.rows), std::move(filled.totals));
 }
 
 } // namespace
@@ -30,7 +37,15 @@ TTeamCardForm::TTeamCardForm(FormApplication& app, std::string path)
 void TTeamCardForm::readTeamFile() {
     const std::optional<std::string> text = readFileBytes(path_);
     if (!text) throw Error("Cannot open file " + path_);
-    const TeamCard card = readTeamCard(std::string(baseName(path_)), *text);
+    std::array<TableFill, 3> tables;
+    const TeamCard card = readTeamCardRows(std::string(baseName(path_)), *text, [&tables](CardTableKind kind, CardRow&& row) {
+        TableFill& table = tables[static_cast<size_t>(kind)];
+        if (row.line)
+            table.rows.push_back({std::move(row.cells), *row.line});
+        else
+            table.totals = {std::move(row.cells), 0};
+    });
+    const std::vector<TeamFileProblem> problems = checkTeamFile(*text);
     setCaption(teamCardCaption(card));
     FileNameLabel.setCaption(card.FileName);
     YearLabel.setCaption(card.Year);
@@ -42,13 +57,13 @@ void TTeamCardForm::readTeamFile() {
                                    ": " + card.stop->message
                              : std::string());
     StopLabel.setVisible(card.stop.has_value());
-    fill(LineupTable, card.tables[0]);
-    fill(PitchersTable, card.tables[1]);
-    fill(BenchTable, card.tables[2]);
+    fill(LineupTable, card.tables[0], tables[0]);
+    fill(PitchersTable, card.tables[1], tables[1]);
+    fill(BenchTable, card.tables[2], tables[2]);
     ProblemsList.clear();
-    for (const TeamFileProblem& problem : card.problems)
+    for (const TeamFileProblem& problem : problems)
         ProblemsList.addItem("line " + std::to_string(shownLineNumber(problem.line)) + ": " + problem.text);
-    ProblemsList.setVisible(!card.problems.empty());
+    ProblemsList.setVisible(!problems.empty());
 }
 
 void TTeamCardForm::CloseButtonClick() { Close(); }

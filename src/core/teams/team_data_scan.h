@@ -36,6 +36,12 @@ struct TeamScanEvents {
     // rowAdded when no message comes between them, so that no title row is made
     // only to be replaced.
     std::function<void(TeamRow row)> rowRead;
+    // When set, with rowTextAdded: each row whole as the caller writes it out,
+    // made where the row is made (on several threads, at once), so that the
+    // calling thread only collects the texts; rowTextAdded then gets the text
+    // in place of rowAdded or rowRead.
+    std::function<std::string(const TeamRow& row)> rowText;
+    std::function<void(std::string text)> rowTextAdded;
     // After each team data file: how many are done.
     std::function<void(int processed)> teamFileDone;
     // After each entry, team data file or not: the rows with a complete title so far.

@@ -25,7 +25,10 @@ void checkFit(std::string_view line, size_t t, bool pitcher, const Found& found)
         if (name.empty()) continue;
         const std::string_view raw = columnField(line, field.columns);
         // Letters and the like are the scan's decoding failures, reported as such.
-        if (raw.empty() || raw.find_first_not_of(" 0123456789-+") != std::string_view::npos) continue;
+        if (raw.empty() || !std::all_of(raw.begin(), raw.end(), [](char c) {
+                return c == ' ' || (c >= '0' && c <= '9') || c == '-' || c == '+';
+            }))
+            continue;
         const size_t digit = raw.find_first_not_of(' ');
         if (digit != std::string_view::npos && raw.find(' ', digit) != std::string_view::npos) {
             std::string read(raw);
@@ -45,10 +48,43 @@ void checkFit(std::string_view line, size_t t, bool pitcher, const Found& found)
 // around it: a line's title and decoding problems come before the walk's, its
 // pitcher-line and roster problems after them; the missing marker lines come
 // after the last line.
+// The roster reader's reading of the pitcher part, read once: whether it ends
+// at a "###" line (which decides whether the lineup is read) and, unless there
+// are too many to keep, each failure with the line through which the reading
+// had gone when it was found.
+struct PitcherFindings {
+    struct Finding {
+        size_t through;
+        size_t line;
+        std::string summary;
+    };
+    std::vector<Finding> findings;
+    bool kept = true;
+    bool endedAtEndLine = false;
+};
+
+PitcherFindings readPitcherFindings(std::string_view text) {
+    constexpr size_t Kept = 256;
+    PitcherFindings read;
+    RosterPitcherReading reading(text);
+    for (size_t l = FirstPitcherLine; !reading.over(); ++l)
+        reading.readThrough(l, [&](const RosterFinding& finding) {
+            if (read.findings.size() == Kept) {
+                read.kept = false;
+                read.findings.clear();
+            }
+            if (read.kept) read.findings.push_back({l, finding.line, finding.summary()});
+        });
+    read.endedAtEndLine = reading.endedAtEndLine();
+    return read;
+}
+
 class LineChecks {
 public:
-    LineChecks(std::string_view text, std::vector<RosterReport> lineupReports, const Found& found)
-        : lines_(text), pitchers_(text), lineup_(std::move(lineupReports)), found_(found) {}
+    LineChecks(std::string_view text, std::vector<RosterReport> lineupReports, PitcherFindings pitcherFindings,
+               const Found& found)
+        : lines_(text), pitchers_(text), pitcherFindings_(std::move(pitcherFindings)),
+          lineup_(std::move(lineupReports)), found_(found) {}
 
     // The scan's decoding failed at a line of the walk: it is told when the line
     // opens, or now, after what opening it told, when it is open already.
@@ -106,9 +142,15 @@ private:
         };
         for (; nextLineup_ < lineup_.size() && lineup_[nextLineup_].line <= t; ++nextLineup_)
             tell(lineup_[nextLineup_].line, [this] { return lineup_[nextLineup_].summary; });
-        pitchers_.readThrough(t, [&tell](const RosterFinding& finding) {
-            tell(finding.line, [&] { return finding.summary(); });
-        });
+        if (!pitcherFindings_.kept) {
+            pitchers_.readThrough(t, [&tell](const RosterFinding& finding) {
+                tell(finding.line, [&] { return finding.summary(); });
+            });
+            return;
+        }
+        const std::vector<PitcherFindings::Finding>& findings = pitcherFindings_.findings;
+        for (; nextPitcher_ < findings.size() && findings[nextPitcher_].through <= t; ++nextPitcher_)
+            tell(findings[nextPitcher_].line, [&] { return findings[nextPitcher_].summary; });
     }
 
     // The pitcher part as the roster reader takes it.
@@ -127,7 +169,10 @@ private:
     }
 
     TeamFileLines lines_;
+    // Read again only when its findings were too many to keep.
     RosterPitcherReading pitchers_;
+    PitcherFindings pitcherFindings_;
+    size_t nextPitcher_ = 0;
     std::vector<RosterReport> lineup_;
     size_t nextLineup_ = 0;
     std::optional<size_t> failureLine_;
@@ -194,11 +239,12 @@ void checkTeamFile(std::string_view text, const Found& found) {
     // The roster reader reads its lineup (lines 1 to 9) after its pitchers, and
     // only when they let it: that answer takes a reading of the pitcher part
     // before the lines are walked. The lineup's few reports wait for their lines.
+    PitcherFindings pitchers = readPitcherFindings(text);
     std::vector<RosterReport> lineup;
-    if (rosterReadsLineup(text))
+    if (!pitchers.endedAtEndLine)
         readRosterLineup(text,
                          [&lineup](const RosterFinding& finding) { lineup.push_back(finding.report()); });
-    LineChecks checks(text, std::move(lineup), found);
+    LineChecks checks(text, std::move(lineup), std::move(pitchers), found);
     CheckingVisitor visitor(checks, found);
     walkTeamLines(lines, visitor);
     checks.finish();

@@ -1,5 +1,6 @@
 #include "teams/team_folder.h"
 
+#include "platform/file_batch.h"
 #include "platform/file_lookup.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
@@ -59,6 +60,13 @@ std::optional<std::string_view> TeamFolder::read(size_t i, std::string& buffer, 
     const std::optional<std::string_view> text = readOpenFile(fd, buffer);
     ::close(fd);
     return text;
+}
+
+void TeamFolder::readBatch(FileBatchReader& reader, size_t begin, size_t end, bool stats) const {
+    BatchFile files[FileBatchReader::MaxBatch];
+    for (size_t i = begin; i < end; ++i)
+        files[i - begin] = {entries_[i].name.c_str(), entries_[i].type == DT_REG};
+    reader.read(dir_, std::span<const BatchFile>(files, end - begin), stats);
 }
 
 std::optional<bool> TeamFolder::seenMark(size_t i, const SeenEntries& seen) const {

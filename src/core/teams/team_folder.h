@@ -13,6 +13,8 @@ struct stat;
 
 namespace velmora {
 
+class FileBatchReader;
+
 // Whether a folder entry's name ends in ".dat" in any letter case.
 bool hasTeamFileExtension(std::string_view name);
 
@@ -42,6 +44,11 @@ public:
     // read. Tells what the open file is, when asked. Every reading of a whole
     // entry, on the pool or not, is this one.
     std::optional<std::string_view> read(size_t i, std::string& buffer, struct stat* seen = nullptr) const;
+
+    // Entries begin to end (at most FileBatchReader::MaxBatch) read at once,
+    // each as read() would read it: entry begin + k is then reader.text(k), and
+    // what it is reader.stat(k) when stats are asked for.
+    void readBatch(FileBatchReader& reader, size_t begin, size_t end, bool stats) const;
 
     // Whether the entry is, unchanged, the file a scan saw, and what its line 0
     // was then; nullopt when it must be read again.

@@ -14,6 +14,16 @@ RowTexts::RowTexts(const std::vector<std::string>& texts) {
         push_back(text);
 }
 
+RowTexts RowTexts::fromParts(const std::vector<uint32_t>& ends, std::string_view texts) {
+    RowTexts row;
+    if (ends.empty()) return row;
+    row.block_.resize(4 + 4 * ends.size() + texts.size());
+    row.setWord(0, static_cast<uint32_t>(ends.size()));
+    std::memcpy(row.block_.data() + 4, ends.data(), 4 * ends.size());
+    std::memcpy(row.block_.data() + 4 + 4 * ends.size(), texts.data(), texts.size());
+    return row;
+}
+
 void RowTexts::reserve(size_t count, size_t bytes) { block_.reserve(4 + 4 * count + bytes); }
 
 void RowTexts::push_back(std::string_view text) {

@@ -70,6 +70,10 @@ public:
     }
     size_t endOf(size_t i) const { return word(4 + 4 * i); }
 
+    // The texts of a row laid out at once, in a block of their exact size: the
+    // texts one after another, and where each ends.
+    static RowTexts fromParts(const std::vector<uint32_t>& ends, std::string_view texts);
+
     void reserve(size_t count, size_t bytes);
     void push_back(std::string_view text);
     void resize(size_t count, std::string_view fill);

@@ -64,8 +64,15 @@ TeamRow teamSummaryRow(const TeamSummary& s) {
     const BattingSums& b = s.Batting;
     const PitchingSums& p = s.Pitching;
     TeamRow row{s.FileName, {}};
-    row.subItems.reserve(TeamListColumnCount - 1, 160);
-    auto add = [&row](const std::string& text) { row.subItems.push_back(text); };
+    // Put together in buffers of the thread's own, then laid out once.
+    thread_local std::string texts;
+    thread_local std::vector<uint32_t> ends;
+    texts.clear();
+    ends.clear();
+    auto add = [](const std::string& text) {
+        texts += text;
+        ends.push_back(static_cast<uint32_t>(texts.size()));
+    };
     add(s.Year);
     add(s.Lg);
     add(s.Div);
@@ -98,7 +105,7 @@ TeamRow teamSummaryRow(const TeamSummary& s) {
     add(numberText(p.W));
     add(numberText(p.L));
     add(numberText(p.S));
-    row.subItems.shrinkToFit();
+    row.subItems = RowTexts::fromParts(ends, texts);
     return row;
 }
 

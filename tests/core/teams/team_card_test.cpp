@@ -237,6 +237,49 @@ TEST(TeamCard, TotalsAreTheTeamFiguresOfTheLinesTheyCount) {
     EXPECT_EQ(cell(p, p.totals, "GS"), "30");
 }
 
+// The rows handed out as read, a table at a time, are the card's rows: also
+// where the file goes back to a table after another (pitchers after the
+// bench), and where its reading stops.
+TEST(TeamCard, RowsHandedOutTableByTableAreTheCardsRows) {
+    std::vector<std::string> backAgain =
+        team({named(playerLine({{2830, "300"}, {3234, "90"}}), "A")},
+             {named(playerLine({{2830, "200"}, {3234, "180"}, {7778, "30"}}, 78), "S")},
+             {named(playerLine({{2830, "40"}, {3234, "11"}}), "C")});
+    backAgain.insert(backAgain.end() - 1,
+                     {markerLine("*Pitchers"), named(playerLine({{2830, "70"}, {3234, "60"}}, 78), "R"),
+                      markerLine("*Bench"), named(playerLine({{2830, "10"}, {3234, "3"}}), "D")});
+    std::vector<std::pair<std::string, std::string>> files{{"back.dat", fileText(backAgain)}};
+    for (const char* name : {"letter.dat", "cutpitch.dat", "nobench.dat", "noend.dat", "clean.dat"})
+        files.emplace_back(name, readFileText(VELMORA_SOURCE_DIR "/tests/data/broken-teams/" + std::string(name)));
+
+    for (const auto& [name, text] : files) {
+        const TeamCard whole = readTeamCard(name, text);
+        std::vector<std::pair<CardTableKind, CardRow>> handed;
+        const TeamCard streamed = readTeamCardRows(
+            name, text, [&handed](CardTableKind kind, CardRow&& row) { handed.emplace_back(kind, std::move(row)); });
+        std::vector<std::pair<CardTableKind, CardRow>> expected;
+        for (const CardTable& table : whole.tables) {
+            for (const CardRow& row : table.rows)
+                expected.emplace_back(table.kind, row);
+            expected.emplace_back(table.kind, table.totals);
+        }
+        ASSERT_EQ(handed.size(), expected.size()) << name;
+        for (size_t i = 0; i < handed.size(); ++i) {
+            EXPECT_EQ(handed[i].first, expected[i].first) << name << " row " << i;
+            EXPECT_EQ(handed[i].second.line, expected[i].second.line) << name << " row " << i;
+            EXPECT_EQ(handed[i].second.cells, expected[i].second.cells) << name << " row " << i;
+        }
+        EXPECT_EQ(streamed.stop.has_value(), whole.stop.has_value()) << name;
+        if (streamed.stop && whole.stop) {
+            EXPECT_EQ(streamed.stop->message, whole.stop->message) << name;
+        }
+        EXPECT_EQ(streamed.ID, whole.ID) << name;
+        EXPECT_EQ(readTeamCardHead(name, text).stop.has_value(), whole.stop.has_value()) << name;
+    }
+    // The second pitchers' part and bench are their tables' rows.
+    EXPECT_EQ(readTeamCard("back.dat", fileText(backAgain)).tables[1].rows.size(), 2u);
+}
+
 TEST(TeamCard, ADamagedFileStopsWhereTheTeamFiguresStop) {
     struct Case {
         const char* what;

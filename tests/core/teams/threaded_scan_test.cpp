@@ -4,12 +4,14 @@
 #include "teams/team_data_scan.h"
 
 #include "platform/error.h"
+#include "platform/file_batch.h"
 #include "support/files.h"
 #include "support/temp_folder.h"
 #include "team_maker.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <gtest/gtest.h>
@@ -106,6 +108,21 @@ void expectCountedByTheReading(const std::vector<std::string>& log, const std::v
     EXPECT_EQ(done, doneApart);
 }
 
+// The pool's reading: through io_uring where this machine allows it, or the
+// plain opens that stand in where it does not, forced.
+constexpr bool ReadingWays[] = {false, true};
+class ReadingWay {
+public:
+    explicit ReadingWay(bool plain) : plain_(plain) {
+        if (plain) setenv(PlainFileReadsVariable, "1", 1);
+    }
+    ~ReadingWay() { unsetenv(PlainFileReadsVariable); }
+    std::string label() const { return plain_ ? " (plain reads)" : " (ring where allowed)"; }
+
+private:
+    bool plain_;
+};
+
 // Generated teams with the damaged files among them, far more entries than one
 // thread's share, so that the pool's workers meet them out of order.
 void writeMixedFolder(const std::string& folder, int copies) {
@@ -139,11 +156,14 @@ TEST(ThreadedScan, GivesTheOneThreadScansReportsInItsOrder) {
                                       mixed.path(), ending.path(), endingFirst.path()}) {
         const std::vector<std::string> one = scanLog(folder, 1);
         ASSERT_GE(one.size(), 2u) << folder;
-        for (unsigned threads : {2u, 3u, 8u}) {
-            const std::vector<std::string> many = scanLog(folder, threads);
-            ASSERT_EQ(many.size(), one.size()) << folder << " on " << threads;
-            for (size_t i = 0; i < one.size(); ++i)
-                ASSERT_EQ(many[i], one[i]) << folder << " on " << threads << " at " << i;
+        for (bool plain : ReadingWays) {
+            const ReadingWay way(plain);
+            for (unsigned threads : {2u, 3u, 8u}) {
+                const std::vector<std::string> many = scanLog(folder, threads);
+                ASSERT_EQ(many.size(), one.size()) << folder << " on " << threads << way.label();
+                for (size_t i = 0; i < one.size(); ++i)
+                    ASSERT_EQ(many[i], one[i]) << folder << " on " << threads << way.label() << " at " << i;
+            }
         }
         // A row with a message between its start and its end is still given in two.
         EXPECT_EQ(scanLog(folder, 3, Count::Listed, Rows::Whole), withWholeRows(one)) << folder;
@@ -204,9 +224,12 @@ TEST(ThreadedScan, EndsAndCountsAsOneThreadAtTheEdgesOfEachThreadsShare) {
         const std::vector<std::string> countedApart = scanLog(folder.path(), 1, Count::Apart);
         if (c.unreadable)
             EXPECT_EQ(one.back(), "error Cannot open file " + (folder / entryName(*c.unreadable))) << label;
-        for (unsigned threads : {2u, 3u, 8u}) {
-            EXPECT_EQ(scanLog(folder.path(), threads), one) << label << " on " << threads;
-            expectCountedByTheReading(scanLog(folder.path(), threads, Count::ByScan), countedApart);
+        for (bool plain : ReadingWays) {
+            const ReadingWay way(plain);
+            for (unsigned threads : {2u, 3u, 8u}) {
+                EXPECT_EQ(scanLog(folder.path(), threads), one) << label << " on " << threads << way.label();
+                expectCountedByTheReading(scanLog(folder.path(), threads, Count::ByScan), countedApart);
+            }
         }
         if (HasFailure()) FAIL() << label;
     }
