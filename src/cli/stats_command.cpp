@@ -76,7 +76,14 @@ int showFile(const std::vector<StatisticFileEntry>& entries, const std::string& 
     }
     out << text.text;
     out.flush();
-    return out ? 0 : 1;
+    if (!out) return 1;
+    // Only the first part of a very large file is read: what was printed is not
+    // the whole file, which a script taking the output must not take it for.
+    if (text.cut) {
+        messages << "velmora-cli: " << statisticFileNotice(chosen->path, text) << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace

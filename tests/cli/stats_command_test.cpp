@@ -143,5 +143,20 @@ TEST_F(StatsCommand, ShowPrintsAFileInUtf8AndTellsWhyItCannot) {
         EXPECT_EQ(stats(bad).status, 2) << bad.back();
 }
 
+// A file larger than what is read of it: the part printed is not taken for
+// the whole file.
+TEST_F(StatsCommand, ShowOfAFileTooLargeToReadWholeSaysSoAndFails) {
+    const std::string line = std::string(63, 'x') + "\n";
+    std::string big;
+    while (big.size() <= 4 * 1024 * 1024)
+        big += line;
+    testing::writeFile(home / "stats/card1", big);
+    const testing::ProgramOutput shown = stats({"--show", "card1"});
+    EXPECT_EQ(shown.status, 1);
+    EXPECT_EQ(shown.out.size(), 4u * 1024 * 1024);
+    EXPECT_EQ(shown.err, "velmora-cli: " + (home / "stats/card1") + ": text, " + std::to_string(big.size()) +
+                             " bytes; its first 4 MB shown.\n");
+}
+
 } // namespace
 } // namespace velmora

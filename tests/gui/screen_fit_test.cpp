@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace velmora {
 namespace {
@@ -233,6 +234,27 @@ TEST_F(ScreenFit, ABallparkPictureLargerThanTheScreenScrolls) {
         EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
         program->BallparksForm->Close();
     });
+}
+
+// Names of no breaking point (a statistics file named in velmora.ini by hand,
+// a folder of one long word) leave the Statistic Files window on the screen,
+// its Close button in sight.
+TEST_F(ScreenFit, StatisticFilesOfLongNamesLieOnTheScreen) {
+    const std::string folder = home / std::string(250, 'f');
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    const std::string name(200, 'n');
+    testing::writeFile(folder + "/" + name, "");
+    TOptionsForm& options = *program->OptionsForm;
+    options.openWithoutShowing();
+    options.UseStatFilePathCheck.setChecked(true);
+    options.StatFilePathBox.setText(folder);
+    options.UseBoxScoreCheck.setChecked(true);
+    options.BoxScoreBox.setText(name);
+    program->HomeForm->StatisticFiles1.userClick();
+    QWidget* window = windows.windowOf(*program->StatisticFilesForm);
+    ASSERT_TRUE(window && window->isVisible());
+    expectOnScreen(window);
+    expectButtonsInSight(window);
 }
 
 } // namespace

@@ -276,6 +276,20 @@ TEST_F(EditDirectories, AGreyedLaunchItemSaysWhereItsFolderIsSet) {
     QTest::mouseMove(menu, menu->actionGeometry(working).center());
     EXPECT_EQ(bar->currentMessage(), "");
     menu->close();
+    // Reached by the arrow keys as well, for a person without a mouse: the
+    // working item first, then the greyed one after it.
+    menu->popup(main->mapToGlobal(QPoint(20, 20)));
+    QTest::keyClick(menu, Qt::Key_Down);
+    EXPECT_EQ(menu->activeAction(), working);
+    QTest::keyClick(menu, Qt::Key_Down);
+    EXPECT_EQ(menu->activeAction(), greyed);
+    EXPECT_EQ(bar->currentMessage(), "Set its folder with Edit > Launch Directories");
+    // Enter on it starts nothing and leaves the menu open.
+    QTest::keyClick(menu, Qt::Key_Return);
+    EXPECT_TRUE(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Up);
+    EXPECT_EQ(bar->currentMessage(), "");
+    menu->close();
 }
 
 } // namespace

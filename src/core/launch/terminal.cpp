@@ -35,7 +35,7 @@ struct KnownTerminal {
     bool xterm;
 };
 
-constexpr std::array<KnownTerminal, 8> KnownTerminals{{
+constexpr std::array<KnownTerminal, 10> KnownTerminals{{
     {"x-terminal-emulator", true, "-e", true, "-T", "", false},
     {"gnome-terminal", true, "--", true, "--title", "", false},
     {"konsole", true, "-e", true, "-p", "tabtitle=", false},
@@ -44,6 +44,10 @@ constexpr std::array<KnownTerminal, 8> KnownTerminals{{
     {"lxterminal", true, "-e", true, "-t", "", false},
     {"xterm", true, "-e", false, "-T", "", true},
     {"uxterm", false, "-e", false, "-T", "", true},
+    // Scripts that start xterm with the options they were given; lxterm is what
+    // x-terminal-emulator names where xterm is the only emulator installed.
+    {"lxterm", false, "-e", false, "-T", "", true},
+    {"koi8rxterm", false, "-e", false, "-T", "", true},
 }};
 
 // xterm's font: a scalable monospace face at a size one reads without effort.

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QHeaderView>
 #include <QStatusBar>
@@ -117,32 +118,46 @@ QVBoxLayout* pair(QWidget* top, QWidget* bottom) {
     return box;
 }
 
+// Menus whose greyed items the arrow keys reach too, as the pointer does, so
+// that a person without a mouse hears and reads why an item is greyed.
+class GreyedItemsReachable : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
 // Qt tells only an enabled item's status tip; a greyed one says, as it is
-// pointed at, why it is greyed.
+// pointed at or reached by the keys, why it is greyed.
 class GreyedItemTips : public QObject {
 public:
     GreyedItemTips(QMenu* menu, QStatusBar* bar) : QObject(menu), menu_(menu), bar_(bar) {
         menu->installEventFilter(this);
+        auto* style = new GreyedItemsReachable;
+        style->setParent(menu);
+        menu->setStyle(style);
     }
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::MouseMove) {
-            const QAction* item = menu_->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-            if (item && !item->isEnabled() && !item->statusTip().isEmpty()) {
-                bar_->showMessage(item->statusTip());
-                telling_ = true;
-            } else {
-                stop();
-            }
+            tell(menu_->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
         } else if (event->type() == QEvent::Leave || event->type() == QEvent::Hide) {
-            stop();
+            tell(nullptr);
         }
         return false;
     }
 
 private:
-    void stop() {
-        if (telling_) bar_->clearMessage();
-        telling_ = false;
+    void tell(const QAction* item) {
+        if (item && !item->isEnabled() && !item->statusTip().isEmpty()) {
+            bar_->showMessage(item->statusTip());
+            telling_ = true;
+        } else if (telling_) {
+            bar_->clearMessage();
+            telling_ = false;
+        }
     }
     QMenu* menu_;
     QStatusBar* bar_;

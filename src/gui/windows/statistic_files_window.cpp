@@ -24,8 +24,14 @@ StatisticFilesWindow::StatisticFilesWindow(TStatisticFilesForm& form, QWidget* p
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinMaxButtonsHint);
     auto* layout = new QVBoxLayout(this);
+    // The texts name folders and files: a name with nowhere to break it asks for
+    // more than any screen's width, and gives way at the window's edge instead.
+    const auto wrapWithin = [](QLabel* text) {
+        text->setWordWrap(true);
+        text->setSizePolicy(QSizePolicy::Ignored, text->sizePolicy().verticalPolicy());
+    };
     QLabel* what = label(this, form.ListLabel);
-    what->setWordWrap(true);
+    wrapWithin(what);
     layout->addWidget(what);
 
     auto* split = new QSplitter(Qt::Vertical, this);
@@ -46,7 +52,7 @@ StatisticFilesWindow::StatisticFilesWindow(TStatisticFilesForm& form, QWidget* p
     auto* lower = new QVBoxLayout(below);
     lower->setContentsMargins(0, 0, 0, 0);
     QLabel* info = label(below, form.FileInfoLabel);
-    info->setWordWrap(true);
+    wrapWithin(info);
     info->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lower->addWidget(info);
     auto* text = new QPlainTextEdit(below);

@@ -365,6 +365,10 @@ TEST(Terminal, AKnownEmulatorIsTitledAndXtermFitsTheScreen) {
         {"lxterminal", "", {"-t", "ZMP - Native build"}},
         {"x-terminal-emulator", "", {"-T", "ZMP - Native build"}},
         {"x-terminal-emulator", "uxterm", xterm},
+        // Debian's choice where xterm is the only emulator, and its sibling:
+        // scripts that hand their options on to xterm.
+        {"x-terminal-emulator", "lxterm", xterm},
+        {"x-terminal-emulator", "koi8rxterm", xterm},
         {"x-terminal-emulator", "gnome-terminal.wrapper", {"-T", "ZMP - Native build"}},
         {"rxvt", "", {}},
     };
