@@ -1,6 +1,7 @@
 // Hostile team files: millions of lines that fail. The check and the roster
 // reader must take time in step with the lines and memory in step with the
 // file, as the scan does; the scan of the same file is the scale to aim at.
+#include "peak_memory.h"
 #include "teams/roster_reader.h"
 #include "teams/team_file.h"
 #include "teams/team_file_check.h"
@@ -26,21 +27,6 @@ std::string teamFile(size_t lines, const std::string& line) {
         text += "\r\n";
     }
     return text;
-}
-
-// The peak memory of work run alone in a child process, so that each figure is
-// its own and not the high-water mark of whatever ran before in this one.
-double peakMegabytesOf(const std::function<void()>& work) {
-    const pid_t pid = fork();
-    if (pid < 0) return -1;
-    if (pid == 0) {
-        work();
-        _exit(0);
-    }
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status)) return -1;
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 size_t checkProblems(const std::string& text) {

@@ -2,6 +2,7 @@
 // 1,000 runs as Velmora keeps it, and a hostile one of 200 MB holding a 50 MB
 // line. The floor is the plainest reading of the same bytes: one pread of the
 // log's last RunLogTailBytes, timed in the same iterations.
+#include "peak_memory.h"
 #include "launch/run_log.h"
 #include "platform/readable_file.h"
 
@@ -77,19 +78,6 @@ size_t readLastBytes(const std::string& path) {
     std::string bytes;
     file.readAt(start, static_cast<size_t>(size - start), bytes);
     return bytes.size();
-}
-
-double peakMegabytesOf(const std::function<void()>& work) {
-    const pid_t pid = fork();
-    if (pid < 0) return -1;
-    if (pid == 0) {
-        work();
-        _exit(0);
-    }
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status)) return -1;
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 using Clock = std::chrono::steady_clock;

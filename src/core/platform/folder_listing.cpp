@@ -9,23 +9,11 @@
 
 namespace velmora {
 
-namespace {
-
-unsigned char upper(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - 32) : u;
-}
-
-} // namespace
-
 std::string listedFolder(const std::string& folder) { return folder.empty() ? "/" : folder; }
 
 bool listsBefore(std::string_view a, std::string_view b) {
-    const size_t common = std::min(a.size(), b.size());
-    for (size_t i = 0; i < common; ++i)
-        if (upper(a[i]) != upper(b[i])) return upper(a[i]) < upper(b[i]);
-    if (a.size() != b.size()) return a.size() < b.size();
-    return a < b;
+    const int folded = compareFoldedText(a, b);
+    return folded != 0 ? folded < 0 : a < b;
 }
 
 std::vector<FolderEntry> listFolder(const std::string& folder,
