@@ -11,15 +11,23 @@
 namespace velmora {
 
 std::string numberText(double value) {
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-    if (value == 0) return "0";
+    std::string text;
+    assignNumberText(text, value);
+    return text;
+}
+
+void assignNumberText(std::string& to, double value) {
+    if (std::isnan(value) || std::isinf(value) || value == 0) {
+        to.assign(std::isnan(value) ? "NAN" : value == 0 ? "0" : value < 0 ? "-INF" : "INF");
+        return;
+    }
     // Whole numbers below 10 to the 15th have at most 15 digits: written exactly,
     // without the slower general path. Every sum of whole fields takes this way.
     if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
         char whole[24];
         const auto end = std::to_chars(whole, whole + sizeof whole, static_cast<long long>(value)).ptr;
-        return std::string(whole, end);
+        to.assign(whole, end);
+        return;
     }
     // The 15 significant digits and the decimal exponent, then laid out plainly,
     // in buffers of the stack: the team card writes millions of these.
@@ -58,7 +66,7 @@ std::string numberText(double value) {
         text[n++] = '.';
         put(digits + intDigits, count - static_cast<size_t>(intDigits));
     }
-    return std::string(text, n);
+    to.assign(text, n);
 }
 
 std::string FormatThousandths(long long n) {
