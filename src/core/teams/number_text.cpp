@@ -83,6 +83,17 @@ std::string FormatRatio(double q) {
                         : truncated >= 9.2e18  ? 9200000000000000000LL
                         : truncated <= -9.2e18 ? -9200000000000000000LL
                                                : static_cast<long long>(truncated);
+    // Below 100,000 the digits wanted are those of the whole part, unless the
+    // fraction is so near the next whole that 15 digits round up to it.
+    if (n > 1000 && n < 100000 && q - truncated < 0.99) {
+        char digits[8];
+        std::to_chars(digits, digits + sizeof digits, n);
+        const size_t whole = n >= 10000 ? 2 : 1;
+        std::string text(digits, whole);
+        text += '.';
+        text.append(digits + whole, 3);
+        return text;
+    }
     if (n > 1000) {
         const std::string s = numberText(q);
         const size_t whole = std::min<size_t>(n >= 10000 ? 2 : 1, s.size());
