@@ -174,16 +174,16 @@ TeamCard printTable(const std::string& name, std::string_view text, std::ostream
 // Each table as its title, its header and its rows, the totals last, with the
 // table's name in a first column so that a filter can pick one out.
 TeamCard printDelimited(const std::string& name, std::string_view text, bool csv, std::ostream& out) {
-    std::string l;
+    LineOut lines(out);
     auto line = [&](std::string_view first, size_t count, auto text) {
-        l.clear();
+        std::string& l = lines.text();
         csv ? appendCsvField(l, first) : appendTsvField(l, first);
         for (size_t c = 0; c < count; ++c) {
             l += csv ? ',' : '\t';
             csv ? appendCsvField(l, text(c)) : appendTsvField(l, text(c));
         }
         l += csv ? "\r\n" : "\n";
-        out.write(l.data(), static_cast<std::streamsize>(l.size()));
+        lines.lineEnds();
     };
     const TeamCard shape = readTeamCardHead(name, "");
     return readTeamCardRows(

@@ -84,13 +84,16 @@ std::optional<double> readNumber(std::string_view line, Columns columns) {
     if (field.empty()) return std::nullopt;
     // Digits and blanks, as nearly every field holds, read as the decimal
     // reader would read them with the blanks as zeros.
-    if (field.size() <= 15 && std::all_of(field.begin(), field.end(), [](char c) {
-            return c == ' ' || (c >= '0' && c <= '9');
-        })) {
-        long long whole = 0;
-        for (char c : field)
-            whole = whole * 10 + (c == ' ' ? 0 : c - '0');
-        return static_cast<double>(whole);
+    if (field.size() <= 15) {
+        unsigned long long whole = 0;
+        bool plain = true;
+        for (char c : field) {
+            // A byte below '0' wraps round to a number far above 9.
+            const unsigned long long digit = c == ' ' ? 0 : static_cast<unsigned long long>(static_cast<unsigned char>(c)) - '0';
+            plain = plain && digit <= 9;
+            whole = whole * 10 + digit;
+        }
+        if (plain) return static_cast<double>(whole);
     }
     std::string text(field);
     for (char& c : text)
