@@ -7,7 +7,11 @@ void appendTsvField(std::string& line, std::string_view field) {
     size_t from = 0;
     for (size_t i = 0; i < field.size(); ++i) {
         const char c = field[i];
-        const char* escaped = c == '\\' ? "\\\\" : c == '\t' ? "\\t" : c == '\n' ? "\\n" : c == '\r' ? "\\r" : nullptr;
+        const char* escaped = c == '\\'   ? "\\\\"
+                              : c == '\t' ? "\\t"
+                              : c == '\n' ? "\\n"
+                              : c == '\r' ? "\\r"
+                                          : nullptr;
         if (!escaped) continue;
         line += field.substr(from, i - from);
         line += escaped;

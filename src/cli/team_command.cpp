@@ -11,6 +11,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -88,7 +89,10 @@ public:
                 lengths[c] = lengths_[length] == Long ? longLengths_[longLength++] : lengths_[length];
                 bytes += lengths[c];
             }
-            if (at + bytes > blocks_[block].size()) ++block, at = 0;
+            if (at + bytes > blocks_[block].size()) {
+                ++block;
+                at = 0;
+            }
             for (size_t c = 0; c < columns; ++c) {
                 cells[c] = std::string_view(blocks_[block]).substr(at, lengths[c]);
                 at += lengths[c];

@@ -41,7 +41,8 @@ struct EntryScan {
 };
 
 // An entry's text read into its row and messages, on a worker.
-EntryScan summedEntry(const std::string& name, std::string_view text, const struct stat* file, bool wantsLines) {
+EntryScan summedEntry(const std::string& name, std::string_view text, const struct stat* file,
+                      bool wantsLines) {
     EntryScan scan;
     TeamFileLines lines(text);
     const std::string_view firstLine = lines[0];

@@ -89,7 +89,8 @@ std::optional<double> readNumber(std::string_view line, Columns columns) {
         bool plain = true;
         for (char c : field) {
             // A byte below '0' wraps round to a number far above 9.
-            const unsigned long long digit = c == ' ' ? 0 : static_cast<unsigned long long>(static_cast<unsigned char>(c)) - '0';
+            const unsigned long long digit =
+                c == ' ' ? 0 : static_cast<unsigned long long>(static_cast<unsigned char>(c)) - '0';
             plain = plain && digit <= 9;
             whole = whole * 10 + digit;
         }
@@ -149,7 +150,8 @@ public:
     }
     // The text of a figure when every field it needs was read, else empty.
     void figure(const Values& v, std::initializer_list<size_t> needs, std::string_view text) {
-        const bool read = std::all_of(needs.begin(), needs.end(), [&v](size_t i) { return v[i].has_value(); });
+        const bool read =
+            std::all_of(needs.begin(), needs.end(), [&v](size_t i) { return v[i].has_value(); });
         put(read ? text : std::string_view());
     }
 
