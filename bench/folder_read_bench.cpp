@@ -246,25 +246,71 @@ private:
     size_t bytes_;
 };
 
-// The peak memory of `velmora-cli ARGS... > /dev/null`, in a process of its own.
-double peakMegabytesOfCli(const std::vector<std::string>& args) {
+// Set in the environment of this program run again to measure a command's peak.
+constexpr const char* PeakOfVariable = "VELMORA_BENCH_PEAK_OF";
+
+// Runs `velmora-cli ARGS... > /dev/null` as a child and gives its peak resident
+// memory in kilobytes, or -1.
+long peakKilobytesOfChild(char* const* argv) {
     const pid_t pid = fork();
     if (pid < 0) return -1;
     if (pid == 0) {
         const int null = ::open("/dev/null", O_WRONLY);
         dup2(null, 1);
         dup2(null, 2);
-        std::vector<char*> argv{const_cast<char*>(VELMORA_CLI)};
-        for (const std::string& arg : args)
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        execv(VELMORA_CLI, argv.data());
+        execv(VELMORA_CLI, argv);
         _exit(127);
     }
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid) return -1;
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+    return usage.ru_maxrss;
+}
+
+// This program run again with the variable set is only the measuring parent,
+// before the benchmark library or any run has grown it: a child's peak counts
+// the pages of the process it was forked from, and a fork of the benchmark
+// after its runs would count their tens of megabytes as the command's.
+__attribute__((constructor)) void measurePeakOnly(int argc, char** argv, char**) {
+    if (!getenv(PeakOfVariable) || argc < 1) return;
+    std::vector<char*> args{const_cast<char*>(VELMORA_CLI)};
+    for (int i = 1; i < argc; ++i)
+        args.push_back(argv[i]);
+    args.push_back(nullptr);
+    const long peak = peakKilobytesOfChild(args.data());
+    const std::string text = std::to_string(peak);
+    [[maybe_unused]] const ssize_t written = ::write(1, text.data(), text.size());
+    _exit(peak < 0 ? 1 : 0);
+}
+
+// The peak memory of `velmora-cli ARGS... > /dev/null`, in a process of its own.
+double peakMegabytesOfCli(const std::vector<std::string>& args) {
+    int out[2];
+    if (pipe(out) != 0) return -1;
+    const pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        dup2(out[1], 1);
+        ::close(out[0]);
+        ::close(out[1]);
+        setenv(PeakOfVariable, "1", 1);
+        std::vector<char*> argv{const_cast<char*>("/proc/self/exe")};
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv("/proc/self/exe", argv.data());
+        _exit(127);
+    }
+    ::close(out[1]);
+    std::string text;
+    char buffer[64];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty())
+        return -1;
+    return std::stod(text) / 1024.0;
 }
 
 // `velmora-cli team FILE` beside one read of the file, on a file of

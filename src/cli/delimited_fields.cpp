@@ -3,24 +3,21 @@
 namespace velmora::cli {
 
 void appendTsvField(std::string& line, std::string_view field) {
-    for (char c : field) {
-        switch (c) {
-        case '\\':
-            line += "\\\\";
-            break;
-        case '\t':
-            line += "\\t";
-            break;
-        case '\n':
-            line += "\\n";
-            break;
-        case '\r':
-            line += "\\r";
-            break;
-        default:
-            line += c;
-        }
+    // The runs between the bytes escaped go in whole: nearly every field is one run.
+    size_t from = 0;
+    for (size_t i = 0; i < field.size(); ++i) {
+        const char c = field[i];
+        const char* escaped = c == '\\'   ? "\\\\"
+                              : c == '\t' ? "\\t"
+                              : c == '\n' ? "\\n"
+                              : c == '\r' ? "\\r"
+                                          : nullptr;
+        if (!escaped) continue;
+        line += field.substr(from, i - from);
+        line += escaped;
+        from = i + 1;
     }
+    line += field.substr(from);
 }
 
 void appendCsvField(std::string& line, std::string_view field) {

@@ -11,6 +11,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -44,46 +45,132 @@ CardRowSink tableByTable(const TeamCard& shape, const std::function<void(const C
     };
 }
 
+// One table's texts, held from its first row to its totals: its columns'
+// widths are known only at its end. Rows lie whole in blocks of a fixed size,
+// so that holding the pitchers of a huge file never copies what it holds; a
+// text's length takes a byte, a long one's is kept aside.
+class HeldTable {
+public:
+    void add(const CardRow& row) {
+        size_t bytes = 0;
+        for (const std::string& cell : row.cells)
+            bytes += cell.size();
+        if (blocks_.empty() || blocks_.back().size() + bytes > blocks_.back().capacity()) {
+            blocks_.emplace_back();
+            blocks_.back().reserve(std::max(BlockBytes, bytes));
+        }
+        if (widths_.size() < row.cells.size()) widths_.resize(row.cells.size());
+        for (size_t c = 0; c < row.cells.size(); ++c) {
+            const std::string& cell = row.cells[c];
+            blocks_.back() += cell;
+            lengths_.push_back(static_cast<uint8_t>(std::min<size_t>(cell.size(), Long)));
+            if (cell.size() >= Long) longLengths_.push_back(cell.size());
+            widths_[c] = std::max(widths_[c], cell.size());
+        }
+        ++rows_;
+    }
+
+    // The widest text of each column, at least its caption's.
+    std::vector<size_t> widths(const CardTable& table) const {
+        std::vector<size_t> widths(table.columns.size());
+        for (size_t c = 0; c < widths.size(); ++c)
+            widths[c] = std::max(table.columns[c].caption.size(), c < widths_.size() ? widths_[c] : 0);
+        return widths;
+    }
+
+    // Each row's texts in turn, then nothing is held.
+    template <class Row> void forEachRow(size_t columns, const Row& row) {
+        std::vector<std::string_view> cells(columns);
+        std::vector<size_t> lengths(columns);
+        size_t block = 0, at = 0, length = 0, longLength = 0;
+        for (size_t r = 0; r < rows_; ++r) {
+            size_t bytes = 0;
+            for (size_t c = 0; c < columns; ++c, ++length) {
+                lengths[c] = lengths_[length] == Long ? longLengths_[longLength++] : lengths_[length];
+                bytes += lengths[c];
+            }
+            if (at + bytes > blocks_[block].size()) {
+                ++block;
+                at = 0;
+            }
+            for (size_t c = 0; c < columns; ++c) {
+                cells[c] = std::string_view(blocks_[block]).substr(at, lengths[c]);
+                at += lengths[c];
+            }
+            row(cells);
+        }
+        *this = HeldTable();
+    }
+
+private:
+    static constexpr size_t BlockBytes = size_t(1) << 20;
+    static constexpr uint8_t Long = 255;
+    std::vector<std::string> blocks_;
+    std::vector<uint8_t> lengths_;
+    std::vector<size_t> longLengths_;
+    std::vector<size_t> widths_;
+    size_t rows_ = 0;
+};
+
+// Lines gathered and written a block at a time.
+class LineOut {
+public:
+    explicit LineOut(std::ostream& out) : out_(out) {}
+    ~LineOut() { flush(); }
+    std::string& text() { return text_; }
+    void lineEnds() {
+        if (text_.size() >= FlushBytes) flush();
+    }
+    void flush() {
+        out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+        text_.clear();
+    }
+
+private:
+    static constexpr size_t FlushBytes = size_t(1) << 16;
+    std::ostream& out_;
+    std::string text_;
+};
+
 // Columns padded to their widest text, numbers right-aligned, as a person reads
-// them: one reading of the rows finds the widths, a second prints them.
+// them: each table's texts are made once, held until its totals, then written.
 TeamCard printTable(const std::string& name, std::string_view text, std::ostream& out) {
-    const TeamCard shape = readTeamCardHead(name, "");
-    std::array<std::vector<size_t>, 3> widths;
-    for (const CardTable& table : shape.tables)
-        for (const CardColumn& column : table.columns)
-            widths[static_cast<size_t>(table.kind)].push_back(column.caption.size());
-    const TeamCard card = readTeamCardRows(name, text, [&widths](CardTableKind kind, CardRow&& row) {
-        std::vector<size_t>& of = widths[static_cast<size_t>(kind)];
-        for (size_t c = 0; c < of.size(); ++c)
-            of[c] = std::max(of[c], row.cells[c].size());
-    });
-    out << teamCardCaption(card) << "\n";
-    out << "Year " << card.Year << "  Lg " << card.Lg << "  Div " << card.Div << "  ID " << card.ID << "\n";
-    std::string l;
+    const TeamCard head = readTeamCardHead(name, text);
+    out << teamCardCaption(head) << "\n";
+    out << "Year " << head.Year << "  Lg " << head.Lg << "  Div " << head.Div << "  ID " << head.ID << "\n";
+    LineOut lines(out);
+    std::vector<size_t> widths;
     auto line = [&](const CardTable& table, auto text) {
-        const std::vector<size_t>& of = widths[static_cast<size_t>(table.kind)];
-        l.clear();
+        std::string& l = lines.text();
+        const size_t start = l.size();
         for (size_t c = 0; c < table.columns.size(); ++c) {
             const std::string_view cell = text(c);
             if (c > 0) l += ' ';
-            if (table.columns[c].numeric) l.append(of[c] - cell.size(), ' ');
+            if (table.columns[c].numeric) l.append(widths[c] - cell.size(), ' ');
             l += cell;
-            if (!table.columns[c].numeric) l.append(of[c] - cell.size(), ' ');
+            if (!table.columns[c].numeric) l.append(widths[c] - cell.size(), ' ');
         }
-        l.erase(l.find_last_not_of(' ') + 1);
+        const size_t end = l.find_last_not_of(' ');
+        l.resize(end == std::string::npos || end < start ? start : end + 1);
         l += '\n';
-        out.write(l.data(), static_cast<std::streamsize>(l.size()));
+        lines.lineEnds();
     };
-    readTeamCardRows(name, text,
-                     tableByTable(
-                         shape,
-                         [&](const CardTable& table) {
-                             out << '\n' << table.title << '\n';
-                             line(table, [&](size_t c) { return table.columns[c].caption; });
-                         },
-                         [&](const CardTable& table, const CardRow& row) {
-                             line(table, [&](size_t c) { return std::string_view(row.cells[c]); });
-                         }));
+    HeldTable held;
+    const TeamCard card = readTeamCardRows(name, text, [&](CardTableKind kind, CardRow&& row) {
+        held.add(row);
+        if (row.line) return;
+        // The totals end their table.
+        const CardTable& table = tableOf(head, kind);
+        widths = held.widths(table);
+        lines.text() += '\n';
+        lines.text() += table.title;
+        lines.text() += '\n';
+        line(table, [&](size_t c) { return table.columns[c].caption; });
+        held.forEachRow(table.columns.size(), [&](const std::vector<std::string_view>& cells) {
+            line(table, [&](size_t c) { return cells[c]; });
+        });
+    });
+    lines.flush();
     if (card.stop) out << '\n' << stopText(card) << '\n';
     return card;
 }
@@ -91,16 +178,16 @@ TeamCard printTable(const std::string& name, std::string_view text, std::ostream
 // Each table as its title, its header and its rows, the totals last, with the
 // table's name in a first column so that a filter can pick one out.
 TeamCard printDelimited(const std::string& name, std::string_view text, bool csv, std::ostream& out) {
-    std::string l;
+    LineOut lines(out);
     auto line = [&](std::string_view first, size_t count, auto text) {
-        l.clear();
+        std::string& l = lines.text();
         csv ? appendCsvField(l, first) : appendTsvField(l, first);
         for (size_t c = 0; c < count; ++c) {
             l += csv ? ',' : '\t';
             csv ? appendCsvField(l, text(c)) : appendTsvField(l, text(c));
         }
         l += csv ? "\r\n" : "\n";
-        out.write(l.data(), static_cast<std::streamsize>(l.size()));
+        lines.lineEnds();
     };
     const TeamCard shape = readTeamCardHead(name, "");
     return readTeamCardRows(

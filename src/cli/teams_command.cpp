@@ -81,6 +81,7 @@ private:
     template <class Text> std::string delimited(const Text& text) const {
         const bool csv = format_ == TeamsFormat::Csv;
         std::string line;
+        line.reserve(256);
         for (size_t column = 0; column < TeamListColumnCount; ++column) {
             if (column > 0) line += csv ? ',' : '\t';
             if (csv)

@@ -3,6 +3,7 @@
 #include "support/temp_folder.h"
 #include "team_command.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -143,6 +144,65 @@ TEST(TeamCommand, ACleanCardExitsWithZeroAndBadInputIsTold) {
         EXPECT_TRUE(bad.err.starts_with("--format must be table, tsv, csv or json\n")) << bad.err;
         EXPECT_EQ(bad.out, "") << format;
     }
+}
+
+// Splits text at every run of the separators given.
+std::vector<std::string> words(std::string_view text, std::string_view separators) {
+    std::vector<std::string> out;
+    for (size_t at = 0; (at = text.find_first_not_of(separators, at)) != std::string_view::npos;) {
+        const size_t end = std::min(text.find_first_of(separators, at), text.size());
+        out.emplace_back(text.substr(at, end - at));
+        at = end;
+    }
+    return out;
+}
+
+std::vector<std::string_view> linesOf(std::string_view text) {
+    std::vector<std::string_view> out;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        out.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return out;
+}
+
+TEST(TeamCommand, ATableHeldOverManyBlocksPrintsEachRowWithItsOwnTexts) {
+    // Pitchers whose rows differ in length, more than a megabyte of texts, so
+    // that the held table's rows fall across its blocks at uneven places.
+    std::string text = line({{1, "*"}, {14, "1990"}, {18, "Big"}}, 40) + "\r\n";
+    for (int i = 1; i <= 9; ++i)
+        text += "\r\n";
+    text += line({{9, "*Pitchers"}}) + "\r\n";
+    constexpr int Pitchers = 20000;
+    for (int i = 0; i < Pitchers; ++i)
+        text += line({{18, "P" + std::to_string(i)},
+                      {30, std::to_string(i % 300)},
+                      {34, std::to_string(i % 97)},
+                      {50, std::to_string(i % 41)},
+                      {54, std::to_string(i % 7 * 11)},
+                      {58, " 345"},
+                      {64, std::to_string(i % 20)},
+                      {78, std::to_string(i % 3)}},
+                     78) +
+                "\r\n";
+    testing::TempFolder folder;
+    testing::writeFile(folder / "big.dat", text);
+
+    // The table's words, row by row, are the tab-separated card's texts.
+    const Printed table = print(folder / "big.dat", cli::CardFormat::Table);
+    const Printed tsv = print(folder / "big.dat", cli::CardFormat::Tabs);
+    ASSERT_EQ(table.status, 0) << table.err;
+    std::vector<std::vector<std::string>> tableRows, tsvRows;
+    const std::vector<std::string_view> tableLines = linesOf(table.out);
+    const auto pitchers = std::find(tableLines.begin(), tableLines.end(), "Pitchers");
+    ASSERT_NE(pitchers, tableLines.end());
+    for (auto l = pitchers + 2; l != tableLines.end() && !l->empty(); ++l)
+        tableRows.push_back(words(*l, " "));
+    for (std::string_view l : linesOf(tsv.out))
+        if (l.starts_with("Pitchers\t")) tsvRows.push_back(words(l.substr(9), "\t "));
+    ASSERT_EQ(tableRows.size(), Pitchers + 1u);
+    EXPECT_EQ(tableRows, tsvRows);
 }
 
 } // namespace

@@ -11,15 +11,23 @@
 namespace velmora {
 
 std::string numberText(double value) {
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-    if (value == 0) return "0";
+    std::string text;
+    assignNumberText(text, value);
+    return text;
+}
+
+void assignNumberText(std::string& to, double value) {
+    if (std::isnan(value) || std::isinf(value) || value == 0) {
+        to.assign(std::isnan(value) ? "NAN" : value == 0 ? "0" : value < 0 ? "-INF" : "INF");
+        return;
+    }
     // Whole numbers below 10 to the 15th have at most 15 digits: written exactly,
     // without the slower general path. Every sum of whole fields takes this way.
     if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
         char whole[24];
         const auto end = std::to_chars(whole, whole + sizeof whole, static_cast<long long>(value)).ptr;
-        return std::string(whole, end);
+        to.assign(whole, end);
+        return;
     }
     // The 15 significant digits and the decimal exponent, then laid out plainly,
     // in buffers of the stack: the team card writes millions of these.
@@ -58,7 +66,7 @@ std::string numberText(double value) {
         text[n++] = '.';
         put(digits + intDigits, count - static_cast<size_t>(intDigits));
     }
-    return std::string(text, n);
+    to.assign(text, n);
 }
 
 std::string FormatThousandths(long long n) {
@@ -75,6 +83,17 @@ std::string FormatRatio(double q) {
                         : truncated >= 9.2e18  ? 9200000000000000000LL
                         : truncated <= -9.2e18 ? -9200000000000000000LL
                                                : static_cast<long long>(truncated);
+    // Below 100,000 the digits wanted are those of the whole part, unless the
+    // fraction is so near the next whole that 15 digits round up to it.
+    if (n > 1000 && n < 100000 && q - truncated < 0.99) {
+        char digits[8];
+        std::to_chars(digits, digits + sizeof digits, n);
+        const size_t whole = n >= 10000 ? 2 : 1;
+        std::string text(digits, whole);
+        text += '.';
+        text.append(digits + whole, 3);
+        return text;
+    }
     if (n > 1000) {
         const std::string s = numberText(q);
         const size_t whole = std::min<size_t>(n >= 10000 ? 2 : 1, s.size());

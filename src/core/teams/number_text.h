@@ -11,6 +11,8 @@ namespace velmora {
 // exponent, "-" for a negative value, no trailing zeros and no point for a
 // whole number.
 std::string numberText(double value);
+// The same text put in to, whose memory is reused: for texts made by the million.
+void assignNumberText(std::string& to, double value);
 
 // Thousandths as the team figures write them: 1000 is "1.000", 10 to 99 ".0n",
 // 9 or less ".00n", anything else "." and the number.

@@ -41,7 +41,8 @@ struct EntryScan {
 };
 
 // An entry's text read into its row and messages, on a worker.
-EntryScan summedEntry(const std::string& name, std::string_view text, const struct stat* file) {
+EntryScan summedEntry(const std::string& name, std::string_view text, const struct stat* file,
+                      bool wantsLines) {
     EntryScan scan;
     TeamFileLines lines(text);
     const std::string_view firstLine = lines[0];
@@ -49,10 +50,13 @@ EntryScan summedEntry(const std::string& name, std::string_view text, const stru
     if (isTeamDataFile(firstLine)) {
         scan.kind = EntryScan::Kind::Team;
         scan.titleComplete = firstLine.size() >= TitleLineMinLength;
-        const LineProgress progress = [&scan](size_t line, size_t lineCount) {
-            scan.line = line;
-            scan.lineCount = lineCount;
-        };
+        // Where no line is told, the file's lines are not counted for it.
+        LineProgress progress;
+        if (wantsLines)
+            progress = [&scan](size_t line, size_t lineCount) {
+                scan.line = line;
+                scan.lineCount = lineCount;
+            };
         scan.row = readTeamRow(name, lines, progress,
                                [&scan](const std::string& text) { scan.messages.push_back(text); });
     }
@@ -69,7 +73,8 @@ EntryScan scanEntry(const TeamFolder& entries, size_t i, const ScanReports& repo
         scan.kind = EntryScan::Kind::Unreadable;
         return scan;
     }
-    scan = summedEntry(entries.name(i), *text, reports.recordsSeen() ? &batch.reader.stat(k) : nullptr);
+    scan = summedEntry(entries.name(i), *text, reports.recordsSeen() ? &batch.reader.stat(k) : nullptr,
+                       reports.wantsLines());
     if (scan.kind == EntryScan::Kind::Team && reports.takesRowTexts()) {
         scan.text = reports.rowText(scan.row);
         // Let go of here, where it was made, unless its title is still told.

@@ -6,6 +6,7 @@
 #include "teams/team_summary.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -83,13 +84,17 @@ std::optional<double> readNumber(std::string_view line, Columns columns) {
     if (field.empty()) return std::nullopt;
     // Digits and blanks, as nearly every field holds, read as the decimal
     // reader would read them with the blanks as zeros.
-    if (field.size() <= 15 && std::all_of(field.begin(), field.end(), [](char c) {
-            return c == ' ' || (c >= '0' && c <= '9');
-        })) {
-        long long whole = 0;
-        for (char c : field)
-            whole = whole * 10 + (c == ' ' ? 0 : c - '0');
-        return static_cast<double>(whole);
+    if (field.size() <= 15) {
+        unsigned long long whole = 0;
+        bool plain = true;
+        for (char c : field) {
+            // A byte below '0' wraps round to a number far above 9.
+            const unsigned long long digit =
+                c == ' ' ? 0 : static_cast<unsigned long long>(static_cast<unsigned char>(c)) - '0';
+            plain = plain && digit <= 9;
+            whole = whole * 10 + digit;
+        }
+        if (plain) return static_cast<double>(whole);
     }
     std::string text(field);
     for (char& c : text)
@@ -105,16 +110,16 @@ Values readValues(std::string_view line, bool pitcher) {
     return values;
 }
 
-std::string trimmedRight(std::string_view text) {
+std::string_view trimmedRightView(std::string_view text) {
     const size_t end = text.find_last_not_of(' ');
-    return std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
 }
 
-std::string withoutBlanks(std::string_view text) {
-    std::string out;
+std::string trimmedRight(std::string_view text) { return std::string(trimmedRightView(text)); }
+
+void appendWithoutBlanks(std::string& out, std::string_view text) {
     for (char c : text)
         if (c != ' ') out += c;
-    return out;
 }
 
 // A ratio scaled by 1000 in the team figures' text forms; empty for a math error.
@@ -130,59 +135,86 @@ std::string scaled(double a, double d, std::string_view fallback, bool ratioForm
 
 double valueOf(const Values& v, size_t i) { return v[i].value_or(0); }
 
-// The text of a figure when every field it needs was read, else empty.
-std::string figure(const Values& v, std::initializer_list<size_t> needs, const std::string& text) {
-    for (size_t i : needs)
-        if (!v[i]) return {};
-    return text;
-}
+// A row's cells filled in turn, each text put in the memory its cell already
+// holds: the card makes some 30 texts a row, millions in a big file.
+class CellWriter {
+public:
+    explicit CellWriter(std::vector<std::string>& cells) : cells_(cells) {}
+    std::string& next() { return cells_[n_++]; }
+    void put(std::string_view text) { next().assign(text); }
+    void number(const std::optional<double>& value) {
+        if (value)
+            assignNumberText(next(), *value);
+        else
+            next().clear();
+    }
+    // The text of a figure when every field it needs was read, else empty.
+    void figure(const Values& v, std::initializer_list<size_t> needs, std::string_view text) {
+        const bool read =
+            std::all_of(needs.begin(), needs.end(), [&v](size_t i) { return v[i].has_value(); });
+        put(read ? text : std::string_view());
+    }
 
-std::vector<std::string> batterCells(const Values& v) {
+private:
+    std::vector<std::string>& cells_;
+    size_t n_ = 0;
+};
+
+void batterCells(const Values& v, CellWriter& cells) {
     TeamSummary s;
     for (size_t i = 0; i < PlayerFields.size(); ++i)
         if (readsField(PlayerFields[i], false)) s.Batting.*PlayerFields[i].batter = valueOf(v, i);
     ComputeTeamStatistics(s);
-    std::vector<std::string> cells;
     for (size_t i = 0; i < PlayerFields.size(); ++i)
-        if (readsField(PlayerFields[i], false)) cells.push_back(v[i] ? numberText(*v[i]) : std::string());
+        if (readsField(PlayerFields[i], false)) cells.number(v[i]);
     const double h = s.Batting.H, ab = s.Batting.AB, bb = s.Batting.BB;
-    cells.push_back(figure(v, {AB, H}, s.BA));
-    cells.push_back(figure(v, {AB, H, BB}, scaled(h + bb, ab + bb, ".000", false)));
-    cells.push_back(figure(v, {AB, HR}, s.HRP));
-    cells.push_back(figure(v, {H, B2, B3, HR}, numberText(s.TB)));
-    cells.push_back(figure(v, {AB, H, B2, B3, HR}, s.SLG));
-    cells.push_back(figure(v, {AB, H, B2, B3, HR}, s.ISO));
-    cells.push_back(figure(v, {SB, CS}, s.SBP));
-    return cells;
-}
-
-std::vector<std::string> pitcherCells(const Values& v, const std::string& era,
-                                      const std::optional<double>& gs) {
-    TeamSummary s;
-    for (size_t i = 0; i < PlayerFields.size(); ++i)
-        if (readsField(PlayerFields[i], true)) s.Pitching.*PlayerFields[i].pitcher = valueOf(v, i);
-    ComputeTeamStatistics(s);
-    std::vector<std::string> cells;
-    bool eraShown = false;
-    for (size_t i = 0; i < PlayerFields.size(); ++i) {
-        if (!readsField(PlayerFields[i], true)) continue;
-        if (!eraShown && eraBefore(PlayerFields[i])) cells.push_back(era), eraShown = true;
-        cells.push_back(v[i] ? numberText(*v[i]) : std::string());
-    }
-    cells.push_back(gs ? numberText(*gs) : std::string());
-    const double ip = s.Pitching.IP;
-    cells.push_back(figure(v, {IP, PH}, s.PitchingBA));
-    cells.push_back(figure(v, {IP, PH, PBB}, s.WHIP));
-    cells.push_back(figure(v, {IP, PSO}, scaled(s.Pitching.SO * 9, ip, ".000", true)));
-    cells.push_back(figure(v, {IP, PBB}, scaled(s.Pitching.BB * 9, ip, ".000", true)));
-    return cells;
+    cells.figure(v, {AB, H}, s.BA);
+    cells.figure(v, {AB, H, BB}, scaled(h + bb, ab + bb, ".000", false));
+    cells.figure(v, {AB, HR}, s.HRP);
+    if (v[H] && v[B2] && v[B3] && v[HR])
+        assignNumberText(cells.next(), s.TB);
+    else
+        cells.next().clear();
+    cells.figure(v, {AB, H, B2, B3, HR}, s.SLG);
+    cells.figure(v, {AB, H, B2, B3, HR}, s.ISO);
+    cells.figure(v, {SB, CS}, s.SBP);
 }
 
 // The stored ERA, two digits, a point and two digits, as the pitcher lists show
 // it; empty when the line holds none.
-std::string eraText(std::string_view line) {
-    if (line.size() < EraWhole.first) return {};
-    return withoutBlanks(columnField(line, EraWhole)) + "." + withoutBlanks(columnField(line, EraHundredths));
+void eraText(std::string& to, std::string_view line) {
+    to.clear();
+    if (line.size() < EraWhole.first) return;
+    appendWithoutBlanks(to, columnField(line, EraWhole));
+    to += '.';
+    appendWithoutBlanks(to, columnField(line, EraHundredths));
+}
+
+// The line's ERA when there is one, else none (the totals show no ERA).
+void pitcherCells(const Values& v, std::optional<std::string_view> line, const std::optional<double>& gs,
+                  CellWriter& cells) {
+    TeamSummary s;
+    for (size_t i = 0; i < PlayerFields.size(); ++i)
+        if (readsField(PlayerFields[i], true)) s.Pitching.*PlayerFields[i].pitcher = valueOf(v, i);
+    ComputeTeamStatistics(s);
+    bool eraShown = false;
+    for (size_t i = 0; i < PlayerFields.size(); ++i) {
+        if (!readsField(PlayerFields[i], true)) continue;
+        if (!eraShown && eraBefore(PlayerFields[i])) {
+            if (line)
+                eraText(cells.next(), *line);
+            else
+                cells.next().clear();
+            eraShown = true;
+        }
+        cells.number(v[i]);
+    }
+    cells.number(gs);
+    const double ip = s.Pitching.IP;
+    cells.figure(v, {IP, PH}, s.PitchingBA);
+    cells.figure(v, {IP, PH, PBB}, s.WHIP);
+    cells.figure(v, {IP, PSO}, scaled(s.Pitching.SO * 9, ip, ".000", true));
+    cells.figure(v, {IP, PBB}, scaled(s.Pitching.BB * 9, ip, ".000", true));
 }
 
 // Games started, each blank read as "0", as the pitcher lists read it.
@@ -195,28 +227,29 @@ public:
     // Rows of only one table are made, when only is given; each goes to sink.
     CardBuilder(std::optional<CardTableKind> only, const CardRowSink& sink) : only_(only), sink_(sink) {}
 
-    void addBatter(CardTableKind kind, size_t t, std::string_view line, bool counted, std::string note) {
+    void addBatter(CardTableKind kind, size_t t, std::string_view line, bool counted, std::string_view note) {
         if (!wants(kind)) return;
         const Values v = readValues(line, false);
-        CardRow row{t,
-                    {std::to_string(shownLineNumber(t)), std::string(columnField(line, BatterPosition)),
-                     trimmedRight(columnField(line, BatterName))}};
-        for (std::string& cell : batterCells(v))
-            row.cells.push_back(std::move(cell));
-        row.cells.push_back(std::move(note));
-        sink_(kind, std::move(row));
+        CellWriter cells = rowCells(t, BatterColumns.size());
+        lineNumber(cells.next(), t);
+        cells.put(columnField(line, BatterPosition));
+        cells.put(trimmedRightView(columnField(line, BatterName)));
+        batterCells(v, cells);
+        cells.put(note);
+        sink_(kind, std::move(row_));
         if (counted) add(kind == CardTableKind::Lineup ? lineup_ : bench_, v);
     }
 
-    void addPitcher(size_t t, std::string_view line, bool counted, std::string note) {
+    void addPitcher(size_t t, std::string_view line, bool counted, std::string_view note) {
         if (!wants(CardTableKind::Pitchers)) return;
         const Values v = readValues(line, true);
         const std::optional<double> gs = gamesStarted(line);
-        CardRow row{t, {std::to_string(shownLineNumber(t)), trimmedRight(columnField(line, PitcherName))}};
-        for (std::string& cell : pitcherCells(v, eraText(line), gs))
-            row.cells.push_back(std::move(cell));
-        row.cells.push_back(std::move(note));
-        sink_(CardTableKind::Pitchers, std::move(row));
+        CellWriter cells = rowCells(t, PitcherColumns.size());
+        lineNumber(cells.next(), t);
+        cells.put(trimmedRightView(columnField(line, PitcherName)));
+        pitcherCells(v, line, gs, cells);
+        cells.put(note);
+        sink_(CardTableKind::Pitchers, std::move(row_));
         if (counted) {
             add(pitching_, v);
             if (gs) games_ += *gs;
@@ -226,22 +259,47 @@ public:
     // The totals of each table made, after its rows.
     void finish() {
         // Line and position stay empty; the name column says what the row is.
-        auto totals = [](std::vector<std::string> cells, size_t leading) {
-            CardRow row{std::nullopt, std::vector<std::string>(leading)};
-            row.cells.back() = "Totals";
-            for (std::string& cell : cells)
-                row.cells.push_back(std::move(cell));
-            row.cells.emplace_back();
-            return row;
+        auto totals = [this](size_t columns, size_t leading) {
+            CellWriter cells = rowCells(std::nullopt, columns);
+            for (size_t c = 0; c + 1 < leading; ++c)
+                cells.next().clear();
+            cells.put("Totals");
+            return cells;
         };
-        if (wants(CardTableKind::Lineup)) sink_(CardTableKind::Lineup, totals(batterCells(lineup_), 3));
-        if (wants(CardTableKind::Pitchers))
-            sink_(CardTableKind::Pitchers, totals(pitcherCells(pitching_, "", games_), 2));
-        if (wants(CardTableKind::Bench)) sink_(CardTableKind::Bench, totals(batterCells(bench_), 3));
+        if (wants(CardTableKind::Lineup)) {
+            CellWriter cells = totals(BatterColumns.size(), 3);
+            batterCells(lineup_, cells);
+            cells.next().clear();
+            sink_(CardTableKind::Lineup, std::move(row_));
+        }
+        if (wants(CardTableKind::Pitchers)) {
+            CellWriter cells = totals(PitcherColumns.size(), 2);
+            pitcherCells(pitching_, std::nullopt, games_, cells);
+            cells.next().clear();
+            sink_(CardTableKind::Pitchers, std::move(row_));
+        }
+        if (wants(CardTableKind::Bench)) {
+            CellWriter cells = totals(BatterColumns.size(), 3);
+            batterCells(bench_, cells);
+            cells.next().clear();
+            sink_(CardTableKind::Bench, std::move(row_));
+        }
     }
 
 private:
     bool wants(CardTableKind kind) const { return !only_ || *only_ == kind; }
+
+    // The row handed out last, to be filled again: a sink that keeps its rows
+    // has moved its cells away, one that only writes them leaves their memory.
+    CellWriter rowCells(std::optional<size_t> line, size_t columns) {
+        row_.line = line;
+        row_.cells.resize(columns);
+        return CellWriter(row_.cells);
+    }
+    static void lineNumber(std::string& to, size_t t) {
+        char text[24];
+        to.assign(text, std::to_chars(text, text + sizeof text, shownLineNumber(t)).ptr);
+    }
 
     // Summed in the file's order, as the team's own sums are.
     static void add(Values& sums, const Values& v) {
@@ -260,6 +318,7 @@ private:
     Values pitching_ = Zeros;
     Values bench_ = Zeros;
     double games_ = 0;
+    CardRow row_;
 };
 
 // A line the team's sums pass over that still reads as a player, not a marker,

@@ -145,10 +145,14 @@ bool TeamFileLines::reach(size_t index) {
 
 size_t TeamFileLines::size() {
     if (!counted_) {
-        const size_t at = index_;
+        // Counted on from the line reached, which is then reached again as it
+        // was, not by a new walk from the first line.
+        const size_t index = index_, start = start_, end = end_;
         while (reach(index_ + 1)) {
         }
-        reach(at);
+        index_ = index;
+        start_ = start;
+        end_ = end;
     }
     return count_;
 }

@@ -55,7 +55,12 @@ TEST(NumberText, ThousandthsAndRatios) {
                             {0, ".000"},
                             {4000, "4.000"},
                             {123456, "12.345"},
-                            {1999.99999999999999, "2.000"}};
+                            {1999.99999999999999, "2.000"},
+                            // Near the next whole, 15 digits round up into the whole part.
+                            {1999.9999999999998, "2.000"},
+                            {1299.995, "1.299"},
+                            {99999.5, "99.999"},
+                            {99999.99999999999, "10.000"}};
     for (const Ratio& c : ratios)
         EXPECT_EQ(FormatRatio(c.q), c.text) << c.q;
 }
