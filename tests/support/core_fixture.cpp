@@ -43,4 +43,16 @@ int runUnprivileged(const std::function<int()>& fn) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
 }
 
+std::vector<std::string> CoreFixture::captions() {
+    std::vector<std::string> names;
+    for (const TeamRow& row : homeForm().TeamList.rows())
+        names.push_back(row.caption);
+    return names;
+}
+
+std::vector<std::string> CoreFixture::labels() {
+    return {homeForm().PreviousTeamLabel.caption(), homeForm().CurrentTeamLabel.caption(),
+            homeForm().NextTeamLabel.caption()};
+}
+
 } // namespace velmora::testing

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora::testing {
 
@@ -32,6 +33,10 @@ protected:
     MenuItem& launchItem(std::string_view name);
     ProgramState& state() { return program->app.state(); }
     TOptionsForm& optionsForm() { return *program->OptionsForm; }
+    // The team list's file names in the order shown, and the three team labels
+    // (previous, current, next).
+    std::vector<std::string> captions();
+    std::vector<std::string> labels();
 
     TempFolder homeDir;
     FakePlatform platform;

@@ -38,16 +38,6 @@ protected:
     }
     void told(const Names& names) { ASSERT_TRUE(platform.tellChanges(dat.path(), {names})); }
 
-    Names captions() {
-        Names names;
-        for (const TeamRow& r : homeForm().TeamList.rows())
-            names.push_back(r.caption);
-        return names;
-    }
-    Names labels() {
-        return {homeForm().PreviousTeamLabel.caption(), homeForm().CurrentTeamLabel.caption(),
-                homeForm().NextTeamLabel.caption()};
-    }
     std::string atBats(const std::string& caption) {
         for (const TeamRow& r : homeForm().TeamList.rows())
             if (r.caption == caption) return std::string(r.text(5));
@@ -119,9 +109,9 @@ TEST_F(WatchedFolder, ADamagedFileLeavesTheListWithItsReasonInTheStatusBarAndNoB
               "x.dat is left out of the list: Cannot open file " + (dat / "x.dat") + ". (and 1 more)");
     EXPECT_TRUE(platform.messages.empty());
     told({"b.dat"});
-    const std::string damaged =
-        "b.dat is left out of the list: line 2: H (columns 32-34) holds \"  x\", which is not a number: the team "
-        "list stops reading here and shows 0 for every figure of the team.";
+    const std::string damaged = "b.dat is left out of the list: line 2: H (columns 32-34) holds \"  x\", "
+                                "which is not a number: the team list stops reading here and shows 0 "
+                                "for every figure of the team.";
     EXPECT_EQ(homeForm().StatusBar1.caption(), damaged);
     // News of other files leaves it told.
     writeFile(dat / "a.dat", team("Alphas", 15));

@@ -75,16 +75,6 @@ protected:
         startOn(VELMORA_SOURCE_DIR "/data/demo", options);
     }
 
-    std::vector<std::string> captions() {
-        std::vector<std::string> names;
-        for (const TeamRow& r : homeForm().TeamList.rows())
-            names.push_back(r.caption);
-        return names;
-    }
-    std::vector<std::string> labels() {
-        return {homeForm().PreviousTeamLabel.caption(), homeForm().CurrentTeamLabel.caption(),
-                homeForm().NextTeamLabel.caption()};
-    }
     int row(const std::string& caption) {
         const std::vector<std::string> names = captions();
         return static_cast<int>(std::find(names.begin(), names.end(), caption) - names.begin());

@@ -331,13 +331,6 @@ protected:
         return {started, painted.end()};
     }
 
-    std::vector<std::string> captions() {
-        std::vector<std::string> names;
-        for (const TeamRow& row : homeForm().TeamList.rows())
-            names.push_back(row.caption);
-        return names;
-    }
-
     size_t count(const std::vector<std::string>& names, const std::string& name) {
         return static_cast<size_t>(std::count(names.begin(), names.end(), name));
     }

@@ -37,18 +37,6 @@ protected:
             homeForm().TeamList.addRow(r);
     }
 
-    std::vector<std::string> captions() {
-        std::vector<std::string> names;
-        for (const TeamRow& r : homeForm().TeamList.rows())
-            names.push_back(r.caption);
-        return names;
-    }
-
-    std::vector<std::string> labels() {
-        return {homeForm().PreviousTeamLabel.caption(), homeForm().CurrentTeamLabel.caption(),
-                homeForm().NextTeamLabel.caption()};
-    }
-
     testing::TempFolder dat;
 };
 
