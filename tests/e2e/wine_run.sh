@@ -10,26 +10,7 @@ cli=$1
 fake_source=$2
 demo=$3
 
-skip() { echo "SKIPPED: $*"; exit 77; }
-fail() { echo "FAILED: $*"; exit 1; }
-
-command -v wine >/dev/null || skip "wine is not installed (apt-get install wine wine64)"
-compiler=x86_64-w64-mingw32-gcc
-command -v "$compiler" >/dev/null || fail "$compiler is not installed (apt-get install gcc-mingw-w64-x86-64)"
-
-work=$(mktemp -d)
-export WINEPREFIX="$work/prefix"
-export WINEDEBUG=-all
-cleanup() {
-  wineserver -k >/dev/null 2>&1
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-"$compiler" -O1 -o "$work/BASEBALL.EXE" "$fake_source" || fail "the fake ZMP did not build"
-# No desktop integration, no Mono or Gecko prompts: the prefix alone.
-WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >"$work/wineboot.log" 2>&1 || {
-  cat "$work/wineboot.log"; fail "wineboot could not make the prefix"; }
+. "$(dirname "$0")/wine_prefix.sh" BASEBALL.EXE
 wineserver -w
 [ -L "$WINEPREFIX/dosdevices/c:" ] || fail "the prefix has no drive C:"
 
