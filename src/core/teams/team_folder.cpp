@@ -63,10 +63,15 @@ std::optional<std::string_view> TeamFolder::read(size_t i, std::string& buffer, 
 }
 
 void TeamFolder::readBatch(FileBatchReader& reader, size_t begin, size_t end, bool stats) const {
+    readBatch(reader, dir_, std::span<const FolderEntry>(entries_).subspan(begin, end - begin), stats);
+}
+
+void TeamFolder::readBatch(FileBatchReader& reader, int dir, std::span<const FolderEntry> entries,
+                           bool stats) {
     BatchFile files[FileBatchReader::MaxBatch];
-    for (size_t i = begin; i < end; ++i)
-        files[i - begin] = {entries_[i].name.c_str(), entries_[i].type == DT_REG};
-    reader.read(dir_, std::span<const BatchFile>(files, end - begin), stats);
+    for (size_t k = 0; k < entries.size(); ++k)
+        files[k] = {entries[k].name.c_str(), entries[k].type == DT_REG};
+    reader.read(dir, std::span<const BatchFile>(files, entries.size()), stats);
 }
 
 std::optional<bool> TeamFolder::seenMark(size_t i, const SeenEntries& seen) const {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,8 @@ public:
     // each as read() would read it: entry begin + k is then reader.text(k), and
     // what it is reader.stat(k) when stats are asked for.
     void readBatch(FileBatchReader& reader, size_t begin, size_t end, bool stats) const;
+    // The same for entries of the open folder dir not yet in a TeamFolder.
+    static void readBatch(FileBatchReader& reader, int dir, std::span<const FolderEntry> entries, bool stats);
 
     // Whether the entry is, unchanged, the file a scan saw, and what its line 0
     // was then; nullopt when it must be read again.
