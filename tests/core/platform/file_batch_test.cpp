@@ -75,6 +75,7 @@ TEST(FileBatchReader, ReadsEachFileWholeOrRefusesItAsOneOpenAndReadWould) {
     const std::vector<Case> cases{
         {"small.dat", true, std::string("*A  title\r\nline\r\n")},
         {"empty.dat", true, std::string()},
+        {"under.dat", true, std::string(64 * 1024 - 1, 'u')},
         {"exact.dat", true, std::string(64 * 1024, 'x')},
         {"over.dat", true, std::string(64 * 1024 + 1, 'y')},
         {"big.dat", true, big},
