@@ -140,14 +140,18 @@ private:
 // order, each chunk on one thread: work(inputs, results) pushes one result for
 // each input in turn; an exception it raises is raised where a result it did
 // not push is taken. Results cost memory until every one of their chunk has
-// been taken. Only the calling thread adds, withdraws, ends and takes.
+// been taken. Only the calling thread adds, withdraws, ends and takes; where a
+// result it takes is not in, it works on a chunk no thread has begun rather
+// than wait, so that it takes a core's share of the work without a thread of
+// its own competing with the pool's.
 template <class Input, class Result> class WorkAsAdded {
 public:
     static constexpr size_t ChunkSize = 32;
     using Work = std::function<void(const std::vector<Input>& inputs, std::vector<Result>& results)>;
 
+    // The pool's threads beside the calling one, which works too while it
+    // waits for a result.
     WorkAsAdded(unsigned threads, Work work) : work_(std::move(work)) {
-        threads = std::max(threads, 1u);
         pool_.reserve(threads);
         for (unsigned t = 0; t < threads; ++t)
             pool_.emplace_back([this] { runWorker(); });
@@ -215,9 +219,12 @@ public:
                    ? &chunk.results[i % ChunkSize]
                    : nullptr;
     }
-    // Result i, once it is in, left in place.
+    // Result i, once it is in, left in place. Until it is, the calling thread
+    // works on the chunks no thread has begun, rather than wait.
     Result& peek(size_t i) {
         Chunk& chunk = chunks_[i / ChunkSize];
+        while (!chunk.done.load() && runWaiting()) {
+        }
         chunk.done.wait(false);
         const size_t at = i % ChunkSize;
         if (at >= chunk.results.size() && chunk.error) std::rethrow_exception(chunk.error);
@@ -254,6 +261,30 @@ private:
         changed_.notify_one();
     }
 
+    void run(Chunk& chunk) {
+        try {
+            chunk.results.reserve(chunk.inputs.size());
+            work_(chunk.inputs, chunk.results);
+        } catch (...) {
+            chunk.error = std::current_exception();
+        }
+        chunk.done.store(true);
+        chunk.done.notify_all();
+    }
+
+    // Runs the next chunk no thread has begun, if there is one.
+    bool runWaiting() {
+        Chunk* chunk = nullptr;
+        {
+            const std::lock_guard lock(mutex_);
+            if (waiting_.empty()) return false;
+            chunk = waiting_.front();
+            waiting_.pop_front();
+        }
+        run(*chunk);
+        return true;
+    }
+
     void runWorker() {
         // Named, so that top and perf tell the pool from the window's thread.
         pthread_setname_np(pthread_self(), "velmora-work");
@@ -266,14 +297,7 @@ private:
                 chunk = waiting_.front();
                 waiting_.pop_front();
             }
-            try {
-                chunk->results.reserve(chunk->inputs.size());
-                work_(chunk->inputs, chunk->results);
-            } catch (...) {
-                chunk->error = std::current_exception();
-            }
-            chunk->done.store(true);
-            chunk->done.notify_all();
+            run(*chunk);
         }
     }
 

@@ -259,8 +259,10 @@ int scanFolderOnThreads(const std::string& folder, const TeamScanEvents& events,
     } const dir{::open(listedFolder(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     const EntryWants wants(events, seen);
     ScanTexts texts;
+    // The calling thread lists, orders and reports, and reads too whenever it
+    // would wait: the pool is one thread fewer than the threads the scan has.
     WorkAsAdded<FolderEntry, EntryScan> work(
-        threads, [&](const std::vector<FolderEntry>& inputs, std::vector<EntryScan>& results) {
+        threads - 1, [&](const std::vector<FolderEntry>& inputs, std::vector<EntryScan>& results) {
             TeamFolder::readBatch(batch.reader, dir.fd, inputs, wants.recordsSeen());
             for (size_t k = 0; k < inputs.size(); ++k)
                 results.push_back(scanEntry(inputs[k].name, k, wants, texts));
