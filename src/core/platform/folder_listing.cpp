@@ -3,8 +3,6 @@
 #include "platform/file_lookup.h"
 #include "platform/folded_text_order.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <dirent.h>
 
 namespace velmora {
@@ -30,23 +28,13 @@ bool listFolderAsRead(const std::string& folder, const std::function<bool(std::s
 
 // A radix sort of the folded names, which long shared beginnings do not slow
 // as they would comparisons; names alike so (differing in letter case alone)
-// are then ordered by their bytes.
+// are ordered by their bytes.
 std::vector<size_t> listingOrder(const std::vector<FolderEntry>& entries) {
     std::vector<std::string_view> names;
     names.reserve(entries.size());
     for (const FolderEntry& entry : entries)
         names.push_back(entry.name);
-    std::vector<size_t> order = foldedTextOrder(names);
-    for (size_t run = 0; run < order.size();) {
-        size_t next = run + 1;
-        while (next < order.size() && compareFoldedText(names[order[run]], names[order[next]]) == 0)
-            ++next;
-        if (next - run > 1)
-            std::sort(order.begin() + static_cast<std::ptrdiff_t>(run), order.begin() + static_cast<std::ptrdiff_t>(next),
-                      [&names](size_t a, size_t b) { return names[a] < names[b]; });
-        run = next;
-    }
-    return order;
+    return foldedTextOrder(names, true, FoldedTies::ByBytes);
 }
 
 std::vector<FolderEntry> listFolder(const std::string& folder,
