@@ -170,7 +170,10 @@ public:
 
     // Adds input number next(); a full chunk goes to the pool at once.
     size_t add(Input input) {
-        if (chunks_.empty() || chunks_.back().sent) chunks_.emplace_back().first = next_;
+        if (chunks_.empty() || chunks_.back().sent) {
+            chunks_.emplace_back().first = next_;
+            chunks_.back().inputs.reserve(ChunkSize);
+        }
         Chunk& chunk = chunks_.back();
         chunk.inputs.push_back(std::move(input));
         if (chunk.inputs.size() == ChunkSize) send(chunk);

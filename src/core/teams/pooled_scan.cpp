@@ -277,7 +277,7 @@ int scanFolderOnThreads(const std::string& folder, const TeamScanEvents& events,
     // that the reports can follow the pool's reading of them, rather than
     // wait for all of it: the order of what the pool had read by now is the
     // file system's, which is no order of names.
-    const std::vector<size_t> order = listingOrder(listed);
+    std::vector<size_t> order = listingOrder(listed);
     std::vector<std::pair<size_t, FolderEntry>> unread = work.withdraw();
     std::vector<size_t> unreadAt(listed.size(), unread.size());
     for (size_t k = 0; k < unread.size(); ++k)
@@ -288,11 +288,7 @@ int scanFolderOnThreads(const std::string& folder, const TeamScanEvents& events,
         inputOf[i] = k < unread.size() ? work.add(std::move(unread[k].second)) : order[i];
     }
     work.end();
-    std::vector<FolderEntry> sorted;
-    sorted.reserve(listed.size());
-    for (size_t i : order)
-        sorted.push_back(std::move(listed[i]));
-    const TeamFolder entries(folder, std::move(sorted));
+    const TeamFolder entries(folder, std::move(listed), std::move(order));
     ScanReports reports(entries, events, seen);
     InListingOrder ahead(work, std::move(inputOf));
     reportInTurn(entries, reports, ahead);

@@ -28,13 +28,16 @@ public:
     explicit TeamFolder(const std::string& folder);
     // The ".dat" entries of a listing already made.
     TeamFolder(const std::string& folder, std::vector<FolderEntry> entries);
+    // The same, in the order the file system gave them: entries[order[i]] is
+    // entry i in listing order.
+    TeamFolder(const std::string& folder, std::vector<FolderEntry> entries, std::vector<size_t> order);
     ~TeamFolder();
     TeamFolder(const TeamFolder&) = delete;
     TeamFolder& operator=(const TeamFolder&) = delete;
 
     const std::string& folder() const { return folder_; }
     size_t size() const { return entries_.size(); }
-    const std::string& name(size_t i) const { return entries_[i].name; }
+    const std::string& name(size_t i) const { return entry(i).name; }
     std::string path(size_t i) const;
 
     // Whether line 0 marks a team data file, which its first two bytes tell;
@@ -60,10 +63,12 @@ public:
     static SeenEntry seenEntry(const std::string& name, const struct stat& st, bool marks);
 
 private:
+    const FolderEntry& entry(size_t i) const { return entries_[order_.empty() ? i : order_[i]]; }
     int openEntry(size_t i, struct stat* st = nullptr) const;
 
     std::string folder_;
     std::vector<FolderEntry> entries_;
+    std::vector<size_t> order_; // empty for entries already in listing order
     int dir_;
 };
 
