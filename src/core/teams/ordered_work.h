@@ -135,9 +135,9 @@ private:
 
 // Runs work on inputs while the calling thread is still adding them (the
 // entries of a folder as it is listed, say), on a pool of threads, and keeps
-// each result until the calling thread takes it, in any order. Input i is the
-// i-th added, and the inputs go to the pool in chunks of ChunkSize in that
-// order, each chunk on one thread: work(inputs, results) pushes one result for
+// each result until the calling thread takes it, in any order. Each input has
+// the number add() gives it, and the inputs go to the pool in chunks of up to
+// ChunkSize in the order they were added, each chunk on one thread: work(inputs, results) pushes one result for
 // each input in turn; an exception it raises is raised where a result it did
 // not push is taken. Results cost memory until every one of their chunk has
 // been taken. Only the calling thread adds, withdraws, ends and takes; where a

@@ -10,9 +10,9 @@
 #include "teams/team_folder.h"
 
 #include <algorithm>
-#include <fcntl.h>
 #include <atomic>
 #include <deque>
+#include <fcntl.h>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -80,9 +80,9 @@ struct WorkerBatch {
 thread_local WorkerBatch batch;
 
 // What one entry of the scan gives, read on a worker thread and reported in
-// its turn on the scan's own.
-// What the scan's own thread reads of every entry comes first, in one cache
-// line: it takes the entries in an order of their own, each a fetch from memory.
+// its turn on the scan's own. What the scan's own thread reads of every entry
+// comes first, in one cache line: it may take the entries in an order unlike
+// the one they were read in, each a fetch from memory.
 struct alignas(64) EntryScan {
     enum class Kind : unsigned char { Unreadable, Other, Team } kind = Kind::Other;
     bool titleComplete = false;
@@ -282,6 +282,7 @@ int scanFolderOnThreads(const std::string& folder, const TeamScanEvents& events,
     std::vector<size_t> unreadAt(listed.size(), unread.size());
     for (size_t k = 0; k < unread.size(); ++k)
         unreadAt[unread[k].first] = k;
+    // Those begun keep their numbers: their places in the listing as it came.
     std::vector<size_t> inputOf(order.size());
     for (size_t i = 0; i < order.size(); ++i) {
         const size_t k = unreadAt[order[i]];
@@ -292,7 +293,6 @@ int scanFolderOnThreads(const std::string& folder, const TeamScanEvents& events,
     ScanReports reports(entries, events, seen);
     InListingOrder ahead(work, std::move(inputOf));
     reportInTurn(entries, reports, ahead);
-
     return reports.teamCount();
 }
 
