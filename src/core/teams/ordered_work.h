@@ -137,13 +137,14 @@ private:
 // entries of a folder as it is listed, say), on a pool of threads, and keeps
 // each result until the calling thread takes it, in any order. Each input has
 // the number add() gives it, and the inputs go to the pool in chunks of up to
-// ChunkSize in the order they were added, each chunk on one thread: work(inputs, results) pushes one result for
-// each input in turn; an exception it raises is raised where a result it did
-// not push is taken. Results cost memory until every one of their chunk has
-// been taken. Only the calling thread adds, withdraws, ends and takes; where a
-// result it takes is not in, it works on a chunk no thread has begun rather
-// than wait, so that it takes a core's share of the work without a thread of
-// its own competing with the pool's.
+// ChunkSize in the order they were added, each chunk on one thread:
+// work(inputs, results) pushes one result for each input in turn; an exception
+// it raises is raised where a result it did not push is taken. Results cost
+// memory until every one of their chunk has been taken. Only the calling
+// thread adds, withdraws, ends and takes; where a result it takes is not in,
+// it works on a chunk no thread has begun rather than wait, so that it takes a
+// core's share of the work without a thread of its own competing with the
+// pool's.
 template <class Input, class Result> class WorkAsAdded {
 public:
     static constexpr size_t ChunkSize = 32;
