@@ -134,15 +134,14 @@ int runTeamsCommand(const TeamsOptions& options, std::ostream& out, std::ostream
     // rows come in the folder's listing order, which is the list's order by
     // Filename (A to Z, only ASCII letters folded; names alike so ordered by
     // their bytes, as the list's stable sort keeps them), so the lines are
-    // only joined here. A row the filter leaves out has no line.
-    // In blocks of a megabyte, which a long list fills one after another
-    // where one text would be copied whole each time it grew.
+    // only joined here, in blocks of a megabyte, which a long list fills one
+    // after another where one text would be copied whole each time it grew.
+    // A row the filter leaves out has no line.
     std::vector<std::string> lines;
     const auto add = [&lines](std::string_view text) {
         constexpr size_t BlockSize = 1024 * 1024;
-        if (lines.empty() || lines.back().capacity() - lines.back().size() < text.size()) {
+        if (lines.empty() || lines.back().capacity() - lines.back().size() < text.size())
             lines.emplace_back().reserve(std::max(BlockSize, text.size()));
-        }
         lines.back() += text;
     };
     size_t teams = 0;
