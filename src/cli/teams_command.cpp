@@ -10,6 +10,7 @@
 #include "delimited_fields.h"
 #include "team_folder.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -133,8 +134,16 @@ int runTeamsCommand(const TeamsOptions& options, std::ostream& out, std::ostream
     // rows come in the folder's listing order, which is the list's order by
     // Filename (A to Z, only ASCII letters folded; names alike so ordered by
     // their bytes, as the list's stable sort keeps them), so the lines are
-    // only joined here. A row the filter leaves out has no line.
-    std::string lines;
+    // only joined here, in blocks of a megabyte, which a long list fills one
+    // after another where one text would be copied whole each time it grew.
+    // A row the filter leaves out has no line.
+    std::vector<std::string> lines;
+    const auto add = [&lines](std::string_view text) {
+        constexpr size_t BlockSize = 1024 * 1024;
+        if (lines.empty() || lines.back().capacity() - lines.back().size() < text.size())
+            lines.emplace_back().reserve(std::max(BlockSize, text.size()));
+        lines.back() += text;
+    };
     size_t teams = 0;
     std::vector<std::string> messages;
     TeamScanEvents events;
@@ -142,10 +151,10 @@ int runTeamsCommand(const TeamsOptions& options, std::ostream& out, std::ostream
     events.rowText = [&format, &filter](const TeamRow& row) {
         return filter.keeps(row) ? format.team(row) : std::string();
     };
-    events.rowTextAdded = [&](std::string line) {
+    events.rowTextAdded = [&](std::string_view line) {
         if (line.empty()) return;
-        if (teams++ > 0) lines += format.separator();
-        lines += line;
+        if (teams++ > 0) add(format.separator());
+        add(line);
     };
     // The window counts the team files first, for its progress, and so an entry
     // that cannot be opened ends its scan before any row or message. With no
@@ -160,7 +169,8 @@ int runTeamsCommand(const TeamsOptions& options, std::ostream& out, std::ostream
     for (const std::string& message : messages)
         err << message << '\n';
     out << format.header();
-    out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
+    for (const std::string& block : lines)
+        out.write(block.data(), static_cast<std::streamsize>(block.size()));
     out << format.footer(teams == 0);
     out.flush();
     if (!out) {

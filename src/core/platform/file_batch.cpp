@@ -15,9 +15,10 @@ namespace {
 // Bytes a file may hold to be read by the ring in one go: team files are a few
 // kilobytes; a bigger one is read again the plain way.
 constexpr size_t SlotBytes = 64 * 1024;
-// statx, open, read, a read that must meet the end, close.
-constexpr unsigned OpsPerFile = 5;
-enum Op : unsigned { Stat, Open, Read, End, Close };
+// statx, open, read, close: no second read looks for the file's end (see
+// readWhole).
+constexpr unsigned OpsPerFile = 4;
+enum Op : unsigned { Stat, Open, Read, Close };
 
 bool plainReadsAsked() {
     const char* value = std::getenv(PlainFileReadsVariable);
@@ -46,9 +47,9 @@ struct FileBatchReader::Ring {
     // pages a file fills cost memory.
     std::unique_ptr<char[]> bytes{new char[FileBatchReader::MaxBatch * SlotBytes]};
     struct statx stats[FileBatchReader::MaxBatch]{};
-    char end[FileBatchReader::MaxBatch]{};
     int results[FileBatchReader::MaxBatch][OpsPerFile]{};
 
+    const size_t pageBytes = static_cast<size_t>(sysconf(_SC_PAGESIZE));
     bool open = false;
     // A submission or a wait the kernel failed: the ring is used no more, and
     // its buffers are kept until it is torn down, for what may still be in flight.
@@ -107,11 +108,8 @@ struct FileBatchReader::Ring {
             io_uring_prep_read(read, static_cast<int>(slot), bytes.get() + k * SlotBytes, SlotBytes,
                                static_cast<__u64>(-1));
             read->flags |= IOSQE_FIXED_FILE;
-            io_uring_sqe* end = next(k, End, true);
-            io_uring_prep_read(end, static_cast<int>(slot), &this->end[k], 1, static_cast<__u64>(-1));
-            end->flags |= IOSQE_FIXED_FILE;
             io_uring_prep_close_direct(next(k, Close, false), slot);
-            ops += 4;
+            ops += 3;
         }
         if (ops == 0) return;
         const int submitted = io_uring_submit_and_wait(&ring, ops);
@@ -140,13 +138,20 @@ struct FileBatchReader::Ring {
         }
     }
 
-    // Whether the ring read file k whole: opened, read short of its slot, and
-    // met its end; what it is, when asked, a regular file.
+    // Whether the ring read file k whole: opened, and read short of its slot
+    // up to its end; what it is, when asked, a regular file. A file opened
+    // without blocking may be read only as far as its pages are in memory, a
+    // read that stops short at a page's start; otherwise a read stops short
+    // only at the end of the file. So a read that is not of whole pages met the
+    // end (an empty file too: a first page not in memory is refused), and one
+    // of whole pages is read again the plain way, as its end may lie further on.
     bool readWhole(size_t k, bool withStats) const {
         if (broken) return false;
         const int* r = results[k];
         if (withStats && (r[Stat] < 0 || !S_ISREG(stats[k].stx_mode))) return false;
-        return r[Open] >= 0 && r[Read] >= 0 && static_cast<size_t>(r[Read]) < SlotBytes && r[End] == 0;
+        if (r[Open] < 0 || r[Read] < 0) return false;
+        const auto read = static_cast<size_t>(r[Read]);
+        return read < SlotBytes && (read == 0 || read % pageBytes != 0);
     }
 };
 

@@ -84,7 +84,8 @@ bool textGoesOn(uint64_t chunk) { return (chunk & 0xFF) == 8; }
 // order: after it, a run's rows are visited in a scattered order.
 } // namespace
 
-std::vector<size_t> foldedTextOrder(std::span<const std::string_view> texts, bool ascending) {
+std::vector<size_t> foldedTextOrder(std::span<const std::string_view> texts, bool ascending,
+                                    FoldedTies ties) {
     auto chunkOf = [ascending](std::string_view text, size_t k) {
         const uint64_t chunk = textChunk(text, k);
         return ascending ? chunk : ~chunk;
@@ -103,13 +104,22 @@ std::vector<size_t> foldedTextOrder(std::span<const std::string_view> texts, boo
         size_t begin, end, k;
     };
     std::vector<Run> runs;
+    // Texts alike but for letter case, in place order, ordered by their bytes
+    // where asked.
+    const auto byBytes = [&](size_t a, size_t b) {
+        return texts[a] != texts[b] ? texts[a] < texts[b] : a < b;
+    };
     auto addRuns = [&](size_t begin, size_t end, size_t k) {
         for (size_t run = begin; run < end;) {
             size_t next = run + 1;
             while (next < end && keys[order[next]] == keys[order[run]])
                 ++next;
             const uint64_t chunk = ascending ? keys[order[run]] : ~keys[order[run]];
-            if (next - run > 1 && textGoesOn(chunk)) runs.push_back({run, next, k});
+            if (next - run > 1 && textGoesOn(chunk))
+                runs.push_back({run, next, k});
+            else if (next - run > 1 && ties == FoldedTies::ByBytes)
+                std::sort(order.begin() + static_cast<std::ptrdiff_t>(run),
+                          order.begin() + static_cast<std::ptrdiff_t>(next), byBytes);
             run = next;
         }
     };
@@ -125,7 +135,8 @@ std::vector<size_t> foldedTextOrder(std::span<const std::string_view> texts, boo
         if (run.end - run.begin < 64) {
             std::sort(first, last, [&](size_t a, size_t b) {
                 const int c = compareFoldedText(texts[a], texts[b]);
-                return c != 0 ? (ascending ? c < 0 : c > 0) : a < b;
+                if (c != 0) return ascending ? c < 0 : c > 0;
+                return ties == FoldedTies::ByBytes ? byBytes(a, b) : a < b;
             });
             continue;
         }
@@ -142,6 +153,5 @@ std::vector<size_t> foldedTextOrder(std::span<const std::string_view> texts, boo
     }
     return order;
 }
-
 
 } // namespace velmora

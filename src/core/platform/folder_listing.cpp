@@ -3,8 +3,6 @@
 #include "platform/file_lookup.h"
 #include "platform/folded_text_order.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <dirent.h>
 
 namespace velmora {
@@ -16,36 +14,36 @@ bool listsBefore(std::string_view a, std::string_view b) {
     return folded != 0 ? folded < 0 : a < b;
 }
 
-std::vector<FolderEntry> listFolder(const std::string& folder,
-                                    const std::function<bool(std::string_view name)>& matches) {
-    std::vector<FolderEntry> entries;
+bool listFolderAsRead(const std::string& folder, const std::function<bool(std::string_view name)>& matches,
+                      const std::function<void(FolderEntry entry)>& listed) {
     DIR* dir = opendir(listedFolder(folder).c_str());
-    if (!dir) return entries;
+    if (!dir) return false;
     while (const dirent* entry = readdir(dir)) {
         const std::string_view name = entry->d_name;
-        if (matches(name)) entries.push_back({std::string(name), entry->d_type});
+        if (matches(name)) listed({std::string(name), entry->d_type});
     }
     closedir(dir);
-    // In the listing's order by a radix sort of the folded names, which long
-    // shared beginnings do not slow as they would comparisons; names alike so
-    // (differing in letter case alone) are then ordered by their bytes.
+    return true;
+}
+
+// A radix sort of the folded names, which long shared beginnings do not slow
+// as they would comparisons; names alike so (differing in letter case alone)
+// are ordered by their bytes.
+std::vector<size_t> listingOrder(const std::vector<FolderEntry>& entries) {
     std::vector<std::string_view> names;
     names.reserve(entries.size());
     for (const FolderEntry& entry : entries)
         names.push_back(entry.name);
-    std::vector<size_t> order = foldedTextOrder(names);
-    for (size_t run = 0; run < order.size();) {
-        size_t next = run + 1;
-        while (next < order.size() && compareFoldedText(names[order[run]], names[order[next]]) == 0)
-            ++next;
-        if (next - run > 1)
-            std::sort(order.begin() + static_cast<std::ptrdiff_t>(run), order.begin() + static_cast<std::ptrdiff_t>(next),
-                      [&names](size_t a, size_t b) { return names[a] < names[b]; });
-        run = next;
-    }
+    return foldedTextOrder(names, true, FoldedTies::ByBytes);
+}
+
+std::vector<FolderEntry> listFolder(const std::string& folder,
+                                    const std::function<bool(std::string_view name)>& matches) {
+    std::vector<FolderEntry> entries;
+    listFolderAsRead(folder, matches, [&entries](FolderEntry entry) { entries.push_back(std::move(entry)); });
     std::vector<FolderEntry> sorted;
     sorted.reserve(entries.size());
-    for (size_t i : order)
+    for (size_t i : listingOrder(entries))
         sorted.push_back(std::move(entries[i]));
     return sorted;
 }

@@ -29,6 +29,16 @@ bool listsBefore(std::string_view a, std::string_view b);
 std::vector<FolderEntry> listFolder(const std::string& folder,
                                     const std::function<bool(std::string_view name)>& matches);
 
+// The entries of a folder whose names match, each told to listed as it is read,
+// in the order the file system gives them, so that work on the first may begin
+// before the last is listed; false for a folder that does not exist or cannot
+// be read. listFolder is these entries in listing order.
+bool listFolderAsRead(const std::string& folder, const std::function<bool(std::string_view name)>& matches,
+                      const std::function<void(FolderEntry entry)>& listed);
+// Where each of entries, as the file system gave them, stands in listing order:
+// entries[order[0]] comes first.
+std::vector<size_t> listingOrder(const std::vector<FolderEntry>& entries);
+
 // The entries whose names end in ext ("." and the extension) in any letter case.
 std::vector<FolderEntry> listFolderByExtension(const std::string& folder, std::string_view ext);
 std::vector<std::string> listNamesByExtension(const std::string& folder, std::string_view ext);

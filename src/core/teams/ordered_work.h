@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <pthread.h>
 #include <thread>
 #include <utility>
@@ -127,6 +130,193 @@ private:
     std::atomic<size_t> next_{0};
     std::atomic<size_t> limit_;
     size_t released_ = 0;
+    std::vector<std::jthread> pool_;
+};
+
+// Runs work on inputs while the calling thread is still adding them (the
+// entries of a folder as it is listed, say), on a pool of threads, and keeps
+// each result until the calling thread takes it, in any order. Each input has
+// the number add() gives it, and the inputs go to the pool in chunks of up to
+// ChunkSize in the order they were added, each chunk on one thread:
+// work(inputs, results) pushes one result for each input in turn; an exception
+// it raises is raised where a result it did not push is taken. Results cost
+// memory until every one of their chunk has been taken. Only the calling
+// thread adds, withdraws, ends and takes; where a result it takes is not in,
+// it works on a chunk no thread has begun rather than wait, so that it takes a
+// core's share of the work without a thread of its own competing with the
+// pool's.
+template <class Input, class Result> class WorkAsAdded {
+public:
+    static constexpr size_t ChunkSize = 32;
+    using Work = std::function<void(const std::vector<Input>& inputs, std::vector<Result>& results)>;
+
+    // The pool's threads beside the calling one, which works too while it
+    // waits for a result.
+    WorkAsAdded(unsigned threads, Work work) : work_(std::move(work)) {
+        pool_.reserve(threads);
+        for (unsigned t = 0; t < threads; ++t)
+            pool_.emplace_back([this] { runWorker(); });
+    }
+    // Work not yet begun is left undone once the taker goes, however it goes.
+    ~WorkAsAdded() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        pool_.clear();
+    }
+    WorkAsAdded(const WorkAsAdded&) = delete;
+    WorkAsAdded& operator=(const WorkAsAdded&) = delete;
+
+    // Adds input number next(); a full chunk goes to the pool at once.
+    size_t add(Input input) {
+        if (chunks_.empty() || chunks_.back().sent) {
+            chunks_.emplace_back().first = next_;
+            chunks_.back().inputs.reserve(ChunkSize);
+        }
+        Chunk& chunk = chunks_.back();
+        chunk.inputs.push_back(std::move(input));
+        if (chunk.inputs.size() == ChunkSize) send(chunk);
+        return next_++;
+    }
+    size_t next() const { return next_; }
+    // Takes back every input no thread has begun, each with its number, in
+    // the order they were added; no result will have those numbers, and the
+    // inputs may be added again, in an order of the caller's own.
+    std::vector<std::pair<size_t, Input>> withdraw() {
+        std::vector<Chunk*> back;
+        {
+            const std::lock_guard lock(mutex_);
+            back.assign(waiting_.begin(), waiting_.end());
+            waiting_.clear();
+        }
+        if (!chunks_.empty() && !chunks_.back().sent) back.push_back(&chunks_.back());
+        std::vector<std::pair<size_t, Input>> inputs;
+        for (Chunk* chunk : back) {
+            for (size_t k = 0; k < chunk->inputs.size(); ++k)
+                inputs.emplace_back(chunk->first + k, std::move(chunk->inputs[k]));
+            chunk->inputs.clear();
+            chunk->sent = true;
+        }
+        // The next input begins a chunk of its own.
+        next_ = chunks_.size() * ChunkSize;
+        return inputs;
+    }
+    // No input follows: the last chunk goes too, and idle threads end.
+    void end() {
+        if (!chunks_.empty() && !chunks_.back().sent) send(chunks_.back());
+        {
+            const std::lock_guard lock(mutex_);
+            ended_ = true;
+        }
+        changed_.notify_all();
+    }
+
+    // Whether taking result i (once every input is added) would not wait.
+    bool ready(size_t i) const { return chunks_[i / ChunkSize].done.load(); }
+    // Where result i will be, once its chunk is done: for a look ahead that
+    // must not wait.
+    const Result* doneAt(size_t i) const {
+        const Chunk& chunk = chunks_[i / ChunkSize];
+        return chunk.done.load(std::memory_order_acquire) && i % ChunkSize < chunk.results.size()
+                   ? &chunk.results[i % ChunkSize]
+                   : nullptr;
+    }
+    // Result i, once it is in, left in place. Until it is, the calling thread
+    // works on the chunks no thread has begun, rather than wait.
+    Result& peek(size_t i) {
+        Chunk& chunk = chunks_[i / ChunkSize];
+        while (!chunk.done.load() && runWaiting()) {
+        }
+        chunk.done.wait(false);
+        const size_t at = i % ChunkSize;
+        if (at >= chunk.results.size() && chunk.error) std::rethrow_exception(chunk.error);
+        return chunk.results[at];
+    }
+    // Result i, taken once, valid until the next take: the results of a chunk
+    // are let go of once the last of them has been taken.
+    Result& take(size_t i) {
+        if (spent_) std::vector<Result>().swap(std::exchange(spent_, nullptr)->results);
+        Result& result = peek(i);
+        Chunk& chunk = chunks_[i / ChunkSize];
+        if (++chunk.taken == chunk.inputs.size()) spent_ = &chunk;
+        return result;
+    }
+
+private:
+    struct Chunk {
+        size_t first = 0; // the number of its first input
+        std::vector<Input> inputs;
+        // Gone to the pool, or withdrawn: no input is added to it.
+        bool sent = false;
+        std::atomic<bool> done{false};
+        std::vector<Result> results;
+        std::exception_ptr error;
+        size_t taken = 0;
+    };
+
+    void send(Chunk& chunk) {
+        chunk.sent = true;
+        {
+            const std::lock_guard lock(mutex_);
+            waiting_.push_back(&chunk);
+        }
+        changed_.notify_one();
+    }
+
+    void run(Chunk& chunk) {
+        try {
+            chunk.results.reserve(chunk.inputs.size());
+            work_(chunk.inputs, chunk.results);
+        } catch (...) {
+            chunk.error = std::current_exception();
+        }
+        chunk.done.store(true);
+        chunk.done.notify_all();
+    }
+
+    // Runs the next chunk no thread has begun, if there is one.
+    bool runWaiting() {
+        Chunk* chunk = nullptr;
+        {
+            const std::lock_guard lock(mutex_);
+            if (waiting_.empty()) return false;
+            chunk = waiting_.front();
+            waiting_.pop_front();
+        }
+        run(*chunk);
+        return true;
+    }
+
+    void runWorker() {
+        // Named, so that top and perf tell the pool from the window's thread.
+        pthread_setname_np(pthread_self(), "velmora-work");
+        for (;;) {
+            Chunk* chunk = nullptr;
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [this] { return stopping_ || ended_ || !waiting_.empty(); });
+                if (stopping_ || waiting_.empty()) return;
+                chunk = waiting_.front();
+                waiting_.pop_front();
+            }
+            run(*chunk);
+        }
+    }
+
+    const Work work_;
+    // Grown and looked into by the calling thread alone; a worker is handed
+    // its chunk, whose place the growing does not move.
+    std::deque<Chunk> chunks_;
+    size_t next_ = 0;
+    // A chunk whose last result was taken last.
+    Chunk* spent_ = nullptr;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Chunk*> waiting_;
+    bool ended_ = false;
+    bool stopping_ = false;
     std::vector<std::jthread> pool_;
 };
 

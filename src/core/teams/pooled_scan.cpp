@@ -2,21 +2,74 @@
 
 #include "platform/error.h"
 #include "platform/file_batch.h"
+#include "platform/folder_listing.h"
 #include "teams/ordered_work.h"
 #include "teams/scan_reports.h"
 #include "teams/team_file.h"
 #include "teams/team_file_row.h"
 #include "teams/team_folder.h"
 
+#include <algorithm>
+#include <atomic>
+#include <deque>
+#include <fcntl.h>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace velmora {
 
 namespace {
+
+// Texts kept in blocks that never move: a block a few hundred kilobytes long
+// costs one allocation, where a string of each text would cost the calling
+// thread, which takes them, a free of memory another thread took.
+class KeptTexts {
+public:
+    std::string_view keep(std::string_view text) {
+        if (blocks_.empty() || BlockSize - used_ < text.size()) {
+            blocks_.emplace_back(new char[std::max(BlockSize, text.size())]);
+            used_ = 0;
+        }
+        char* at = blocks_.back().get() + used_;
+        std::copy(text.begin(), text.end(), at);
+        used_ += text.size();
+        return {at, text.size()};
+    }
+
+private:
+    static constexpr size_t BlockSize = 256 * 1024;
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    size_t used_ = 0;
+};
+
+// The texts a scan's workers make, each worker keeping its own, until the scan
+// ends: a pool's threads may end before the calling thread has taken them.
+class ScanTexts {
+public:
+    KeptTexts& ofThisThread() {
+        thread_local unsigned long scan = 0;
+        thread_local KeptTexts* mine = nullptr;
+        if (scan != scan_) {
+            const std::lock_guard lock(mutex_);
+            mine = &kept_.emplace_back();
+            scan = scan_;
+        }
+        return *mine;
+    }
+
+private:
+    static inline std::atomic<unsigned long> scans_{0};
+    const unsigned long scan_ = ++scans_;
+    std::mutex mutex_;
+    std::deque<KeptTexts> kept_;
+};
 
 // Each worker reads its chunk of entries in one batch, through a reader of its
 // own; the entries are then summed one by one from what it read.
@@ -27,16 +80,19 @@ struct WorkerBatch {
 thread_local WorkerBatch batch;
 
 // What one entry of the scan gives, read on a worker thread and reported in
-// its turn on the scan's own.
-struct EntryScan {
+// its turn on the scan's own. What the scan's own thread reads of every entry
+// comes first, in one cache line: it may take the entries in an order unlike
+// the one they were read in, each a fetch from memory.
+struct alignas(64) EntryScan {
     enum class Kind : unsigned char { Unreadable, Other, Team } kind = Kind::Other;
     bool titleComplete = false;
     size_t line = 0; // the last line the summing took up, of lineCount; 0 for none
     size_t lineCount = 0;
+    // The row as the caller writes it out, when it asks for texts, kept by the
+    // worker that made it.
+    std::string_view text;
     std::vector<std::string> messages;
     TeamRow row;
-    // The row as the caller writes it out, when it asks for texts.
-    std::string text;
     SeenEntry seen;
 };
 
@@ -63,22 +119,21 @@ EntryScan summedEntry(const std::string& name, std::string_view text, const stru
     return scan;
 }
 
-// The work of the pool for one entry: its bytes, read in its chunk's batch and
-// nowhere else, then their row.
-EntryScan scanEntry(const TeamFolder& entries, size_t i, const ScanReports& reports) {
-    const size_t k = i - batch.begin;
+// The work of the pool for entry k of its worker's batch, named name: its
+// bytes, read in that batch and nowhere else, then their row.
+EntryScan scanEntry(const std::string& name, size_t k, const EntryWants& wants, ScanTexts& texts) {
     const std::optional<std::string_view> text = batch.reader.text(k);
     EntryScan scan;
     if (!text) {
         scan.kind = EntryScan::Kind::Unreadable;
         return scan;
     }
-    scan = summedEntry(entries.name(i), *text, reports.recordsSeen() ? &batch.reader.stat(k) : nullptr,
-                       reports.wantsLines());
-    if (scan.kind == EntryScan::Kind::Team && reports.takesRowTexts()) {
-        scan.text = reports.rowText(scan.row);
+    scan =
+        summedEntry(name, *text, wants.recordsSeen() ? &batch.reader.stat(k) : nullptr, wants.wantsLines());
+    if (scan.kind == EntryScan::Kind::Team && wants.takesRowTexts()) {
+        scan.text = texts.ofThisThread().keep(wants.rowText(scan.row));
         // Let go of here, where it was made, unless its title is still told.
-        if (!reports.wantsTitleRows()) scan.row = {};
+        if (!wants.wantsTitleRows()) scan.row = {};
     }
     return scan;
 }
@@ -95,7 +150,37 @@ TeamRow titleRowOf(const TeamRow& row) {
     return title;
 }
 
-} // namespace
+// The scan's results taken from the entries of a folder read on the pool as
+// it was listed, in listing order: entry i of the listing is input order[i].
+class InListingOrder {
+public:
+    InListingOrder(WorkAsAdded<FolderEntry, EntryScan>& work, std::vector<size_t> order)
+        : work_(work), order_(std::move(order)) {}
+    bool ready(size_t i) const { return work_.ready(order_[i]); }
+    // The results are taken in an order unrelated to where they lie: the ones
+    // a few turns ahead are fetched into the cache meanwhile, and their texts
+    // once they are in.
+    EntryScan& take(size_t i) {
+        if (i + FetchAhead < order_.size())
+            if (const EntryScan* ahead = work_.doneAt(order_[i + FetchAhead])) __builtin_prefetch(ahead);
+        if (i + FetchAhead / 2 < order_.size())
+            if (const EntryScan* ahead = work_.doneAt(order_[i + FetchAhead / 2]))
+                for (size_t at = 0; at < ahead->text.size(); at += 64)
+                    __builtin_prefetch(ahead->text.data() + at);
+        return work_.take(order_[i]);
+    }
+    // As WorkAhead::visitFrom: results from i on until visit returns false.
+    template <class Visit> void visitFrom(size_t i, const Visit& visit) {
+        for (; i < order_.size(); ++i)
+            if (!visit(i, std::as_const(work_.peek(order_[i])))) return;
+    }
+
+private:
+    static constexpr size_t FetchAhead = 32;
+    WorkAsAdded<FolderEntry, EntryScan>& work_;
+    // The number of the input read for each entry in listing order.
+    const std::vector<size_t> order_;
+};
 
 // Each file is read and summed once, on the pool; the reports come here in the
 // folder's order, as on one thread. The loading window is drawn a few dozen
@@ -103,15 +188,7 @@ TeamRow titleRowOf(const TeamRow& row) {
 // taken whenever the next is not yet read, and before a message or the progress.
 // A count asked for comes from the same reading: rows are reported as they
 // come, while the progress and any message wait until every entry is read.
-void scanOnThreads(const TeamFolder& entries, ScanReports& reports, unsigned threads) {
-    const bool wantsSeen = reports.recordsSeen();
-    WorkAhead<EntryScan> ahead(
-        entries.size(), threads, [&](size_t i) { return scanEntry(entries, i, reports); },
-        [](const EntryScan& scan) { return scan.kind == EntryScan::Kind::Unreadable; },
-        [&](size_t begin, size_t end) {
-            batch.begin = begin;
-            entries.readBatch(batch.reader, begin, end, wantsSeen);
-        });
+template <class Ahead> void reportInTurn(const TeamFolder& entries, ScanReports& reports, Ahead& ahead) {
     // The count of the rest from entry i on, which a count of its own would
     // have met first: an entry that cannot be read ends the scan here, and so
     // does a reading that failed, since no count is known past it.
@@ -141,7 +218,7 @@ void scanOnThreads(const TeamFolder& entries, ScanReports& reports, unsigned thr
             for (const std::string& text : scan.messages)
                 reports.message(text);
             if (reports.takesRowTexts())
-                reports.rowTextEnds(std::move(scan.text));
+                reports.rowTextEnds(scan.text);
             else
                 reports.rowEnds(std::move(scan.row), whole);
         }
@@ -149,6 +226,74 @@ void scanOnThreads(const TeamFolder& entries, ScanReports& reports, unsigned thr
     }
     reports.tellLine();
     if (reports.counting()) settleCount(entries.size());
+}
+
+} // namespace
+
+void scanOnThreads(const TeamFolder& entries, ScanReports& reports, unsigned threads) {
+    const bool wantsSeen = reports.recordsSeen();
+    ScanTexts texts;
+    WorkAhead<EntryScan> ahead(
+        entries.size(), threads,
+        [&](size_t i) { return scanEntry(entries.name(i), i - batch.begin, reports, texts); },
+        [](const EntryScan& scan) { return scan.kind == EntryScan::Kind::Unreadable; },
+        [&](size_t begin, size_t end) {
+            batch.begin = begin;
+            entries.readBatch(batch.reader, begin, end, wantsSeen);
+        });
+    reportInTurn(entries, reports, ahead);
+}
+
+// The pool reads each chunk of the listing as soon as it is listed, while the
+// rest is still being listed and then put in order here, where the cores would
+// otherwise wait for both. Every entry is read: which of them an unreadable one
+// would have spared is known only once the listing is in order.
+int scanFolderOnThreads(const std::string& folder, const TeamScanEvents& events, unsigned threads,
+                        SeenEntries* seen) {
+    // Closed once the pool, declared after it, has ended.
+    struct OpenFolder {
+        int fd;
+        ~OpenFolder() {
+            if (fd >= 0) ::close(fd);
+        }
+    } const dir{::open(listedFolder(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    const EntryWants wants(events, seen);
+    ScanTexts texts;
+    // The calling thread lists, orders and reports, and reads too whenever it
+    // would wait: the pool is one thread fewer than the threads the scan has.
+    WorkAsAdded<FolderEntry, EntryScan> work(
+        threads - 1, [&](const std::vector<FolderEntry>& inputs, std::vector<EntryScan>& results) {
+            TeamFolder::readBatch(batch.reader, dir.fd, inputs, wants.recordsSeen());
+            for (size_t k = 0; k < inputs.size(); ++k)
+                results.push_back(scanEntry(inputs[k].name, k, wants, texts));
+        });
+    std::vector<FolderEntry> listed;
+    if (dir.fd >= 0)
+        listFolderAsRead(folder, hasTeamFileExtension, [&](FolderEntry entry) {
+            listed.push_back(entry);
+            work.add(std::move(entry));
+        });
+    // The entries no worker has begun are added again in listing order, so
+    // that the reports can follow the pool's reading of them, rather than
+    // wait for all of it: the order of what the pool had read by now is the
+    // file system's, which is no order of names.
+    std::vector<size_t> order = listingOrder(listed);
+    std::vector<std::pair<size_t, FolderEntry>> unread = work.withdraw();
+    std::vector<size_t> unreadAt(listed.size(), unread.size());
+    for (size_t k = 0; k < unread.size(); ++k)
+        unreadAt[unread[k].first] = k;
+    // Those begun keep their numbers: their places in the listing as it came.
+    std::vector<size_t> inputOf(order.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        const size_t k = unreadAt[order[i]];
+        inputOf[i] = k < unread.size() ? work.add(std::move(unread[k].second)) : order[i];
+    }
+    work.end();
+    const TeamFolder entries(folder, std::move(listed), std::move(order));
+    ScanReports reports(entries, events, seen);
+    InListingOrder ahead(work, std::move(inputOf));
+    reportInTurn(entries, reports, ahead);
+    return reports.teamCount();
 }
 
 } // namespace velmora

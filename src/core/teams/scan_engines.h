@@ -1,7 +1,11 @@
 #pragma once
 
+#include <string>
+
 namespace velmora {
 
+struct SeenEntries;
+struct TeamScanEvents;
 class ScanReports;
 class TeamFolder;
 
@@ -14,5 +18,9 @@ void scanOnOneThread(const TeamFolder& entries, ScanReports& reports);
 // Each entry read and summed once on a pool of threads, ahead of its turn; a
 // count asked for comes from the same reading.
 void scanOnThreads(const TeamFolder& entries, ScanReports& reports, unsigned threads);
+// The same over a folder the pool begins to read while it is listed; returns
+// the team count.
+int scanFolderOnThreads(const std::string& folder, const TeamScanEvents& events, unsigned threads,
+                        SeenEntries* seen);
 
 } // namespace velmora

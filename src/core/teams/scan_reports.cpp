@@ -31,8 +31,8 @@ void ScanReports::rowEnds(TeamRow row, bool whole) {
     fileDone();
 }
 
-void ScanReports::rowTextEnds(std::string text) {
-    events_.rowTextAdded(std::move(text));
+void ScanReports::rowTextEnds(std::string_view text) {
+    events_.rowTextAdded(text);
     fileDone();
 }
 

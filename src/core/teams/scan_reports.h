@@ -8,8 +8,31 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace velmora {
+
+// What the reading of an entry is to give, as the scan's events and its record
+// of seen entries ask: known before the entries are, so that work on them may
+// begin while they are listed.
+class EntryWants {
+public:
+    EntryWants(const TeamScanEvents& events, const SeenEntries* seen) : events_(events), recordsSeen_(seen) {}
+
+    bool wantsLines() const { return static_cast<bool>(events_.lineStarted); }
+    bool takesWholeRows() const { return static_cast<bool>(events_.rowRead); }
+    bool recordsSeen() const { return recordsSeen_; }
+    // Rows go out as texts, made where they are read.
+    bool takesRowTexts() const { return static_cast<bool>(events_.rowText); }
+    bool wantsTitleRows() const { return static_cast<bool>(events_.rowStarted); }
+    std::string rowText(const TeamRow& row) const { return events_.rowText(row); }
+
+protected:
+    const TeamScanEvents& events_;
+
+private:
+    bool recordsSeen_;
+};
 
 // The reports of a scan in the one order both its engines keep, fed an entry at
 // a time in listing order: the one-thread scan as it reads each file, the pool
@@ -17,18 +40,12 @@ namespace velmora {
 // taken, its messages shown, and its row ends; then the entry is done. The
 // progress of files done waits for the count when one is asked for and not yet
 // known.
-class ScanReports {
+class ScanReports : public EntryWants {
 public:
     ScanReports(const TeamFolder& entries, const TeamScanEvents& events, SeenEntries* seen)
-        : entries_(entries), events_(events), seen_(seen), counting_(static_cast<bool>(events.counted)) {}
+        : EntryWants(events, seen), entries_(entries), seen_(seen),
+          counting_(static_cast<bool>(events.counted)) {}
 
-    bool wantsLines() const { return static_cast<bool>(events_.lineStarted); }
-    bool takesWholeRows() const { return static_cast<bool>(events_.rowRead); }
-    bool recordsSeen() const { return seen_ != nullptr; }
-    // Rows go out as texts, made where they are read.
-    bool takesRowTexts() const { return static_cast<bool>(events_.rowText); }
-    bool wantsTitleRows() const { return static_cast<bool>(events_.rowStarted); }
-    std::string rowText(const TeamRow& row) const { return events_.rowText(row); }
     // A count is asked for and not yet known.
     bool counting() const { return counting_; }
     int processed() const { return processed_; }
@@ -57,7 +74,7 @@ public:
     // The row with its figures: whole, in place of the title row, or after it.
     void rowEnds(TeamRow row, bool whole);
     // The same row as its text (takesRowTexts()).
-    void rowTextEnds(std::string text);
+    void rowTextEnds(std::string_view text);
     void entryDone() {
         if (events_.entryDone) events_.entryDone(teamCount_);
     }
@@ -69,7 +86,6 @@ private:
     void fileDone();
 
     const TeamFolder& entries_;
-    const TeamScanEvents& events_;
     SeenEntries* seen_;
     bool counting_;
     int teamCount_ = 0;

@@ -23,6 +23,7 @@ int scanTeamDataFiles(const TeamFolder& entries, const TeamScanEvents& events, u
 int scanTeamDataFiles(const std::string& folder, const TeamScanEvents& events, unsigned threads,
                       SeenEntries* seen) {
     startSeeing(seen, folder);
+    if (threads > 1) return scanFolderOnThreads(folder, events, threads, seen);
     return scanTeamDataFiles(TeamFolder(folder), events, threads, seen);
 }
 

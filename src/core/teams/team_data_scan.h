@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -39,9 +40,9 @@ struct TeamScanEvents {
     // When set, with rowTextAdded: each row whole as the caller writes it out,
     // made where the row is made (on several threads, at once), so that the
     // calling thread only collects the texts; rowTextAdded then gets the text
-    // in place of rowAdded or rowRead.
+    // in place of rowAdded or rowRead, valid while it runs.
     std::function<std::string(const TeamRow& row)> rowText;
-    std::function<void(std::string text)> rowTextAdded;
+    std::function<void(std::string_view text)> rowTextAdded;
     // After each team data file: how many are done.
     std::function<void(int processed)> teamFileDone;
     // After each entry, team data file or not: the rows with a complete title so far.

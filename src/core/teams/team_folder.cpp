@@ -24,16 +24,22 @@ TeamFolder::TeamFolder(const std::string& folder)
     : TeamFolder(folder, listFolder(folder, hasTeamFileExtension)) {}
 
 TeamFolder::TeamFolder(const std::string& folder, std::vector<FolderEntry> entries)
-    : folder_(folder), entries_(std::move(entries)),
+    : TeamFolder(folder, std::move(entries), {}) {}
+
+TeamFolder::TeamFolder(const std::string& folder, std::vector<FolderEntry> entries, std::vector<size_t> order)
+    : folder_(folder), entries_(std::move(entries)), order_(std::move(order)),
       dir_(entries_.empty() ? -1 : ::open(listedFolder(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (dir_ < 0) entries_.clear();
+    if (dir_ < 0) {
+        entries_.clear();
+        order_.clear();
+    }
 }
 
 TeamFolder::~TeamFolder() {
     if (dir_ >= 0) ::close(dir_);
 }
 
-std::string TeamFolder::path(size_t i) const { return joinPath(folder_, entries_[i].name); }
+std::string TeamFolder::path(size_t i) const { return joinPath(folder_, entry(i).name); }
 
 std::optional<bool> TeamFolder::marksTeamFile(size_t i) const {
     const int fd = openEntry(i);
@@ -62,15 +68,29 @@ std::optional<std::string_view> TeamFolder::read(size_t i, std::string& buffer, 
     return text;
 }
 
+namespace {
+
+BatchFile batchFile(const FolderEntry& entry) { return {entry.name.c_str(), entry.type == DT_REG}; }
+
+} // namespace
+
 void TeamFolder::readBatch(FileBatchReader& reader, size_t begin, size_t end, bool stats) const {
     BatchFile files[FileBatchReader::MaxBatch];
     for (size_t i = begin; i < end; ++i)
-        files[i - begin] = {entries_[i].name.c_str(), entries_[i].type == DT_REG};
+        files[i - begin] = batchFile(entry(i));
     reader.read(dir_, std::span<const BatchFile>(files, end - begin), stats);
 }
 
+void TeamFolder::readBatch(FileBatchReader& reader, int dir, std::span<const FolderEntry> entries,
+                           bool stats) {
+    BatchFile files[FileBatchReader::MaxBatch];
+    for (size_t k = 0; k < entries.size(); ++k)
+        files[k] = batchFile(entries[k]);
+    reader.read(dir, std::span<const BatchFile>(files, entries.size()), stats);
+}
+
 std::optional<bool> TeamFolder::seenMark(size_t i, const SeenEntries& seen) const {
-    const FolderEntry& entry = entries_[i];
+    const FolderEntry& entry = this->entry(i);
     if (entry.type != DT_REG) return std::nullopt;
     const auto found = std::lower_bound(
         seen.entries.begin(), seen.entries.end(), entry.name,
@@ -102,7 +122,7 @@ SeenEntry TeamFolder::seenEntry(const std::string& name, const struct stat& st, 
 // Only regular files are read, so nothing can block on a pipe or run on
 // without end on a device.
 int TeamFolder::openEntry(size_t i, struct stat* st) const {
-    const FolderEntry& entry = entries_[i];
+    const FolderEntry& entry = this->entry(i);
     return openRegularFile(dir_, entry.name.c_str(), entry.type == DT_REG, st);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,13 +28,16 @@ public:
     explicit TeamFolder(const std::string& folder);
     // The ".dat" entries of a listing already made.
     TeamFolder(const std::string& folder, std::vector<FolderEntry> entries);
+    // The same, in the order the file system gave them: entries[order[i]] is
+    // entry i in listing order.
+    TeamFolder(const std::string& folder, std::vector<FolderEntry> entries, std::vector<size_t> order);
     ~TeamFolder();
     TeamFolder(const TeamFolder&) = delete;
     TeamFolder& operator=(const TeamFolder&) = delete;
 
     const std::string& folder() const { return folder_; }
     size_t size() const { return entries_.size(); }
-    const std::string& name(size_t i) const { return entries_[i].name; }
+    const std::string& name(size_t i) const { return entry(i).name; }
     std::string path(size_t i) const;
 
     // Whether line 0 marks a team data file, which its first two bytes tell;
@@ -49,6 +53,8 @@ public:
     // each as read() would read it: entry begin + k is then reader.text(k), and
     // what it is reader.stat(k) when stats are asked for.
     void readBatch(FileBatchReader& reader, size_t begin, size_t end, bool stats) const;
+    // The same for entries of the open folder dir not yet in a TeamFolder.
+    static void readBatch(FileBatchReader& reader, int dir, std::span<const FolderEntry> entries, bool stats);
 
     // Whether the entry is, unchanged, the file a scan saw, and what its line 0
     // was then; nullopt when it must be read again.
@@ -57,10 +63,12 @@ public:
     static SeenEntry seenEntry(const std::string& name, const struct stat& st, bool marks);
 
 private:
+    const FolderEntry& entry(size_t i) const { return entries_[order_.empty() ? i : order_[i]]; }
     int openEntry(size_t i, struct stat* st = nullptr) const;
 
     std::string folder_;
     std::vector<FolderEntry> entries_;
+    std::vector<size_t> order_; // empty for entries already in listing order
     int dir_;
 };
 

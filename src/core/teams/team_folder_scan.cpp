@@ -2,19 +2,16 @@
 
 #include "controls/label.h"
 #include "platform/file_lookup.h"
-#include "platform/folder_listing.h"
 #include "platform/text_file.h"
 #include "settings/program_state.h"
 #include "teams/loading_screen.h"
 #include "teams/ordered_work.h"
 #include "teams/team_data_scan.h"
-#include "teams/team_folder.h"
 
 #include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <future>
 #include <memory>
 #include <thread>
 
@@ -58,11 +55,7 @@ void scanTeamFolder(ProgramState& state, const TeamScanControls& controls,
     // The last scan's rows are let go beside this one's listing of the folder:
     // at 100,000 teams that takes milliseconds.
     const std::jthread letGo([rows = list.takeRows()]() mutable { rows = {}; });
-    // The folder is listed while the loading window comes up.
     const std::string folder = state.DatDirectory;
-    startSeeing(&state.ScannedEntries, folder);
-    std::future<std::vector<FolderEntry>> listing =
-        std::async(std::launch::async, [folder] { return listFolder(folder, hasTeamFileExtension); });
     const FormPtr<TLoadingScreen> loadingScreen = makeLoadingScreen();
     TLoadingScreen& loading = *loadingScreen;
     if (state.ShowLoadingScreen == 1) {
@@ -131,8 +124,8 @@ void scanTeamFolder(ProgramState& state, const TeamScanControls& controls,
 
     const std::string countBefore = controls.teamNumber.caption();
     try {
-        const int teamCount = scanTeamDataFiles(TeamFolder(folder, listing.get()), events,
-                                                folderWorkThreads(), &state.ScannedEntries);
+        // Listed by the scan, whose pool reads the files as they are listed.
+        const int teamCount = scanTeamDataFiles(folder, events, folderWorkThreads(), &state.ScannedEntries);
         controls.teamNumber.setCaption(std::to_string(teamCount));
     } catch (...) {
         // An entry that cannot be read ends the scan before any row is shown:

@@ -75,6 +75,7 @@ TEST(FileBatchReader, ReadsEachFileWholeOrRefusesItAsOneOpenAndReadWould) {
     const std::vector<Case> cases{
         {"small.dat", true, std::string("*A  title\r\nline\r\n")},
         {"empty.dat", true, std::string()},
+        {"under.dat", true, std::string(64 * 1024 - 1, 'u')},
         {"exact.dat", true, std::string(64 * 1024, 'x')},
         {"over.dat", true, std::string(64 * 1024 + 1, 'y')},
         {"big.dat", true, big},
@@ -125,6 +126,38 @@ TEST(FileBatchReader, ReadsEachFileWholeOrRefusesItAsOneOpenAndReadWould) {
                 }
             }
         }
+    }
+    ::close(dir);
+}
+
+// A read that does not wait may stop where the page cache stops holding the
+// file: a file of which one page alone, or none, is in memory is still read whole.
+TEST(FileBatchReader, AFileOnlyPartlyInMemoryIsReadWhole) {
+    TempFolder folder;
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    std::string text;
+    for (size_t i = 0; text.size() < 3 * page + 100; ++i)
+        text += "line " + std::to_string(i) + "\r\n";
+    testing::writeFile(folder / "paged.dat", text);
+    const int dir = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(dir, 0);
+    const BatchFile files[] = {{"paged.dat", true}};
+    FileBatchReader reader;
+    for (const std::optional<size_t> kept : {std::optional<size_t>(), std::optional<size_t>(0),
+                                             std::optional<size_t>(1), std::optional<size_t>(3)}) {
+        // Written back, so that its pages can be let go of; then the kept page
+        // read again alone, without the pages after it.
+        const int fd = ::open((folder / "paged.dat").c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(fdatasync(fd), 0);
+        posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
+        char byte;
+        if (kept) ASSERT_EQ(pread(fd, &byte, 1, static_cast<off_t>(*kept * page)), 1);
+        ::close(fd);
+        reader.read(dir, files, false);
+        EXPECT_EQ(reader.text(0), std::optional<std::string_view>(text))
+            << "page kept: " << (kept ? std::to_string(*kept) : "none");
     }
     ::close(dir);
 }

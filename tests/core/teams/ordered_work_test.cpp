@@ -2,6 +2,7 @@
 // its turn, and nothing past a last result or a failed work.
 #include "teams/ordered_work.h"
 
+#include <algorithm>
 #include <atomic>
 #include <new>
 #include <optional>
@@ -150,6 +151,73 @@ TEST(WorkAhead, AFailedWorkIsRaisedInItsTurn) {
                 << label;
             EXPECT_EQ(taken, failing) << label;
         }
+}
+
+// Inputs taken back before a thread began them, and added again in an order of
+// the caller's own, are worked once, under the number they were added as last;
+// the others under their first. Every result is taken in an order unlike the
+// adding, as the scan takes them.
+TEST(WorkAsAdded, EveryInputIsWorkedOnceUnderTheNumberItWasLastAddedAs) {
+    for (size_t count : {0u, 1u, 31u, 32u, 33u, 200u})
+        for (unsigned threads : {1u, 3u, 8u})
+            for (bool withdrawing : {false, true}) {
+                const std::string label = std::to_string(count) + " inputs on " + std::to_string(threads) +
+                                          (withdrawing ? ", withdrawn" : "");
+                // Held while inputs are taken back, so that most have not begun.
+                std::atomic<bool> go{!withdrawing};
+                std::vector<std::atomic<int>> runs(count);
+                WorkAsAdded<size_t, std::string> work(
+                    threads, [&](const std::vector<size_t>& inputs, std::vector<std::string>& results) {
+                        go.wait(false);
+                        for (size_t input : inputs) {
+                            ++runs[input];
+                            results.push_back(resultOf(input));
+                        }
+                    });
+                std::vector<size_t> numberOf(count);
+                for (size_t i = 0; i < count; ++i)
+                    numberOf[i] = work.add(i);
+                if (withdrawing) {
+                    std::vector<std::pair<size_t, size_t>> back = work.withdraw();
+                    constexpr size_t Chunk = WorkAsAdded<size_t, std::string>::ChunkSize;
+                    EXPECT_GE(back.size() + threads * Chunk, count) << label;
+                    std::reverse(back.begin(), back.end());
+                    for (const auto& [number, input] : back) {
+                        EXPECT_EQ(number, numberOf[input]) << label;
+                        numberOf[input] = work.add(input);
+                    }
+                    go = true;
+                    go.notify_all();
+                }
+                work.end();
+                for (size_t i = count; i-- > 0;)
+                    EXPECT_EQ(work.take(numberOf[i]), resultOf(i)) << label;
+                for (size_t i = 0; i < count; ++i)
+                    EXPECT_EQ(runs[i], 1) << i << " of " << label;
+            }
+}
+
+// A failed work is raised where a result it did not give is taken; the results
+// it gave before, and those of the other chunks, are taken as ever.
+TEST(WorkAsAdded, AFailedWorkIsRaisedWhereAResultItDidNotGiveIsTaken) {
+    constexpr size_t Chunk = WorkAsAdded<size_t, std::string>::ChunkSize;
+    for (size_t failing : {size_t(0), Chunk - 1, Chunk, Chunk + 5}) {
+        WorkAsAdded<size_t, std::string> work(
+            3, [&](const std::vector<size_t>& inputs, std::vector<std::string>& results) {
+                for (size_t input : inputs) {
+                    if (input == failing) throw std::bad_alloc();
+                    results.push_back(resultOf(input));
+                }
+            });
+        for (size_t i = 0; i < 3 * Chunk; ++i)
+            work.add(i);
+        work.end();
+        for (size_t i = 3 * Chunk; i-- > 0;)
+            if (i / Chunk == failing / Chunk && i >= failing)
+                EXPECT_THROW(work.take(i), std::bad_alloc) << i << ", failing " << failing;
+            else
+                EXPECT_EQ(work.take(i), resultOf(i)) << i << ", failing " << failing;
+    }
 }
 
 } // namespace

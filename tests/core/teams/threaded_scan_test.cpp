@@ -2,6 +2,7 @@
 // same order, over folders of damaged team files.
 #include "teams/team_data_files.h"
 #include "teams/team_data_scan.h"
+#include "teams/team_folder.h"
 
 #include "platform/error.h"
 #include "platform/file_batch.h"
@@ -27,10 +28,13 @@ using testing::TempFolder;
 // all the same; or counted, by a listing of their own or by the scan's, where
 // an unreadable entry ends it all.
 // Rows::Whole takes rows whole where the scan may give them so ("read ...").
+// Listing::MadeFirst hands the scan a listing already made, whose entries the
+// pool reads in their order, where the scan of a folder reads them as it lists.
 enum class Count { Listed, Apart, ByScan };
 enum class Rows { StartedAndAdded, Whole };
+enum class Listing { ByTheScan, MadeFirst };
 std::vector<std::string> scanLog(const std::string& folder, unsigned threads, Count count = Count::Listed,
-                                 Rows rows = Rows::StartedAndAdded) {
+                                 Rows rows = Rows::StartedAndAdded, Listing listing = Listing::ByTheScan) {
     std::vector<std::string> log;
     TeamScanEvents events;
     const auto rowText = [](const char* kind, const TeamRow& row) {
@@ -54,7 +58,10 @@ std::vector<std::string> scanLog(const std::string& folder, unsigned threads, Co
                           files.unreadable.value_or(""));
         }
         if (count == Count::Apart) counted(countTeamDataFiles(folder, threads));
-        log.push_back("teams " + std::to_string(scanTeamDataFiles(folder, events, threads)));
+        const int teams = listing == Listing::MadeFirst
+                              ? scanTeamDataFiles(TeamFolder(folder), events, threads, nullptr)
+                              : scanTeamDataFiles(folder, events, threads);
+        log.push_back("teams " + std::to_string(teams));
     } catch (const Error& error) {
         log.push_back(std::string("error ") + error.what());
     }
@@ -158,19 +165,25 @@ TEST(ThreadedScan, GivesTheOneThreadScansReportsInItsOrder) {
         ASSERT_GE(one.size(), 2u) << folder;
         for (bool plain : ReadingWays) {
             const ReadingWay way(plain);
-            for (unsigned threads : {2u, 3u, 8u}) {
-                const std::vector<std::string> many = scanLog(folder, threads);
-                ASSERT_EQ(many.size(), one.size()) << folder << " on " << threads << way.label();
-                for (size_t i = 0; i < one.size(); ++i)
-                    ASSERT_EQ(many[i], one[i]) << folder << " on " << threads << way.label() << " at " << i;
-            }
+            for (unsigned threads : {2u, 3u, 8u})
+                for (Listing listing : {Listing::ByTheScan, Listing::MadeFirst}) {
+                    const std::vector<std::string> many =
+                        scanLog(folder, threads, Count::Listed, Rows::StartedAndAdded, listing);
+                    const std::string label = folder + " on " + std::to_string(threads) + way.label() +
+                                              (listing == Listing::MadeFirst ? ", listed first" : "");
+                    ASSERT_EQ(many.size(), one.size()) << label;
+                    for (size_t i = 0; i < one.size(); ++i)
+                        ASSERT_EQ(many[i], one[i]) << label << " at " << i;
+                }
         }
         // A row with a message between its start and its end is still given in two.
         EXPECT_EQ(scanLog(folder, 3, Count::Listed, Rows::Whole), withWholeRows(one)) << folder;
         const std::vector<std::string> countedApart = scanLog(folder, 1, Count::Apart);
         EXPECT_EQ(scanLog(folder, 1, Count::ByScan), countedApart) << folder;
         for (unsigned threads : {3u, 8u})
-            expectCountedByTheReading(scanLog(folder, threads, Count::ByScan), countedApart);
+            for (Listing listing : {Listing::ByTheScan, Listing::MadeFirst})
+                expectCountedByTheReading(
+                    scanLog(folder, threads, Count::ByScan, Rows::StartedAndAdded, listing), countedApart);
         if (HasFailure()) FAIL() << folder;
     }
     const std::vector<std::string> ended = scanLog(ending.path(), 4);
