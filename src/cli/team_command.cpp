@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "platform/readable_file.h"
 #include "platform/text_file.h"
+#include "teams/ordered_work.h"
 #include "teams/team_card.h"
 #include "teams/team_file.h"
 
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <numeric>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -51,13 +53,16 @@ CardRowSink tableByTable(const TeamCard& shape, const std::function<void(const C
 // text's length takes a byte, a long one's is kept aside.
 class HeldTable {
 public:
+    // Blocks of blockBytes: a part of a table holds a few, a whole table many.
+    explicit HeldTable(size_t blockBytes = size_t(1) << 20) : blockBytes_(blockBytes) {}
+
     void add(const CardRow& row) {
         size_t bytes = 0;
         for (const std::string& cell : row.cells)
             bytes += cell.size();
         if (blocks_.empty() || blocks_.back().size() + bytes > blocks_.back().capacity()) {
             blocks_.emplace_back();
-            blocks_.back().reserve(std::max(BlockBytes, bytes));
+            blocks_.back().reserve(std::max(blockBytes_, bytes));
         }
         if (widths_.size() < row.cells.size()) widths_.resize(row.cells.size());
         for (size_t c = 0; c < row.cells.size(); ++c) {
@@ -69,6 +74,8 @@ public:
         }
         ++rows_;
     }
+
+    size_t rows() const { return rows_; }
 
     // The widest text of each column, at least its caption's.
     std::vector<size_t> widths(const CardTable& table) const {
@@ -99,12 +106,12 @@ public:
             }
             row(cells);
         }
-        *this = HeldTable();
+        *this = HeldTable(blockBytes_);
     }
 
 private:
-    static constexpr size_t BlockBytes = size_t(1) << 20;
     static constexpr uint8_t Long = 255;
+    size_t blockBytes_;
     std::vector<std::string> blocks_;
     std::vector<uint8_t> lengths_;
     std::vector<size_t> longLengths_;
@@ -132,74 +139,141 @@ private:
     std::string text_;
 };
 
+// A line of a table's texts, each padded to its column's width, numbers
+// right-aligned, without the blanks that would end it: laid in blanks of the
+// line's whole width, each text copied to its place.
+template <class Text>
+void appendPaddedLine(std::string& l, const CardTable& table, const std::vector<size_t>& widths,
+                      const Text& text) {
+    const size_t start = l.size();
+    size_t width = widths.size() - 1;
+    for (const size_t w : widths)
+        width += w;
+    l.resize(start + width, ' ');
+    char* at = l.data() + start;
+    for (size_t c = 0; c < table.columns.size(); ++c) {
+        const std::string_view cell = text(c);
+        std::memcpy(at + (table.columns[c].numeric ? widths[c] - cell.size() : 0), cell.data(), cell.size());
+        at += widths[c] + 1;
+    }
+    const size_t end = l.find_last_not_of(' ');
+    l.resize(end == std::string::npos || end < start ? start : end + 1);
+    l += '\n';
+}
+
+// A part of a table's rows, held until the table's totals give the widths.
+class HeldRows : public CardRowsOut {
+public:
+    void add(const CardRow& row) override { held.add(row); }
+    // Small blocks: a table's parts are many, each a few thousand rows.
+    HeldTable held{size_t(1) << 16};
+};
+
 // Columns padded to their widest text, numbers right-aligned, as a person reads
 // them: each table's texts are made once, held until its totals, then written.
+// The texts are made part by part on the cores, and padded so too.
 TeamCard printTable(const std::string& name, std::string_view text, std::ostream& out) {
     const TeamCard head = readTeamCardHead(name, text);
     out << teamCardCaption(head) << "\n";
     out << "Year " << head.Year << "  Lg " << head.Lg << "  Div " << head.Div << "  ID " << head.ID << "\n";
     LineOut lines(out);
-    std::vector<size_t> widths;
-    auto line = [&](const CardTable& table, auto text) {
-        std::string& l = lines.text();
-        const size_t start = l.size();
-        for (size_t c = 0; c < table.columns.size(); ++c) {
-            const std::string_view cell = text(c);
-            if (c > 0) l += ' ';
-            if (table.columns[c].numeric) l.append(widths[c] - cell.size(), ' ');
-            l += cell;
-            if (!table.columns[c].numeric) l.append(widths[c] - cell.size(), ' ');
-        }
-        const size_t end = l.find_last_not_of(' ');
-        l.resize(end == std::string::npos || end < start ? start : end + 1);
-        l += '\n';
-        lines.lineEnds();
-    };
-    HeldTable held;
-    const TeamCard card = readTeamCardRows(name, text, [&](CardTableKind kind, CardRow&& row) {
-        held.add(row);
-        if (row.line) return;
-        // The totals end their table.
+    const unsigned threads = coreWorkThreads();
+    std::vector<std::unique_ptr<HeldRows>> parts;
+    CardPartReading reading;
+    reading.threads = threads;
+    reading.out = [](CardTableKind) { return std::make_unique<HeldRows>(); };
+    reading.take = [&](CardTableKind kind, std::unique_ptr<CardRowsOut> rows, bool totals) {
+        parts.emplace_back(static_cast<HeldRows*>(rows.release()));
+        if (!totals) return;
         const CardTable& table = tableOf(head, kind);
-        widths = held.widths(table);
+        std::vector<size_t> widths(table.columns.size());
+        for (const std::unique_ptr<HeldRows>& part : parts) {
+            const std::vector<size_t> w = part->held.widths(table);
+            for (size_t c = 0; c < widths.size(); ++c)
+                widths[c] = std::max(widths[c], w[c]);
+        }
         lines.text() += '\n';
         lines.text() += table.title;
         lines.text() += '\n';
-        line(table, [&](size_t c) { return table.columns[c].caption; });
-        held.forEachRow(table.columns.size(), [&](const std::vector<std::string_view>& cells) {
-            line(table, [&](size_t c) { return cells[c]; });
-        });
-    });
+        appendPaddedLine(lines.text(), table, widths, [&](size_t c) { return table.columns[c].caption; });
+        lines.flush();
+        // Each part padded on a worker, its texts let go as it is.
+        runInOrderAhead<std::string>(
+            parts.size(), threads, static_cast<size_t>(threads) + 2,
+            [&](size_t i) {
+                std::string padded;
+                padded.reserve(parts[i]->held.rows() *
+                               (widths.size() + std::accumulate(widths.begin(), widths.end(), size_t(0))));
+                parts[i]->held.forEachRow(
+                    table.columns.size(), [&](const std::vector<std::string_view>& cells) {
+                        appendPaddedLine(padded, table, widths, [&](size_t c) { return cells[c]; });
+                    });
+                return padded;
+            },
+            [&](size_t, std::string& padded) {
+                out.write(padded.data(), static_cast<std::streamsize>(padded.size()));
+                return true;
+            });
+        parts.clear();
+    };
+    const TeamCard card = readTeamCardInParts(name, text, reading);
     lines.flush();
     if (card.stop) out << '\n' << stopText(card) << '\n';
     return card;
 }
 
+// A line of the delimited forms: the first field, then the count texts.
+template <class Text>
+void appendDelimitedLine(std::string& l, bool csv, std::string_view first, size_t count, const Text& text) {
+    csv ? appendCsvField(l, first) : appendTsvField(l, first);
+    for (size_t c = 0; c < count; ++c) {
+        l += csv ? ',' : '\t';
+        csv ? appendCsvField(l, text(c)) : appendTsvField(l, text(c));
+    }
+    l += csv ? "\r\n" : "\n";
+}
+
+// A part of a table's rows as the lines of a delimited form, made on a worker.
+class DelimitedRows : public CardRowsOut {
+public:
+    DelimitedRows(const CardTable& table, bool csv) : table_(table), csv_(csv) {
+        // About a part's lines, so that they are seldom moved as they grow.
+        text.reserve(size_t(1) << 18);
+    }
+    void add(const CardRow& row) override {
+        appendDelimitedLine(text, csv_, table_.title, table_.columns.size(),
+                            [&](size_t c) { return std::string_view(row.cells[c]); });
+    }
+    std::string text;
+
+private:
+    const CardTable& table_;
+    bool csv_;
+};
+
 // Each table as its title, its header and its rows, the totals last, with the
 // table's name in a first column so that a filter can pick one out.
 TeamCard printDelimited(const std::string& name, std::string_view text, bool csv, std::ostream& out) {
-    LineOut lines(out);
-    auto line = [&](std::string_view first, size_t count, auto text) {
-        std::string& l = lines.text();
-        csv ? appendCsvField(l, first) : appendTsvField(l, first);
-        for (size_t c = 0; c < count; ++c) {
-            l += csv ? ',' : '\t';
-            csv ? appendCsvField(l, text(c)) : appendTsvField(l, text(c));
-        }
-        l += csv ? "\r\n" : "\n";
-        lines.lineEnds();
-    };
     const TeamCard shape = readTeamCardHead(name, "");
-    return readTeamCardRows(
-        name, text,
-        tableByTable(
-            shape,
-            [&](const CardTable& table) {
-                line("Table", table.columns.size(), [&](size_t c) { return table.columns[c].caption; });
-            },
-            [&](const CardTable& table, const CardRow& row) {
-                line(table.title, table.columns.size(), [&](size_t c) { return std::string_view(row.cells[c]); });
-            }));
+    std::optional<CardTableKind> current;
+    CardPartReading reading;
+    reading.threads = coreWorkThreads();
+    reading.out = [&shape, csv](CardTableKind kind) {
+        return std::make_unique<DelimitedRows>(tableOf(shape, kind), csv);
+    };
+    reading.take = [&](CardTableKind kind, std::unique_ptr<CardRowsOut> rows, bool) {
+        const CardTable& table = tableOf(shape, kind);
+        if (current != kind) {
+            current = kind;
+            std::string header;
+            appendDelimitedLine(header, csv, "Table", table.columns.size(),
+                                [&](size_t c) { return table.columns[c].caption; });
+            out.write(header.data(), static_cast<std::streamsize>(header.size()));
+        }
+        const std::string& lines = static_cast<const DelimitedRows&>(*rows).text;
+        out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
+    };
+    return readTeamCardInParts(name, text, reading);
 }
 
 using Json = nlohmann::ordered_json;

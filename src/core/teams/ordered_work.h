@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <pthread.h>
 #include <thread>
 #include <utility>
@@ -149,6 +152,80 @@ void runInOrder(size_t count, unsigned threads, const std::function<Result(size_
     WorkAhead<Result> ahead(count, threads, work);
     for (size_t i = 0; i < count; ++i)
         if (!take(i, ahead.take(i))) return;
+}
+
+// As runInOrder, but no worker runs more than ahead results past the one the
+// calling thread takes next: results that are big (a part of a file's output,
+// say) cost the memory of a few of them, however fast the workers are.
+template <class Result>
+void runInOrderAhead(size_t count, unsigned threads, size_t ahead, const std::function<Result(size_t)>& work,
+                     const std::function<bool(size_t, Result&)>& take) {
+    ahead = std::max<size_t>(ahead, 1);
+    if (threads <= 1 || count <= 1) {
+        runInOrder<Result>(count, 1, work, take);
+        return;
+    }
+    struct Slot {
+        std::optional<Result> result;
+        std::exception_ptr error;
+    };
+    std::vector<Slot> ring(ahead);
+    std::mutex mutex;
+    std::condition_variable changed;
+    size_t next = 0, taken = 0;
+    bool stopped = false;
+    auto worker = [&] {
+        pthread_setname_np(pthread_self(), "velmora-work");
+        std::unique_lock lock(mutex);
+        for (;;) {
+            changed.wait(lock, [&] { return stopped || next >= count || next < taken + ahead; });
+            if (stopped || next >= count) return;
+            const size_t i = next++;
+            lock.unlock();
+            Slot done;
+            try {
+                done.result.emplace(work(i));
+            } catch (...) {
+                done.error = std::current_exception();
+            }
+            lock.lock();
+            ring[i % ahead] = std::move(done);
+            changed.notify_all();
+        }
+    };
+    std::vector<std::jthread> pool;
+    // However the taking ends, the workers stop before what they use goes.
+    struct Stop {
+        std::mutex& mutex;
+        std::condition_variable& changed;
+        bool& stopped;
+        std::vector<std::jthread>& pool;
+        ~Stop() {
+            {
+                std::lock_guard lock(mutex);
+                stopped = true;
+            }
+            changed.notify_all();
+            pool.clear();
+        }
+    } stop{mutex, changed, stopped, pool};
+    threads = static_cast<unsigned>(std::min<size_t>({threads, count, ahead}));
+    for (unsigned t = 0; t < threads; ++t)
+        pool.emplace_back(worker);
+    for (size_t i = 0; i < count; ++i) {
+        Slot slot;
+        {
+            std::unique_lock lock(mutex);
+            Slot& waited = ring[i % ahead];
+            changed.wait(lock, [&] { return waited.result.has_value() || waited.error; });
+            slot = std::move(waited);
+            waited = Slot();
+            taken = i + 1;
+        }
+        changed.notify_all();
+        if (slot.error) std::rethrow_exception(slot.error);
+        if (!take(i, *slot.result)) return;
+    }
 }
 
 } // namespace velmora

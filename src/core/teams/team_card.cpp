@@ -1,6 +1,7 @@
 #include "teams/team_card.h"
 
 #include "teams/number_text.h"
+#include "teams/ordered_work.h"
 #include "teams/team_file.h"
 #include "teams/team_line_walk.h"
 #include "teams/team_summary.h"
@@ -222,10 +223,43 @@ std::optional<double> gamesStarted(std::string_view line) { return readNumber(li
 
 std::string shortLineNote(std::string_view line) { return shortPlayerLineText(line.size()); }
 
+// The fields summed of a counted row: those of PlayerFields, then games started.
+constexpr size_t SummedFields = PlayerFields.size() + 1;
+
+// The sums of one part's counted rows, to be added to those of the parts before
+// it as the file's order adds them in doubles. While every value is a whole
+// number below 2^32 and a sum stays below 2^53, adding them as integers gives
+// exactly the double sum in any order; a part with any other value keeps every
+// row's values, to be added one by one.
+struct PartSums {
+    static constexpr uint64_t Whole = uint64_t(1) << 32;
+    static constexpr uint64_t Exact = uint64_t(1) << 53;
+
+    bool keeps = false;
+    bool whole = true;
+    std::array<uint64_t, SummedFields> wholes{};
+    // SummedFields values a counted row, when kept.
+    std::vector<double> kept;
+
+    void add(const Values& v, double gs) {
+        for (size_t i = 0; i < SummedFields; ++i) {
+            const double x = i < PlayerFields.size() ? v[i].value_or(0) : gs;
+            if (keeps) kept.push_back(x);
+            if (!whole) continue;
+            if (x >= 0 && x < static_cast<double>(Whole) && x == std::trunc(x) && wholes[i] < Exact)
+                wholes[i] += static_cast<uint64_t>(x);
+            else
+                whole = false;
+        }
+    }
+};
+
 class CardBuilder {
 public:
     // Rows of only one table are made, when only is given; each goes to sink.
-    CardBuilder(std::optional<CardTableKind> only, const CardRowSink& sink) : only_(only), sink_(sink) {}
+    // With part, the counted rows' values go to it instead of the totals.
+    CardBuilder(std::optional<CardTableKind> only, const CardRowSink& sink, PartSums* part = nullptr)
+        : only_(only), sink_(sink), part_(part) {}
 
     void addBatter(CardTableKind kind, size_t t, std::string_view line, bool counted, std::string_view note) {
         if (!wants(kind)) return;
@@ -237,7 +271,11 @@ public:
         batterCells(v, cells);
         cells.put(note);
         sink_(kind, std::move(row_));
-        if (counted) add(kind == CardTableKind::Lineup ? lineup_ : bench_, v);
+        if (!counted) return;
+        if (part_)
+            part_->add(v, 0);
+        else
+            add(kind == CardTableKind::Lineup ? lineup_ : bench_, v);
     }
 
     void addPitcher(size_t t, std::string_view line, bool counted, std::string_view note) {
@@ -250,14 +288,29 @@ public:
         pitcherCells(v, line, gs, cells);
         cells.put(note);
         sink_(CardTableKind::Pitchers, std::move(row_));
-        if (counted) {
-            add(pitching_, v);
-            if (gs) games_ += *gs;
+        if (!counted) return;
+        if (part_) {
+            part_->add(v, gs.value_or(0));
+            return;
         }
+        add(pitching_, v);
+        if (gs) games_ += *gs;
     }
 
     // The totals of each table made, after its rows.
     void finish() {
+        for (const CardTableKind kind :
+             {CardTableKind::Lineup, CardTableKind::Pitchers, CardTableKind::Bench})
+            if (wants(kind))
+                finishTable(kind,
+                            kind == CardTableKind::Lineup     ? lineup_
+                            : kind == CardTableKind::Pitchers ? pitching_
+                                                              : bench_,
+                            games_);
+    }
+
+    // A table's totals from its sums (and, for the pitchers, the games started).
+    void finishTable(CardTableKind kind, const Values& sums, double games) {
         // Line and position stay empty; the name column says what the row is.
         auto totals = [this](size_t columns, size_t leading) {
             CellWriter cells = rowCells(std::nullopt, columns);
@@ -266,24 +319,16 @@ public:
             cells.put("Totals");
             return cells;
         };
-        if (wants(CardTableKind::Lineup)) {
-            CellWriter cells = totals(BatterColumns.size(), 3);
-            batterCells(lineup_, cells);
-            cells.next().clear();
-            sink_(CardTableKind::Lineup, std::move(row_));
-        }
-        if (wants(CardTableKind::Pitchers)) {
+        if (kind == CardTableKind::Pitchers) {
             CellWriter cells = totals(PitcherColumns.size(), 2);
-            pitcherCells(pitching_, std::nullopt, games_, cells);
+            pitcherCells(sums, std::nullopt, games, cells);
             cells.next().clear();
-            sink_(CardTableKind::Pitchers, std::move(row_));
-        }
-        if (wants(CardTableKind::Bench)) {
+        } else {
             CellWriter cells = totals(BatterColumns.size(), 3);
-            batterCells(bench_, cells);
+            batterCells(sums, cells);
             cells.next().clear();
-            sink_(CardTableKind::Bench, std::move(row_));
         }
+        sink_(kind, std::move(row_));
     }
 
 private:
@@ -309,6 +354,7 @@ private:
 
     std::optional<CardTableKind> only_;
     const CardRowSink& sink_;
+    PartSums* part_;
     static constexpr Values Zeros = [] {
         Values zeros;
         zeros.fill(0.0);
@@ -333,8 +379,12 @@ class CardVisitor : public TeamLineVisitor {
 public:
     // With endsAfterLineup, the walk ends at the first line past the lineup
     // that the sums take: no later line is a row of the lineup's table.
-    CardVisitor(TeamCard& card, std::optional<CardTableKind> only, const CardRowSink& sink, bool endsAfterLineup)
-        : card_(card), builder_(only, sink), endsAfterLineup_(endsAfterLineup) {}
+    // With part, the walk takes up a part of the lines after sums of its own.
+    // Without checks, the lines are known to read: their fields are not summed.
+    CardVisitor(TeamCard& card, std::optional<CardTableKind> only, const CardRowSink& sink,
+                bool endsAfterLineup, PartSums* part = nullptr, TeamLineSums sums = {}, bool checks = true)
+        : card_(card), builder_(only, sink, part), endsAfterLineup_(endsAfterLineup), checks_(checks),
+          sums_(sums) {}
 
     void title(std::string_view line) {
         TeamSummary title;
@@ -346,13 +396,13 @@ public:
     }
     bool batter(size_t t, std::string_view line, TeamSection section) {
         if (endsAfterLineup_ && t > LastLineupLine) return false;
-        if (!sums_.addBatter(t, line)) return false;
+        if (checks_ && !sums_.addBatter(t, line)) return false;
         builder_.addBatter(table(section), t, line, true, "");
         return true;
     }
     bool pitcher(size_t t, std::string_view line) {
         if (endsAfterLineup_ && t > LastLineupLine) return false;
-        if (!sums_.addPitcher(t, line)) return false;
+        if (checks_ && !sums_.addPitcher(t, line)) return false;
         builder_.addPitcher(t, line, true, "");
         return true;
     }
@@ -380,6 +430,7 @@ private:
     TeamCard& card_;
     CardBuilder builder_;
     bool endsAfterLineup_;
+    bool checks_;
     TeamLineSums sums_;
 };
 
@@ -412,6 +463,174 @@ void walkCard(TeamCard& card, std::string_view text, std::optional<CardTableKind
     visitor.finish();
 }
 
+// A part of the lines past the lineup, and what its walk needs to know of the
+// lines before it.
+struct CardPart {
+    TeamWalkPlace from;
+    // The first line the part after it takes up.
+    size_t end = SIZE_MAX;
+    size_t offset = 0;
+    // The kind of the last line summed before the part, if any.
+    std::optional<bool> lastPitcher;
+    // Whether a line of the part is in the bench's section.
+    bool bench = false;
+};
+
+// The walk of the lines without reading a field, only to find where each part
+// begins: a part begins only at a line the walk takes up, never at one taken
+// with the marker before it. A part may run past a failure the sums would meet;
+// what comes after the failure is never taken.
+class PartingVisitor : public TeamLineVisitor {
+public:
+    PartingVisitor(TeamFileLines& lines, size_t partLines, std::vector<CardPart>& parts)
+        : lines_(lines), partLines_(std::max<size_t>(partLines, 1)), parts_(parts) {}
+
+    void at(const TeamWalkPlace& place) {
+        if (place.line <= LastLineupLine) return;
+        if (!parts_.empty() && place.line < parts_.back().from.line + partLines_) {
+            parts_.back().bench = parts_.back().bench || place.section == TeamSection::Bench;
+            return;
+        }
+        if (!parts_.empty()) parts_.back().end = place.line;
+        parts_.push_back(CardPart{place, SIZE_MAX, lines_.offset(place.line),
+                                  summed_ ? std::optional<bool>(lastPitcher_) : std::nullopt,
+                                  place.section == TeamSection::Bench});
+    }
+    bool batter(size_t t, std::string_view, TeamSection section) {
+        if (t > LastLineupLine && section == TeamSection::Bench) parts_.back().bench = true;
+        summed_ = true;
+        lastPitcher_ = false;
+        return true;
+    }
+    bool pitcher(size_t, std::string_view) {
+        summed_ = true;
+        lastPitcher_ = true;
+        return true;
+    }
+
+private:
+    TeamFileLines& lines_;
+    size_t partLines_;
+    std::vector<CardPart>& parts_;
+    bool summed_ = false;
+    bool lastPitcher_ = false;
+};
+
+std::vector<CardPart> cardParts(std::string_view text, size_t partLines) {
+    std::vector<CardPart> parts;
+    TeamFileLines lines(text);
+    PartingVisitor visitor(lines, partLines, parts);
+    walkTeamLines(lines, visitor);
+    return parts;
+}
+
+// What a worker made of one part for one table.
+struct PartRows {
+    std::unique_ptr<CardRowsOut> out;
+    PartSums sums;
+    std::optional<CardStop> stop;
+};
+
+PartRows readPart(std::string_view text, const CardPart& part, CardTableKind kind,
+                  const CardPartReading& reading, bool checks, bool keeps) {
+    PartRows rows{reading.out(kind), {}, {}};
+    rows.sums.keeps = keeps;
+    TeamFileLines lines(text, part.offset, part.from.line);
+    TeamCard unused;
+    const CardRowSink sink = [&rows](CardTableKind, CardRow&& row) { rows.out->add(row); };
+    CardVisitor visitor(unused, kind, sink, false, &rows.sums, TeamLineSums(part.lastPitcher), checks);
+    walkTeamLinesFrom(lines, visitor, part.from, part.end);
+    if (const std::optional<DecodeFailure>& failure = visitor.failure())
+        rows.stop = CardStop{failure->line, decodeFailureCheckText(*failure, lines[failure->line],
+                                                                   visitor.failedOnPitcherLine())};
+    // A value that is not a small whole number: the part is made again, its
+    // values kept for the sums in the file's order.
+    if (!rows.sums.whole && !keeps) return readPart(text, part, kind, reading, checks, true);
+    return rows;
+}
+
+// A table's sums over the parts taken so far, as whole numbers while they stay
+// exact, in doubles in the order of the lines after that.
+class TableSums {
+public:
+    // Adds a part's sums; kept gives them again with every row's values, for a
+    // part whose whole sums cannot be added exactly.
+    template <class Kept> void add(const PartSums& part, const Kept& kept) {
+        if (whole_ && part.whole) {
+            bool fits = true;
+            for (size_t i = 0; i < SummedFields; ++i)
+                fits = fits && part.wholes[i] <= PartSums::Exact &&
+                       wholes_[i] + part.wholes[i] <= PartSums::Exact;
+            if (fits) {
+                for (size_t i = 0; i < SummedFields; ++i)
+                    wholes_[i] += part.wholes[i];
+                return;
+            }
+        }
+        if (whole_) {
+            // Exact in a double: no whole sum is past 2^53.
+            for (size_t i = 0; i < SummedFields; ++i)
+                values_[i] = static_cast<double>(wholes_[i]);
+            whole_ = false;
+        }
+        if (part.keeps) {
+            addKept(part.kept);
+        } else {
+            addKept(kept().kept);
+        }
+    }
+    Values values() const {
+        Values v;
+        for (size_t i = 0; i < PlayerFields.size(); ++i)
+            v[i] = value(i);
+        return v;
+    }
+    double games() const { return value(PlayerFields.size()); }
+
+private:
+    double value(size_t i) const { return whole_ ? static_cast<double>(wholes_[i]) : values_[i]; }
+    void addKept(const std::vector<double>& kept) {
+        for (size_t r = 0; r + SummedFields <= kept.size(); r += SummedFields)
+            for (size_t i = 0; i < SummedFields; ++i)
+                values_[i] += kept[r + i];
+    }
+
+    bool whole_ = true;
+    std::array<uint64_t, SummedFields> wholes_{};
+    std::array<double, SummedFields> values_{};
+};
+
+// One table's rows past the lineup, part by part, then its totals; the parts
+// end at the stop, which the card is given. Only the parts given by number
+// are read, their lines checked from the one given on. The number of parts taken.
+size_t readTableInParts(TeamCard& card, std::string_view text, std::span<const CardPart> parts,
+                        std::span<const size_t> read, size_t checkedFrom, CardTableKind kind,
+                        const CardPartReading& reading) {
+    TableSums sums;
+    size_t taken = 0;
+    // A part for each worker and two more ahead of the calling thread: a big
+    // file's output is never held all at once.
+    const size_t ahead = static_cast<size_t>(reading.threads) + 2;
+    const auto part = [&](size_t i, bool keeps) {
+        return readPart(text, parts[read[i]], kind, reading, read[i] >= checkedFrom, keeps);
+    };
+    runInOrderAhead<PartRows>(
+        read.size(), reading.threads, ahead, [&](size_t i) { return part(i, false); },
+        [&](size_t i, PartRows& rows) {
+            sums.add(rows.sums, [&] { return part(i, true).sums; });
+            reading.take(kind, std::move(rows.out), false);
+            taken = read[i] + 1;
+            if (!rows.stop) return true;
+            card.stop = std::move(rows.stop);
+            return false;
+        });
+    std::unique_ptr<CardRowsOut> totals = reading.out(kind);
+    const CardRowSink sink = [&totals](CardTableKind, CardRow&& row) { totals->add(row); };
+    CardBuilder(kind, sink).finishTable(kind, sums.values(), sums.games());
+    reading.take(kind, std::move(totals), true);
+    return taken;
+}
+
 } // namespace
 
 TeamCard readTeamCard(std::string fileName, std::string_view text) {
@@ -440,6 +659,34 @@ TeamCard readTeamCardRows(std::string fileName, std::string_view text, const Car
     // The later walks read the file to its end, and find the stop.
     for (const CardTableKind kind : {CardTableKind::Lineup, CardTableKind::Pitchers, CardTableKind::Bench})
         walkCard(card, text, kind, row, kind != CardTableKind::Lineup);
+    return card;
+}
+
+TeamCard readTeamCardInParts(std::string fileName, std::string_view text, const CardPartReading& reading) {
+    TeamCard card = emptyCard(std::move(fileName));
+    // The lineup's few lines on the calling thread, as readTeamCardRows reads them.
+    std::unique_ptr<CardRowsOut> lineup = reading.out(CardTableKind::Lineup);
+    std::unique_ptr<CardRowsOut> totals = reading.out(CardTableKind::Lineup);
+    walkCard(
+        card, text, CardTableKind::Lineup,
+        [&](CardTableKind, CardRow&& row) { (row.line ? lineup : totals)->add(row); }, false);
+    reading.take(CardTableKind::Lineup, std::move(lineup), false);
+    reading.take(CardTableKind::Lineup, std::move(totals), true);
+    // A stop in the lineup ends the other tables before their first line.
+    const std::vector<CardPart> parts =
+        card.stop ? std::vector<CardPart>() : cardParts(text, reading.partLines);
+    std::vector<size_t> read(parts.size());
+    for (size_t i = 0; i < read.size(); ++i)
+        read[i] = i;
+    const size_t reached = readTableInParts(card, text, parts, read, 0, CardTableKind::Pitchers, reading);
+    // The bench's rows end at the same stop: no part past it is read, and only
+    // the part that holds it needs its lines checked. A part with no line in
+    // the bench's section has no row of it.
+    read.clear();
+    for (size_t i = 0; i < reached; ++i)
+        if (parts[i].bench) read.push_back(i);
+    readTableInParts(card, text, parts, read, card.stop ? reached - 1 : reached, CardTableKind::Bench,
+                     reading);
     return card;
 }
 
