@@ -65,10 +65,17 @@ public:
             blocks_.back().reserve(std::max(blockBytes_, bytes));
         }
         if (widths_.size() < row.cells.size()) widths_.resize(row.cells.size());
+        // The row's texts and lengths put in place at once, with no growing step by step.
+        std::string& block = blocks_.back();
+        size_t at = block.size();
+        block.resize(at + bytes);
+        const size_t length = lengths_.size();
+        lengths_.resize(length + row.cells.size());
         for (size_t c = 0; c < row.cells.size(); ++c) {
             const std::string& cell = row.cells[c];
-            blocks_.back() += cell;
-            lengths_.push_back(static_cast<uint8_t>(std::min<size_t>(cell.size(), Long)));
+            std::memcpy(block.data() + at, cell.data(), cell.size());
+            at += cell.size();
+            lengths_[length + c] = static_cast<uint8_t>(std::min<size_t>(cell.size(), Long));
             if (cell.size() >= Long) longLengths_.push_back(cell.size());
             widths_[c] = std::max(widths_[c], cell.size());
         }
@@ -241,12 +248,44 @@ public:
         text.reserve(size_t(1) << 18);
     }
     void add(const CardRow& row) override {
-        appendDelimitedLine(text, csv_, table_.title, table_.columns.size(),
-                            [&](size_t c) { return std::string_view(row.cells[c]); });
+        // Nearly every line has no text to quote or escape: its texts are
+        // copied in place, the separators between them.
+        size_t bytes = table_.title.size() + row.cells.size() + (csv_ ? 2 : 1);
+        bool plain = plainField(table_.title);
+        for (const std::string& cell : row.cells) {
+            bytes += cell.size();
+            plain = plain && plainField(cell);
+        }
+        if (!plain) {
+            appendDelimitedLine(text, csv_, table_.title, table_.columns.size(),
+                                [&](size_t c) { return std::string_view(row.cells[c]); });
+            return;
+        }
+        const size_t start = text.size();
+        text.resize(start + bytes);
+        char* at = text.data() + start;
+        std::memcpy(at, table_.title.data(), table_.title.size());
+        at += table_.title.size();
+        for (const std::string& cell : row.cells) {
+            *at++ = csv_ ? ',' : '\t';
+            std::memcpy(at, cell.data(), cell.size());
+            at += cell.size();
+        }
+        if (csv_) *at++ = '\r';
+        *at = '\n';
     }
     std::string text;
 
 private:
+    // A text that goes in as it is: no byte the form quotes or escapes.
+    bool plainField(std::string_view field) const {
+        bool plain = true;
+        for (const char c : field)
+            plain = plain && (csv_ ? c != ',' && c != '"' && c != '\r' && c != '\n'
+                                   : c != '\\' && c != '\t' && c != '\r' && c != '\n');
+        return plain;
+    }
+
     const CardTable& table_;
     bool csv_;
 };

@@ -83,6 +83,14 @@ constexpr auto PitcherColumns = [] {
 std::optional<double> readNumber(std::string_view line, Columns columns) {
     const std::string_view field = columnField(line, columns);
     if (field.empty()) return std::nullopt;
+    // Three columns of digits and blanks, as nearly every field holds.
+    if (field.size() == 3) {
+        const auto digit = [](char c) {
+            return c == ' ' ? 0u : static_cast<unsigned char>(c) - unsigned('0');
+        };
+        const unsigned a = digit(field[0]), b = digit(field[1]), c = digit(field[2]);
+        if (a <= 9 && b <= 9 && c <= 9) return static_cast<double>(a * 100 + b * 10 + c);
+    }
     // Digits and blanks, as nearly every field holds, read as the decimal
     // reader would read them with the blanks as zeros.
     if (field.size() <= 15) {
