@@ -180,7 +180,10 @@ public:
 // them: each table's texts are made once, held until its totals, then written.
 // The texts are made part by part on the cores, and padded so too.
 TeamCard printTable(const std::string& name, std::string_view text, std::ostream& out) {
-    const TeamCard head = readTeamCardHead(name, text);
+    // The title line alone gives the caption and the title fields: the walk of
+    // the whole file is the parts' reading.
+    TeamFileLines fileLines(text);
+    const TeamCard head = readTeamCardHead(name, fileLines[TitleLine]);
     out << teamCardCaption(head) << "\n";
     out << "Year " << head.Year << "  Lg " << head.Lg << "  Div " << head.Div << "  ID " << head.ID << "\n";
     LineOut lines(out);

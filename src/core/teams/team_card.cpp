@@ -7,6 +7,10 @@
 #include "teams/team_summary.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -484,53 +488,117 @@ struct CardPart {
     bool bench = false;
 };
 
-// The walk of the lines without reading a field, only to find where each part
-// begins: a part begins only at a line the walk takes up, never at one taken
-// with the marker before it. A part may run past a failure the sums would meet;
-// what comes after the failure is never taken.
-class PartingVisitor : public TeamLineVisitor {
+// The parts as a walk of the lines finds them, on a thread of its own beside
+// the reading of the first ones (or at once, on the calling thread): a part is
+// known once the next one begins or the walk ends. The walk reads no field, so
+// it may run past a failure the sums would meet; no part after that is read.
+class PartFinder {
 public:
-    PartingVisitor(TeamFileLines& lines, size_t partLines, std::vector<CardPart>& parts)
-        : lines_(lines), partLines_(std::max<size_t>(partLines, 1)), parts_(parts) {}
+    PartFinder(std::string_view text, size_t partLines, bool beside)
+        : text_(text), partLines_(std::max<size_t>(partLines, 1)) {
+        if (beside)
+            walker_ = std::jthread([this] { walk(); });
+        else
+            walk();
+    }
+    ~PartFinder() { stop(); }
+    PartFinder(const PartFinder&) = delete;
+    PartFinder& operator=(const PartFinder&) = delete;
 
-    void at(const TeamWalkPlace& place) {
-        if (place.line <= LastLineupLine) return;
-        if (!parts_.empty() && place.line < parts_.back().from.line + partLines_) {
-            parts_.back().bench = parts_.back().bench || place.section == TeamSection::Bench;
-            return;
-        }
-        if (!parts_.empty()) parts_.back().end = place.line;
-        parts_.push_back(CardPart{place, SIZE_MAX, lines_.offset(place.line),
-                                  summed_ ? std::optional<bool>(lastPitcher_) : std::nullopt,
-                                  place.section == TeamSection::Bench});
+    // Part i, once it is known; none when the file has fewer.
+    std::optional<CardPart> part(size_t i) {
+        std::unique_lock lock(mutex_);
+        found_.wait(lock, [&] { return parts_.size() > i || done_; });
+        if (error_) std::rethrow_exception(error_);
+        return i < parts_.size() ? std::optional<CardPart>(parts_[i]) : std::nullopt;
     }
-    bool batter(size_t t, std::string_view, TeamSection section) {
-        if (t > LastLineupLine && section == TeamSection::Bench) parts_.back().bench = true;
-        summed_ = true;
-        lastPitcher_ = false;
-        return true;
+    // The walk ends soon, at its next line summed: no later part is needed.
+    void stop() {
+        stopped_ = true;
+        if (walker_.joinable()) walker_.join();
     }
-    bool pitcher(size_t, std::string_view) {
-        summed_ = true;
-        lastPitcher_ = true;
-        return true;
+    // Every part found, once the walk has ended.
+    const std::vector<CardPart>& parts() {
+        if (walker_.joinable()) walker_.join();
+        if (error_) std::rethrow_exception(error_);
+        return parts_;
     }
 
 private:
-    TeamFileLines& lines_;
-    size_t partLines_;
-    std::vector<CardPart>& parts_;
-    bool summed_ = false;
-    bool lastPitcher_ = false;
-};
+    // A part begins only at a line the walk takes up, never at one taken with
+    // the marker before it.
+    class Visitor : public TeamLineVisitor {
+    public:
+        Visitor(PartFinder& finder, TeamFileLines& lines) : finder_(finder), lines_(lines) {}
+        void at(const TeamWalkPlace& place) {
+            if (place.line <= LastLineupLine) return;
+            if (current_ && place.line < current_->from.line + finder_.partLines_) {
+                current_->bench = current_->bench || place.section == TeamSection::Bench;
+                return;
+            }
+            finish(place.line);
+            current_ = CardPart{place, SIZE_MAX, lines_.offset(place.line),
+                                summed_ ? std::optional<bool>(lastPitcher_) : std::nullopt,
+                                place.section == TeamSection::Bench};
+        }
+        bool batter(size_t t, std::string_view, TeamSection section) {
+            if (t > LastLineupLine && section == TeamSection::Bench) current_->bench = true;
+            summed_ = true;
+            lastPitcher_ = false;
+            return !finder_.stopped_;
+        }
+        bool pitcher(size_t, std::string_view) {
+            summed_ = true;
+            lastPitcher_ = true;
+            return !finder_.stopped_;
+        }
+        // The part read last ends where the next begins.
+        void finish(size_t end) {
+            if (!current_) return;
+            current_->end = end;
+            {
+                std::lock_guard lock(finder_.mutex_);
+                finder_.parts_.push_back(*current_);
+            }
+            finder_.found_.notify_all();
+            current_.reset();
+        }
 
-std::vector<CardPart> cardParts(std::string_view text, size_t partLines) {
-    std::vector<CardPart> parts;
-    TeamFileLines lines(text);
-    PartingVisitor visitor(lines, partLines, parts);
-    walkTeamLines(lines, visitor);
-    return parts;
-}
+    private:
+        PartFinder& finder_;
+        TeamFileLines& lines_;
+        std::optional<CardPart> current_;
+        bool summed_ = false;
+        bool lastPitcher_ = false;
+    };
+
+    void walk() {
+        try {
+            TeamFileLines lines(text_);
+            Visitor visitor(*this, lines);
+            walkTeamLines(lines, visitor);
+            visitor.finish(SIZE_MAX);
+        } catch (...) {
+            std::lock_guard lock(mutex_);
+            error_ = std::current_exception();
+        }
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        found_.notify_all();
+    }
+
+    std::string_view text_;
+    size_t partLines_;
+    std::atomic<bool> stopped_{false};
+    std::mutex mutex_;
+    std::condition_variable found_;
+    std::vector<CardPart> parts_;
+    bool done_ = false;
+    std::exception_ptr error_;
+    std::jthread walker_;
+};
 
 // What a worker made of one part for one table.
 struct PartRows {
@@ -609,27 +677,32 @@ private:
 };
 
 // One table's rows past the lineup, part by part, then its totals; the parts
-// end at the stop, which the card is given. Only the parts given by number
-// are read, their lines checked from the one given on. The number of parts taken.
-size_t readTableInParts(TeamCard& card, std::string_view text, std::span<const CardPart> parts,
-                        std::span<const size_t> read, size_t checkedFrom, CardTableKind kind,
-                        const CardPartReading& reading) {
+// end at the stop, which the card is given, or at the first none. Part i of
+// count is partAt(i), its lines checked when checks(i). The number taken.
+template <class PartAt, class Checks>
+size_t readTableInParts(TeamCard& card, std::string_view text, size_t count, const PartAt& partAt,
+                        const Checks& checks, CardTableKind kind, const CardPartReading& reading) {
     TableSums sums;
     size_t taken = 0;
     // A part for each worker and two more ahead of the calling thread: a big
     // file's output is never held all at once.
     const size_t ahead = static_cast<size_t>(reading.threads) + 2;
-    const auto part = [&](size_t i, bool keeps) {
-        return readPart(text, parts[read[i]], kind, reading, read[i] >= checkedFrom, keeps);
-    };
-    runInOrderAhead<PartRows>(
-        read.size(), reading.threads, ahead, [&](size_t i) { return part(i, false); },
-        [&](size_t i, PartRows& rows) {
-            sums.add(rows.sums, [&] { return part(i, true).sums; });
-            reading.take(kind, std::move(rows.out), false);
-            taken = read[i] + 1;
-            if (!rows.stop) return true;
-            card.stop = std::move(rows.stop);
+    using Made = std::optional<PartRows>;
+    runInOrderAhead<Made>(
+        count, reading.threads, ahead,
+        [&](size_t i) -> Made {
+            const std::optional<CardPart> part = partAt(i);
+            if (!part) return std::nullopt;
+            return readPart(text, *part, kind, reading, checks(i), false);
+        },
+        [&](size_t i, Made& made) {
+            if (!made) return false;
+            sums.add(made->sums,
+                     [&] { return readPart(text, *partAt(i), kind, reading, checks(i), true).sums; });
+            reading.take(kind, std::move(made->out), false);
+            ++taken;
+            if (!made->stop) return true;
+            card.stop = std::move(made->stop);
             return false;
         });
     std::unique_ptr<CardRowsOut> totals = reading.out(kind);
@@ -672,6 +745,8 @@ TeamCard readTeamCardRows(std::string fileName, std::string_view text, const Car
 
 TeamCard readTeamCardInParts(std::string fileName, std::string_view text, const CardPartReading& reading) {
     TeamCard card = emptyCard(std::move(fileName));
+    // The parts are found while the lineup and the first parts are read.
+    PartFinder finder(text, reading.partLines, reading.threads > 1);
     // The lineup's few lines on the calling thread, as readTeamCardRows reads them.
     std::unique_ptr<CardRowsOut> lineup = reading.out(CardTableKind::Lineup);
     std::unique_ptr<CardRowsOut> totals = reading.out(CardTableKind::Lineup);
@@ -680,21 +755,24 @@ TeamCard readTeamCardInParts(std::string fileName, std::string_view text, const 
         [&](CardTableKind, CardRow&& row) { (row.line ? lineup : totals)->add(row); }, false);
     reading.take(CardTableKind::Lineup, std::move(lineup), false);
     reading.take(CardTableKind::Lineup, std::move(totals), true);
-    // A stop in the lineup ends the other tables before their first line.
-    const std::vector<CardPart> parts =
-        card.stop ? std::vector<CardPart>() : cardParts(text, reading.partLines);
-    std::vector<size_t> read(parts.size());
-    for (size_t i = 0; i < read.size(); ++i)
-        read[i] = i;
-    const size_t reached = readTableInParts(card, text, parts, read, 0, CardTableKind::Pitchers, reading);
+    // A stop in the lineup ends the other tables before their first line. A
+    // file has no more parts than it has bytes by the part.
+    const size_t most = card.stop ? 0 : text.size() / std::max<size_t>(reading.partLines, 1) + 2;
+    const size_t reached = readTableInParts(
+        card, text, most, [&](size_t i) { return finder.part(i); }, [](size_t) { return true; },
+        CardTableKind::Pitchers, reading);
     // The bench's rows end at the same stop: no part past it is read, and only
     // the part that holds it needs its lines checked. A part with no line in
     // the bench's section has no row of it.
-    read.clear();
+    finder.stop();
+    const std::vector<CardPart>& parts = finder.parts();
+    std::vector<size_t> read;
     for (size_t i = 0; i < reached; ++i)
         if (parts[i].bench) read.push_back(i);
-    readTableInParts(card, text, parts, read, card.stop ? reached - 1 : reached, CardTableKind::Bench,
-                     reading);
+    const size_t checkedFrom = card.stop ? reached - 1 : reached;
+    readTableInParts(
+        card, text, read.size(), [&](size_t i) { return std::optional<CardPart>(parts[read[i]]); },
+        [&](size_t i) { return read[i] >= checkedFrom; }, CardTableKind::Bench, reading);
     return card;
 }
 
