@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <numeric>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -246,29 +247,29 @@ void appendDelimitedLine(std::string& l, bool csv, std::string_view first, size_
 // A part of a table's rows as the lines of a delimited form, made on a worker.
 class DelimitedRows : public CardRowsOut {
 public:
-    DelimitedRows(const CardTable& table, bool csv) : table_(table), csv_(csv) {
+    DelimitedRows(const CardTable& table, bool csv) : table_(&table), csv_(csv) {
         // About a part's lines, so that they are seldom moved as they grow.
         text.reserve(size_t(1) << 18);
     }
     void add(const CardRow& row) override {
         // Nearly every line has no text to quote or escape: its texts are
         // copied in place, the separators between them.
-        size_t bytes = table_.title.size() + row.cells.size() + (csv_ ? 2 : 1);
-        bool plain = plainField(table_.title);
+        size_t bytes = table_->title.size() + row.cells.size() + (csv_ ? 2 : 1);
+        bool plain = plainField(table_->title);
         for (const std::string& cell : row.cells) {
             bytes += cell.size();
             plain = plain && plainField(cell);
         }
         if (!plain) {
-            appendDelimitedLine(text, csv_, table_.title, table_.columns.size(),
+            appendDelimitedLine(text, csv_, table_->title, table_->columns.size(),
                                 [&](size_t c) { return std::string_view(row.cells[c]); });
             return;
         }
         const size_t start = text.size();
         text.resize(start + bytes);
         char* at = text.data() + start;
-        std::memcpy(at, table_.title.data(), table_.title.size());
-        at += table_.title.size();
+        std::memcpy(at, table_->title.data(), table_->title.size());
+        at += table_->title.size();
         for (const std::string& cell : row.cells) {
             *at++ = csv_ ? ',' : '\t';
             std::memcpy(at, cell.data(), cell.size());
@@ -276,6 +277,11 @@ public:
         }
         if (csv_) *at++ = '\r';
         *at = '\n';
+    }
+    // Made again for a part of the table given, in the memory it had.
+    void reuse(const CardTable& table) {
+        table_ = &table;
+        text.clear();
     }
     std::string text;
 
@@ -289,7 +295,7 @@ private:
         return plain;
     }
 
-    const CardTable& table_;
+    const CardTable* table_;
     bool csv_;
 };
 
@@ -300,7 +306,20 @@ TeamCard printDelimited(const std::string& name, std::string_view text, bool csv
     std::optional<CardTableKind> current;
     CardPartReading reading;
     reading.threads = coreWorkThreads();
-    reading.out = [&shape, csv](CardTableKind kind) {
+    // A part's lines, once written, leave their memory to a later part: the
+    // pages are not given back to the system and asked for again part by part.
+    std::mutex spareMutex;
+    std::vector<std::unique_ptr<DelimitedRows>> spare;
+    reading.out = [&](CardTableKind kind) -> std::unique_ptr<CardRowsOut> {
+        {
+            const std::lock_guard lock(spareMutex);
+            if (!spare.empty()) {
+                std::unique_ptr<DelimitedRows> rows = std::move(spare.back());
+                spare.pop_back();
+                rows->reuse(tableOf(shape, kind));
+                return rows;
+            }
+        }
         return std::make_unique<DelimitedRows>(tableOf(shape, kind), csv);
     };
     reading.take = [&](CardTableKind kind, std::unique_ptr<CardRowsOut> rows, bool) {
@@ -314,6 +333,8 @@ TeamCard printDelimited(const std::string& name, std::string_view text, bool csv
         }
         const std::string& lines = static_cast<const DelimitedRows&>(*rows).text;
         out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
+        const std::lock_guard lock(spareMutex);
+        spare.emplace_back(static_cast<DelimitedRows*>(rows.release()));
     };
     return readTeamCardInParts(name, text, reading);
 }

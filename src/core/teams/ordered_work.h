@@ -171,14 +171,16 @@ void runInOrderAhead(size_t count, unsigned threads, size_t ahead, const std::fu
     };
     std::vector<Slot> ring(ahead);
     std::mutex mutex;
-    std::condition_variable changed;
+    // The taker waits for its result, the workers for room ahead: each is woken
+    // only for what it waits for.
+    std::condition_variable filled, room;
     size_t next = 0, taken = 0;
     bool stopped = false;
     auto worker = [&] {
         pthread_setname_np(pthread_self(), "velmora-work");
         std::unique_lock lock(mutex);
         for (;;) {
-            changed.wait(lock, [&] { return stopped || next >= count || next < taken + ahead; });
+            room.wait(lock, [&] { return stopped || next >= count || next < taken + ahead; });
             if (stopped || next >= count) return;
             const size_t i = next++;
             lock.unlock();
@@ -190,14 +192,14 @@ void runInOrderAhead(size_t count, unsigned threads, size_t ahead, const std::fu
             }
             lock.lock();
             ring[i % ahead] = std::move(done);
-            changed.notify_all();
+            if (i == taken) filled.notify_one();
         }
     };
     std::vector<std::jthread> pool;
     // However the taking ends, the workers stop before what they use goes.
     struct Stop {
         std::mutex& mutex;
-        std::condition_variable& changed;
+        std::condition_variable& room;
         bool& stopped;
         std::vector<std::jthread>& pool;
         ~Stop() {
@@ -205,10 +207,10 @@ void runInOrderAhead(size_t count, unsigned threads, size_t ahead, const std::fu
                 std::lock_guard lock(mutex);
                 stopped = true;
             }
-            changed.notify_all();
+            room.notify_all();
             pool.clear();
         }
-    } stop{mutex, changed, stopped, pool};
+    } stop{mutex, room, stopped, pool};
     threads = static_cast<unsigned>(std::min<size_t>({threads, count, ahead}));
     for (unsigned t = 0; t < threads; ++t)
         pool.emplace_back(worker);
@@ -217,12 +219,12 @@ void runInOrderAhead(size_t count, unsigned threads, size_t ahead, const std::fu
         {
             std::unique_lock lock(mutex);
             Slot& waited = ring[i % ahead];
-            changed.wait(lock, [&] { return waited.result.has_value() || waited.error; });
+            filled.wait(lock, [&] { return waited.result.has_value() || waited.error; });
             slot = std::move(waited);
             waited = Slot();
             taken = i + 1;
         }
-        changed.notify_all();
+        room.notify_one();
         if (slot.error) std::rethrow_exception(slot.error);
         if (!take(i, *slot.result)) return;
     }
