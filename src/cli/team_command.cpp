@@ -55,7 +55,10 @@ CardRowSink tableByTable(const TeamCard& shape, const std::function<void(const C
 class HeldTable {
 public:
     // Blocks of blockBytes: a part of a table holds a few, a whole table many.
-    explicit HeldTable(size_t blockBytes = size_t(1) << 20) : blockBytes_(blockBytes) {}
+    // Room for texts lengths from the start, when their number is known.
+    explicit HeldTable(size_t blockBytes = size_t(1) << 20, size_t texts = 0) : blockBytes_(blockBytes) {
+        lengths_.reserve(texts);
+    }
 
     void add(const CardRow& row) {
         size_t bytes = 0;
@@ -69,6 +72,8 @@ public:
         // The row's texts and lengths put in place at once, with no growing step by step.
         std::string& block = blocks_.back();
         size_t at = block.size();
+        if (rows_ % SliceRows == 0)
+            slices_.push_back({blocks_.size() - 1, at, lengths_.size(), longLengths_.size()});
         block.resize(at + bytes);
         const size_t length = lengths_.size();
         lengths_.resize(length + row.cells.size());
@@ -93,12 +98,16 @@ public:
         return widths;
     }
 
-    // Each row's texts in turn, then nothing is held.
-    template <class Row> void forEachRow(size_t columns, const Row& row) {
+    // The rows are read back in slices of SliceRows, each on its own.
+    static constexpr size_t SliceRows = 512;
+    size_t slices() const { return slices_.size(); }
+
+    // The texts of each row of a slice in turn.
+    template <class Row> void forEachRowOf(size_t slice, size_t columns, const Row& row) const {
         std::vector<std::string_view> cells(columns);
         std::vector<size_t> lengths(columns);
-        size_t block = 0, at = 0, length = 0, longLength = 0;
-        for (size_t r = 0; r < rows_; ++r) {
+        auto [block, at, length, longLength] = slices_[slice];
+        for (size_t r = slice * SliceRows; r < std::min(rows_, (slice + 1) * SliceRows); ++r) {
             size_t bytes = 0;
             for (size_t c = 0; c < columns; ++c, ++length) {
                 lengths[c] = lengths_[length] == Long ? longLengths_[longLength++] : lengths_[length];
@@ -114,7 +123,6 @@ public:
             }
             row(cells);
         }
-        *this = HeldTable(blockBytes_);
     }
 
 private:
@@ -125,6 +133,12 @@ private:
     std::vector<size_t> longLengths_;
     std::vector<size_t> widths_;
     size_t rows_ = 0;
+    // Where the first row of each slice lies: its block, its place there, its
+    // first length and long length.
+    struct Place {
+        size_t block, at, length, longLength;
+    };
+    std::vector<Place> slices_;
 };
 
 // Lines gathered and written a block at a time.
@@ -172,9 +186,11 @@ void appendPaddedLine(std::string& l, const CardTable& table, const std::vector<
 // A part of a table's rows, held until the table's totals give the widths.
 class HeldRows : public CardRowsOut {
 public:
+    // Small blocks, and the lengths of at most rows rows of columns texts: a
+    // table's parts are many, and their slack would add up.
+    HeldRows(size_t rows, size_t columns) : held(size_t(1) << 14, rows * columns) {}
     void add(const CardRow& row) override { held.add(row); }
-    // Small blocks: a table's parts are many, each a few thousand rows.
-    HeldTable held{size_t(1) << 16};
+    HeldTable held;
 };
 
 // Columns padded to their widest text, numbers right-aligned, as a person reads
@@ -192,7 +208,10 @@ TeamCard printTable(const std::string& name, std::string_view text, std::ostream
     std::vector<std::unique_ptr<HeldRows>> parts;
     CardPartReading reading;
     reading.threads = threads;
-    reading.out = [](CardTableKind) { return std::make_unique<HeldRows>(); };
+    // A part has a row at most for each line it takes up.
+    reading.out = [&](CardTableKind kind) {
+        return std::make_unique<HeldRows>(reading.partLines, tableOf(head, kind).columns.size());
+    };
     reading.take = [&](CardTableKind kind, std::unique_ptr<CardRowsOut> rows, bool totals) {
         parts.emplace_back(static_cast<HeldRows*>(rows.release()));
         if (!totals) return;
@@ -208,15 +227,20 @@ TeamCard printTable(const std::string& name, std::string_view text, std::ostream
         lines.text() += '\n';
         appendPaddedLine(lines.text(), table, widths, [&](size_t c) { return table.columns[c].caption; });
         lines.flush();
-        // Each part padded on a worker, its texts let go as it is.
+        // Each slice of each part padded on a worker, in turn: the lines
+        // waiting to be written are a few slices' worth.
+        std::vector<std::pair<size_t, size_t>> slices;
+        for (size_t p = 0; p < parts.size(); ++p)
+            for (size_t slice = 0; slice < parts[p]->held.slices(); ++slice)
+                slices.emplace_back(p, slice);
+        const size_t lineBytes = widths.size() + std::accumulate(widths.begin(), widths.end(), size_t(0));
         runInOrderAhead<std::string>(
-            parts.size(), threads, static_cast<size_t>(threads) + 2,
+            slices.size(), threads, static_cast<size_t>(threads) + 2,
             [&](size_t i) {
                 std::string padded;
-                padded.reserve(parts[i]->held.rows() *
-                               (widths.size() + std::accumulate(widths.begin(), widths.end(), size_t(0))));
-                parts[i]->held.forEachRow(
-                    table.columns.size(), [&](const std::vector<std::string_view>& cells) {
+                padded.reserve(HeldTable::SliceRows * lineBytes);
+                parts[slices[i].first]->held.forEachRowOf(
+                    slices[i].second, table.columns.size(), [&](const std::vector<std::string_view>& cells) {
                         appendPaddedLine(padded, table, widths, [&](size_t c) { return cells[c]; });
                     });
                 return padded;
