@@ -99,7 +99,7 @@ public:
     }
 
     // The rows are read back in slices of SliceRows, each on its own.
-    static constexpr size_t SliceRows = 512;
+    static constexpr size_t SliceRows = 1024;
     size_t slices() const { return slices_.size(); }
 
     // The texts of each row of a slice in turn.
