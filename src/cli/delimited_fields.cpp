@@ -3,6 +3,15 @@
 namespace velmora::cli {
 
 void appendTsvField(std::string& line, std::string_view field) {
+    // Nearly every field holds no byte to escape: one test a byte tells it, and
+    // the field goes in whole.
+    bool plain = true;
+    for (const char c : field)
+        plain = plain && c != '\\' && static_cast<unsigned char>(c) > '\r';
+    if (plain) {
+        line += field;
+        return;
+    }
     // The runs between the bytes escaped go in whole: nearly every field is one run.
     size_t from = 0;
     for (size_t i = 0; i < field.size(); ++i) {

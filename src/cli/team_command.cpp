@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "platform/readable_file.h"
 #include "platform/text_file.h"
+#include "teams/ordered_work.h"
 #include "teams/team_card.h"
 #include "teams/team_file.h"
 
@@ -14,6 +15,8 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <mutex>
+#include <numeric>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -51,24 +54,41 @@ CardRowSink tableByTable(const TeamCard& shape, const std::function<void(const C
 // text's length takes a byte, a long one's is kept aside.
 class HeldTable {
 public:
+    // Blocks of blockBytes: a part of a table holds a few, a whole table many.
+    // Room for texts lengths from the start, when their number is known.
+    explicit HeldTable(size_t blockBytes = size_t(1) << 20, size_t texts = 0) : blockBytes_(blockBytes) {
+        lengths_.reserve(texts);
+    }
+
     void add(const CardRow& row) {
         size_t bytes = 0;
         for (const std::string& cell : row.cells)
             bytes += cell.size();
         if (blocks_.empty() || blocks_.back().size() + bytes > blocks_.back().capacity()) {
             blocks_.emplace_back();
-            blocks_.back().reserve(std::max(BlockBytes, bytes));
+            blocks_.back().reserve(std::max(blockBytes_, bytes));
         }
         if (widths_.size() < row.cells.size()) widths_.resize(row.cells.size());
+        // The row's texts and lengths put in place at once, with no growing step by step.
+        std::string& block = blocks_.back();
+        size_t at = block.size();
+        if (rows_ % SliceRows == 0)
+            slices_.push_back({blocks_.size() - 1, at, lengths_.size(), longLengths_.size()});
+        block.resize(at + bytes);
+        const size_t length = lengths_.size();
+        lengths_.resize(length + row.cells.size());
         for (size_t c = 0; c < row.cells.size(); ++c) {
             const std::string& cell = row.cells[c];
-            blocks_.back() += cell;
-            lengths_.push_back(static_cast<uint8_t>(std::min<size_t>(cell.size(), Long)));
+            std::memcpy(block.data() + at, cell.data(), cell.size());
+            at += cell.size();
+            lengths_[length + c] = static_cast<uint8_t>(std::min<size_t>(cell.size(), Long));
             if (cell.size() >= Long) longLengths_.push_back(cell.size());
             widths_[c] = std::max(widths_[c], cell.size());
         }
         ++rows_;
     }
+
+    size_t rows() const { return rows_; }
 
     // The widest text of each column, at least its caption's.
     std::vector<size_t> widths(const CardTable& table) const {
@@ -78,12 +98,16 @@ public:
         return widths;
     }
 
-    // Each row's texts in turn, then nothing is held.
-    template <class Row> void forEachRow(size_t columns, const Row& row) {
+    // The rows are read back in slices of SliceRows, each on its own.
+    static constexpr size_t SliceRows = 1024;
+    size_t slices() const { return slices_.size(); }
+
+    // The texts of each row of a slice in turn.
+    template <class Row> void forEachRowOf(size_t slice, size_t columns, const Row& row) const {
         std::vector<std::string_view> cells(columns);
         std::vector<size_t> lengths(columns);
-        size_t block = 0, at = 0, length = 0, longLength = 0;
-        for (size_t r = 0; r < rows_; ++r) {
+        auto [block, at, length, longLength] = slices_[slice];
+        for (size_t r = slice * SliceRows; r < std::min(rows_, (slice + 1) * SliceRows); ++r) {
             size_t bytes = 0;
             for (size_t c = 0; c < columns; ++c, ++length) {
                 lengths[c] = lengths_[length] == Long ? longLengths_[longLength++] : lengths_[length];
@@ -99,17 +123,22 @@ public:
             }
             row(cells);
         }
-        *this = HeldTable();
     }
 
 private:
-    static constexpr size_t BlockBytes = size_t(1) << 20;
     static constexpr uint8_t Long = 255;
+    size_t blockBytes_;
     std::vector<std::string> blocks_;
     std::vector<uint8_t> lengths_;
     std::vector<size_t> longLengths_;
     std::vector<size_t> widths_;
     size_t rows_ = 0;
+    // Where the first row of each slice lies: its block, its place there, its
+    // first length and long length.
+    struct Place {
+        size_t block, at, length, longLength;
+    };
+    std::vector<Place> slices_;
 };
 
 // Lines gathered and written a block at a time.
@@ -132,74 +161,206 @@ private:
     std::string text_;
 };
 
+// A line of a table's texts, each padded to its column's width, numbers
+// right-aligned, without the blanks that would end it: laid in blanks of the
+// line's whole width, each text copied to its place.
+template <class Text>
+void appendPaddedLine(std::string& l, const CardTable& table, const std::vector<size_t>& widths,
+                      const Text& text) {
+    const size_t start = l.size();
+    size_t width = widths.size() - 1;
+    for (const size_t w : widths)
+        width += w;
+    l.resize(start + width, ' ');
+    char* at = l.data() + start;
+    for (size_t c = 0; c < table.columns.size(); ++c) {
+        const std::string_view cell = text(c);
+        std::memcpy(at + (table.columns[c].numeric ? widths[c] - cell.size() : 0), cell.data(), cell.size());
+        at += widths[c] + 1;
+    }
+    const size_t end = l.find_last_not_of(' ');
+    l.resize(end == std::string::npos || end < start ? start : end + 1);
+    l += '\n';
+}
+
+// A part of a table's rows, held until the table's totals give the widths.
+class HeldRows : public CardRowsOut {
+public:
+    // Small blocks, and the lengths of at most rows rows of columns texts: a
+    // table's parts are many, and their slack would add up.
+    HeldRows(size_t rows, size_t columns) : held(size_t(1) << 14, rows * columns) {}
+    void add(const CardRow& row) override { held.add(row); }
+    HeldTable held;
+};
+
 // Columns padded to their widest text, numbers right-aligned, as a person reads
 // them: each table's texts are made once, held until its totals, then written.
+// The texts are made part by part on the cores, and padded so too.
 TeamCard printTable(const std::string& name, std::string_view text, std::ostream& out) {
-    const TeamCard head = readTeamCardHead(name, text);
+    // The title line alone gives the caption and the title fields: the walk of
+    // the whole file is the parts' reading.
+    TeamFileLines fileLines(text);
+    const TeamCard head = readTeamCardHead(name, fileLines[TitleLine]);
     out << teamCardCaption(head) << "\n";
     out << "Year " << head.Year << "  Lg " << head.Lg << "  Div " << head.Div << "  ID " << head.ID << "\n";
     LineOut lines(out);
-    std::vector<size_t> widths;
-    auto line = [&](const CardTable& table, auto text) {
-        std::string& l = lines.text();
-        const size_t start = l.size();
-        for (size_t c = 0; c < table.columns.size(); ++c) {
-            const std::string_view cell = text(c);
-            if (c > 0) l += ' ';
-            if (table.columns[c].numeric) l.append(widths[c] - cell.size(), ' ');
-            l += cell;
-            if (!table.columns[c].numeric) l.append(widths[c] - cell.size(), ' ');
-        }
-        const size_t end = l.find_last_not_of(' ');
-        l.resize(end == std::string::npos || end < start ? start : end + 1);
-        l += '\n';
-        lines.lineEnds();
+    const unsigned threads = coreWorkThreads();
+    std::vector<std::unique_ptr<HeldRows>> parts;
+    CardPartReading reading;
+    reading.threads = threads;
+    // A part has a row at most for each line it takes up.
+    reading.out = [&](CardTableKind kind) {
+        return std::make_unique<HeldRows>(reading.partLines, tableOf(head, kind).columns.size());
     };
-    HeldTable held;
-    const TeamCard card = readTeamCardRows(name, text, [&](CardTableKind kind, CardRow&& row) {
-        held.add(row);
-        if (row.line) return;
-        // The totals end their table.
+    reading.take = [&](CardTableKind kind, std::unique_ptr<CardRowsOut> rows, bool totals) {
+        parts.emplace_back(static_cast<HeldRows*>(rows.release()));
+        if (!totals) return;
         const CardTable& table = tableOf(head, kind);
-        widths = held.widths(table);
+        std::vector<size_t> widths(table.columns.size());
+        for (const std::unique_ptr<HeldRows>& part : parts) {
+            const std::vector<size_t> w = part->held.widths(table);
+            for (size_t c = 0; c < widths.size(); ++c)
+                widths[c] = std::max(widths[c], w[c]);
+        }
         lines.text() += '\n';
         lines.text() += table.title;
         lines.text() += '\n';
-        line(table, [&](size_t c) { return table.columns[c].caption; });
-        held.forEachRow(table.columns.size(), [&](const std::vector<std::string_view>& cells) {
-            line(table, [&](size_t c) { return cells[c]; });
-        });
-    });
+        appendPaddedLine(lines.text(), table, widths, [&](size_t c) { return table.columns[c].caption; });
+        lines.flush();
+        // Each slice of each part padded on a worker, in turn: the lines
+        // waiting to be written are a few slices' worth.
+        std::vector<std::pair<size_t, size_t>> slices;
+        for (size_t p = 0; p < parts.size(); ++p)
+            for (size_t slice = 0; slice < parts[p]->held.slices(); ++slice)
+                slices.emplace_back(p, slice);
+        const size_t lineBytes = widths.size() + std::accumulate(widths.begin(), widths.end(), size_t(0));
+        runInOrderAhead<std::string>(
+            slices.size(), threads, static_cast<size_t>(threads) + 2,
+            [&](size_t i) {
+                std::string padded;
+                padded.reserve(HeldTable::SliceRows * lineBytes);
+                parts[slices[i].first]->held.forEachRowOf(
+                    slices[i].second, table.columns.size(), [&](const std::vector<std::string_view>& cells) {
+                        appendPaddedLine(padded, table, widths, [&](size_t c) { return cells[c]; });
+                    });
+                return padded;
+            },
+            [&](size_t, std::string& padded) {
+                out.write(padded.data(), static_cast<std::streamsize>(padded.size()));
+                return true;
+            });
+        parts.clear();
+    };
+    const TeamCard card = readTeamCardInParts(name, text, reading);
     lines.flush();
     if (card.stop) out << '\n' << stopText(card) << '\n';
     return card;
 }
 
+// A line of the delimited forms: the first field, then the count texts.
+template <class Text>
+void appendDelimitedLine(std::string& l, bool csv, std::string_view first, size_t count, const Text& text) {
+    csv ? appendCsvField(l, first) : appendTsvField(l, first);
+    for (size_t c = 0; c < count; ++c) {
+        l += csv ? ',' : '\t';
+        csv ? appendCsvField(l, text(c)) : appendTsvField(l, text(c));
+    }
+    l += csv ? "\r\n" : "\n";
+}
+
+// A part of a table's rows as the lines of a delimited form, made on a worker.
+class DelimitedRows : public CardRowsOut {
+public:
+    DelimitedRows(const CardTable& table, bool csv) : table_(&table), csv_(csv) {
+        // About a part's lines, so that they are seldom moved as they grow.
+        text.reserve(size_t(1) << 18);
+    }
+    void add(const CardRow& row) override {
+        // Nearly every line has no text to quote or escape: its texts are
+        // copied in place, the separators between them.
+        size_t bytes = table_->title.size() + row.cells.size() + (csv_ ? 2 : 1);
+        bool plain = plainField(table_->title);
+        for (const std::string& cell : row.cells) {
+            bytes += cell.size();
+            plain = plain && plainField(cell);
+        }
+        if (!plain) {
+            appendDelimitedLine(text, csv_, table_->title, table_->columns.size(),
+                                [&](size_t c) { return std::string_view(row.cells[c]); });
+            return;
+        }
+        const size_t start = text.size();
+        text.resize(start + bytes);
+        char* at = text.data() + start;
+        std::memcpy(at, table_->title.data(), table_->title.size());
+        at += table_->title.size();
+        for (const std::string& cell : row.cells) {
+            *at++ = csv_ ? ',' : '\t';
+            std::memcpy(at, cell.data(), cell.size());
+            at += cell.size();
+        }
+        if (csv_) *at++ = '\r';
+        *at = '\n';
+    }
+    // Made again for a part of the table given, in the memory it had.
+    void reuse(const CardTable& table) {
+        table_ = &table;
+        text.clear();
+    }
+    std::string text;
+
+private:
+    // A text that goes in as it is: no byte the form quotes or escapes.
+    bool plainField(std::string_view field) const {
+        bool plain = true;
+        for (const char c : field)
+            plain = plain && (csv_ ? c != ',' && c != '"' && c != '\r' && c != '\n'
+                                   : c != '\\' && c != '\t' && c != '\r' && c != '\n');
+        return plain;
+    }
+
+    const CardTable* table_;
+    bool csv_;
+};
+
 // Each table as its title, its header and its rows, the totals last, with the
 // table's name in a first column so that a filter can pick one out.
 TeamCard printDelimited(const std::string& name, std::string_view text, bool csv, std::ostream& out) {
-    LineOut lines(out);
-    auto line = [&](std::string_view first, size_t count, auto text) {
-        std::string& l = lines.text();
-        csv ? appendCsvField(l, first) : appendTsvField(l, first);
-        for (size_t c = 0; c < count; ++c) {
-            l += csv ? ',' : '\t';
-            csv ? appendCsvField(l, text(c)) : appendTsvField(l, text(c));
-        }
-        l += csv ? "\r\n" : "\n";
-        lines.lineEnds();
-    };
     const TeamCard shape = readTeamCardHead(name, "");
-    return readTeamCardRows(
-        name, text,
-        tableByTable(
-            shape,
-            [&](const CardTable& table) {
-                line("Table", table.columns.size(), [&](size_t c) { return table.columns[c].caption; });
-            },
-            [&](const CardTable& table, const CardRow& row) {
-                line(table.title, table.columns.size(), [&](size_t c) { return std::string_view(row.cells[c]); });
-            }));
+    std::optional<CardTableKind> current;
+    CardPartReading reading;
+    reading.threads = coreWorkThreads();
+    // A part's lines, once written, leave their memory to a later part: the
+    // pages are not given back to the system and asked for again part by part.
+    std::mutex spareMutex;
+    std::vector<std::unique_ptr<DelimitedRows>> spare;
+    reading.out = [&](CardTableKind kind) -> std::unique_ptr<CardRowsOut> {
+        {
+            const std::lock_guard lock(spareMutex);
+            if (!spare.empty()) {
+                std::unique_ptr<DelimitedRows> rows = std::move(spare.back());
+                spare.pop_back();
+                rows->reuse(tableOf(shape, kind));
+                return rows;
+            }
+        }
+        return std::make_unique<DelimitedRows>(tableOf(shape, kind), csv);
+    };
+    reading.take = [&](CardTableKind kind, std::unique_ptr<CardRowsOut> rows, bool) {
+        const CardTable& table = tableOf(shape, kind);
+        if (current != kind) {
+            current = kind;
+            std::string header;
+            appendDelimitedLine(header, csv, "Table", table.columns.size(),
+                                [&](size_t c) { return table.columns[c].caption; });
+            out.write(header.data(), static_cast<std::streamsize>(header.size()));
+        }
+        const std::string& lines = static_cast<const DelimitedRows&>(*rows).text;
+        out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
+        const std::lock_guard lock(spareMutex);
+        spare.emplace_back(static_cast<DelimitedRows*>(rows.release()));
+    };
+    return readTeamCardInParts(name, text, reading);
 }
 
 using Json = nlohmann::ordered_json;

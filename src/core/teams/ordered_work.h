@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <pthread.h>
 #include <thread>
 #include <utility>
@@ -339,6 +340,82 @@ void runInOrder(size_t count, unsigned threads, const std::function<Result(size_
     WorkAhead<Result> ahead(count, threads, work);
     for (size_t i = 0; i < count; ++i)
         if (!take(i, ahead.take(i))) return;
+}
+
+// As runInOrder, but no worker runs more than ahead results past the one the
+// calling thread takes next: results that are big (a part of a file's output,
+// say) cost the memory of a few of them, however fast the workers are.
+template <class Result>
+void runInOrderAhead(size_t count, unsigned threads, size_t ahead, const std::function<Result(size_t)>& work,
+                     const std::function<bool(size_t, Result&)>& take) {
+    ahead = std::max<size_t>(ahead, 1);
+    if (threads <= 1 || count <= 1) {
+        runInOrder<Result>(count, 1, work, take);
+        return;
+    }
+    struct Slot {
+        std::optional<Result> result;
+        std::exception_ptr error;
+    };
+    std::vector<Slot> ring(ahead);
+    std::mutex mutex;
+    // The taker waits for its result, the workers for room ahead: each is woken
+    // only for what it waits for.
+    std::condition_variable filled, room;
+    size_t next = 0, taken = 0;
+    bool stopped = false;
+    auto worker = [&] {
+        pthread_setname_np(pthread_self(), "velmora-work");
+        std::unique_lock lock(mutex);
+        for (;;) {
+            room.wait(lock, [&] { return stopped || next >= count || next < taken + ahead; });
+            if (stopped || next >= count) return;
+            const size_t i = next++;
+            lock.unlock();
+            Slot done;
+            try {
+                done.result.emplace(work(i));
+            } catch (...) {
+                done.error = std::current_exception();
+            }
+            lock.lock();
+            ring[i % ahead] = std::move(done);
+            if (i == taken) filled.notify_one();
+        }
+    };
+    std::vector<std::jthread> pool;
+    // However the taking ends, the workers stop before what they use goes.
+    struct Stop {
+        std::mutex& mutex;
+        std::condition_variable& room;
+        bool& stopped;
+        std::vector<std::jthread>& pool;
+        ~Stop() {
+            {
+                std::lock_guard lock(mutex);
+                stopped = true;
+            }
+            room.notify_all();
+            pool.clear();
+        }
+    } stop{mutex, room, stopped, pool};
+    threads = static_cast<unsigned>(std::min<size_t>({threads, count, ahead}));
+    for (unsigned t = 0; t < threads; ++t)
+        pool.emplace_back(worker);
+    for (size_t i = 0; i < count; ++i) {
+        Slot slot;
+        {
+            std::unique_lock lock(mutex);
+            Slot& waited = ring[i % ahead];
+            filled.wait(lock, [&] { return waited.result.has_value() || waited.error; });
+            slot = std::move(waited);
+            waited = Slot();
+            taken = i + 1;
+        }
+        room.notify_one();
+        if (slot.error) std::rethrow_exception(slot.error);
+        if (!take(i, *slot.result)) return;
+    }
 }
 
 } // namespace velmora

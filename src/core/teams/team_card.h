@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -77,6 +78,32 @@ using CardRowSink = std::function<void(CardTableKind table, CardRow&& row)>;
 TeamCard readTeamCardRows(std::string fileName, std::string_view text, const CardRowSink& row);
 // Only the card's title fields, its stop and its empty tables, by one walk.
 TeamCard readTeamCardHead(std::string fileName, std::string_view text);
+
+// Where the rows of one part of a table go as they are made, on the thread that
+// makes the part: each part of each table has an out of its own.
+class CardRowsOut {
+public:
+    virtual ~CardRowsOut() = default;
+    virtual void add(const CardRow& row) = 0;
+};
+
+// How a card is read in parts of its lines, on threads.
+struct CardPartReading {
+    // Threads to make the parts on; with one, all are made on the calling thread.
+    unsigned threads = 1;
+    // The most lines one part takes up past the lineup.
+    size_t partLines = 2048;
+    // A new out for a part of a table; called on any of the threads.
+    std::function<std::unique_ptr<CardRowsOut>(CardTableKind)> out;
+    // Each part's out on the calling thread, in the order of the lines, table
+    // by table as readTeamCardRows hands their rows over; a table's last part
+    // holds its totals alone.
+    std::function<void(CardTableKind, std::unique_ptr<CardRowsOut>, bool totals)> take;
+};
+// The same rows as readTeamCardRows gives, made part by part on the threads,
+// with the same totals (added in the order of the lines) and the same stop:
+// no part past the stop is taken. At most a few parts wait to be taken.
+TeamCard readTeamCardInParts(std::string fileName, std::string_view text, const CardPartReading& reading);
 
 // "Team <ID>", the ID without its trailing blanks; the file name when it has none.
 std::string teamCardCaption(const TeamCard& card);

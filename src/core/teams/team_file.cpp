@@ -91,12 +91,15 @@ inline bool addFields(std::string_view u, FieldSums& into, int& code, std::index
 
 } // namespace
 
-TeamFileLines::TeamFileLines(std::string_view text) : text_(text) {
-    if (text_.empty()) {
+TeamFileLines::TeamFileLines(std::string_view text) : TeamFileLines(text, 0, 0) {}
+
+TeamFileLines::TeamFileLines(std::string_view text, size_t start, size_t index)
+    : text_(text), firstStart_(start), firstIndex_(index), count_(index), index_(index), start_(start) {
+    if (start >= text_.size()) {
         counted_ = true;
         return;
     }
-    end_ = lineEnd(0);
+    end_ = lineEnd(start);
 }
 
 size_t TeamFileLines::lineEnd(size_t start) const {
@@ -122,10 +125,11 @@ size_t TeamFileLines::lineEnd(size_t start) const {
 
 bool TeamFileLines::reach(size_t index) {
     if (counted_ && index >= count_) return false;
+    if (index < firstIndex_) return false;
     if (index < index_) {
-        index_ = 0;
-        start_ = 0;
-        end_ = lineEnd(0);
+        index_ = firstIndex_;
+        start_ = firstStart_;
+        end_ = lineEnd(firstStart_);
     }
     while (index_ < index) {
         const size_t next =
@@ -181,6 +185,12 @@ template <bool Pitcher> inline bool TeamLineSums::add(size_t t, std::string_view
     failure_ = DecodeFailure{t, code_};
     failedOnPitcher_ = Pitcher;
     return false;
+}
+
+TeamLineSums::TeamLineSums(std::optional<bool> lastPitcher) {
+    if (!lastPitcher) return;
+    for (const PlayerField& field : PlayerFields)
+        if (*lastPitcher ? field.pitcher != nullptr : field.batter != nullptr) code_ = field.code();
 }
 
 bool TeamLineSums::addBatter(size_t t, std::string_view line) { return add<false>(t, line); }

@@ -25,12 +25,20 @@ inline constexpr int NoFieldCode = static_cast<int>(PlayerFields.front().columns
 class TeamFileLines {
 public:
     explicit TeamFileLines(std::string_view text);
+    // The lines from the one that begins at byte start, numbered from index:
+    // a part of a file read on its own.
+    TeamFileLines(std::string_view text, size_t start, size_t index);
 
     // Counting walks the whole text once more; only the progress report needs it.
     size_t size();
     bool has(size_t index) { return reach(index); }
     // An empty text at or beyond the last line.
     std::string_view operator[](size_t index);
+    // Where line index begins in the text; the line must be there.
+    size_t offset(size_t index) {
+        reach(index);
+        return start_;
+    }
 
 private:
     // Walks to line index, from the start when it lies behind; false when there is none.
@@ -38,6 +46,8 @@ private:
     size_t lineEnd(size_t start) const;
 
     std::string_view text_;
+    size_t firstStart_ = 0;
+    size_t firstIndex_ = 0;
     size_t count_ = 0;
     bool counted_ = false;
     size_t index_ = 0;
@@ -56,6 +66,12 @@ void readTitleFields(std::string_view title, TeamSummary& summary);
 // in their order, until one does not read; that failure ends the adding.
 class TeamLineSums {
 public:
+    TeamLineSums() = default;
+    // Sums taken up part way through a file, after a summed line of the kind
+    // given (none: no line was summed before): a failure of no field reports
+    // the code of that line's last field.
+    explicit TeamLineSums(std::optional<bool> lastPitcher);
+
     // A batter's or a pitcher's fields; false, with the failure kept, when one
     // does not read. Nothing is added once a line failed.
     bool addBatter(size_t t, std::string_view line);

@@ -4,6 +4,7 @@
 #include "teams/team_file_layout.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -17,6 +18,14 @@ enum class TeamSection { Lineup, None, Pitchers, Bench };
 // too short, it is a pitcher's in the lineup, or no marker has begun a section.
 enum class PassedOver { Short, PitcherInLineup, NoSection };
 
+// Where the walk stands as it takes up a line: the line, the section it is in,
+// and whether an end line came before it.
+struct TeamWalkPlace {
+    size_t line;
+    TeamSection section;
+    bool ended;
+};
+
 // What the walk of a team data file's lines tells, hook by hook, each a no-op
 // here: a visitor derives from this and hides the hooks it wants. The walk calls
 // them by name in a template, so that each is inlined in it.
@@ -25,6 +34,8 @@ struct TeamLineVisitor {
     // Before each line the walk takes up in its turn, to the last line, also
     // after the end line; a line taken after a marker has none.
     void before(size_t) {}
+    // The same, with where the walk stands, once the line is reached.
+    void at(const TeamWalkPlace&) {}
     // A line the team's sums take, as a batter (of the lineup or the bench) or a
     // pitcher; false ends the walk.
     bool batter(size_t, std::string_view, TeamSection) { return true; }
@@ -46,22 +57,20 @@ inline bool hasLine(std::span<const std::string_view> lines, size_t t) { return 
 inline bool hasLine(TeamFileLines& lines, size_t t) { return lines.has(t); }
 } // namespace team_line_walk_detail
 
-// The one walk of a team data file's lines, as the team's sums read them: the
-// title, then from line 1 the lineup's lines of 71 or more characters as
-// batters unless they hold a pitcher's position; past the lineup a marker line
-// of that length begins a section, and the line after it is taken as one of the
-// section whatever it holds. Nothing after a "###" line is taken.
-template <class Lines, class Visitor> void walkTeamLines(Lines& lines, Visitor& visitor) {
+// The walk from a place it takes up a line at, to the last line or, with end,
+// up to the first line at or past end that it would take up.
+template <class Lines, class Visitor>
+void walkTeamLinesFrom(Lines& lines, Visitor& visitor, TeamWalkPlace from, size_t end = SIZE_MAX) {
     using team_line_walk_detail::hasLine;
     using team_line_walk_detail::lineAt;
-    visitor.title(lineAt(lines, TitleLine));
-    TeamSection section = TeamSection::None;
-    bool ended = false;
-    size_t t = FirstLineupLine;
+    TeamSection section = from.section;
+    bool ended = from.ended;
+    size_t t = from.line;
     // The body runs once even for a file of its title line alone.
     do {
         visitor.before(t);
         std::string_view u = lineAt(lines, t);
+        visitor.at(TeamWalkPlace{t, section, ended});
         if (!ended && isEndLine(u)) {
             ended = true;
             visitor.endLine(t);
@@ -98,7 +107,17 @@ template <class Lines, class Visitor> void walkTeamLines(Lines& lines, Visitor& 
             }
         }
         ++t;
-    } while (hasLine(lines, t));
+    } while (t < end && hasLine(lines, t));
+}
+
+// The one walk of a team data file's lines, as the team's sums read them: the
+// title, then from line 1 the lineup's lines of 71 or more characters as
+// batters unless they hold a pitcher's position; past the lineup a marker line
+// of that length begins a section, and the line after it is taken as one of the
+// section whatever it holds. Nothing after a "###" line is taken.
+template <class Lines, class Visitor> void walkTeamLines(Lines& lines, Visitor& visitor) {
+    visitor.title(team_line_walk_detail::lineAt(lines, TitleLine));
+    walkTeamLinesFrom(lines, visitor, TeamWalkPlace{FirstLineupLine, TeamSection::None, false});
 }
 
 } // namespace velmora

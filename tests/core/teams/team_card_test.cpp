@@ -280,6 +280,102 @@ TEST(TeamCard, RowsHandedOutTableByTableAreTheCardsRows) {
     EXPECT_EQ(readTeamCard("back.dat", fileText(backAgain)).tables[1].rows.size(), 2u);
 }
 
+// The rows read in parts of a few lines, on one thread or several, are those
+// of one walk, in its order and with its totals: also where a marker, an end
+// line or a stop falls at or inside a later part, where the sections go back
+// and forth, and where a value is not a whole number (its sums then added one
+// by one, in the order of the lines).
+TEST(TeamCard, RowsReadInPartsAreTheRowsOfOneWalk) {
+    const auto pitcher = [](const std::string& name, const std::string& ip) {
+        return named(playerLine({{2830, ip}, {3234, "9"}, {7778, "1"}}, 78), name);
+    };
+    const std::string batter = named(playerLine({{2830, "40"}, {3234, "11"}}), "B");
+    std::vector<std::string> staff;
+    for (int i = 0; i < 12; ++i)
+        staff.push_back(pitcher("P" + std::to_string(i), std::to_string(10 + i)));
+    std::vector<std::string> letter = staff;
+    letter[8][29] = 'x';
+    std::vector<std::string> fractions = staff;
+    fractions[3] = pitcher("Half", "1.5");
+    fractions[7] = pitcher("Huge", "9e9");
+    std::vector<std::string> ended = staff;
+    ended[6] = "###";
+    std::vector<std::string> cut = staff;
+    cut.insert(cut.begin() + 7, {markerLine("*Pitchers"), "ab"});
+    std::vector<std::string> backAndForth = staff;
+    backAndForth.insert(backAndForth.begin() + 5, {markerLine("*Bench"), batter, batter});
+    backAndForth.insert(backAndForth.begin() + 9, {markerLine("*Pitchers"), markerLine("*Bench"), batter});
+    std::vector<std::string> notes = staff;
+    notes.insert(notes.begin() + 4, {"* a note", "", pitcher("Short", "5").substr(0, 40)});
+
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& [name, pitchers] :
+         std::vector<std::pair<const char*, std::vector<std::string>>>{{"staff", staff},
+                                                                       {"letter", letter},
+                                                                       {"fractions", fractions},
+                                                                       {"ended", ended},
+                                                                       {"cut", cut},
+                                                                       {"back and forth", backAndForth},
+                                                                       {"notes", notes}})
+        files.emplace_back(name, fileText(team({batter, batter}, pitchers, {batter, batter})));
+    std::vector<std::string> lineupStop = team({batter, batter}, staff, {batter});
+    lineupStop[2][29] = 'x';
+    files.emplace_back("lineup stop", fileText(lineupStop));
+    files.emplace_back("title alone", "*X\r\n");
+    for (const char* name : {"letter.dat", "cutpitch.dat", "nobench.dat", "noend.dat", "clean.dat"})
+        files.emplace_back(name,
+                           readFileText(VELMORA_SOURCE_DIR "/tests/data/broken-teams/" + std::string(name)));
+
+    struct Handed {
+        CardTableKind kind;
+        CardRow row;
+        bool totals;
+    };
+    struct Rows : CardRowsOut {
+        void add(const CardRow& row) override { rows.push_back(row); }
+        std::vector<CardRow> rows;
+    };
+    for (const auto& [name, text] : files) {
+        std::vector<Handed> expected;
+        const TeamCard walked = readTeamCardRows(name, text, [&expected](CardTableKind kind, CardRow&& row) {
+            expected.push_back({kind, row, !row.line});
+        });
+        for (const size_t partLines : {1u, 2u, 3u, 5u})
+            for (const unsigned threads : {1u, 3u}) {
+                const std::string label =
+                    name + ", parts of " + std::to_string(partLines) + " on " + std::to_string(threads);
+                std::vector<Handed> handed;
+                CardPartReading reading;
+                reading.threads = threads;
+                reading.partLines = partLines;
+                reading.out = [](CardTableKind) { return std::make_unique<Rows>(); };
+                reading.take = [&handed](CardTableKind kind, std::unique_ptr<CardRowsOut> out, bool totals) {
+                    const std::vector<CardRow>& rows = static_cast<Rows&>(*out).rows;
+                    // The totals' part holds them alone.
+                    EXPECT_TRUE(!totals || (rows.size() == 1 && !rows[0].line));
+                    for (const CardRow& row : rows)
+                        handed.push_back({kind, row, totals});
+                };
+                const TeamCard parted = readTeamCardInParts(name, text, reading);
+                ASSERT_EQ(handed.size(), expected.size()) << label;
+                for (size_t i = 0; i < handed.size(); ++i) {
+                    EXPECT_EQ(handed[i].kind, expected[i].kind) << label << " row " << i;
+                    EXPECT_EQ(handed[i].totals, expected[i].totals) << label << " row " << i;
+                    EXPECT_EQ(handed[i].row.line, expected[i].row.line) << label << " row " << i;
+                    EXPECT_EQ(handed[i].row.cells, expected[i].row.cells) << label << " row " << i;
+                }
+                ASSERT_EQ(parted.stop.has_value(), walked.stop.has_value()) << label;
+                if (walked.stop) {
+                    EXPECT_EQ(parted.stop->line, walked.stop->line) << label;
+                    EXPECT_EQ(parted.stop->message, walked.stop->message) << label;
+                }
+                EXPECT_EQ(parted.Year + parted.Lg + parted.Div + parted.ID,
+                          walked.Year + walked.Lg + walked.Div + walked.ID)
+                    << label;
+            }
+    }
+}
+
 TEST(TeamCard, ADamagedFileStopsWhereTheTeamFiguresStop) {
     struct Case {
         const char* what;
