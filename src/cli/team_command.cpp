@@ -206,6 +206,17 @@ TeamCard printTable(const std::string& name, std::string_view text, std::ostream
     LineOut lines(out);
     const unsigned threads = coreWorkThreads();
     std::vector<std::unique_ptr<HeldRows>> parts;
+    // A slice's lines, once written, leave their memory to a later slice: the
+    // few slices waiting at a time keep using the same pages, still in the caches.
+    std::mutex spareMutex;
+    std::vector<std::string> spare;
+    auto spareText = [&] {
+        const std::lock_guard lock(spareMutex);
+        if (spare.empty()) return std::string();
+        std::string text = std::move(spare.back());
+        spare.pop_back();
+        return text;
+    };
     CardPartReading reading;
     reading.threads = threads;
     // A part has a row at most for each line it takes up.
@@ -237,7 +248,7 @@ TeamCard printTable(const std::string& name, std::string_view text, std::ostream
         runInOrderAhead<std::string>(
             slices.size(), threads, static_cast<size_t>(threads) + 2,
             [&](size_t i) {
-                std::string padded;
+                std::string padded = spareText();
                 padded.reserve(HeldTable::SliceRows * lineBytes);
                 parts[slices[i].first]->held.forEachRowOf(
                     slices[i].second, table.columns.size(), [&](const std::vector<std::string_view>& cells) {
@@ -247,6 +258,9 @@ TeamCard printTable(const std::string& name, std::string_view text, std::ostream
             },
             [&](size_t, std::string& padded) {
                 out.write(padded.data(), static_cast<std::streamsize>(padded.size()));
+                padded.clear();
+                const std::lock_guard lock(spareMutex);
+                spare.push_back(std::move(padded));
                 return true;
             });
         parts.clear();
