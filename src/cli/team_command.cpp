@@ -186,9 +186,10 @@ void appendPaddedLine(std::string& l, const CardTable& table, const std::vector<
 // A part of a table's rows, held until the table's totals give the widths.
 class HeldRows : public CardRowsOut {
 public:
-    // Small blocks, and the lengths of at most rows rows of columns texts: a
-    // table's parts are many, and their slack would add up.
-    HeldRows(size_t rows, size_t columns) : held(size_t(1) << 14, rows * columns) {}
+    // One block for a whole part's texts, and the lengths of at most rows rows
+    // of columns texts: the part's memory is asked for at once, not grown step
+    // by step, and a block's pages that no text reaches are never touched.
+    HeldRows(size_t rows, size_t columns) : held(size_t(1) << 18, rows * columns) {}
     void add(const CardRow& row) override { held.add(row); }
     HeldTable held;
 };
