@@ -206,6 +206,8 @@ TeamCard printTable(const std::string& name, std::string_view text, std::ostream
     out << "Year " << head.Year << "  Lg " << head.Lg << "  Div " << head.Div << "  ID " << head.ID << "\n";
     LineOut lines(out);
     const unsigned threads = coreWorkThreads();
+    // The same threads read the parts and pad the slices of every table.
+    KeptThreads kept(threads > 1 ? threads : 0);
     std::vector<std::unique_ptr<HeldRows>> parts;
     // A slice's lines, once written, leave their memory to a later slice: the
     // few slices waiting at a time keep using the same pages, still in the caches.
@@ -220,6 +222,7 @@ TeamCard printTable(const std::string& name, std::string_view text, std::ostream
     };
     CardPartReading reading;
     reading.threads = threads;
+    reading.kept = &kept;
     // A part has a row at most for each line it takes up.
     reading.out = [&](CardTableKind kind) {
         return std::make_unique<HeldRows>(reading.partLines, tableOf(head, kind).columns.size());
@@ -263,7 +266,8 @@ TeamCard printTable(const std::string& name, std::string_view text, std::ostream
                 const std::lock_guard lock(spareMutex);
                 spare.push_back(std::move(padded));
                 return true;
-            });
+            },
+            &kept);
         parts.clear();
     };
     const TeamCard card = readTeamCardInParts(name, text, reading);
@@ -345,6 +349,9 @@ TeamCard printDelimited(const std::string& name, std::string_view text, bool csv
     std::optional<CardTableKind> current;
     CardPartReading reading;
     reading.threads = coreWorkThreads();
+    // The same threads read the parts of every table.
+    KeptThreads kept(reading.threads > 1 ? reading.threads : 0);
+    reading.kept = &kept;
     // A part's lines, once written, leave their memory to a later part: the
     // pages are not given back to the system and asked for again part by part.
     std::mutex spareMutex;
