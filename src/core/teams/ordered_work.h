@@ -344,14 +344,12 @@ void runInOrder(size_t count, unsigned threads, const std::function<Result(size_
 
 // Threads kept from one run of work to the next: starting and ending a thread
 // costs tens of microseconds, and a command that runs its work in a few steps
-// would pay that for each thread at each step. One run at a time.
+// would pay that for each thread at each step. At most count threads, each
+// started when a run first needs it, so that small work starts few. One run at
+// a time.
 class KeptThreads {
 public:
-    explicit KeptThreads(unsigned count) {
-        threads_.reserve(count);
-        for (unsigned t = 0; t < count; ++t)
-            threads_.emplace_back([this] { serve(); });
-    }
+    explicit KeptThreads(unsigned count) : most_(count) { threads_.reserve(count); }
     ~KeptThreads() {
         {
             const std::lock_guard lock(mutex_);
@@ -363,17 +361,21 @@ public:
     KeptThreads(const KeptThreads&) = delete;
     KeptThreads& operator=(const KeptThreads&) = delete;
 
-    unsigned size() const { return static_cast<unsigned>(threads_.size()); }
+    unsigned size() const { return most_; }
     // Runs job on count of the threads at once (at most all of them), unless a
     // run has not yet been waited for: then nothing starts, and false says so.
     bool tryStart(unsigned count, std::function<void()> job) {
+        count = std::min(count, most_);
         {
             const std::lock_guard lock(mutex_);
             if (running_ > 0 || count == 0) return false;
             job_ = std::move(job);
-            running_ = left_ = std::min(count, size());
+            running_ = left_ = count;
         }
         wake_.notify_all();
+        // Only the thread that starts runs adds threads.
+        while (threads_.size() < count)
+            threads_.emplace_back([this] { serve(); });
         return true;
     }
     // Waits until every thread started has returned from the job.
@@ -404,6 +406,7 @@ private:
     std::function<void()> job_;
     unsigned left_ = 0, running_ = 0;
     bool ending_ = false;
+    const unsigned most_;
     std::vector<std::jthread> threads_;
 };
 
