@@ -1,10 +1,10 @@
 #include "check_command.h"
 
 #include "platform/file_batch.h"
-#include "platform/folder_listing.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "teams/decode_failure.h"
+#include "teams/folder_read_as_listed.h"
 #include "teams/ordered_work.h"
 #include "teams/team_file.h"
 #include "teams/team_file_check.h"
@@ -62,19 +62,13 @@ struct CheckedFile {
 };
 constexpr size_t HeldBytes = 64 * 1024;
 
-// Each worker reads its share of the files in one batch.
-struct WorkerBatch {
-    FileBatchReader reader;
-    size_t begin = 0;
-};
-thread_local WorkerBatch batch;
-
-CheckedFile checkedFile(const TeamFolder& files, size_t i) {
+// File k of its worker's batch, named name, checked.
+CheckedFile checkedFile(const std::string& name, FileBatchReader& reader, size_t k) {
     CheckedFile checked;
-    const std::optional<std::string_view> text = batch.reader.text(i - batch.begin);
+    const std::optional<std::string_view> text = reader.text(k);
     if (!text) return checked;
     checked.opened = true;
-    ProblemLines lines(files.name(i));
+    ProblemLines lines(name);
     checkTeamFile(*text, [&](TeamFileProblem&& problem) {
         checked.clean = false;
         if (!checked.held) return;
@@ -87,29 +81,36 @@ CheckedFile checkedFile(const TeamFolder& files, size_t i) {
     return checked;
 }
 
+// Told by name, in the order of their bytes, so that two checks of one folder
+// read alike.
+std::vector<size_t> byName(const std::vector<FolderEntry>& listed) {
+    std::vector<size_t> order(listed.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&listed](size_t a, size_t b) { return listed[a].name < listed[b].name; });
+    return order;
+}
+
 } // namespace
 
 int runCheckCommand(const CheckOptions& options, std::ostream& out, std::ostream& messages) {
     const std::string folder = options.folder.empty() ? defaultTeamFolder() : options.folder;
     // A mistyped folder, or one without team files, must not pass as a clean one.
     if (!isFolderOrSay(folder, messages)) return 1;
-    std::vector<FolderEntry> entries = listFolder(folder, hasTeamFileExtension);
-    if (entries.empty()) {
+    // Checked on every core as the folder is listed, and told in turn: the
+    // checking, not the reading, sets the pace.
+    FolderReadAsListed<CheckedFile> ahead(
+        folder, coreWorkThreads(), false,
+        [](const FolderEntry& entry, FileBatchReader& reader, size_t k) {
+            return checkedFile(entry.name, reader, k);
+        },
+        byName);
+    if (ahead.size() == 0) {
         messages << "no team data files in " << folder << '\n';
         return 1;
     }
-    // Listed by name, so that two checks of one folder read alike.
-    std::sort(entries.begin(), entries.end(),
-              [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
-    const TeamFolder files(folder, std::move(entries));
-    // Checked on every core, ahead of their turn, and told in it: the checking,
-    // not the reading, sets the pace.
-    WorkAhead<CheckedFile> ahead(
-        files.size(), coreWorkThreads(), [&files](size_t i) { return checkedFile(files, i); }, {},
-        [&files](size_t begin, size_t end) {
-            batch.begin = begin;
-            files.readBatch(batch.reader, begin, end, false);
-        });
+    const TeamFolder files(folder, ahead.takeListed(), ahead.takeOrder());
     bool clean = true;
     for (size_t i = 0; i < files.size(); ++i) {
         CheckedFile& checked = ahead.take(i);

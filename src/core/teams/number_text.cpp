@@ -115,8 +115,18 @@ std::optional<double> readDecimal(std::string_view text) {
             ++i;
         return i - start;
     };
+    const bool negative = !text.empty() && text[0] == '-';
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (digits() == 0) return std::nullopt;
+    const size_t whole = digits();
+    if (whole == 0) return std::nullopt;
+    // A whole number of up to 15 digits, as nearly every field is, is a double
+    // exactly: strtod, a tenth of the check's time, would give the same.
+    if (i == text.size() && whole <= 15) {
+        double value = 0;
+        for (size_t k = i - whole; k < i; ++k)
+            value = value * 10 + (text[k] - '0');
+        return negative ? -value : value;
+    }
     if (i < text.size() && text[i] == '.') {
         ++i;
         if (digits() == 0) return std::nullopt;

@@ -152,11 +152,10 @@ public:
     using Work = std::function<void(const std::vector<Input>& inputs, std::vector<Result>& results)>;
 
     // The pool's threads beside the calling one, which works too while it
-    // waits for a result.
-    WorkAsAdded(unsigned threads, Work work) : work_(std::move(work)) {
+    // waits for a result. Each starts as a chunk goes to the pool, so that a
+    // few inputs take a thread or two, not a core's each.
+    WorkAsAdded(unsigned threads, Work work) : threads_(threads), work_(std::move(work)) {
         pool_.reserve(threads);
-        for (unsigned t = 0; t < threads; ++t)
-            pool_.emplace_back([this] { runWorker(); });
     }
     // Work not yet begun is left undone once the taker goes, however it goes.
     ~WorkAsAdded() {
@@ -264,6 +263,7 @@ private:
             waiting_.push_back(&chunk);
         }
         changed_.notify_one();
+        if (pool_.size() < threads_) pool_.emplace_back([this] { runWorker(); });
     }
 
     void run(Chunk& chunk) {
@@ -306,6 +306,7 @@ private:
         }
     }
 
+    const unsigned threads_;
     const Work work_;
     // Grown and looked into by the calling thread alone; a worker is handed
     // its chunk, whose place the growing does not move.

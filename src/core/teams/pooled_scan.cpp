@@ -3,6 +3,7 @@
 #include "platform/error.h"
 #include "platform/file_batch.h"
 #include "platform/folder_listing.h"
+#include "teams/folder_read_as_listed.h"
 #include "teams/ordered_work.h"
 #include "teams/scan_reports.h"
 #include "teams/team_file.h"
@@ -71,13 +72,9 @@ private:
     std::deque<KeptTexts> kept_;
 };
 
-// Each worker reads its chunk of entries in one batch, through a reader of its
-// own; the entries are then summed one by one from what it read.
-struct WorkerBatch {
-    FileBatchReader reader;
-    size_t begin = 0;
-};
-thread_local WorkerBatch batch;
+// Where the chunk of entries this worker read in one batch begins; the entries
+// are then summed one by one from what it read.
+thread_local size_t batchBegin = 0;
 
 // What one entry of the scan gives, read on a worker thread and reported in
 // its turn on the scan's own. What the scan's own thread reads of every entry
@@ -121,15 +118,15 @@ EntryScan summedEntry(const std::string& name, std::string_view text, const stru
 
 // The work of the pool for entry k of its worker's batch, named name: its
 // bytes, read in that batch and nowhere else, then their row.
-EntryScan scanEntry(const std::string& name, size_t k, const EntryWants& wants, ScanTexts& texts) {
-    const std::optional<std::string_view> text = batch.reader.text(k);
+EntryScan scanEntry(const std::string& name, FileBatchReader& reader, size_t k, const EntryWants& wants,
+                    ScanTexts& texts) {
+    const std::optional<std::string_view> text = reader.text(k);
     EntryScan scan;
     if (!text) {
         scan.kind = EntryScan::Kind::Unreadable;
         return scan;
     }
-    scan =
-        summedEntry(name, *text, wants.recordsSeen() ? &batch.reader.stat(k) : nullptr, wants.wantsLines());
+    scan = summedEntry(name, *text, wants.recordsSeen() ? &reader.stat(k) : nullptr, wants.wantsLines());
     if (scan.kind == EntryScan::Kind::Team && wants.takesRowTexts()) {
         scan.text = texts.ofThisThread().keep(wants.rowText(scan.row));
         // Let go of here, where it was made, unless its title is still told.
@@ -151,35 +148,28 @@ TeamRow titleRowOf(const TeamRow& row) {
 }
 
 // The scan's results taken from the entries of a folder read on the pool as
-// it was listed, in listing order: entry i of the listing is input order[i].
+// it was listed, in listing order.
 class InListingOrder {
 public:
-    InListingOrder(WorkAsAdded<FolderEntry, EntryScan>& work, std::vector<size_t> order)
-        : work_(work), order_(std::move(order)) {}
-    bool ready(size_t i) const { return work_.ready(order_[i]); }
+    explicit InListingOrder(FolderReadAsListed<EntryScan>& work) : work_(work) {}
+    bool ready(size_t i) const { return work_.ready(i); }
     // The results are taken in an order unrelated to where they lie: the ones
     // a few turns ahead are fetched into the cache meanwhile, and their texts
     // once they are in.
     EntryScan& take(size_t i) {
-        if (i + FetchAhead < order_.size())
-            if (const EntryScan* ahead = work_.doneAt(order_[i + FetchAhead])) __builtin_prefetch(ahead);
-        if (i + FetchAhead / 2 < order_.size())
-            if (const EntryScan* ahead = work_.doneAt(order_[i + FetchAhead / 2]))
+        if (i + FetchAhead < work_.size())
+            if (const EntryScan* ahead = work_.doneAt(i + FetchAhead)) __builtin_prefetch(ahead);
+        if (i + FetchAhead / 2 < work_.size())
+            if (const EntryScan* ahead = work_.doneAt(i + FetchAhead / 2))
                 for (size_t at = 0; at < ahead->text.size(); at += 64)
                     __builtin_prefetch(ahead->text.data() + at);
-        return work_.take(order_[i]);
+        return work_.take(i);
     }
-    // As WorkAhead::visitFrom: results from i on until visit returns false.
-    template <class Visit> void visitFrom(size_t i, const Visit& visit) {
-        for (; i < order_.size(); ++i)
-            if (!visit(i, std::as_const(work_.peek(order_[i])))) return;
-    }
+    template <class Visit> void visitFrom(size_t i, const Visit& visit) { work_.visitFrom(i, visit); }
 
 private:
     static constexpr size_t FetchAhead = 32;
-    WorkAsAdded<FolderEntry, EntryScan>& work_;
-    // The number of the input read for each entry in listing order.
-    const std::vector<size_t> order_;
+    FolderReadAsListed<EntryScan>& work_;
 };
 
 // Each file is read and summed once, on the pool; the reports come here in the
@@ -235,63 +225,33 @@ void scanOnThreads(const TeamFolder& entries, ScanReports& reports, unsigned thr
     ScanTexts texts;
     WorkAhead<EntryScan> ahead(
         entries.size(), threads,
-        [&](size_t i) { return scanEntry(entries.name(i), i - batch.begin, reports, texts); },
+        [&](size_t i) {
+            return scanEntry(entries.name(i), threadBatchReader(), i - batchBegin, reports, texts);
+        },
         [](const EntryScan& scan) { return scan.kind == EntryScan::Kind::Unreadable; },
         [&](size_t begin, size_t end) {
-            batch.begin = begin;
-            entries.readBatch(batch.reader, begin, end, wantsSeen);
+            batchBegin = begin;
+            entries.readBatch(threadBatchReader(), begin, end, wantsSeen);
         });
     reportInTurn(entries, reports, ahead);
 }
 
-// The pool reads each chunk of the listing as soon as it is listed, while the
-// rest is still being listed and then put in order here, where the cores would
-// otherwise wait for both. Every entry is read: which of them an unreadable one
-// would have spared is known only once the listing is in order.
+// The folder is read on the pool while it is listed; every entry is read:
+// which of them an unreadable one would have spared is known only once the
+// listing is in order.
 int scanFolderOnThreads(const std::string& folder, const TeamScanEvents& events, unsigned threads,
                         SeenEntries* seen) {
-    // Closed once the pool, declared after it, has ended.
-    struct OpenFolder {
-        int fd;
-        ~OpenFolder() {
-            if (fd >= 0) ::close(fd);
-        }
-    } const dir{::open(listedFolder(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     const EntryWants wants(events, seen);
     ScanTexts texts;
-    // The calling thread lists, orders and reports, and reads too whenever it
-    // would wait: the pool is one thread fewer than the threads the scan has.
-    WorkAsAdded<FolderEntry, EntryScan> work(
-        threads - 1, [&](const std::vector<FolderEntry>& inputs, std::vector<EntryScan>& results) {
-            TeamFolder::readBatch(batch.reader, dir.fd, inputs, wants.recordsSeen());
-            for (size_t k = 0; k < inputs.size(); ++k)
-                results.push_back(scanEntry(inputs[k].name, k, wants, texts));
-        });
-    std::vector<FolderEntry> listed;
-    if (dir.fd >= 0)
-        listFolderAsRead(folder, hasTeamFileExtension, [&](FolderEntry entry) {
-            listed.push_back(entry);
-            work.add(std::move(entry));
-        });
-    // The entries no worker has begun are added again in listing order, so
-    // that the reports can follow the pool's reading of them, rather than
-    // wait for all of it: the order of what the pool had read by now is the
-    // file system's, which is no order of names.
-    std::vector<size_t> order = listingOrder(listed);
-    std::vector<std::pair<size_t, FolderEntry>> unread = work.withdraw();
-    std::vector<size_t> unreadAt(listed.size(), unread.size());
-    for (size_t k = 0; k < unread.size(); ++k)
-        unreadAt[unread[k].first] = k;
-    // Those begun keep their numbers: their places in the listing as it came.
-    std::vector<size_t> inputOf(order.size());
-    for (size_t i = 0; i < order.size(); ++i) {
-        const size_t k = unreadAt[order[i]];
-        inputOf[i] = k < unread.size() ? work.add(std::move(unread[k].second)) : order[i];
-    }
-    work.end();
-    const TeamFolder entries(folder, std::move(listed), std::move(order));
+    FolderReadAsListed<EntryScan> work(
+        folder, threads, wants.recordsSeen(),
+        [&](const FolderEntry& entry, FileBatchReader& reader, size_t k) {
+            return scanEntry(entry.name, reader, k, wants, texts);
+        },
+        listingOrder);
+    const TeamFolder entries(folder, work.takeListed(), work.takeOrder());
     ScanReports reports(entries, events, seen);
-    InListingOrder ahead(work, std::move(inputOf));
+    InListingOrder ahead(work);
     reportInTurn(entries, reports, ahead);
     return reports.teamCount();
 }

@@ -53,6 +53,13 @@ public:
     // false when the line ends before last.
     bool zeroFilledField(std::string_view line, Columns at) { return gather(line, at, Blanks::AsZero); }
 
+    // The columns stepped over as columns() or field() would take them, for a
+    // reading that wants only its failures: the same column, the same failure.
+    void pass(std::string_view line, Columns at) {
+        need(gather(line, at, Blanks::Skip));
+        text_.clear();
+    }
+
     // The field gathered last is done with, whether it read or not.
     void done() { text_.clear(); }
 
@@ -195,32 +202,58 @@ std::string battingAverage(double h, double ab) {
     return std::string(".") + digits;
 }
 
+// A figure's columns taken into the entry, or only stepped over where no
+// entry is made.
+template <bool Made>
+void appendColumns(std::string& entry, LineScan& scan, std::string_view line, const EntryFigure& figure,
+                   bool blanks) {
+    if constexpr (Made)
+        append(entry, figure, blanks ? scan.columns(line, figure.columns) : scan.field(line, figure.columns));
+    else
+        scan.pass(line, figure.columns);
+}
+
 // The entry is built in the order of its figures, which is also the order a
-// failure's position follows.
-std::string pitcherBoxEntry(LineScan& scan, std::string_view line, size_t k) {
+// failure's position follows. Made false reads the line to the same failures
+// and makes no text: the check wants nothing else of it.
+template <bool Made> std::string pitcherBoxEntry(LineScan& scan, std::string_view line, size_t k) {
     using namespace pitcher_entry;
     std::string entry;
-    append(entry, Number, std::to_string(k));
-    append(entry, Name, scan.columns(line, Name.columns));
+    if constexpr (Made) append(entry, Number, std::to_string(k));
+    appendColumns<Made>(entry, scan, line, Name, true);
     for (const EntryFigure& figure : {Wins, Losses, EraWholePart, EraHundredthsPart, StrikeOuts})
-        append(entry, figure, scan.field(line, figure.columns));
-    const std::string ipText = scan.numberField(line, Innings.columns);
+        appendColumns<Made>(entry, scan, line, figure, false);
+    std::string ipText;
+    if constexpr (Made)
+        ipText = scan.numberField(line, Innings.columns);
+    else
+        scan.numberField(line, Innings.columns);
     const double ip = scan.number(std::nullopt);
-    append(entry, Innings, ipText);
-    append(entry, Starts, scan.field(line, Starts.columns));
+    if constexpr (Made) append(entry, Innings, ipText);
+    appendColumns<Made>(entry, scan, line, Starts, false);
     scan.numberField(line, pitcherField("H"));
     const double h = scan.number(0.0);
     scan.numberField(line, pitcherField("BB"));
     const double bb = scan.number(0.0);
-    appendRatio(entry, Whip, ip > 0 ? FormatRatio((h + bb) / ip * 1000) : ".000");
+    if constexpr (Made) appendRatio(entry, Whip, ip > 0 ? FormatRatio((h + bb) / ip * 1000) : ".000");
     return entry;
 }
 
+template <bool Made>
 std::string batterListEntry(LineScan& scan, std::string_view line, size_t l, const RosterReported& reported) {
     using namespace batter_entry;
-    const std::string name = scan.columns(line, Name.columns);
     std::string entry;
-    append(entry, Name, name);
+    std::string kept;
+    std::string_view name;
+    if constexpr (Made) {
+        kept = scan.columns(line, Name.columns);
+        name = kept;
+        append(entry, Name, kept);
+    } else {
+        // The columns as columns() takes them, once the line is known to hold them.
+        scan.pass(line, Name.columns);
+        name = line.substr(Name.columns.first - 1, Name.columns.width());
+    }
 
     // Hits, then at-bats: a value that does not read is reported, counts as 0,
     // and the entry goes on.
@@ -231,8 +264,8 @@ std::string batterListEntry(LineScan& scan, std::string_view line, size_t l, con
     const Counted counts[] = {{Hits, "total hits"}, {AtBats, "total at bats"}};
     double counted[2] = {0, 0};
     for (size_t i = 0; i < 2; ++i) {
-        const std::string text = scan.numberField(line, counts[i].figure.columns);
-        append(entry, counts[i].figure, text);
+        const std::string& text = scan.numberField(line, counts[i].figure.columns);
+        if constexpr (Made) append(entry, counts[i].figure, text);
         if (const std::optional<double> value = readDecimal(text)) {
             counted[i] = *value;
         } else {
@@ -242,7 +275,8 @@ std::string batterListEntry(LineScan& scan, std::string_view line, size_t l, con
     }
     const double h = counted[0];
     const double ab = counted[1];
-    const std::string average = battingAverage(h, ab);
+    std::string average;
+    if constexpr (Made) average = battingAverage(h, ab);
 
     scan.numberField(line, batterField("2B"));
     const double doubles = scan.number(0.0);
@@ -251,12 +285,14 @@ std::string batterListEntry(LineScan& scan, std::string_view line, size_t l, con
     scan.numberField(line, batterField("HR"));
     const double homeRuns = scan.number(0.0);
     const double tb = h + doubles + 2 * triples + 3 * homeRuns;
-    const std::string iso = ab > 0 ? FormatRatio((tb - h) / ab * 1000) : ".000";
-
-    append(entry, Average, average);
-    append(entry, RunsBattedIn, scan.field(line, RunsBattedIn.columns));
-    append(entry, HomeRuns, scan.field(line, HomeRuns.columns));
-    appendRatio(entry, Iso, iso);
+    std::string iso;
+    if constexpr (Made) {
+        iso = ab > 0 ? FormatRatio((tb - h) / ab * 1000) : ".000";
+        append(entry, Average, average);
+    }
+    appendColumns<Made>(entry, scan, line, RunsBattedIn, false);
+    appendColumns<Made>(entry, scan, line, HomeRuns, false);
+    if constexpr (Made) appendRatio(entry, Iso, iso);
     return entry;
 }
 
@@ -271,7 +307,8 @@ RosterFinding decodingFinding(std::string_view path, size_t l, const LineScan& s
 }
 
 // One pitcher line and the look-ahead after it; false when the line fails.
-template <class Lines>
+// Made false keeps no entry, as the check's readings want.
+template <bool Made, class Lines>
 bool readPitcherLine(Lines& lines, size_t l, LineScan& scan, std::vector<std::string>& pitchers,
                      bool& benchNext) {
     const std::string_view line = lines[l];
@@ -280,7 +317,12 @@ bool readPitcherLine(Lines& lines, size_t l, LineScan& scan, std::vector<std::st
         const std::optional<long> gs = scan.wholeNumber();
         if (!gs) return false;
         try {
-            if (*gs > 0) pitchers.push_back(pitcherBoxEntry(scan, line, l - PitcherMarkerLine));
+            if (*gs > 0) {
+                if constexpr (Made)
+                    pitchers.push_back(pitcherBoxEntry<true>(scan, line, l - PitcherMarkerLine));
+                else
+                    pitcherBoxEntry<false>(scan, line, l - PitcherMarkerLine);
+            }
         } catch (const LineFailure&) {
             return false;
         }
@@ -295,13 +337,13 @@ enum class PitcherStep { Next, LastPitcher, EndLine };
 
 // Line l of the pitcher part: the lines of a file are taken as the reading
 // walks them, forward with one look ahead.
-template <class Lines>
+template <bool Made, class Lines>
 PitcherStep readPitcherStep(Lines& lines, size_t l, std::string_view path, std::vector<std::string>& pitchers,
                             const RosterReported& reported) {
     if (endsRosterReading(lines[l])) return PitcherStep::EndLine;
     LineScan scan;
     bool benchNext = false;
-    if (!readPitcherLine(lines, l, scan, pitchers, benchNext)) {
+    if (!readPitcherLine<Made>(lines, l, scan, pitchers, benchNext)) {
         reported(decodingFinding(path, l, scan, "Pitcher"));
         return PitcherStep::Next;
     }
@@ -314,14 +356,14 @@ template <class Lines>
 bool readPitchers(Lines& lines, std::string_view path, std::vector<std::string>& pitchers,
                   const RosterReported& reported) {
     for (size_t l = FirstPitcherLine; lines.has(l); ++l) {
-        const PitcherStep step = readPitcherStep(lines, l, path, pitchers, reported);
+        const PitcherStep step = readPitcherStep<true>(lines, l, path, pitchers, reported);
         if (step == PitcherStep::EndLine) return false;
         if (step == PitcherStep::LastPitcher) break;
     }
     return true;
 }
 
-template <class Lines>
+template <bool Made, class Lines>
 void readLineup(Lines& lines, std::string_view path, std::vector<std::string>& batters,
                 const RosterReported& reported) {
     for (size_t l = FirstLineupLine; l <= LastLineupLine; ++l) {
@@ -330,7 +372,10 @@ void readLineup(Lines& lines, std::string_view path, std::vector<std::string>& b
         LineScan scan;
         try {
             if (line.size() >= RosterPlayerLineMinLength) {
-                batters.push_back(batterListEntry(scan, line, l, reported));
+                if constexpr (Made)
+                    batters.push_back(batterListEntry<true>(scan, line, l, reported));
+                else
+                    batterListEntry<false>(scan, line, l, reported);
                 if (scan.columns(lines[l + 1], RosterPitcherMarkerColumns) == RosterPitcherMarker) break;
             }
         } catch (const LineFailure&) {
@@ -345,7 +390,7 @@ template <class Lines> Roster readWholeRoster(Lines& lines, std::string_view pat
         if (roster.reports.size() < RosterReportsShown) roster.reports.push_back(found.report());
         ++roster.reportCount;
     };
-    if (readPitchers(lines, path, roster.pitchers, keep)) readLineup(lines, path, roster.batters, keep);
+    if (readPitchers(lines, path, roster.pitchers, keep)) readLineup<true>(lines, path, roster.batters, keep);
     return roster;
 }
 
@@ -420,8 +465,7 @@ void RosterPitcherReading::readThrough(size_t last, const RosterReported& report
             over_ = true;
             break;
         }
-        const PitcherStep step = readPitcherStep(lines_, next_, {}, entries, reported);
-        entries.clear();
+        const PitcherStep step = readPitcherStep<false>(lines_, next_, {}, entries, reported);
         endLine_ = step == PitcherStep::EndLine;
         over_ = step != PitcherStep::Next;
     }
@@ -439,7 +483,7 @@ bool rosterReadsLineup(std::string_view text) {
 void readRosterLineup(std::string_view text, const RosterReported& reported) {
     TeamFileLines lines(text);
     std::vector<std::string> batters;
-    readLineup(lines, {}, batters, reported);
+    readLineup<false>(lines, {}, batters, reported);
 }
 
 } // namespace velmora

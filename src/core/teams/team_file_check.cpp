@@ -17,7 +17,21 @@ namespace {
 
 using Found = std::function<void(TeamFileProblem&&)>;
 
-// The number fields of one summed line that do not fit their columns.
+// Whether the column before each number field is one of the separators, for
+// batters' lines and pitchers'.
+template <size_t N>
+constexpr std::array<bool, PlayerFields.size()> separatedFields(const std::array<size_t, N>& separators) {
+    std::array<bool, PlayerFields.size()> separated{};
+    for (size_t i = 0; i < PlayerFields.size(); ++i)
+        separated[i] = std::find(separators.begin(), separators.end(), PlayerFields[i].columns.first - 1) !=
+                       separators.end();
+    return separated;
+}
+constexpr std::array<bool, PlayerFields.size()> BatterSeparated = separatedFields(BatterSeparators);
+constexpr std::array<bool, PlayerFields.size()> PitcherSeparated = separatedFields(PitcherSeparators);
+
+// The number fields of one summed line that do not fit their columns. Every
+// summed line of every file comes here: each field is read in one pass.
 void checkFit(std::string_view line, size_t t, bool pitcher, const Found& found) {
     for (size_t i = 0; i < PlayerFields.size(); ++i) {
         const PlayerField& field = PlayerFields[i];
@@ -25,20 +39,25 @@ void checkFit(std::string_view line, size_t t, bool pitcher, const Found& found)
         if (name.empty()) continue;
         const std::string_view raw = columnField(line, field.columns);
         // Letters and the like are the scan's decoding failures, reported as such.
-        if (raw.empty() || !std::all_of(raw.begin(), raw.end(), [](char c) {
-                return c == ' ' || (c >= '0' && c <= '9') || c == '-' || c == '+';
-            }))
-            continue;
-        const size_t digit = raw.find_first_not_of(' ');
-        if (digit != std::string_view::npos && raw.find(' ', digit) != std::string_view::npos) {
+        bool number = !raw.empty(), begun = false, blankAfter = false;
+        for (const char c : raw) {
+            if (c == ' ') {
+                blankAfter = blankAfter || begun;
+            } else if ((c >= '0' && c <= '9') || c == '-' || c == '+') {
+                begun = true;
+            } else {
+                number = false;
+                break;
+            }
+        }
+        if (!number) continue;
+        if (blankAfter) {
             std::string read(raw);
             std::replace(read.begin(), read.end(), ' ', '0');
             found({t, notRightAlignedText(name, field.columns, raw, read)});
         }
         const size_t before = field.columns.first - 1;
-        const bool separator =
-            pitcher ? std::count(PitcherSeparators.begin(), PitcherSeparators.end(), before) > 0
-                    : std::count(BatterSeparators.begin(), BatterSeparators.end(), before) > 0;
+        const bool separator = pitcher ? PitcherSeparated[i] : BatterSeparated[i];
         if (separator && line.size() >= before && line[before - 1] >= '0' && line[before - 1] <= '9')
             found({t, runsIntoText(name, field.columns, before)});
     }

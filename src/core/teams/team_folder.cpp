@@ -136,6 +136,11 @@ long long nowNs() {
 
 } // namespace
 
+FileBatchReader& threadBatchReader() {
+    thread_local FileBatchReader reader;
+    return reader;
+}
+
 void startSeeing(SeenEntries* seen, const std::string& folder) {
     if (!seen) return;
     seen->folder = folder;

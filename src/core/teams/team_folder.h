@@ -72,6 +72,10 @@ private:
     int dir_;
 };
 
+// The reader through which this thread reads its batches of entries: one a
+// thread, whichever pool it works for, as each holds a batch's buffers.
+FileBatchReader& threadBatchReader();
+
 // A scan of folder begins: what seen held of an earlier one goes.
 void startSeeing(SeenEntries* seen, const std::string& folder);
 

@@ -1,6 +1,7 @@
 #include "teams/number_text.h"
 
 #include <clocale>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace velmora {
@@ -78,6 +79,11 @@ TEST(NumberText, DecimalReading) {
                           {"1e3", 1000},
                           {"1E-2", 0.01},
                           {"2.5e+1", 25},
+                          // Whole numbers are read without strtod up to 15 digits, and by it past them.
+                          {"999999999999999", 999999999999999},
+                          {"-999999999999999", -999999999999999},
+                          {"9007199254740993", 9007199254740992},
+                          {"0000000000000000042", 42},
                           {"", std::nullopt},
                           {"-", std::nullopt},
                           {"1.", std::nullopt},
@@ -93,6 +99,9 @@ TEST(NumberText, DecimalReading) {
                           {"nan", std::nullopt}};
     for (const Case& c : cases)
         EXPECT_EQ(readDecimal(c.text), c.value) << '"' << c.text << '"';
+    // As strtod reads it: a negative zero keeps its sign.
+    EXPECT_TRUE(std::signbit(*readDecimal("-0")));
+    EXPECT_FALSE(std::signbit(*readDecimal("+0")));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "teams/roster_reader.h"
 
 #include <gmock/gmock.h>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -95,7 +96,19 @@ struct TeamFile {
         std::string text;
         for (const std::string& line : lines)
             text += line + "\r\n";
-        return readRoster(TextLines::fromText(text), kPath);
+        Roster roster = readRoster(TextLines::fromText(text), kPath);
+        // The check's reading, which makes no entries, fails where this one does.
+        std::vector<std::pair<size_t, std::string>> made, checked;
+        for (const RosterReport& report : roster.reports)
+            made.emplace_back(report.line, report.summary);
+        const RosterReported keep = [&checked](const RosterFinding& finding) {
+            checked.emplace_back(finding.line, finding.summary());
+        };
+        RosterPitcherReading pitchers(text);
+        pitchers.readThrough(SIZE_MAX, keep);
+        if (!pitchers.endedAtEndLine()) readRosterLineup(text, keep);
+        EXPECT_EQ(checked, made);
+        return roster;
     }
 };
 
