@@ -186,9 +186,10 @@ void appendPaddedLine(std::string& l, const CardTable& table, const std::vector<
 // A part of a table's rows, held until the table's totals give the widths.
 class HeldRows : public CardRowsOut {
 public:
-    // Small blocks, and the lengths of at most rows rows of columns texts: a
-    // table's parts are many, and their slack would add up.
-    HeldRows(size_t rows, size_t columns) : held(size_t(1) << 14, rows * columns) {}
+    // One block for a whole part's texts, and the lengths of at most rows rows
+    // of columns texts: the part's memory is asked for at once, not grown step
+    // by step, and a block's pages that no text reaches are never touched.
+    HeldRows(size_t rows, size_t columns) : held(size_t(1) << 18, rows * columns) {}
     void add(const CardRow& row) override { held.add(row); }
     HeldTable held;
 };
@@ -205,9 +206,23 @@ TeamCard printTable(const std::string& name, std::string_view text, std::ostream
     out << "Year " << head.Year << "  Lg " << head.Lg << "  Div " << head.Div << "  ID " << head.ID << "\n";
     LineOut lines(out);
     const unsigned threads = coreWorkThreads();
+    // The same threads read the parts and pad the slices of every table.
+    KeptThreads kept(threads > 1 ? threads : 0);
     std::vector<std::unique_ptr<HeldRows>> parts;
+    // A slice's lines, once written, leave their memory to a later slice: the
+    // few slices waiting at a time keep using the same pages, still in the caches.
+    std::mutex spareMutex;
+    std::vector<std::string> spare;
+    auto spareText = [&] {
+        const std::lock_guard lock(spareMutex);
+        if (spare.empty()) return std::string();
+        std::string text = std::move(spare.back());
+        spare.pop_back();
+        return text;
+    };
     CardPartReading reading;
     reading.threads = threads;
+    reading.kept = &kept;
     // A part has a row at most for each line it takes up.
     reading.out = [&](CardTableKind kind) {
         return std::make_unique<HeldRows>(reading.partLines, tableOf(head, kind).columns.size());
@@ -237,7 +252,7 @@ TeamCard printTable(const std::string& name, std::string_view text, std::ostream
         runInOrderAhead<std::string>(
             slices.size(), threads, static_cast<size_t>(threads) + 2,
             [&](size_t i) {
-                std::string padded;
+                std::string padded = spareText();
                 padded.reserve(HeldTable::SliceRows * lineBytes);
                 parts[slices[i].first]->held.forEachRowOf(
                     slices[i].second, table.columns.size(), [&](const std::vector<std::string_view>& cells) {
@@ -247,8 +262,12 @@ TeamCard printTable(const std::string& name, std::string_view text, std::ostream
             },
             [&](size_t, std::string& padded) {
                 out.write(padded.data(), static_cast<std::streamsize>(padded.size()));
+                padded.clear();
+                const std::lock_guard lock(spareMutex);
+                spare.push_back(std::move(padded));
                 return true;
-            });
+            },
+            &kept);
         parts.clear();
     };
     const TeamCard card = readTeamCardInParts(name, text, reading);
@@ -330,6 +349,9 @@ TeamCard printDelimited(const std::string& name, std::string_view text, bool csv
     std::optional<CardTableKind> current;
     CardPartReading reading;
     reading.threads = coreWorkThreads();
+    // The same threads read the parts of every table.
+    KeptThreads kept(reading.threads > 1 ? reading.threads : 0);
+    reading.kept = &kept;
     // A part's lines, once written, leave their memory to a later part: the
     // pages are not given back to the system and asked for again part by part.
     std::mutex spareMutex;

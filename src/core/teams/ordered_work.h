@@ -343,12 +343,81 @@ void runInOrder(size_t count, unsigned threads, const std::function<Result(size_
         if (!take(i, ahead.take(i))) return;
 }
 
+// Threads kept from one run of work to the next: starting and ending a thread
+// costs tens of microseconds, and a command that runs its work in a few steps
+// would pay that for each thread at each step. At most count threads, each
+// started when a run first needs it, so that small work starts few. One run at
+// a time.
+class KeptThreads {
+public:
+    explicit KeptThreads(unsigned count) : most_(count) { threads_.reserve(count); }
+    ~KeptThreads() {
+        {
+            const std::lock_guard lock(mutex_);
+            ending_ = true;
+        }
+        wake_.notify_all();
+        threads_.clear();
+    }
+    KeptThreads(const KeptThreads&) = delete;
+    KeptThreads& operator=(const KeptThreads&) = delete;
+
+    unsigned size() const { return most_; }
+    // Runs job on count of the threads at once (at most all of them), unless a
+    // run has not yet been waited for: then nothing starts, and false says so.
+    bool tryStart(unsigned count, std::function<void()> job) {
+        count = std::min(count, most_);
+        {
+            const std::lock_guard lock(mutex_);
+            if (running_ > 0 || count == 0) return false;
+            job_ = std::move(job);
+            running_ = left_ = count;
+        }
+        wake_.notify_all();
+        // Only the thread that starts runs adds threads.
+        while (threads_.size() < count)
+            threads_.emplace_back([this] { serve(); });
+        return true;
+    }
+    // Waits until every thread started has returned from the job.
+    void wait() {
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [this] { return running_ == 0; });
+        job_ = nullptr;
+    }
+
+private:
+    void serve() {
+        pthread_setname_np(pthread_self(), "velmora-work");
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return ending_ || left_ > 0; });
+            if (left_ == 0) return;
+            --left_;
+            lock.unlock();
+            // Not changed until every thread started has returned from it.
+            job_();
+            lock.lock();
+            if (--running_ == 0) done_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::function<void()> job_;
+    unsigned left_ = 0, running_ = 0;
+    bool ending_ = false;
+    const unsigned most_;
+    std::vector<std::jthread> threads_;
+};
+
 // As runInOrder, but no worker runs more than ahead results past the one the
 // calling thread takes next: results that are big (a part of a file's output,
-// say) cost the memory of a few of them, however fast the workers are.
+// say) cost the memory of a few of them, however fast the workers are. The
+// workers are kept's threads, when given and free, else threads of the run's own.
 template <class Result>
 void runInOrderAhead(size_t count, unsigned threads, size_t ahead, const std::function<Result(size_t)>& work,
-                     const std::function<bool(size_t, Result&)>& take) {
+                     const std::function<bool(size_t, Result&)>& take, KeptThreads* kept = nullptr) {
     ahead = std::max<size_t>(ahead, 1);
     if (threads <= 1 || count <= 1) {
         runInOrder<Result>(count, 1, work, take);
@@ -385,24 +454,31 @@ void runInOrderAhead(size_t count, unsigned threads, size_t ahead, const std::fu
         }
     };
     std::vector<std::jthread> pool;
+    KeptThreads* running = nullptr;
     // However the taking ends, the workers stop before what they use goes.
     struct Stop {
         std::mutex& mutex;
         std::condition_variable& room;
         bool& stopped;
         std::vector<std::jthread>& pool;
+        KeptThreads*& running;
         ~Stop() {
             {
                 std::lock_guard lock(mutex);
                 stopped = true;
             }
             room.notify_all();
+            if (running) running->wait();
             pool.clear();
         }
-    } stop{mutex, room, stopped, pool};
+    } stop{mutex, room, stopped, pool, running};
     threads = static_cast<unsigned>(std::min<size_t>({threads, count, ahead}));
-    for (unsigned t = 0; t < threads; ++t)
-        pool.emplace_back(worker);
+    if (kept && kept->tryStart(threads, worker)) {
+        running = kept;
+    } else {
+        for (unsigned t = 0; t < threads; ++t)
+            pool.emplace_back(worker);
+    }
     for (size_t i = 0; i < count; ++i) {
         Slot slot;
         {

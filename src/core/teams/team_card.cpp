@@ -704,7 +704,8 @@ size_t readTableInParts(TeamCard& card, std::string_view text, size_t count, con
             if (!made->stop) return true;
             card.stop = std::move(made->stop);
             return false;
-        });
+        },
+        reading.kept);
     std::unique_ptr<CardRowsOut> totals = reading.out(kind);
     const CardRowSink sink = [&totals](CardTableKind, CardRow&& row) { totals->add(row); };
     CardBuilder(kind, sink).finishTable(kind, sums.values(), sums.games());

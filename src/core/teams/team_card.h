@@ -13,6 +13,8 @@
 
 namespace velmora {
 
+class KeptThreads;
+
 // One column of a card table: its caption and whether it sorts as a number.
 struct CardColumn {
     std::string_view caption;
@@ -91,6 +93,9 @@ public:
 struct CardPartReading {
     // Threads to make the parts on; with one, all are made on the calling thread.
     unsigned threads = 1;
+    // Threads kept for the parts of every table, when given; else each table's
+    // parts start threads of their own.
+    KeptThreads* kept = nullptr;
     // The most lines one part takes up past the lineup.
     size_t partLines = 2048;
     // A new out for a part of a table; called on any of the threads.

@@ -222,7 +222,8 @@ TEST(WorkAsAdded, AFailedWorkIsRaisedWhereAResultItDidNotGiveIsTaken) {
 
 // Work kept a bounded way ahead: every result once and in order, never more
 // than the bound made and not yet taken, nothing taken after a stop, and a
-// failed work raised in its turn.
+// failed work raised in its turn; on threads of its own, or on kept threads
+// that serve one run after another.
 TEST(WorkAhead, WorkKeptAFewResultsAheadIsTakenInOrderWithinItsBound) {
     struct Case {
         size_t count;
@@ -231,53 +232,90 @@ TEST(WorkAhead, WorkKeptAFewResultsAheadIsTakenInOrderWithinItsBound) {
     };
     for (const Case& c :
          std::vector<Case>{{0, 3, 2}, {1, 3, 2}, {50, 1, 4}, {50, 3, 1}, {50, 4, 2}, {200, 8, 3}}) {
-        const std::string label = std::to_string(c.count) + " on " + std::to_string(c.threads) + ", " +
-                                  std::to_string(c.ahead) + " ahead";
-        std::atomic<size_t> waiting{0};
-        std::atomic<size_t> most{0};
-        std::vector<std::string> taken;
-        runInOrderAhead<std::string>(
-            c.count, c.threads, c.ahead,
-            [&](size_t i) {
-                const size_t now = ++waiting;
-                for (size_t seen = most.load(); now > seen && !most.compare_exchange_weak(seen, now);) {
-                }
-                return resultOf(i);
-            },
-            [&](size_t i, std::string& result) {
-                EXPECT_EQ(i, taken.size()) << label;
-                taken.push_back(std::move(result));
-                --waiting;
-                return true;
-            });
-        ASSERT_EQ(taken.size(), c.count) << label;
-        for (size_t i = 0; i < c.count; ++i)
-            EXPECT_EQ(taken[i], resultOf(i)) << label;
-        // The one being taken, and the bound's worth made past it.
-        EXPECT_LE(most.load(), c.threads <= 1 ? 1 : c.ahead + 1) << label;
+        for (const bool keep : {false, true}) {
+            KeptThreads kept(keep ? c.threads : 0);
+            KeptThreads* on = keep ? &kept : nullptr;
+            const std::string label = std::to_string(c.count) + " on " + std::to_string(c.threads) + ", " +
+                                      std::to_string(c.ahead) + " ahead" + (keep ? ", kept threads" : "");
+            std::atomic<size_t> waiting{0};
+            std::atomic<size_t> most{0};
+            std::vector<std::string> taken;
+            runInOrderAhead<std::string>(
+                c.count, c.threads, c.ahead,
+                [&](size_t i) {
+                    const size_t now = ++waiting;
+                    for (size_t seen = most.load(); now > seen && !most.compare_exchange_weak(seen, now);) {
+                    }
+                    return resultOf(i);
+                },
+                [&](size_t i, std::string& result) {
+                    EXPECT_EQ(i, taken.size()) << label;
+                    taken.push_back(std::move(result));
+                    --waiting;
+                    return true;
+                },
+                on);
+            ASSERT_EQ(taken.size(), c.count) << label;
+            for (size_t i = 0; i < c.count; ++i)
+                EXPECT_EQ(taken[i], resultOf(i)) << label;
+            // The one being taken, and the bound's worth made past it.
+            EXPECT_LE(most.load(), c.threads <= 1 ? 1 : c.ahead + 1) << label;
 
-        if (c.count < 10) continue;
-        size_t after = 0;
-        runInOrderAhead<std::string>(c.count, c.threads, c.ahead, resultOf, [&](size_t i, std::string&) {
-            ++after;
-            return i < 6;
-        });
-        EXPECT_EQ(after, 7u) << label;
-        size_t before = 0;
-        EXPECT_THROW(runInOrderAhead<std::string>(
-                         c.count, c.threads, c.ahead,
-                         [](size_t i) {
-                             if (i == 9) throw std::bad_alloc();
-                             return resultOf(i);
-                         },
-                         [&](size_t, std::string&) {
-                             ++before;
-                             return true;
-                         }),
-                     std::bad_alloc)
-            << label;
-        EXPECT_EQ(before, 9u) << label;
+            if (c.count < 10) continue;
+            size_t after = 0;
+            runInOrderAhead<std::string>(
+                c.count, c.threads, c.ahead, resultOf,
+                [&](size_t i, std::string&) {
+                    ++after;
+                    return i < 6;
+                },
+                on);
+            EXPECT_EQ(after, 7u) << label;
+            size_t before = 0;
+            EXPECT_THROW(runInOrderAhead<std::string>(
+                             c.count, c.threads, c.ahead,
+                             [](size_t i) {
+                                 if (i == 9) throw std::bad_alloc();
+                                 return resultOf(i);
+                             },
+                             [&](size_t, std::string&) {
+                                 ++before;
+                                 return true;
+                             },
+                             on),
+                         std::bad_alloc)
+                << label;
+            EXPECT_EQ(before, 9u) << label;
+        }
     }
+}
+
+// A run started while the kept threads still serve another (from a take of
+// it, say) runs on threads of its own rather than wait for them.
+TEST(WorkAhead, ARunBesideOneOnTheKeptThreadsTakesThreadsOfItsOwn) {
+    KeptThreads kept(3);
+    std::vector<std::string> inner;
+    size_t outer = 0;
+    runInOrderAhead<std::string>(
+        4, 3, 2, resultOf,
+        [&](size_t i, std::string& result) {
+            EXPECT_EQ(result, resultOf(i));
+            ++outer;
+            if (i == 1)
+                runInOrderAhead<std::string>(
+                    20, 3, 2, resultOf,
+                    [&](size_t, std::string& r) {
+                        inner.push_back(r);
+                        return true;
+                    },
+                    &kept);
+            return true;
+        },
+        &kept);
+    EXPECT_EQ(outer, 4u);
+    ASSERT_EQ(inner.size(), 20u);
+    for (size_t i = 0; i < inner.size(); ++i)
+        EXPECT_EQ(inner[i], resultOf(i));
 }
 
 } // namespace
