@@ -63,7 +63,7 @@ const std::vector<FolderEntry>& KeptFolderListing::list(const std::string& folde
     const Stamp stamp{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
                       static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
                       static_cast<long long>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
-    const long long nearNs = listedNs_ - 1'000'000'000;
+    const long long nearNs = listedNs_ - 2'000'000'000;
     if (kept_ && stamped && folder == folder_ && stamp == stamp_ && stamp.modifiedNs < nearNs &&
         stamp.changedNs < nearNs)
         return entries_;

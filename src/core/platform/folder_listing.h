@@ -41,8 +41,9 @@ std::vector<size_t> listingOrder(const std::vector<FolderEntry>& entries);
 
 // A folder's listing kept for the next: the folder is listed again only when
 // its own identity or times differ from those it had when last listed, as an
-// entry added, removed or renamed makes them, or when those times fall within a
-// second of that listing, too near for them to tell of a change made meanwhile.
+// entry added, removed or renamed makes them, or when those times fall within
+// two seconds of that listing, too near for them to tell of a change made
+// meanwhile (FAT's times step by two seconds).
 // What it gives is always what listFolder would give.
 class KeptFolderListing {
 public:

@@ -219,13 +219,14 @@ TEST_F(OptionsDialog, ListsComeInTheOrderOfTheirUpperCasedNamesAndLeaveNothingCh
 
 // The team lists take what the scan read of a file that is unchanged since, and
 // read again any other: they are what a fresh read gives. The files are older
-// than a second, as the scan trusts no file changed closer to it; so is the
-// folder, whose listing the dialog keeps while no entry comes, goes or is renamed.
+// than a second, as the scan trusts no file changed closer to it; the folder
+// older than two, as the dialog keeps its listing while no entry comes, goes or
+// is renamed only then.
 TEST_F(OptionsDialog, TeamListsAreWhatAFreshReadGivesAfterTheScanSawTheFiles) {
     for (const char* name : {"a.dat", "b.dat", "d.dat"})
         testing::writeFile(datDir / name, "*team\r\n");
     testing::writeFile(datDir / "c.dat", " team\r\n");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
     startWith();
     ASSERT_EQ(state().ScannedEntries.entries.size(), 4u);
     f().RefreshFileLists();
