@@ -11,7 +11,6 @@
 #include "settings/option_type.h"
 #include "settings/program_state.h"
 #include "teams/short_team_name.h"
-#include "teams/dialog_file_lists.h"
 #include "tools/text_editor.h"
 
 #include <algorithm>
@@ -146,7 +145,7 @@ void TOptionsForm::RefreshFileLists() {
     // A team file that cannot be read ends the team list there; the other lists
     // are still filled, and the error is shown without ending the caller, so an
     // opening dialog still loads the saved options. Each list is set in one step.
-    DialogFiles files = listDialogFiles(folder, folderWorkThreads(), &app().state().ScannedEntries);
+    DialogFiles files = fileLister_.list(folder, folderWorkThreads(), &app().state().ScannedEntries);
     const TeamDataFiles& teams = files.teams;
     std::vector<std::string> names;
     names.reserve(teams.names.size());

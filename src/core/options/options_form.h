@@ -11,6 +11,7 @@
 #include "controls/panel.h"
 #include "controls/spin_edit.h"
 #include "controls/up_down.h"
+#include "teams/dialog_file_lists.h"
 
 #include <array>
 #include <string>
@@ -243,6 +244,8 @@ private:
     bool dhRuleRunning_ = false;
     // The teams from the list that the opening under way chooses again after its load.
     std::array<std::string, 2> teamsToChooseAgain_;
+    // Keeps the folder's listing from one show to the next.
+    DialogFileLister fileLister_;
 };
 
 } // namespace velmora

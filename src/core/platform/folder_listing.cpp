@@ -4,6 +4,8 @@
 #include "platform/folded_text_order.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
+#include <time.h>
 
 namespace velmora {
 
@@ -46,6 +48,31 @@ std::vector<FolderEntry> listFolder(const std::string& folder,
     for (size_t i : listingOrder(entries))
         sorted.push_back(std::move(entries[i]));
     return sorted;
+}
+
+KeptFolderListing::KeptFolderListing(std::function<bool(std::string_view name)> matches)
+    : matches_(std::move(matches)) {}
+
+const std::vector<FolderEntry>& KeptFolderListing::list(const std::string& folder) {
+    struct stat st {};
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const long long nowNs = static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    // Taken before the listing, so that a change while it reads leaves other times.
+    const bool stamped = ::stat(listedFolder(folder).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    const Stamp stamp{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
+                      static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+                      static_cast<long long>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
+    const long long nearNs = listedNs_ - 2'000'000'000;
+    if (kept_ && stamped && folder == folder_ && stamp == stamp_ && stamp.modifiedNs < nearNs &&
+        stamp.changedNs < nearNs)
+        return entries_;
+    entries_ = listFolder(folder, matches_);
+    kept_ = stamped;
+    folder_ = folder;
+    stamp_ = stamp;
+    listedNs_ = nowNs;
+    return entries_;
 }
 
 std::vector<FolderEntry> listFolderByExtension(const std::string& folder, std::string_view ext) {

@@ -39,6 +39,32 @@ bool listFolderAsRead(const std::string& folder, const std::function<bool(std::s
 // entries[order[0]] comes first.
 std::vector<size_t> listingOrder(const std::vector<FolderEntry>& entries);
 
+// A folder's listing kept for the next: the folder is listed again only when
+// its own identity or times differ from those it had when last listed, as an
+// entry added, removed or renamed makes them, or when those times fall within
+// two seconds of that listing, too near for them to tell of a change made
+// meanwhile (FAT's times step by two seconds).
+// What it gives is always what listFolder would give.
+class KeptFolderListing {
+public:
+    explicit KeptFolderListing(std::function<bool(std::string_view name)> matches);
+    const std::vector<FolderEntry>& list(const std::string& folder);
+
+private:
+    struct Stamp {
+        unsigned long long device = 0, inode = 0;
+        long long modifiedNs = 0, changedNs = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+
+    std::function<bool(std::string_view name)> matches_;
+    std::string folder_;
+    bool kept_ = false;
+    Stamp stamp_;
+    long long listedNs_ = 0;
+    std::vector<FolderEntry> entries_;
+};
+
 // The entries whose names end in ext ("." and the extension) in any letter case.
 std::vector<FolderEntry> listFolderByExtension(const std::string& folder, std::string_view ext);
 std::vector<std::string> listNamesByExtension(const std::string& folder, std::string_view ext);

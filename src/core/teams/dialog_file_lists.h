@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/folder_listing.h"
 #include "settings/seen_entries.h"
 #include "teams/ordered_work.h"
 #include "teams/team_data_files.h"
@@ -19,5 +20,18 @@ struct DialogFiles {
 };
 DialogFiles listDialogFiles(const std::string& folder, unsigned threads = folderWorkThreads(),
                             const SeenEntries* seen = nullptr);
+
+// The same lists shown after shown, the folder's listing kept between them
+// while the folder's entries stay as they were; each team file is still looked
+// at anew, so the lists are what listDialogFiles gives.
+class DialogFileLister {
+public:
+    DialogFileLister();
+    DialogFiles list(const std::string& folder, unsigned threads = folderWorkThreads(),
+                     const SeenEntries* seen = nullptr);
+
+private:
+    KeptFolderListing listing_;
+};
 
 } // namespace velmora

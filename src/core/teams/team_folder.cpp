@@ -92,9 +92,14 @@ void TeamFolder::readBatch(FileBatchReader& reader, int dir, std::span<const Fol
 std::optional<bool> TeamFolder::seenMark(size_t i, const SeenEntries& seen) const {
     const FolderEntry& entry = this->entry(i);
     if (entry.type != DT_REG) return std::nullopt;
-    const auto found = std::lower_bound(
-        seen.entries.begin(), seen.entries.end(), entry.name,
-        [](const SeenEntry& e, const std::string& name) { return listsBefore(e.name, name); });
+    // Both are in listing order: while the folder holds what the scan saw, the
+    // entry stands at its own place there and no search is needed.
+    auto found = i < seen.entries.size() && seen.entries[i].name == entry.name
+                     ? seen.entries.begin() + static_cast<std::ptrdiff_t>(i)
+                     : std::lower_bound(seen.entries.begin(), seen.entries.end(), entry.name,
+                                        [](const SeenEntry& e, const std::string& name) {
+                                            return listsBefore(e.name, name);
+                                        });
     if (found == seen.entries.end() || found->name != entry.name) return std::nullopt;
     struct stat st {};
     if (fstatat(dir_, entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))

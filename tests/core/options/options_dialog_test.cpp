@@ -219,26 +219,32 @@ TEST_F(OptionsDialog, ListsComeInTheOrderOfTheirUpperCasedNamesAndLeaveNothingCh
 
 // The team lists take what the scan read of a file that is unchanged since, and
 // read again any other: they are what a fresh read gives. The files are older
-// than a second, as the scan trusts no file changed closer to it.
+// than a second, as the scan trusts no file changed closer to it; the folder
+// older than two, as the dialog keeps its listing while no entry comes, goes or
+// is renamed only then.
 TEST_F(OptionsDialog, TeamListsAreWhatAFreshReadGivesAfterTheScanSawTheFiles) {
     for (const char* name : {"a.dat", "b.dat", "d.dat"})
         testing::writeFile(datDir / name, "*team\r\n");
     testing::writeFile(datDir / "c.dat", " team\r\n");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
     startWith();
     ASSERT_EQ(state().ScannedEntries.entries.size(), 4u);
     f().RefreshFileLists();
     EXPECT_EQ(f().VisitingTeamBox.items(), (std::vector<std::string>{"a", "b", "d"}));
-    // Same sizes, other first lines; one file replaced by another, one by a folder.
+    // Same sizes, other first lines, the folder's entries as they were.
     testing::writeFile(datDir / "b.dat", " team\r\n");
     testing::writeFile(datDir / "c.dat", "*team\r\n");
+    f().RefreshFileLists();
+    EXPECT_EQ(f().VisitingTeamBox.items(), (std::vector<std::string>{"a", "c", "d"}));
+    // One file replaced by another, one by a folder, one new.
     testing::writeFile(datDir / "e.dat", " team\r\n");
     std::filesystem::rename(datDir / "e.dat", datDir / "a.dat");
     std::filesystem::remove(datDir / "d.dat");
     std::filesystem::create_directory(datDir / "d.dat");
+    testing::writeFile(datDir / "cc.dat", "*team\r\n");
     platform.messages.clear();
     f().RefreshFileLists();
-    EXPECT_EQ(f().VisitingTeamBox.items(), (std::vector<std::string>{"c"}));
+    EXPECT_EQ(f().VisitingTeamBox.items(), (std::vector<std::string>{"c", "cc"}));
     EXPECT_EQ(platform.errorTexts(),
               (std::vector<std::string>{"Cannot open file " + datDir.path() + "/d.dat."}));
 }
