@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <liburing.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace velmora {
@@ -15,28 +14,13 @@ namespace {
 // Bytes a file may hold to be read by the ring in one go: team files are a few
 // kilobytes; a bigger one is read again the plain way.
 constexpr size_t SlotBytes = 64 * 1024;
-// statx, open, read, close: no second read looks for the file's end (see
-// readWhole).
-constexpr unsigned OpsPerFile = 4;
-enum Op : unsigned { Stat, Open, Read, Close };
+// Open, read, close: no second read looks for the file's end (see readWhole).
+constexpr unsigned OpsPerFile = 3;
+enum Op : unsigned { Open, Read, Close };
 
 bool plainReadsAsked() {
     const char* value = std::getenv(PlainFileReadsVariable);
     return value && *value;
-}
-
-void statOf(const struct statx& x, struct stat& st) {
-    st = {};
-    st.st_dev = makedev(x.stx_dev_major, x.stx_dev_minor);
-    st.st_ino = x.stx_ino;
-    st.st_mode = x.stx_mode;
-    st.st_nlink = x.stx_nlink;
-    st.st_uid = x.stx_uid;
-    st.st_gid = x.stx_gid;
-    st.st_size = static_cast<off_t>(x.stx_size);
-    st.st_mtim = {static_cast<time_t>(x.stx_mtime.tv_sec), static_cast<long>(x.stx_mtime.tv_nsec)};
-    st.st_ctim = {static_cast<time_t>(x.stx_ctime.tv_sec), static_cast<long>(x.stx_ctime.tv_nsec)};
-    st.st_atim = {static_cast<time_t>(x.stx_atime.tv_sec), static_cast<long>(x.stx_atime.tv_nsec)};
 }
 
 } // namespace
@@ -46,7 +30,11 @@ struct FileBatchReader::Ring {
     // The slots' bytes in one block, left untouched until read into: only the
     // pages a file fills cost memory.
     std::unique_ptr<char[]> bytes{new char[FileBatchReader::MaxBatch * SlotBytes]};
-    struct statx stats[FileBatchReader::MaxBatch]{};
+    // What each file is, when asked: taken here, before its chain is
+    // submitted. A ring's statx always leaves the submitting thread for the
+    // kernel's workers, and the chain linked after it with it.
+    struct stat stats[FileBatchReader::MaxBatch]{};
+    bool statted[FileBatchReader::MaxBatch]{};
     int results[FileBatchReader::MaxBatch][OpsPerFile]{};
 
     const size_t pageBytes = static_cast<size_t>(sysconf(_SC_PAGESIZE));
@@ -87,19 +75,20 @@ struct FileBatchReader::Ring {
         return sqe;
     }
 
-    // Each file's chain: what it is (when asked), opened into its own slot, read
-    // whole, closed.
+    // Each file's chain, once what it is has been taken (when asked): opened
+    // into its own slot, read whole, closed.
     void submit(int dir, std::span<const BatchFile> files, bool withStats) {
         unsigned ops = 0;
         for (size_t k = 0; k < files.size(); ++k) {
             for (int& result : results[k])
                 result = -ECANCELED;
+            statted[k] = false;
             if (!files[k].listedRegular) continue;
             const unsigned slot = static_cast<unsigned>(k);
             if (withStats) {
-                io_uring_prep_statx(next(k, Stat, true), dir, files[k].name,
-                                    AT_SYMLINK_NOFOLLOW | AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS, &stats[k]);
-                ++ops;
+                // Not a regular file by now: read the plain way, which tells.
+                statted[k] = fstatat(dir, files[k].name, &stats[k], AT_SYMLINK_NOFOLLOW) == 0;
+                if (!statted[k] || !S_ISREG(stats[k].st_mode)) continue;
             }
             // A name listed as a regular file is not followed if a link took its place.
             io_uring_prep_openat_direct(next(k, Open, true), dir, files[k].name,
@@ -148,7 +137,7 @@ struct FileBatchReader::Ring {
     bool readWhole(size_t k, bool withStats) const {
         if (broken) return false;
         const int* r = results[k];
-        if (withStats && (r[Stat] < 0 || !S_ISREG(stats[k].stx_mode))) return false;
+        if (withStats && (!statted[k] || !S_ISREG(stats[k].st_mode))) return false;
         if (r[Open] < 0 || r[Read] < 0) return false;
         const auto read = static_cast<size_t>(r[Read]);
         return read < SlotBytes && (read == 0 || read % pageBytes != 0);
@@ -176,7 +165,7 @@ void FileBatchReader::read(int dir, std::span<const BatchFile> files, bool stats
         if (!ring_->readWhole(k, stats)) continue;
         slot.done = true;
         slot.size = static_cast<size_t>(ring_->results[k][Read]);
-        if (stats) statOf(ring_->stats[k], slot.st);
+        if (stats) slot.st = ring_->stats[k];
     }
 }
 
